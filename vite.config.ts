@@ -1,10 +1,17 @@
 import { defineConfig } from 'vite';
+import { fontsPlugin } from './tools/fonts/fontsPlugin.ts';
 
+// dist/ is served as plain files: from / in browsers and from qnvl://localhost/
+// by the desktop shell, which packs the folder as it is.
 export default defineConfig({
   base: '/',
+  plugins: [fontsPlugin()],
   build: {
     outDir: 'dist',
     assetsDir: 'assets',
     emptyOutDir: true,
+    // The page's font faces point at /fonts/, which the fonts plugin emits
+    // itself; telling the bundler so keeps it from warning about them.
+    rolldownOptions: { external: [/^\/fonts\//] },
   },
 });
