@@ -1,0 +1,44 @@
+/** Every catalog record is keyed by a text id. */
+export interface Identified {
+  id: string;
+}
+
+/**
+ * An id-keyed catalog, filled once at load and read-only afterwards.
+ * Records are shared, never copied; faults are content errors and throw.
+ */
+export class Registry<T extends Identified> {
+  /** The catalog's Vietnamese noun, used only in error messages. */
+  readonly what: string;
+  /** The records in registration order, which is also the order of the world's weighted picks. */
+  readonly items = new Map<string, T>();
+
+  constructor(what: string) {
+    this.what = what;
+  }
+
+  add<R extends T>(record: R): R {
+    if (this.items.has(record.id)) throw new Error(`${this.what} trùng id: ${record.id}`);
+    this.items.set(record.id, record);
+    return record;
+  }
+
+  get(id: string): T {
+    const record = this.items.get(id);
+    if (record === undefined) throw new Error(`Không có ${this.what} id "${id}"`);
+    return record;
+  }
+
+  has(id: string): boolean {
+    return this.items.has(id);
+  }
+
+  /** A new list each call, so callers may sort or filter it freely. */
+  list(): T[] {
+    return [...this.items.values()];
+  }
+
+  get size(): number {
+    return this.items.size;
+  }
+}
