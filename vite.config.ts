@@ -6,6 +6,8 @@ import { fontsPlugin } from './tools/fonts/fontsPlugin.ts';
 export default defineConfig({
   base: '/',
   plugins: [fontsPlugin()],
+  // The desktop shell's development build loads the page from here.
+  server: { host: 'localhost', port: 5180, strictPort: true },
   build: {
     outDir: 'dist',
     assetsDir: 'assets',
