@@ -1,7 +1,13 @@
 import { registerCustomerKinds } from './customerKinds';
 import { registerGoods } from './goods';
 import { registerShops } from './shops';
+import { registerGrowthTiers } from './stalls/growthTiers';
+import { registerFoodStalls } from './stalls/foodStalls';
+import { registerRetailStalls } from './stalls/retailStalls';
+import { registerQuests } from './story/quests';
+import { registerStoryFrames } from './story/storyFrames';
 import { registerToppings } from './toppings';
+import { validateContent } from './validateContent';
 import { registerVehicleKinds } from './vehicleKinds';
 
 let loaded = false;
@@ -13,9 +19,15 @@ let loaded = false;
 export function loadContent(): void {
   if (loaded) return;
   loaded = true;
+  registerGrowthTiers();
   registerToppings();
   registerVehicleKinds();
   registerCustomerKinds();
   registerGoods();
+  registerQuests();
   registerShops();
+  registerStoryFrames();
+  registerFoodStalls();
+  registerRetailStalls();
+  validateContent();
 }
