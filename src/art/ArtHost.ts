@@ -1,0 +1,27 @@
+import type { TextureSource } from 'pixi.js';
+
+/** The part of a canvas element that the art code uses. */
+export interface ArtCanvas {
+  width: number;
+  height: number;
+  dataset: Record<string, string | undefined>;
+  getContext(contextId: '2d'): CanvasRenderingContext2D | null;
+}
+
+/**
+ * What the painting services need of the page: canvases, the monotonic clock
+ * and texture sources over canvases. Tests hand in fakes of all three.
+ */
+export interface ArtHost {
+  /** A new, empty canvas. */
+  createCanvas(): ArtCanvas;
+  /** Milliseconds of the page's monotonic clock. */
+  now(): number;
+  /** A texture source that shows the canvas at the given resolution. */
+  textureSource(canvas: ArtCanvas, resolution: number): TextureSource;
+}
+
+/** Marks a canvas for the page's canvas guard: it must get the real context, or none, never a stand-in. */
+export function markStrict(canvas: ArtCanvas): void {
+  canvas.dataset.strict = '1';
+}

@@ -1,0 +1,9 @@
+import type { ArtHost } from './ArtHost';
+import { BakedCanvasSource } from './BakedCanvasSource';
+
+/** The page's own canvases, clock and canvas texture sources. */
+export const browserArtHost: ArtHost = {
+  createCanvas: () => document.createElement('canvas'),
+  now: () => performance.now(),
+  textureSource: (canvas, resolution) => new BakedCanvasSource(canvas, resolution),
+};
