@@ -1,0 +1,225 @@
+// Every change of the world's cash or debts passes through here: callers
+// change `coins` (or the debt) themselves and then `book` the money event or
+// `adjust` a non-cash one; both post the double entry and write the journal.
+
+import { hash01, roundHalfUp } from '../../boot/shared';
+import { stallCatalog } from '../../content';
+import { Sim } from '../Sim';
+import { simFields, simMethods, simStatics } from '../extendSim';
+import {
+  accountFor,
+  BOOK_LIMITS,
+  creditAccountOf,
+  docNumber,
+  docPrefix,
+  flowGroupOf,
+  newBooks,
+  postEntry,
+  round1,
+  type Books,
+  type CashFlowDay,
+  type EntryKind,
+  type JournalEntry,
+} from './books';
+import { capitalAccounts } from './chartOfAccounts';
+
+declare module '../Sim' {
+  interface Sim {
+    /** Journal entries, oldest first; the newest 400 are kept in memory. */
+    ledger: JournalEntry[];
+    books: Books;
+    /** A money event: a receipt, a payment, a purchase on credit or a repayment. */
+    book(kind: EntryKind, key: string, text: string, amount: number, qty?: number, account?: string, by?: string): void;
+    /** A non-cash entry between two accounts; amounts of 0.05 or less are ignored. */
+    adjust(debit: string, credit: string, key: string, text: string, amount: number): void;
+    /** Appends a journal entry, or merges a sale into the seller's entry of the same hour. */
+    journal(
+      kind: EntryKind,
+      key: string,
+      text: string,
+      amount: number,
+      qty: number,
+      debit: string,
+      credit: string,
+      by?: string,
+    ): void;
+    flowAdd(day: number, key: string, text: string, amount: number, debit: string, credit: string): void;
+    flowDays(): CashFlowDay[];
+    /** This game's id in the journal archive, made on first use. */
+    bookGid(): string;
+    /** Hands the in-memory journal to the archive once per set of books. */
+    seedArchive(): void;
+  }
+  namespace Sim {
+    /** Receives every new or merged journal entry (boot installs it; never for the demo world). */
+    let journalHook: ((gid: string, entry: JournalEntry) => void) | null;
+    /** Told when an accounting period closes. */
+    let periodHook: ((gid: string, day: number) => void) | null;
+  }
+}
+
+/** Opening entries are not cash movements of the business. */
+const OPENING_TEXT = 'Số dư đầu kỳ';
+const STALL_FLOW = 'stall';
+const INGREDIENTS = 'Nguyên liệu';
+const stallKey = /^stall\.(\d+)$/;
+
+simStatics({ journalHook: null, periodHook: null });
+
+simFields(() => ({ ledger: [], books: newBooks() }));
+
+function notify(sim: Sim, entry: JournalEntry): void {
+  if (!sim.demo) Sim.journalHook?.(sim.bookGid(), entry);
+}
+
+/** The cash-flow group of a stall entry names the stall kind of its lot. */
+function stallGroup(sim: Sim, key: string): string {
+  const match = stallKey.exec(key);
+  const stallId = match ? sim.slots[Number(match[1])]?.stallId : null;
+  if (stallId && stallCatalog.has(stallId)) {
+    const def = stallCatalog.get(stallId);
+    return `${STALL_FLOW}:${def.short || def.name}`;
+  }
+  return `${STALL_FLOW}:${INGREDIENTS}`;
+}
+
+simMethods({
+  book(kind: EntryKind, key: string, text: string, amount: number, qty = 0, account?: string, by?: string): void {
+    if (!(amount > 0)) return;
+    if (this.coins < 0) this.coins = 0;
+    const counter = account ?? accountFor(kind, key);
+    let debit: string;
+    let credit: string;
+    if (kind === 'thu') [debit, credit] = ['111', counter];
+    else if (kind === 'chi') [debit, credit] = [counter, '111'];
+    else if (kind === 'no') [debit, credit] = [counter, creditAccountOf(key)];
+    else [debit, credit] = [creditAccountOf(key), '111'];
+    postEntry(this.books, debit, credit, amount);
+
+    const assets = this.books.assets;
+    if (debit === '211') {
+      assets[key] ??= { cost: 0, dep: 0 };
+      assets[key].cost += amount;
+    }
+    if (credit === '211' && assets[key]) assets[key].cost = Math.max(assets[key].dep, assets[key].cost - amount);
+    if (capitalAccounts.includes(credit)) {
+      this.books.capital.push({ day: this.day, source: text, acc: credit, amount: roundHalfUp(amount) });
+      if (this.books.capital.length > BOOK_LIMITS.capitalLines) this.books.capital.shift();
+    }
+    this.journal(kind, key, text, amount, qty, debit, credit, by);
+  },
+
+  adjust(debit: string, credit: string, key: string, text: string, amount: number): void {
+    if (!(amount > 0.05)) return;
+    postEntry(this.books, debit, credit, amount);
+    this.journal('dc', key, text, amount, 0, debit, credit);
+  },
+
+  journal(
+    kind: EntryKind,
+    key: string,
+    text: string,
+    amount: number,
+    qty: number,
+    debit: string,
+    credit: string,
+    by?: string,
+  ): void {
+    this.flowDays();
+    this.flowAdd(this.day, key, text, amount, debit, credit);
+
+    const last = this.ledger[this.ledger.length - 1];
+    const hour = this.hour;
+    if (
+      qty > 0 &&
+      last &&
+      last.key === key &&
+      last.day === this.day &&
+      Math.floor(last.hour) === Math.floor(hour) &&
+      last.dr === debit &&
+      // Without this, a sale to another account would be hidden inside an entry that names the first one.
+      last.cr === credit &&
+      last.by === by
+    ) {
+      last.amount += amount;
+      last.qty = (last.qty ?? 0) + qty;
+      last.cash = roundHalfUp(this.coins);
+      last.debt = roundHalfUp(this.agentDebt);
+      notify(this, last);
+      return;
+    }
+
+    const books = this.books;
+    const prefix = docPrefix(kind, debit, credit);
+    books.seq ??= {};
+    books.seq[prefix] = (books.seq[prefix] ?? 0) + 1;
+    books.nextId = (books.nextId ?? 0) + 1;
+    const entry: JournalEntry = {
+      day: this.day,
+      hour,
+      kind,
+      key,
+      text,
+      amount: round1(amount),
+      cash: roundHalfUp(this.coins),
+      debt: roundHalfUp(this.agentDebt),
+      dr: debit,
+      cr: credit,
+      doc: docNumber(prefix, books.seq[prefix]),
+      id: books.nextId,
+    };
+    if (qty) entry.qty = qty;
+    if (by !== undefined) entry.by = by;
+    this.ledger.push(entry);
+    notify(this, entry);
+    if (this.ledger.length > BOOK_LIMITS.ledger) this.ledger.splice(0, this.ledger.length - BOOK_LIMITS.ledger);
+  },
+
+  flowAdd(day: number, key: string, text: string, amount: number, debit: string, credit: string): void {
+    if (!(amount > 0) || !debit || !credit || debit === credit) return;
+    if (debit !== '111' && credit !== '111') return;
+    if (key === 'reconcile' && text.startsWith(OPENING_TEXT)) return;
+    const inflow = debit === '111';
+    let group: string = flowGroupOf(key, inflow ? credit : debit);
+    if (group === STALL_FLOW) group = stallGroup(this, key);
+
+    const flows = this.books.flows ?? (this.books.flows = []);
+    if (flows.length === 0 || flows[flows.length - 1].day !== day) {
+      flows.push({ day, g: {} });
+      if (flows.length > BOOK_LIMITS.flowDays) flows.shift();
+    }
+    const cells = flows[flows.length - 1].g;
+    const cell = (cells[group] ??= [0, 0]);
+    const side = inflow ? 0 : 1;
+    cell[side] = round1(cell[side] + amount);
+  },
+
+  flowDays(): CashFlowDay[] {
+    if (!this.books.flows) {
+      this.books.flows = [];
+      for (const e of this.ledger) this.flowAdd(e.day, e.key, e.text, e.amount, e.dr, e.cr);
+    }
+    return this.books.flows;
+  },
+
+  bookGid(): string {
+    // Made from the world's seed (a new game's start time) rather than a clock,
+    // so that the world reads no clock and replays from its seed.
+    this.books.gid ??=
+      this.seed.toString(36) + Math.floor(hash01(`${this.seed}:${this.day}:${this.elapsed}`) * 1e9).toString(36);
+    return this.books.gid;
+  },
+
+  seedArchive(): void {
+    if (this.books.seeded || this.demo) return;
+    this.bookPeriod();
+    this.books.seeded = true;
+    for (const entry of this.ledger) {
+      if (entry.id === undefined) {
+        this.books.nextId = (this.books.nextId ?? 0) + 1;
+        entry.id = this.books.nextId;
+      }
+      Sim.journalHook?.(this.bookGid(), entry);
+    }
+  },
+});

@@ -1,0 +1,104 @@
+// The stall lots along the sidewalk: two per ordinary block, the first ones
+// laid out when a world is made, and the hero's place at the ticket stand.
+
+import { slotPrice, specialBlocks } from '../../boot/shared';
+import { goodsCatalog } from '../../content';
+import { simMethods } from '../extendSim';
+import type { Slot } from '../records';
+
+declare module '../Sim' {
+  interface Sim {
+    slotX(index: number): number;
+    maxSlots(): number;
+    addSlot(): Slot;
+    /** Keeps two free lots on offer while the street has room for more. */
+    ensureFreeSlots(): void;
+    homeSpot(): { x: number; y: number };
+    /** x of a lot's counter: the lot's x for a stall in a house front, else 130 px in. */
+    counterX(slot: Slot): number;
+    stallCount(): number;
+    readonly ownedSlots: Slot[];
+    readonly worldWidth: number;
+    /** The right end of the walkable street. */
+    readonly reachX: number;
+  }
+}
+
+const BLOCK = 1024;
+const LAYOUT_BLOCKS = 200;
+const STREET_BLOCKS = 14;
+const LOTS_PER_BLOCK = 2;
+const FREE_LOTS_WANTED = 2;
+
+simMethods({
+  slotX(index: number): number {
+    const cfg = this.config;
+    let n = 0;
+    for (let block = 0; block < LAYOUT_BLOCKS; block++) {
+      if (specialBlocks.has(block)) continue;
+      for (let k = 0; k < LOTS_PER_BLOCK; k++, n++) {
+        if (n === index) return cfg.firstSlotX + block * BLOCK + k * cfg.slotSpacing;
+      }
+    }
+    return cfg.firstSlotX + index * cfg.slotSpacing;
+  },
+
+  maxSlots(): number {
+    let n = 0;
+    for (let block = 0; block < STREET_BLOCKS; block++) if (!specialBlocks.has(block)) n += LOTS_PER_BLOCK;
+    return n;
+  },
+
+  addSlot(): Slot {
+    const index = this.slots.length;
+    const slot: Slot = {
+      index,
+      x: this.slotX(index),
+      stallId: null,
+      tier: 1,
+      cost: slotPrice(index),
+      station: { dishId: null, forCustomer: null, work: null },
+      staff: 0,
+      stock: 0,
+      tablesOut: 0,
+      revenue: 0,
+    };
+    this.slots.push(slot);
+    return slot;
+  },
+
+  ensureFreeSlots(): void {
+    const max = this.maxSlots();
+    while (this.slots.length < max && this.slots.filter((s) => !s.stallId).length < FREE_LOTS_WANTED) this.addSlot();
+  },
+
+  homeSpot(): { x: number; y: number } {
+    const cfg = this.config;
+    const first = goodsCatalog.list()[0];
+    const art = first ? this.levelOf(first).art : 'cabinet';
+    if (art === 'agency' || art === 'tower') return { x: cfg.cornerDoor + 95 - 205, y: cfg.stallY - 14 };
+    return { x: cfg.standX - 120, y: cfg.stallY + 16 };
+  },
+
+  counterX(slot: Slot): number {
+    const art = slot.stallId ? this.tierOf(slot).art : 'cart';
+    return art === 'shop' || art === 'building' ? slot.x : slot.x + 130;
+  },
+
+  stallCount(): number {
+    return this.ownedSlots.length;
+  },
+
+  get ownedSlots(): Slot[] {
+    return this.slots.filter((s) => s.stallId !== null);
+  },
+
+  get worldWidth(): number {
+    const last = this.slots[this.slots.length - 1];
+    return (last ? last.x : this.config.firstSlotX) + this.config.slotSpacing;
+  },
+
+  get reachX(): number {
+    return Math.max(this.worldWidth, this.config.crossWidth + STREET_BLOCKS * BLOCK + 300);
+  },
+});

@@ -1,0 +1,57 @@
+// The close of a day, in its fixed order: story effects, the landlords' view
+// of dirty lots, payroll, the books, the wage-debt consequences, the evening's
+// money leaks, the profit chart, and the summary.
+
+import { roundHalfUp } from '../boot/shared';
+import { simMethods } from './extendSim';
+
+declare module './Sim' {
+  interface Sim {
+    /** Closes the day; the update step calls it when closing ends. */
+    endDay(): void;
+  }
+}
+
+/** Litter this close to a counter, in this number, upsets the lot's landlord. */
+const DIRTY_RADIUS = 260;
+const DIRTY_PIECES = 4;
+const QUIT_AFTER_UNPAID_DAYS = 3;
+const PROFIT_DAYS_KEPT = 7;
+
+simMethods({
+  endDay(): void {
+    this.storyDayEnd();
+
+    for (const slot of this.ownedSlots) {
+      const cx = this.counterX(slot);
+      const near = this.litter.filter((l) => Math.abs(l.x - cx) <= DIRTY_RADIUS).length;
+      if (near >= DIRTY_PIECES) this.landlordHurt(slot.index, 1.5, 'dirty');
+    }
+
+    const { wages, paid } = this.payDayWages();
+    this.closeBooks();
+
+    this.unpaidDays = this.wageOwed > 0 ? this.unpaidDays + 1 : 0;
+    if (this.wageOwed > 0 && this.unpaidDays < QUIT_AFTER_UNPAID_DAYS) {
+      this.emit('game', 'wageOwed', 0, { owed: this.wageOwed, days: this.unpaidDays, kept: roundHalfUp(this.coins) });
+    }
+    if (this.unpaidDays >= QUIT_AFTER_UNPAID_DAYS && this.anyStaff()) {
+      for (const slot of this.slots) if (slot.staff > 0) this.setStaff(slot.index, 0);
+      for (const [goodsId, count] of Object.entries(this.goodsStaff)) if (count > 0) this.setGoodsStaff(goodsId, 0);
+      this.emit('game', 'staffQuit', 0, { owed: this.wageOwed });
+    }
+
+    this.today.wages = wages;
+    this.lifeLeaksEvening();
+
+    this.lastDay = this.today;
+    const day = this.today.day;
+    this.shopDays = [...this.shopDays.filter((d) => d.day !== day), { day, v: this.shopProfit(this.today) }].slice(
+      -PROFIT_DAYS_KEPT,
+    );
+
+    this.phase = 'summary';
+    if (this.tarpable()) this.boothCover = 1;
+    this.emit('game', 'dayEnded', this.day, { day: this.day, wages: paid });
+  },
+});

@@ -1,0 +1,72 @@
+// A new person record with its civilian identity; the caller puts it on the street.
+
+import { givenNameFor, trafficPoliceLook } from '../boot/shared';
+import type { CustomerKind } from '../content';
+import { simMethods } from './extendSim';
+import type { Look, Person } from './records';
+
+declare module './Sim' {
+  interface Sim {
+    newPerson(kind: string, def: CustomerKind | null, look: Look, x: number, y: number, dir: -1 | 1): Person;
+  }
+}
+
+/** Kinds whose people borrow a resident's identity. */
+const civilians = new Set(['passer', 'resident', 'stall', 'goods', 'visitor', 'atm', 'bus']);
+/** Kinds bound to a resident of the same occupation. */
+const trades = new Set(['sweeper', 'electric', 'supplier']);
+/** Without a customer kind a person waits this long. */
+const DEFAULT_PATIENCE = 30;
+
+simMethods({
+  newPerson(kind: string, def: CustomerKind | null, look: Look, x: number, y: number, dir: -1 | 1): Person {
+    const grumpy = this.rand() < (def?.grumpy ?? 0);
+    const id = this.nextId++;
+    const patience = (def?.patience ?? DEFAULT_PATIENCE) * (grumpy ? 0.75 : 1);
+    const person: Person = {
+      id,
+      name: givenNameFor(id, look.head === 'hairLong'),
+      kind,
+      defId: def?.id ?? null,
+      look,
+      state: 'walking',
+      x,
+      y,
+      dir,
+      vehicleId: null,
+      mounted: false,
+      mountT: 0,
+      slotIndex: -1,
+      dishId: null,
+      goodsId: null,
+      holding: null,
+      patience,
+      patienceMax: patience,
+      stopX: 0,
+      qty: 0,
+      angry: false,
+      tipRate: def?.tipRate ?? 0,
+      exitX: 0,
+      doorX: null,
+      fade: 1,
+      body: def?.body ?? 'adult',
+      gait: def?.gait ?? 'walk',
+      species: null,
+      followId: null,
+      say: null,
+      sayTimer: 0,
+      grumpy,
+      seated: false,
+      wait: 0,
+      complained: false,
+      vendor: null,
+      breed: null,
+      action: null,
+      roam: 0,
+    };
+    if (civilians.has(kind) && !person.species && !person.vendor) this.assignResident(person);
+    else if (trades.has(kind)) this.bindRole(person, kind);
+    else if (kind === 'police') this.bindRole(person, look.shirt === trafficPoliceLook.shirt ? 'csgt' : 'cop');
+    return person;
+  },
+});

@@ -1,0 +1,30 @@
+// Achievements and the perks they give; judging them comes with the social
+// life, so until then no perk is active.
+
+import { simFields, simMethods } from '../extendSim';
+
+declare module '../Sim' {
+  interface Sim {
+    achieved: Record<string, number>;
+    achT: number;
+    perkUsed: Record<string, number>;
+    discount: { supply: number; veso: number };
+    bulk: { day: number; uses: number; coolUntil: number };
+    /** The achievement of that id has been reached. */
+    perk(id: string): boolean;
+  }
+}
+
+simFields(() => ({
+  achieved: {},
+  achT: 2,
+  perkUsed: {},
+  discount: { supply: 0, veso: 0 },
+  bulk: { day: 0, uses: 0, coolUntil: 0 },
+}));
+
+simMethods({
+  perk(): boolean {
+    return false;
+  },
+});

@@ -1,0 +1,69 @@
+// Investor visits and the staging of visits on the pavement. Their steps
+// come with the social life; until then no investor comes.
+
+import { simFields, simMethods } from '../extendSim';
+
+export interface AngelState {
+  nextDay: number;
+  /** Hour of today's visit, −1 when none. */
+  at: number;
+  skips: number;
+  /** Investor payouts so far. */
+  deals: number;
+  sent: string[];
+  rot: number;
+  pending: unknown;
+  pendT: number;
+}
+
+export interface AngelVisit {
+  personId: number;
+  phase: 'coming' | 'handshake' | 'give' | 'talk' | 'offer' | 'away' | 'leaving';
+  t: number;
+  ctx?: string;
+  url?: string;
+  meetX: number;
+  meetY: number;
+}
+
+declare module '../Sim' {
+  interface Sim {
+    angel: AngelState;
+    angelTrouble: { day: number; kind: string } | null;
+    angelVisit: AngelVisit | null;
+    angelOffer: boolean;
+    angelCardUp: boolean;
+    stageCast: number[];
+    angelStageNow: { x: number; y: number } | null;
+    angelClearT: number;
+    /** Clock time until which the street is hyped. */
+    hypeUntil: number;
+    updateAngel(dt: number): void;
+    /** An investor link remains unsent. */
+    angelHasOffer(): boolean;
+    /** A staged visit holds the pavement; other scenes wait. */
+    angelLive(): boolean;
+  }
+}
+
+simFields(() => ({
+  angel: { nextDay: 3, at: -1, skips: 0, deals: 0, sent: [], rot: 0, pending: null, pendT: 0 },
+  angelTrouble: null,
+  angelVisit: null,
+  angelOffer: false,
+  angelCardUp: false,
+  stageCast: [],
+  angelStageNow: null,
+  angelClearT: 0,
+  hypeUntil: -1,
+}));
+
+simMethods({
+  updateAngel(): void {},
+  angelHasOffer(): boolean {
+    return false;
+  },
+  angelLive(): boolean {
+    return false;
+  },
+});

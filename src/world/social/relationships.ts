@@ -1,0 +1,64 @@
+// The player's standing with the neighbourhood. The relationship book gets
+// its body with the social life; until then nobody gains or loses standing.
+
+import { simFields, simMethods } from '../extendSim';
+
+export interface Relation {
+  /** Score. */
+  t: number;
+  [more: string]: unknown;
+}
+
+export interface SocialState {
+  rel: Record<number, Relation>;
+  intros: Array<[number, number, number]>;
+  known: Record<string, string>;
+  open?: Record<number, number>;
+  seen?: Record<number, number>;
+}
+
+export interface RelationshipBook {
+  get(id: number): Relation | undefined;
+  tier(id: number): number;
+  /** The new tier when it rose, else −1. */
+  gain(id: number, kind: string, amount: number, day: number): number;
+  hurt(id: number, amount: number, day: number): void;
+  discover(a: number, b: number, label: string): boolean;
+  acquaintances(): number[];
+  trimmed(): SocialState;
+}
+
+export function newSocialState(): SocialState {
+  return { rel: {}, intros: [], known: {} };
+}
+
+declare module '../Sim' {
+  interface Sim {
+    social: SocialState;
+    socCache: RelationshipBook | null;
+    /** The relationship book over `social`. */
+    readonly soc: RelationshipBook;
+    /** Relationships not renewed for more than 3 days lose points. */
+    coolRelations(): void;
+  }
+}
+
+/** Reads nothing and changes nothing until the book is built. */
+const idleBook: RelationshipBook = {
+  get: () => undefined,
+  tier: () => 0,
+  gain: () => -1,
+  hurt: () => {},
+  discover: () => false,
+  acquaintances: () => [],
+  trimmed: () => newSocialState(),
+};
+
+simFields(() => ({ social: newSocialState(), socCache: null }));
+
+simMethods({
+  get soc(): RelationshipBook {
+    return idleBook;
+  },
+  coolRelations(): void {},
+});

@@ -1,0 +1,37 @@
+// Traffic police, roadside checks and the custody of the police scenes. The
+// operations get their bodies with the street events; until then no
+// officer is sent.
+
+import { simFields, simMethods } from '../extendSim';
+
+declare module '../Sim' {
+  interface Sim {
+    policeOut: unknown;
+    /** A running roadside check. */
+    check: { veh: number; [more: string]: unknown } | null;
+    checkCool: number;
+    custody: Set<number>;
+    orphanT: Map<number, number>;
+    /** Sends a traffic officer; true when one was sent. */
+    spawnPolice(): boolean;
+    /** Releases people left behind by police scenes; returns how many. */
+    guardCustody(dt: number): number;
+  }
+}
+
+simFields(() => ({
+  policeOut: null,
+  check: null,
+  checkCool: 40,
+  custody: new Set<number>(),
+  orphanT: new Map<number, number>(),
+}));
+
+simMethods({
+  spawnPolice(): boolean {
+    return false;
+  },
+  guardCustody(): number {
+    return 0;
+  },
+});

@@ -1,0 +1,20 @@
+// The power cut and the power-line job; its steps come with the street events.
+
+import { simFields } from '../extendSim';
+
+export interface PowerJob {
+  outage: { x0: number; x1: number } | null;
+  truck: number | null;
+  [more: string]: unknown;
+}
+
+declare module '../Sim' {
+  interface Sim {
+    /** Hour of today's power job, −1 when none. */
+    powerAt: number;
+    powerDone: number[];
+    powerJob: PowerJob | null;
+  }
+}
+
+simFields(() => ({ powerAt: 10.5, powerDone: [], powerJob: null }));
