@@ -1,0 +1,38 @@
+#include "lib/asset_lookup.hh"
+
+#include "lib/brotli.hh"
+#include "lib/text_decoding.hh"
+
+namespace quenvale {
+
+std::string asset_key(std::string_view path) {
+  std::string key;
+  while (!path.empty()) {
+    auto end = std::min(path.find_first_of("/\\"), path.size());
+    std::string_view component = path.substr(0, end);
+    if (!component.empty() && component != ".") {
+      key += '/';
+      key += component;
+    }
+    path.remove_prefix(std::min(end + 1, path.size()));
+  }
+  return key.empty() ? "/" : key;
+}
+
+std::optional<std::vector<std::uint8_t>> lookup_asset(const asset_table& table,
+                                                      std::string_view rel) {
+  if (!rel.empty() && rel.back() == '/') rel.remove_suffix(1);
+  std::string name = utf8_lossy(percent_decode(rel));
+  if (name.empty()) {
+    name = "index.html";
+  } else if (name.front() == '/') {
+    name.erase(0, 1);
+  }
+  for (const std::string& candidate :
+       {name, name + ".html", name + "/index.html", std::string("index.html")}) {
+    if (auto stream = table.find(asset_key(candidate))) return brotli_decompress(*stream);
+  }
+  return std::nullopt;
+}
+
+}  // namespace quenvale

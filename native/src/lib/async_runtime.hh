@@ -1,0 +1,45 @@
+#pragma once
+// The run time of the commands that run as tasks: task workers, and a
+// separate pool for blocking work (network transfers) that a task waits on.
+#include <exception>
+#include <functional>
+#include <future>
+
+#include "shell/result.hh"
+#include "shell/thread_pool.hh"
+
+namespace quenvale {
+
+class async_runtime {
+public:
+  async_runtime();
+
+  // Starts `task` on a task worker; nobody waits for it or cancels it.
+  void spawn(std::function<void()> task);
+
+  // Runs `job` on the blocking pool while the calling task waits. A job that
+  // throws answers the exception's text as an error. Call it from a task,
+  // never from the blocking pool itself.
+  template <class T>
+  result<T> run_blocking(std::function<result<T>()> job) {
+    auto done = std::make_shared<std::promise<result<T>>>();
+    auto answer = done->get_future();
+    m_blocking.post([job = std::move(job), done] {
+      try {
+        done->set_value(job());
+      } catch (const std::exception& problem) {
+        done->set_value(make_error(problem.what()));
+      } catch (...) {
+        done->set_value(make_error("the blocking job failed"));
+      }
+    });
+    return answer.get();
+  }
+
+private:
+  // Tasks may wait on the blocking pool, so it is made first and goes last.
+  shell::thread_pool m_blocking;
+  shell::thread_pool m_tasks;
+};
+
+}  // namespace quenvale

@@ -1,0 +1,55 @@
+#include "lib/run_app.hh"
+
+#include <optional>
+
+#include "lib/config.hh"
+#include "lib/context.hh"
+#include "lib/context_thread.hh"
+#include "lib/dispatcher.hh"
+#include "lib/embedded_assets.hh"
+#include "lib/main_window.hh"
+#include "lib/scheme_server.hh"
+#include "shell/app.hh"
+#include "shell/plugins/app_info_plugin.hh"
+#include "shell/plugins/notification_plugin.hh"
+#include "shell/plugins/sql_plugin.hh"
+
+namespace quenvale {
+
+int run_app() {
+  shell::app application;
+  // Plugins with their default settings. The link opener and the save dialog
+  // are services of the shell itself and serve native code only.
+  application.add_plugin(
+      std::make_shared<shell::notification_plugin>(application.ui(), application.notifier()));
+  application.add_plugin(std::make_shared<shell::sql_plugin>(application.paths()));
+  application.add_plugin(std::make_shared<shell::app_info_plugin>(std::string(config::version)));
+
+  ota::bundle_store bundles(application.paths());
+  async_runtime runtime;
+  app_handle handle{application.paths(),       bundles, application.opener(),
+                    application.save_dialog(), application.ui(), runtime,
+                    [&application](int code) { application.exit(code); }};
+
+  std::optional<context> built;
+  application.register_scheme(std::string(config::app_scheme),
+                              [&bundles, &built](const shell::scheme_request& request,
+                                                 shell::scheme_responder respond) {
+                                serve_app_scheme(web_sources{bundles, built->assets}, request,
+                                                 respond);
+                              });
+  dispatcher commands(handle, built_task_bodies());
+  application.set_command_handler(
+      [&commands](shell::command_call& call) { return commands.dispatch_command(call); });
+  application.set_setup_hook(
+      [&bundles](shell::app& running) { return setup_main_window(running, bundles); });
+
+  asset_table assets = embedded_web_assets();
+  run_on_context_thread([&built, &assets] { built.emplace(build_context(assets)); });
+
+  auto outcome = application.run(built->app_info());
+  if (!outcome) fatal_stop("error while running the application: " + outcome.error_text());
+  return *outcome;
+}
+
+}  // namespace quenvale

@@ -1,0 +1,69 @@
+#include "shell/bridge.hh"
+
+#include "shell/url.hh"
+
+namespace quenvale::shell {
+
+std::string command_not_found_text(std::string_view name) {
+  return "command " + std::string(name) + " not found";
+}
+
+std::string command_not_allowed_text(std::string_view name) {
+  return "command " + std::string(name) + " not allowed";
+}
+
+std::string caller_refused_text(std::string_view name) {
+  return "command " + std::string(name) + " refused: only the game's own page may call the shell";
+}
+
+bridge::bridge(ui_thread& ui, capability caps, std::string trusted_origin)
+    : m_ui(ui), m_capability(std::move(caps)), m_trusted_origin(std::move(trusted_origin)) {}
+
+void bridge::add_plugin(std::shared_ptr<plugin> handler) {
+  auto name = handler->name();
+  m_plugins.insert_or_assign(std::move(name), std::move(handler));
+}
+
+void bridge::set_command_handler(command_handler handler) { m_commands = std::move(handler); }
+
+void bridge::receive(const caller& from, std::string_view request_text, reply::sink deliver) {
+  json request = json::parse(request_text, nullptr, false);
+  json id = request.is_object() && request.contains("id") ? request["id"] : json();
+  reply answer(m_ui, id, std::move(deliver));
+  if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string() ||
+      (request.contains("args") && !request["args"].is_object() && !request["args"].is_null())) {
+    answer.reject("malformed bridge request");
+    return;
+  }
+  command_call call{request["cmd"].get<std::string>(),
+                    request.contains("args") && request["args"].is_object() ? request["args"]
+                                                                             : json::object(),
+                    from.window_label, std::move(answer)};
+
+  auto page = parse_url(from.page_url);
+  if (!from.main_frame || !page || origin_of(*page) != m_trusted_origin) {
+    call.reply.reject(caller_refused_text(call.name));
+    return;
+  }
+  route(call);
+}
+
+void bridge::route(command_call& call) {
+  auto colon = call.name.find(':');
+  if (colon == std::string::npos) {
+    if (!m_commands || !m_commands(call)) call.reply.reject(command_not_found_text(call.name));
+    return;
+  }
+  std::string plugin_name = call.name.substr(0, colon);
+  std::string command = call.name.substr(colon + 1);
+  if (!m_capability.allows(call.window_label, plugin_name, command)) {
+    call.reply.reject(command_not_allowed_text(call.name));
+    return;
+  }
+  auto found = m_plugins.find(plugin_name);
+  if (found == m_plugins.end() || !found->second->handle(command, call)) {
+    call.reply.reject(command_not_found_text(call.name));
+  }
+}
+
+}  // namespace quenvale::shell

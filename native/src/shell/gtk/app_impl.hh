@@ -1,0 +1,84 @@
+#pragma once
+// State shared by the GTK backend's files.
+#include <atomic>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/app.hh"
+#include "shell/bridge.hh"
+#include "shell/gtk/compat.hh"
+
+namespace quenvale::shell::gtk {
+
+class main_loop_thread final : public ui_thread {
+public:
+  void post(std::function<void()> work) override;
+  void post_after(std::chrono::milliseconds delay, std::function<void()> work) override;
+};
+
+// Runs `work` now when called on the UI thread, else posts it there.
+void run_on_ui(ui_thread& ui, std::function<void()> work);
+
+std::unique_ptr<shell::opener> make_opener();
+std::unique_ptr<shell::save_dialog> make_save_dialog(ui_thread& ui, GtkWindow** parent);
+// Desktop notifications over the session bus's notification service.
+class dbus_notifier final : public notifier {
+public:
+  ~dbus_notifier() override;
+  // The application's name, and the id of its desktop entry and icon.
+  void set_application(std::string name, std::string desktop_id);
+  void show(std::int64_t id, const std::string& title, const std::string& body,
+            std::function<void(status)> done) override;
+  void close(std::int64_t id) override;
+
+private:
+  GDBusConnection* connection(status& failure);
+  std::string m_name;
+  std::string m_desktop_id;
+  GDBusConnection* m_bus = nullptr;
+  std::map<std::int64_t, guint32> m_shown;  // page id -> the service's id
+};
+
+// Registers `handler` for `scheme` on `context`, as secure, local and
+// CORS-enabled.
+void register_scheme(WebKitWebContext* context, const std::string& scheme, ui_thread& ui,
+                     scheme_handler handler);
+
+// Adds the page's bridge object to every page of `origin` shown in `view`.
+void attach_bridge(WebKitWebView* view, const std::string& window_label,
+                   const std::string& origin, bridge& calls, ui_thread& ui);
+
+GtkWidget* build_window(WebKitWebContext* context, const window_options& options,
+                        const app_info& info, bridge& calls, ui_thread& ui);
+
+}  // namespace quenvale::shell::gtk
+
+namespace quenvale::shell {
+
+struct app::impl {
+  gtk::main_loop_thread ui;
+  xdg_paths paths{""};
+  std::unique_ptr<shell::opener> opener = gtk::make_opener();
+  GtkWindow* dialog_parent = nullptr;
+  std::unique_ptr<shell::save_dialog> save_dialog = gtk::make_save_dialog(ui, &dialog_parent);
+  gtk::dbus_notifier notifier;
+
+  std::vector<std::shared_ptr<plugin>> plugins;
+  std::vector<std::pair<std::string, scheme_handler>> schemes;
+  command_handler commands;
+  std::function<status(app&)> setup_hook;
+
+  std::optional<app_info> info;
+  std::unique_ptr<bridge> calls;
+  WebKitWebContext* context = nullptr;
+  std::map<std::string, GtkWidget*> windows;
+
+  std::atomic<bool> running{false};
+  std::atomic<int> exit_code{0};
+  std::optional<error> setup_failure;
+};
+
+}  // namespace quenvale::shell
