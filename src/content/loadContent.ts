@@ -1,4 +1,5 @@
 import { registerCustomerKinds } from './customerKinds';
+import { registerDialogueLines } from './dialogue/index';
 import { registerGoods } from './goods';
 import { registerShops } from './shops';
 import { registerGrowthTiers } from './stalls/growthTiers';
@@ -25,6 +26,7 @@ export function loadContent(): void {
   registerCustomerKinds();
   registerGoods();
   registerQuests();
+  registerDialogueLines();
   registerShops();
   registerStoryFrames();
   registerFoodStalls();

@@ -56,6 +56,10 @@ describe('catalogs', () => {
     ]);
   });
 
+  it('fills the dialogue lines at load', () => {
+    expect(dialogueLines.get('hero.shout').texts).toContain('Vé số đây!');
+  });
+
   it('allows one id in two catalogs', () => {
     expect(vehicleKinds.get('bo').name).toBe('Đi bộ');
     expect(toppingCatalog.get('bo').name).toBe('Bò xào');
