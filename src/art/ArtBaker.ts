@@ -278,7 +278,7 @@ export class ArtBaker {
     let count = 0;
     for (const pages of this.pages.values()) count += pages.length;
     if (count >= MAX_PAGES) return null;
-    const page = AtlasPage.create(this.host, ArtBaker.PAGE, res);
+    const page = AtlasPage.create(this.host, ArtBaker.PAGE, ArtBaker.PAGE, res, true);
     if (!page) return null;
     list.push(page);
     this.bytes += PAGE_BYTES;

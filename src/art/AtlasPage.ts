@@ -2,36 +2,38 @@ import type { TextureSource } from 'pixi.js';
 import { markStrict, type ArtCanvas, type ArtHost } from './ArtHost';
 import { ShelfPacker } from './ShelfPacker';
 
-/** One square, shelf-packed page of small pictures that share a texture source. */
+/** One shelf-packed page of small pictures (or labels) that share a texture source. */
 export class AtlasPage {
   readonly canvas: ArtCanvas;
   readonly ctx: CanvasRenderingContext2D;
   readonly source: TextureSource;
-  readonly size: number;
+  readonly width: number;
+  readonly height: number;
   readonly resolution: number;
   readonly packer: ShelfPacker;
 
-  private constructor(canvas: ArtCanvas, ctx: CanvasRenderingContext2D, source: TextureSource, size: number, resolution: number) {
+  private constructor(canvas: ArtCanvas, ctx: CanvasRenderingContext2D, source: TextureSource, resolution: number) {
     this.canvas = canvas;
     this.ctx = ctx;
     this.source = source;
-    this.size = size;
+    this.width = canvas.width;
+    this.height = canvas.height;
     this.resolution = resolution;
-    this.packer = new ShelfPacker(size, size);
+    this.packer = new ShelfPacker(canvas.width, canvas.height);
   }
 
-  /** A new page, or null when the browser cannot give it a canvas. */
-  static create(host: ArtHost, size: number, resolution: number): AtlasPage | null {
+  /** A new page, or null when the browser cannot give it a canvas; a strict page must get a real context. */
+  static create(host: ArtHost, width: number, height: number, resolution: number, strict: boolean): AtlasPage | null {
     const canvas = host.createCanvas();
-    markStrict(canvas);
-    canvas.width = size;
-    canvas.height = size;
+    if (strict) markStrict(canvas);
+    canvas.width = width;
+    canvas.height = height;
     const ctx = canvas.getContext('2d');
     if (!ctx) {
       canvas.width = 0;
       canvas.height = 0;
       return null;
     }
-    return new AtlasPage(canvas, ctx, host.textureSource(canvas, resolution), size, resolution);
+    return new AtlasPage(canvas, ctx, host.textureSource(canvas, resolution), resolution);
   }
 }

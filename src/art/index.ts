@@ -1,0 +1,22 @@
+export { ArtBaker, type AtlasSlot, type DrawFn, type PendingBake } from './ArtBaker';
+export { markStrict, type ArtCanvas, type ArtHost } from './ArtHost';
+export { browserArtHost } from './browserArtHost';
+export { evictionAge, isBigKey } from './bakeKeys';
+export { hexColor, houseColors, inkColor, paperColor, shadeColor, streetPalette, type StreetColor } from './palette';
+export { RoughPainter, type PaintOptions, type Point } from './RoughPainter';
+export { floorLayout, houseLots, lampPostsOf, type FloorLayout, type FloorWindow, type HouseLot } from './streetGeometry';
+export {
+  lotteryStageSizes,
+  scenePropSizes,
+  stallStageSizes,
+  type DishArt,
+  type DishStepArt,
+  type Eyes,
+  type LotteryLevel,
+  type SceneProp,
+  type StagePart,
+  type StallArt,
+  type StallTier,
+} from './families';
+export * from './labels';
+export * from './display';

@@ -1,0 +1,38 @@
+import { BitmapFont, type TextStyle } from 'pixi.js';
+import { bodyFont, displayFont } from './labelStyle';
+
+/** Size at which the bitmap fonts are rendered; texts scale from it. */
+export const BITMAP_FONT_SIZE = 40;
+
+const heavyWeights = new Set(['700', 'bold', '800', '900']);
+const installed = new Set<string>();
+
+/** The bitmap font that stands in for a style's family and weight. */
+export function bitmapFontName(style: TextStyle): string {
+  const family = Array.isArray(style.fontFamily) ? style.fontFamily.join(',') : String(style.fontFamily);
+  if (family.includes('Baloo')) return 'bt-baloo-700';
+  return heavyWeights.has(String(style.fontWeight)) ? 'bt-mali-700' : 'bt-mali-600';
+}
+
+/**
+ * Installs a bitmap font once, with the printable ASCII range drawn in
+ * advance. Installed fonts stay dynamic: a Vietnamese letter outside that
+ * range is drawn into the font the first time a text uses it.
+ */
+export function ensureBitmapFont(name: string): void {
+  if (installed.has(name)) return;
+  installed.add(name);
+  const display = name === 'bt-baloo-700';
+  BitmapFont.install({
+    name,
+    style: {
+      fontFamily: display ? displayFont : bodyFont,
+      fontWeight: name === 'bt-mali-600' ? '600' : '700',
+      fontSize: BITMAP_FONT_SIZE,
+      fill: 0xffffff,
+    },
+    chars: [[' ', '~']],
+    resolution: 1,
+    padding: 8,
+  });
+}

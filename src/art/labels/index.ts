@@ -1,0 +1,11 @@
+export { BakedText } from './BakedText';
+export { BITMAP_FONT_SIZE, bitmapFontName } from './bitmapFonts';
+export { boxTexture, fitNineSlice, nineSliceBox, tailTexture } from './boxes';
+export { LabelAtlas, type LabelAtlasStats, type LabelDraw } from './LabelAtlas';
+export { labelResolution } from './labelResolution';
+export { flushLabels, labels, labelTexture } from './labels';
+export { bodyFont, displayFont, isPlainText, type LabelStyle } from './labelStyle';
+export { autoText, bakedText, makeText } from './makeText';
+export { orderBubble, type DrawPicture, type OrderBubble } from './orderBubble';
+export { RemakeSprite } from './RemakeSprite';
+export { canvasTextPainter, type TextPainter, type TextPicture } from './TextPainter';
