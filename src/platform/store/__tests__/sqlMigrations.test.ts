@@ -117,7 +117,3 @@ describe('NativeSqlStore migrations', () => {
     expect(text).toBe("BEGIN;\nA;\nB;\nINSERT INTO schema_migrations(version, name, applied_at) VALUES(7, 'it''s', 12);\nCOMMIT;");
   });
 });
-    await expect(plugin.load('sqlite:other.db')).rejects.toThrow('only sqlite:qnvl.db is kept');
-    db.close();
-  });
-});
