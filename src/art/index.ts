@@ -9,14 +9,12 @@ export {
   lotteryStageSizes,
   scenePropSizes,
   stallStageSizes,
-  type DishArt,
-  type DishStepArt,
+  type DishLook,
+  type DishStepLook,
   type Eyes,
-  type LotteryLevel,
   type SceneProp,
   type StagePart,
-  type StallArt,
-  type StallTier,
+  type StallLook,
 } from './families';
 export * from './labels';
 export * from './display';

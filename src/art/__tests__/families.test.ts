@@ -14,8 +14,8 @@ function setup() {
   return { host, art, bake };
 }
 
-const stall = { id: 'pho' };
-const dish = { id: 'banhmi' };
+const stall = { id: 'pho', awning: 0xe0473c, body: 0xf3d27a };
+const dish = { id: 'banhmi', base: 0xe9b96e, toppings: ['herbs', 'pork'] };
 
 type Case = [name: string, ask: (art: ArtBaker) => unknown, key: string, w: number, h: number, res: number];
 

@@ -4,8 +4,8 @@ import type { AllFamilies } from '../families';
 
 type Ask = (art: ArtBaker) => Texture;
 
-const stall = { id: 'pho' };
-const dish = { id: 'pho' };
+const stall = { id: 'pho', awning: 0xe0473c, body: 0xf3d27a };
+const dish = { id: 'pho', base: 0xf1e3c6, toppings: ['herbs', 'beef'] };
 
 /** One request of every sprite family, for checks that every family paints a picture. */
 export const familySamples: Record<Exclude<keyof AllFamilies, 'drawHeadInto'>, Ask> = {
@@ -67,7 +67,7 @@ export const familySamples: Record<Exclude<keyof AllFamilies, 'drawHeadInto'>, A
   ticketBoard: (a) => a.ticketBoard(),
   dish: (a) => a.dish(dish),
   dishPacked: (a) => a.dishPacked(dish),
-  dishStage: (a) => a.dishStage(dish, [{ kind: 'take' }, { kind: 'pour' }, { kind: 'top', topping: 'herbs' }], 3),
+  dishStage: (a) => a.dishStage(dish, [{ kind: 'take' }, { kind: 'pour' }, { kind: 'sprinkle', topping: 'herbs' }], 3),
   bowlStack: (a) => a.bowlStack(),
   ticket: (a) => a.ticket(),
   ticketCard: (a) => a.ticketCard(0xa8d5c2),

@@ -1,28 +1,24 @@
 import { fnv1a } from '../../boot/shared';
+import type { Dish, ServeStep } from '../../content';
 import type { ArtBaker } from '../ArtBaker';
 import { paperColor, streetPalette as c } from '../palette';
 import type { RoughPainter } from '../RoughPainter';
 
-/** What the dish pictures need of a dish's catalog record. */
-export interface DishArt {
-  id: string;
-}
+/** What the dish pictures read of a dish's catalog record. */
+export type DishLook = Pick<Dish, 'id' | 'base' | 'toppings'>;
 
-/** What the dish pictures need of one serving step. */
-export interface DishStepArt {
-  kind: string;
-  topping?: string;
-}
+/** What the dish pictures read of a serving step. */
+export type DishStepLook = Pick<ServeStep, 'kind' | 'topping'>;
 
-const broths = [0xe9b96e, 0xd9744a, 0xf1e3c6, 0xc98a4b, 0x9fd3b8];
-const toppings = [0x6fae5a, 0xe0473c, 0xf3c64b, 0xa96f38, 0xf2b8a2];
+const toppingColors = [0x6fae5a, 0xe0473c, 0xf3c64b, 0xa96f38, 0xf2b8a2];
 
 /** A bowl of the dish: how full it is (0 to 1), how many toppings lie on it and whether it is packed. */
-function paintBowl(p: RoughPainter, dish: DishArt, fill: number, shown: number, packed: boolean): void {
-  const h = fnv1a(dish.id);
+function paintBowl(p: RoughPainter, dish: DishLook, fill: number, shown: readonly string[], packed: boolean): void {
   p.shadow(70, 118, 56, 6);
-  if (fill > 0) p.ellipse(70, 62, 52, 12 * fill + 2, { fill: broths[h % broths.length], shade: false });
-  for (let i = 0; i < shown; i++) p.circle(46 + ((i * 17) % 50), 58 + (i % 2) * 6, 7, { fill: toppings[(h + i) % toppings.length], w: 1.6 });
+  if (fill > 0) p.ellipse(70, 62, 52, 12 * fill + 2, { fill: dish.base, shade: false });
+  shown.forEach((topping, i) => {
+    p.circle(46 + ((i * 17) % 50), 58 + (i % 2) * 6, 7, { fill: toppingColors[fnv1a(topping) % toppingColors.length], w: 1.6 });
+  });
   p.path('M14 62 Q18 116 70 116 Q122 116 126 62 Z', { fill: c.bowlOut });
   if (packed) {
     p.path('M10 64 Q70 30 130 64 Z', { fill: paperColor, shade: false, alpha: 0.7, w: 2 });
@@ -33,19 +29,19 @@ function paintBowl(p: RoughPainter, dish: DishArt, fill: number, shown: number, 
 /** Dishes in their vessels, whole, packed or step by step, and a stack of bowls. */
 export const foodFamilies = {
   /** The finished dish with all its toppings. */
-  dish(this: ArtBaker, dish: DishArt) {
-    return this.bake(`dish-${dish.id}`, 140, 124, (p) => paintBowl(p, dish, 1, 3, false));
+  dish(this: ArtBaker, dish: DishLook) {
+    return this.bake(`dish-${dish.id}`, 140, 124, (p) => paintBowl(p, dish, 1, dish.toppings, false));
   },
 
   /** The finished dish packed to take away. */
-  dishPacked(this: ArtBaker, dish: DishArt) {
-    return this.bake(`packed-${dish.id}`, 140, 124, (p) => paintBowl(p, dish, 1, 3, true));
+  dishPacked(this: ArtBaker, dish: DishLook) {
+    return this.bake(`packed-${dish.id}`, 140, 124, (p) => paintBowl(p, dish, 1, dish.toppings, true));
   },
 
   /** The dish after its first n preparation steps. */
-  dishStage(this: ArtBaker, dish: DishArt, steps: readonly DishStepArt[], n: number) {
+  dishStage(this: ArtBaker, dish: DishLook, steps: readonly DishStepLook[], n: number) {
     const done = steps.slice(0, Math.max(0, n));
-    const shown = done.filter((step) => step.topping).length;
+    const shown = done.flatMap((step) => (step.topping ? [step.topping] : []));
     const fill = steps.length === 0 ? 1 : done.length / steps.length;
     return this.bake(`stage-${dish.id}-${n}`, 140, 124, (p) => paintBowl(p, dish, fill, shown, false));
   },

@@ -25,9 +25,9 @@ export const allFamilies = {
 
 export type AllFamilies = typeof allFamilies;
 
-export type { DishArt, DishStepArt } from './food';
+export type { DishLook, DishStepLook } from './food';
 export type { Eyes } from './people';
 export type { SceneProp } from './sceneProps';
 export { scenePropSizes } from './sceneProps';
-export type { LotteryLevel, StagePart, StallArt, StallTier } from './stalls';
+export type { StagePart, StallLook } from './stalls';
 export { lotteryStageSizes, stallStageSizes } from './stalls';

@@ -1,25 +1,20 @@
-import { fnv1a } from '../../boot/shared';
+import type { GoodsArt, StallArt, StallDef } from '../../content';
 import type { ArtBaker } from '../ArtBaker';
-import { houseColors, paperColor, shadeColor, streetPalette as c } from '../palette';
+import { paperColor, shadeColor, streetPalette as c } from '../palette';
 import type { RoughPainter } from '../RoughPainter';
 
-/** What the stall pictures need of a stall's catalog record. */
-export interface StallArt {
-  /** The stall id; it holds no hyphen. */
-  id: string;
-}
+/** What the stall pictures read of a stall's catalog record; its id holds no hyphen. */
+export type StallLook = Pick<StallDef, 'id' | 'awning' | 'body'>;
 
-export type StallTier = 'cart' | 'umbrella' | 'shop' | 'building';
 export type StagePart = 'all' | 'back' | 'front';
-export type LotteryLevel = 'cabinet' | 'umbrella' | 'agency' | 'tower';
 
-export const stallStageSizes: Readonly<Record<Exclude<StallTier, 'cart'>, readonly [number, number]>> = {
+export const stallStageSizes: Readonly<Record<Exclude<StallArt, 'cart'>, readonly [number, number]>> = {
   umbrella: [820, 480],
   shop: [500, 336],
   building: [500, 880],
 };
 
-export const lotteryStageSizes: Readonly<Record<LotteryLevel, readonly [number, number]>> = {
+export const lotteryStageSizes: Readonly<Record<GoodsArt, readonly [number, number]>> = {
   cabinet: [320, 350],
   umbrella: [700, 580],
   agency: [460, 700],
@@ -45,16 +40,14 @@ const plainWall = 0xf1e3c6;
 const tableBlue = 0x3f7fb5;
 const red = 0xe0473c;
 
-const tint = (id: string) => houseColors[fnv1a(id) % houseColors.length];
-
 /** A counter with a cloth front across the width at the bottom. */
 function paintCounter(p: RoughPainter, x: number, y: number, w: number, h: number, colour: number): void {
   p.rect(x, y, w, 12, { fill: c.woodDark });
   p.rect(x + 6, y + 12, w - 12, h - 12, { fill: colour });
 }
 
-function paintStage(p: RoughPainter, stall: StallArt, tier: Exclude<StallTier, 'cart'>, part: StagePart, w: number, h: number): void {
-  const colour = tint(stall.id);
+function paintStage(p: RoughPainter, stall: StallLook, tier: Exclude<StallArt, 'cart'>, part: StagePart, w: number, h: number): void {
+  const colour = stall.awning;
   if (part !== 'front') {
     if (tier === 'umbrella') {
       for (const cx of [w * 0.28, w * 0.72]) {
@@ -62,16 +55,16 @@ function paintStage(p: RoughPainter, stall: StallArt, tier: Exclude<StallTier, '
         p.path(`M${cx - 200} ${h * 0.34} Q${cx} ${h * 0.02} ${cx + 200} ${h * 0.34} Z`, { fill: colour });
       }
     } else {
-      p.rect(10, 10, w - 20, h - 20, { fill: colour });
+      p.rect(10, 10, w - 20, h - 20, { fill: stall.body });
       const rows = tier === 'building' ? 3 : 1;
       for (let r = 0; r < rows; r++) p.rect(40, 30 + r * 200, w - 80, 120, { fill: c.glass, w: 2.4 });
-      p.rect(20, h - 230, w - 40, 30, { fill: shadeColor(colour, 0.2) });
+      p.rect(20, h - 230, w - 40, 30, { fill: colour });
     }
   }
   if (part !== 'back') paintCounter(p, w * 0.2, h - 120, w * 0.6, 110, paperColor);
 }
 
-function paintLottery(p: RoughPainter, level: LotteryLevel, part: StagePart, w: number, h: number): void {
+function paintLottery(p: RoughPainter, level: GoodsArt, part: StagePart, w: number, h: number): void {
   const whole = level === 'cabinet' || level === 'umbrella';
   if (whole || part !== 'front') {
     if (level === 'umbrella') {
@@ -93,9 +86,9 @@ function paintLottery(p: RoughPainter, level: LotteryLevel, part: StagePart, w: 
 /** The stall pictures, the lottery stand, shop counters and walls, and sidewalk furniture. */
 export const stallFamilies = {
   /** A stall's food cart under a striped awning (also its cart tier). */
-  stall(this: ArtBaker, stall: StallArt) {
+  stall(this: ArtBaker, stall: StallLook) {
     return this.bake(`stall-${stall.id}`, 460, 400, (p) => {
-      const colour = tint(stall.id);
+      const colour = stall.awning;
       p.shadow(230, 390, 200, 12);
       p.rect(45, 96, 6, 284, { fill: c.steel, shade: false });
       p.rect(409, 96, 6, 284, { fill: c.steel, shade: false });
@@ -104,14 +97,14 @@ export const stallFamilies = {
         p.poly([[14 + 48 * k, 22], [62 + 48 * k, 22], [59 + 48 * k, 92], [17 + 48 * k, 92]], { fill: paperColor, shade: false, stroke: null });
       }
       p.poly([[14, 22], [446, 22], [424, 92], [36, 92]], { w: 4 });
-      paintCounter(p, 60, 220, 340, 150, c.wood);
+      paintCounter(p, 60, 220, 340, 150, stall.body);
       p.circle(110, 390, 10, { fill: c.tire, shade: false });
       p.circle(350, 390, 10, { fill: c.tire, shade: false });
     });
   },
 
   /** The stall at a tier; the cart tier is the `stall` picture itself. */
-  stallStage(this: ArtBaker, stall: StallArt, tier: StallTier, part: StagePart = 'all', door = 0) {
+  stallStage(this: ArtBaker, stall: StallLook, tier: StallArt, part: StagePart = 'all', door = 0) {
     if (tier === 'cart') return this.stall(stall);
     const [w, h] = stallStageSizes[tier];
     const key = `stage-${stall.id}-${tier}-${part}${tier === 'shop' && door !== 0 ? `-d${door}` : ''}`;
@@ -119,7 +112,7 @@ export const stallFamilies = {
   },
 
   /** The lottery-ticket stand at a level; cabinet and umbrella draw the whole stand for every part. */
-  lottery(this: ArtBaker, level: LotteryLevel, part: StagePart = 'all') {
+  lottery(this: ArtBaker, level: GoodsArt, part: StagePart = 'all') {
     const [w, h] = lotteryStageSizes[level];
     return this.bake(`lottery-${level}-${part}`, w, h, (p) => paintLottery(p, level, part, w, h), 1.25);
   },
