@@ -19,7 +19,8 @@ export class FakeWorker implements WorkerLike {
   private readonly ops: SqliteOps;
 
   constructor(db: Db, now: () => number) {
-    this.ops = new SqliteOps(async () => ({ connection: sqliteConnection(db), sqlite: String(db.prepare('SELECT sqlite_version() AS v').get()!.v) }), now);
+    const version = (db.prepare('SELECT sqlite_version() AS v').get() as { v: string }).v;
+    this.ops = new SqliteOps(async () => ({ connection: sqliteConnection(db), sqlite: version }), now);
   }
 
   postMessage(message: WorkerRequest): void {
