@@ -1,0 +1,37 @@
+import { describe, expect, it } from 'vitest';
+import { stringifyWorld } from '../../boot/shared';
+import type { Sim } from '../index';
+import { newWorld, STEP } from './worldFixture';
+
+/** Everything the world holds, less the bus with its listeners and queue. */
+function state(sim: Sim): string {
+  const { bus: _bus, ...fields } = sim as unknown as Record<string, unknown>;
+  return stringifyWorld(fields);
+}
+
+/** Steps a world through whole days, starting each next day from the summary as the HUD does. */
+function run(seed: number, steps: number): Sim {
+  const sim = newWorld(seed);
+  sim.viewLeft = 400;
+  sim.viewRight = 1480;
+  for (let i = 0; i < steps; i++) {
+    sim.update(STEP);
+    if (sim.phase === 'summary') sim.startDay();
+  }
+  return sim;
+}
+
+describe('determinism', () => {
+  const steps = Math.ceil((2.5 * 382) / STEP);
+
+  it('two worlds of one seed stepped alike hold the same state', () => {
+    const a = run(20260925, steps);
+    const b = run(20260925, steps);
+    expect(a.day).toBe(3);
+    expect(state(a)).toBe(state(b));
+  });
+
+  it('another seed gives another world', () => {
+    expect(state(run(20260925, steps))).not.toBe(state(run(20260926, steps)));
+  });
+});

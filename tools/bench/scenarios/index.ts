@@ -1,0 +1,7 @@
+// Every scenario `npm run bench:sim` runs, in this order. A scenario lives
+// in a module of its own; list it here.
+
+import type { SimScenario } from '../simBench';
+import { wholeDays } from './wholeDays';
+
+export const scenarios: readonly SimScenario[] = [wholeDays];
