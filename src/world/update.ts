@@ -46,7 +46,9 @@ simMethods({
     this.updateFender(dt);
     this.updateLode(dt);
     this.updateDrink(dt);
+    this.updateSecrets(dt);
     this.circleTick(dt);
+    this.updateAchievements(dt);
     this.updateAcScene(dt);
     this.ratTimer -= dt;
     if (this.ratTimer <= 0) {

@@ -104,6 +104,24 @@ describe('the fixed order of the feature steps', () => {
     expect(sim.cutscene.t).toBeCloseTo(STEP, 12);
   });
 
+  it('steps the small street scenes, the secrets, the circles and the achievements together', () => {
+    const sim = openAt(9);
+    const order: string[] = [];
+    const names = [
+      'updateDogPair',
+      'updateFender',
+      'updateLode',
+      'updateDrink',
+      'updateSecrets',
+      'circleTick',
+      'updateAchievements',
+      'updateAcScene',
+    ] as const;
+    for (const name of names) vi.spyOn(sim, name).mockImplementation(() => void order.push(name));
+    sim.update(STEP);
+    expect(order).toEqual(names);
+  });
+
   it('finishes a cut-scene 45 s past its duration', () => {
     const sim = openAt(9);
     sim.cutscene = { t: 0, dur: 5, lines: [] };

@@ -12,6 +12,8 @@ declare module '../Sim' {
     bulk: { day: number; uses: number; coolUntil: number };
     /** The achievement of that id has been reached. */
     perk(id: string): boolean;
+    /** Records newly reached achievements every 3 s outside the demo world and the tutorial. */
+    updateAchievements(dt: number): void;
   }
 }
 
@@ -27,4 +29,5 @@ simMethods({
   perk(): boolean {
     return false;
   },
+  updateAchievements(): void {},
 });

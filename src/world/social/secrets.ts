@@ -1,6 +1,6 @@
-// Neighbourhood secrets; their steps come with the social life.
+// Neighbourhood secrets; their step comes with the social life.
 
-import { simFields } from '../extendSim';
+import { simFields, simMethods } from '../extendSim';
 
 declare module '../Sim' {
   interface Sim {
@@ -9,7 +9,13 @@ declare module '../Sim' {
     secretPullAt: Record<string, number>;
     secretCastCache: unknown;
     allSecretsCache: unknown;
+    /** Steps the neighbourhood secrets every 4 s of the open day. */
+    updateSecrets(dt: number): void;
   }
 }
 
 simFields(() => ({ secrets: {}, secretT: 4, secretPullAt: {}, secretCastCache: null, allSecretsCache: null }));
+
+simMethods({
+  updateSecrets(): void {},
+});
