@@ -2,7 +2,7 @@
 // and two house lots in every block that is not a landmark, each a home, a
 // shop or both, with the shop kind its key picks.
 
-import { fnv1a, houseIndex, houseUse, shopFrontage, specialBlocks } from '../boot/shared';
+import { blockLeft, blockWidth, fnv1a, houseIndex, houseUse, shopFrontage, specialBlocks } from '../boot/shared';
 import type { HouseUse } from '../boot/shared';
 import { shopCatalog } from '../content';
 import type { ShopDef } from '../content';
@@ -37,8 +37,8 @@ declare module './Sim' {
 }
 
 export const CORNER_KEY = 'c';
-const BLOCK = 1024;
-const STREET_BLOCKS = 14;
+/** Blocks of the street from the crossroad on. */
+export const STREET_BLOCKS = 14;
 /** A stall's counter hides this much of a shop front on either side. */
 const COUNTER_HIDES = 130;
 const MIN_HIDDEN = 20;
@@ -105,8 +105,8 @@ simMethods({
     if (overlaps(cfg.cornerHouse.x, cfg.cornerHouse.w)) {
       list.push(makeHouse(this, CORNER_KEY, cfg.cornerHouse.x, cfg.cornerHouse.w, 'shop', true));
     }
-    for (let block = Math.max(0, Math.floor((left - cfg.crossWidth) / BLOCK)); block < STREET_BLOCKS; block++) {
-      const start = cfg.crossWidth + block * BLOCK;
+    for (let block = Math.max(0, Math.floor((left - cfg.crossWidth) / blockWidth)); block < STREET_BLOCKS; block++) {
+      const start = blockLeft(cfg, block);
       if (start >= right) break;
       if (specialBlocks.has(block)) continue;
       cfg.houseLots.forEach((lot, index) => {

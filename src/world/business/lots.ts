@@ -1,9 +1,10 @@
 // The stall lots along the sidewalk: two per ordinary block, the first ones
 // laid out when a world is made, and the hero's place at the ticket stand.
 
-import { slotPrice, specialBlocks } from '../../boot/shared';
+import { blockWidth, slotPrice, specialBlocks } from '../../boot/shared';
 import { goodsCatalog } from '../../content';
 import { simMethods } from '../extendSim';
+import { STREET_BLOCKS } from '../houses';
 import type { Slot } from '../records';
 
 declare module '../Sim' {
@@ -24,9 +25,7 @@ declare module '../Sim' {
   }
 }
 
-const BLOCK = 1024;
 const LAYOUT_BLOCKS = 200;
-const STREET_BLOCKS = 14;
 const LOTS_PER_BLOCK = 2;
 const FREE_LOTS_WANTED = 2;
 
@@ -37,7 +36,7 @@ simMethods({
     for (let block = 0; block < LAYOUT_BLOCKS; block++) {
       if (specialBlocks.has(block)) continue;
       for (let k = 0; k < LOTS_PER_BLOCK; k++, n++) {
-        if (n === index) return cfg.firstSlotX + block * BLOCK + k * cfg.slotSpacing;
+        if (n === index) return cfg.firstSlotX + block * blockWidth + k * cfg.slotSpacing;
       }
     }
     return cfg.firstSlotX + index * cfg.slotSpacing;
@@ -99,6 +98,6 @@ simMethods({
   },
 
   get reachX(): number {
-    return Math.max(this.worldWidth, this.config.crossWidth + STREET_BLOCKS * BLOCK + 300);
+    return Math.max(this.worldWidth, this.config.crossWidth + STREET_BLOCKS * blockWidth + 300);
   },
 });
