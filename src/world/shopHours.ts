@@ -7,6 +7,7 @@ import type { Span } from '../content';
 import { CORNER_KEY, type House } from './houses';
 import { simMethods } from './extendSim';
 import type { Sim } from './Sim';
+import { shopNotes } from './texts';
 
 declare module './Sim' {
   interface Sim {
@@ -21,18 +22,6 @@ declare module './Sim' {
     powerOutAt(x: number): boolean;
   }
 }
-
-export const shopNotes = {
-  letOut: ['CHO THUÊ QUENVALE', 'tạm nghỉ bán'],
-  noWindows: ['NGHỈ BÁN', 'xin lỗi quý khách'],
-  closed: 'ĐÃ ĐÓNG CỬA',
-  tomorrow: 'mai mở ',
-  lunch: 'NGHỈ TRƯA',
-  pause: 'TẠM NGHỈ',
-  reopens: ' mở lại',
-  notYet: 'CHƯA MỞ CỬA',
-  opensAt: 'mở lúc ',
-} as const;
 
 /** The hour the demo world's shops live in. */
 const DEMO_HOUR = 9;

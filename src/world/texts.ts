@@ -56,3 +56,19 @@ export const repairNames = {
 } as const;
 
 export const cashRepairText = 'Tiền mặt âm chuyển thành nợ lương nhân viên';
+
+/** The notes on a closed neighbour shop's shutter. */
+export const shopNotes = {
+  letOut: ['CHO THUÊ QUENVALE', 'tạm nghỉ bán'],
+  noWindows: ['NGHỈ BÁN', 'xin lỗi quý khách'],
+  closed: 'ĐÃ ĐÓNG CỬA',
+  tomorrow: 'mai mở ',
+  lunch: 'NGHỈ TRƯA',
+  pause: 'TẠM NGHỈ',
+  reopens: ' mở lại',
+  notYet: 'CHƯA MỞ CỬA',
+  opensAt: 'mở lúc ',
+} as const;
+
+/** The banner over buyers who find the ticket stand empty. */
+export const soldOutText = 'HẾT VÉ!';

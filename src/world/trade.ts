@@ -6,6 +6,7 @@ import type { GoodsDef } from '../content';
 import { simMethods } from './extendSim';
 import type { Slot } from './records';
 import type { Sim } from './Sim';
+import { soldOutText } from './texts';
 
 declare module './Sim' {
   interface Sim {
@@ -15,7 +16,6 @@ declare module './Sim' {
 }
 
 const SOLD_OUT_KEY = 'out.';
-const SOLD_OUT_TEXT = 'HẾT VÉ!';
 
 simMethods({
   stepTrade(dt: number, h: number): void {
@@ -58,7 +58,7 @@ function stepGoods(sim: Sim, goods: GoodsDef, dt: number, h: number): void {
       if (p.kind !== 'goods' || p.goodsId !== id || p.state !== 'waving') continue;
       sim.talk(p, 'buyer.soldout', 0.7);
       sim.acqUpset(p, 0.5);
-      sim.shopDrama(SOLD_OUT_KEY + id, SOLD_OUT_TEXT, p.x, p.y - 280, 0xd9822b, 60, 0.15, 46);
+      sim.shopDrama(SOLD_OUT_KEY + id, soldOutText, p.x, p.y - 280, 0xd9822b, 60, 0.15, 46);
       p.seated = false;
       sim.sendAway(p, false);
     }
