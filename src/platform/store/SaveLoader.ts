@@ -1,0 +1,166 @@
+// Loading a saved game: migrate it, keep a rescue copy of a save that does
+// not load, fall back to the best local backup, or report failure so that
+// saving stays off and nothing is overwritten.
+
+import { migrateSave } from './migrateSave';
+import { keepRescueCopies } from './rescueCopies';
+import { saveMeta } from './saveMeta';
+import type { StoreFront } from './StoreFront';
+import { backupKey, beforeMoveKey, dayBackupKeys, preMigrateKey, preUpdateKey, saveKey } from './storageKeys';
+import { readKey, trySetKey, type StorageSource } from './safeStorage';
+
+export interface LoadableWorld {
+  load(save: Record<string, unknown>): void;
+}
+
+export interface LoaderServices {
+  storage: StorageSource;
+  front: Pick<StoreFront, 'queueBackup'>;
+  now(): number;
+  buildId: string;
+  trackException(place: string, message: string): void;
+}
+
+export interface LastMigration {
+  raw: unknown;
+  from: number;
+  steps: number;
+  backupKey: string | null;
+}
+
+type SaveObject = Record<string, unknown>;
+
+/** How long after a device move the old local backups stay out of play. */
+const moveQuietMs = 259_200_000;
+
+function parse(text: string | null): unknown {
+  if (text === null) return null;
+  try {
+    return JSON.parse(text);
+  } catch {
+    return null;
+  }
+}
+
+function messageOf(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+export class SaveLoader {
+  /** The migrated data of the save last loaded; its unknown fields ride along in later saves. */
+  loadedRaw: SaveObject | null = null;
+  lastMigration: LastMigration | null = null;
+  savedFromNewer = false;
+
+  constructor(private readonly services: LoaderServices) {}
+
+  /** The mirror's save, else the best local backup, else null. */
+  readMirror(): unknown {
+    const mirror = parse(readKey(this.services.storage, saveKey));
+    return mirror !== null ? mirror : this.bestBackupCopy();
+  }
+
+  /** The best local copy, written to the mirror key; the higher day, then strictly more coins, wins. */
+  bestBackupCopy(skip?: string | null): SaveObject | null {
+    let best: { text: string; save: SaveObject } | null = null;
+    for (const key of [backupKey, preUpdateKey, ...dayBackupKeys]) {
+      const text = readKey(this.services.storage, key);
+      if (text === null || text === skip) continue;
+      const save = parse(text) as SaveObject | null;
+      if (save === null) continue;
+      const day = Number(save.day ?? 0);
+      const bestDay = Number(best?.save.day ?? 0);
+      if (!best || day > bestDay || (day === bestDay && Number(save.coins ?? 0) > Number(best.save.coins ?? 0))) {
+        best = { text, save };
+      }
+    }
+    if (!best) return null;
+    trySetKey(this.services.storage, saveKey, best.text);
+    return best.save;
+  }
+
+  /** Throws "migrate <reason> từ v<version>" when the save cannot be brought to the current format. */
+  migrateLoaded(raw: unknown): SaveObject {
+    const result = migrateSave(raw);
+    if (!result.ok) {
+      if (result.reason === 'newer') this.savedFromNewer = true;
+      const detail = result.error ? `: ${result.error}` : '';
+      throw new Error(`migrate ${result.reason} từ v${result.from}${detail}`);
+    }
+    let copyKey: string | null = null;
+    if (result.steps > 0) copyKey = this.keepPreMigrationCopy(raw, result.from);
+    this.lastMigration = { raw, from: result.from, steps: result.steps, backupKey: copyKey };
+    return result.data;
+  }
+
+  private keepPreMigrationCopy(raw: unknown, from: number): string | null {
+    try {
+      const key = preMigrateKey(from);
+      const text = JSON.stringify(raw);
+      const storage = this.services.storage();
+      if (storage.getItem(key) === null) storage.setItem(key, text);
+      this.services.front.queueBackup(`pre-migrate-v${from}`, text, saveMeta(raw, this.services.buildId), {
+        onlyIfAbsent: true,
+      });
+      return key;
+    } catch {
+      return null;
+    }
+  }
+
+  loadSave<W extends LoadableWorld>(makeWorld: () => W, raw: unknown): { sim: W; ok: boolean } {
+    const attempt = (save: unknown): W => {
+      const sim = makeWorld();
+      const data = this.migrateLoaded(save);
+      sim.load(data);
+      this.loadedRaw = data;
+      return sim;
+    };
+    try {
+      return { sim: attempt(raw), ok: true };
+    } catch (error) {
+      this.services.trackException('load', messageOf(error));
+      this.keepRescue(raw);
+    }
+    if (!this.savedFromNewer && !this.movedRecently()) {
+      const copy = this.bestBackupCopy(readKey(this.services.storage, saveKey));
+      if (copy) {
+        try {
+          return { sim: attempt(copy), ok: true };
+        } catch {
+          // Nothing left to try: the caller locks saving.
+        }
+      }
+    }
+    return { sim: makeWorld(), ok: false };
+  }
+
+  /** Before anything replaces the mirror or the row, each failing save is kept as its own copy. */
+  private keepRescue(raw: unknown): void {
+    let text: string | undefined;
+    try {
+      text = typeof raw === 'string' ? raw : JSON.stringify(raw);
+      if (text !== undefined) {
+        this.services.front.queueBackup('rescue', text, saveMeta(raw, this.services.buildId), { keep: 10 });
+      }
+    } catch {
+      text = undefined;
+    }
+    try {
+      keepRescueCopies(this.services.storage, [readKey(this.services.storage, saveKey), text ?? null]);
+    } catch {
+      // A full storage: the store's copy is still queued.
+    }
+  }
+
+  /** Within 72 hours of a device move, the local backups belong to the old saves. */
+  movedRecently(): boolean {
+    const record = parse(readKey(this.services.storage, beforeMoveKey)) as { at?: unknown } | null;
+    const at = Number(record?.at);
+    return !!record?.at && Number.isFinite(at) && this.services.now() - at < moveQuietMs;
+  }
+
+  forget(): void {
+    this.loadedRaw = null;
+  }
+}

@@ -1,0 +1,86 @@
+// The durable record of a game (save format 4) and the fuller picture of the
+// running street that is written beside some saves.
+
+import type { Books, JournalEntry } from '../business/books';
+
+/** One lot as a save keeps it. */
+export interface SavedSlot {
+  index: number;
+  stallId: string | null;
+  /** The upgrade's target tier while an upgrade is being built. */
+  tier: number;
+  revenue: number;
+  staff: number | boolean;
+  stock: number;
+  /** True while a build runs. */
+  setup: boolean;
+  extraTables?: number;
+  standee?: boolean;
+  lightbox?: boolean;
+  seizedUntil?: number;
+  standeeSeizedUntil?: number;
+}
+
+export interface GameSave {
+  v: 4;
+  name: string;
+  coins: number;
+  day: number;
+  /** The clock while the day is open, else the day's length. */
+  clock: number;
+  dayLen: number;
+  stock: Record<string, number>;
+  carried: Record<string, number>;
+  expired: string[];
+  goodsLevel: Record<string, number>;
+  counters: Record<string, number>;
+  questsDone: string[];
+  stallsOpened: string[];
+  slots: SavedSlot[];
+  goodsStaff: Record<string, number>;
+  pending: unknown[];
+  storiesSeen: string[];
+  lottery: { dry: number; winners: unknown[] };
+  autoSupply: boolean;
+  supplyFill: number;
+  /** The last 150 journal entries. */
+  ledger: JournalEntry[];
+  books: Books;
+  investor: unknown;
+  angel: { nextDay: number; skips: number; deals: number; sent: string[]; rot: number; pending: unknown };
+  /** The trimmed town memory. */
+  town: { mem: Record<string, unknown>; bonds: Record<string, unknown> } | unknown;
+  social: unknown;
+  taxes: unknown;
+  leases: unknown;
+  papers: unknown[];
+  bulk: unknown;
+  /** World JSON of the persisted world fields present on the world. */
+  persist: string;
+  inspect: unknown;
+  takeover: unknown;
+  attpDone: boolean;
+  owes: unknown[];
+  staffRids: Record<string, unknown>;
+  cutscene?: unknown;
+  prologue: unknown;
+  deals: { done: number; next: number; clues: unknown; focus: unknown; request: unknown };
+  story: unknown;
+  agentDebt: number;
+  supplyDebt: number;
+  debtDay: number | null;
+  gameOver: string | null;
+}
+
+/** Every world field that is neither an operation nor transient, less those the save carries. */
+export type WorldRecord = Record<string, unknown>;
+
+export interface WorldSnapshot {
+  day: number;
+  clock: number;
+  /** Milliseconds of the save pass that wrote it. */
+  at: number;
+  /** The scene's camera state. */
+  cam?: unknown;
+  world: WorldRecord;
+}
