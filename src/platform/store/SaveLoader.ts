@@ -3,10 +3,11 @@
 // saving stays off and nothing is overwritten.
 
 import { migrateSave } from './migrateSave';
+import { movedRecently } from './movedRecently';
 import { keepRescueCopies } from './rescueCopies';
 import { saveMeta } from './saveMeta';
 import type { StoreFront } from './StoreFront';
-import { backupKey, beforeMoveKey, dayBackupKeys, preMigrateKey, preUpdateKey, saveKey } from './storageKeys';
+import { backupKey, dayBackupKeys, preMigrateKey, preUpdateKey, saveKey } from './storageKeys';
 import { readKey, trySetKey, type StorageSource } from './safeStorage';
 
 export interface LoadableWorld {
@@ -29,9 +30,6 @@ export interface LastMigration {
 }
 
 type SaveObject = Record<string, unknown>;
-
-/** How long after a device move the old local backups stay out of play. */
-const moveQuietMs = 259_200_000;
 
 function parse(text: string | null): unknown {
   if (text === null) return null;
@@ -153,11 +151,8 @@ export class SaveLoader {
     }
   }
 
-  /** Within 72 hours of a device move, the local backups belong to the old saves. */
   movedRecently(): boolean {
-    const record = parse(readKey(this.services.storage, beforeMoveKey)) as { at?: unknown } | null;
-    const at = Number(record?.at);
-    return !!record?.at && Number.isFinite(at) && this.services.now() - at < moveQuietMs;
+    return movedRecently(this.services.storage, this.services.now());
   }
 
   forget(): void {

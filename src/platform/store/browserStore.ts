@@ -1,0 +1,36 @@
+// The page's one store front and journal archive, over the browser's own
+// storage, and the diagnostics the page shows as `__store`.
+
+import { LedgerArchive } from './LedgerArchive';
+import type { BackendMaker } from './openStore';
+import { StoreFront } from './StoreFront';
+import { hasShellBridge } from './shellSqlBridge';
+import { idbKind, localKind, nativeSqlKind, opfsKind } from './storeKinds';
+
+// Each back-end's module loads only when its kind is tried.
+const makers: Record<string, BackendMaker> = {
+  [nativeSqlKind]: async () => new (await import('./NativeSqlStore')).NativeSqlStore(),
+  [opfsKind]: async () => new (await import('./OpfsSqliteStore')).OpfsSqliteStore(),
+  [idbKind]: async () => new (await import('./IdbStore')).IdbStore(),
+  [localKind]: async () => new (await import('./LocalStore')).LocalStore(),
+};
+
+export const saveStore = new StoreFront({
+  storage: () => globalThis.localStorage,
+  query: () => globalThis.location?.search ?? '',
+  inNativeShell: hasShellBridge,
+  makers,
+  now: Date.now,
+  sleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+  log: (...parts) => console.warn(...parts),
+  storageManager: () => globalThis.navigator?.storage,
+});
+
+export const ledgerArchive = new LedgerArchive();
+
+if (typeof window !== 'undefined') {
+  Object.defineProperty(window, '__store', {
+    value: { info: saveStore.info, stats: saveStore.stats },
+    configurable: true,
+  });
+}
