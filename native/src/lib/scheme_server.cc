@@ -1,14 +1,11 @@
 #include "lib/scheme_server.hh"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <optional>
 #include <utility>
 
 #include "lib/asset_lookup.hh"
+#include "shell/files.hh"
 #include "shell/url.hh"
 
 namespace quenvale {
@@ -43,31 +40,6 @@ shell::scheme_response file_response(std::string_view type, std::vector<std::uin
   return {200, std::string(type), std::move(body)};
 }
 
-// A regular file's bytes; nothing for anything that cannot be read whole.
-std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::vector<std::uint8_t>> bytes;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(info.st_size));
-    std::size_t filled = 0;
-    for (;;) {
-      if (filled == buffer.size()) buffer.resize(buffer.size() * 2 + 4096);
-      ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
-      if (got < 0) break;
-      if (got == 0) {
-        buffer.resize(filled);
-        bytes = std::move(buffer);
-        break;
-      }
-      filled += static_cast<std::size_t>(got);
-    }
-  }
-  ::close(fd);
-  return bytes;
-}
-
 // A path that would leave the bundle folder: parent segments anywhere (also
 // inside a name, "a..b.js"), or one the file system reads as rooted.
 bool leaves_folder(const std::string& rel) {
@@ -83,7 +55,7 @@ std::optional<std::vector<std::uint8_t>> read_from_bundle(const ota::bundle_stor
   std::filesystem::path folder = bundles.bundle_dir(*current);
   std::error_code ignored;
   if (!std::filesystem::exists(folder / "index.html", ignored)) return std::nullopt;
-  return read_file(folder / rel);
+  return shell::read_whole_file(folder / rel);
 }
 
 }  // namespace

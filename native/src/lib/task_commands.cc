@@ -1,22 +1,29 @@
 #include "lib/task_commands.hh"
 
+#include "image_save/save_image.hh"
+#include "native_update/native_update.hh"
+#include "net/api_fetch.hh"
+#include "net/maker_site.hh"
+#include "ota/ota_install.hh"
+
 namespace quenvale {
-namespace {
-
-// Placeholders until the network and file commands are built: each refuses
-// with a plain text, after the dispatcher routed it to a task as it will the
-// real body.
-task_body not_built_yet(const char* command) {
-  return [command](app_handle&, const shell::command_call&) -> result<json> {
-    return make_error(std::string(command) + " is not built yet");
-  };
-}
-
-}  // namespace
 
 task_bodies built_task_bodies() {
-  return {not_built_yet("api_fetch"), not_built_yet("save_image"), not_built_yet("ota_install"),
-          not_built_yet("native_update")};
+  const maker_site& site = built_site();
+  return {
+      [&site](app_handle& app, const shell::command_call& call) {
+        return net::api_fetch(app.runtime, site, call);
+      },
+      [](app_handle& app, const shell::command_call& call) {
+        return image_save::save_image(app.save_dialog, call);
+      },
+      [&site](app_handle& app, const shell::command_call& call) {
+        return ota::ota_install(app.runtime, app.bundles, site.bundle_key, call);
+      },
+      [&site](app_handle& app, const shell::command_call& call) {
+        return native_update::native_update(app.runtime, site.host, app.exit, call);
+      },
+  };
 }
 
 }  // namespace quenvale

@@ -1,9 +1,11 @@
 #include "ota/bundle_store.hh"
 
+#include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
+
+#include "shell/files.hh"
 
 namespace quenvale::ota {
 namespace fs = std::filesystem;
@@ -32,25 +34,28 @@ fs::path bundle_store::web_dir() const { return dir() / "web"; }
 fs::path bundle_store::bundle_dir(const std::string& build) const { return web_dir() / build; }
 
 bundle_state bundle_store::read_state() const {
-  std::ifstream file(dir() / "state.json", std::ios::binary);
-  if (!file) return {};
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return {};
-  return parse_bundle_state(text).value_or(bundle_state{});
+  auto bytes = shell::read_whole_file(dir() / "state.json");
+  if (!bytes) return {};
+  return parse_bundle_state(std::string_view(reinterpret_cast<const char*>(bytes->data()),
+                                             bytes->size()))
+      .value_or(bundle_state{});
 }
 
-void bundle_store::write_state(const bundle_state& state) const {
-  std::error_code ignored;
+status bundle_store::write_state(const bundle_state& state) const {
+  std::error_code problem;
   fs::path folder = dir();
-  fs::create_directories(folder, ignored);
+  fs::create_directories(folder, problem);
   fs::path temporary = folder / "state.json.tmp";
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     file << serialise_bundle_state(state);
     file.flush();
-    if (!file) return;  // state.json stays as it was
+    // state.json stays as it was
+    if (!file) return make_error(temporary.string() + ": " + std::system_category().message(errno));
   }
-  fs::rename(temporary, folder / "state.json", ignored);
+  fs::rename(temporary, folder / "state.json", problem);
+  if (problem) return make_error((folder / "state.json").string() + ": " + problem.message());
+  return {};
 }
 
 bool bundle_store::holds_index(const std::string& build) const {
@@ -58,11 +63,11 @@ bool bundle_store::holds_index(const std::string& build) const {
   return fs::exists(bundle_dir(build) / "index.html", ignored);
 }
 
-void bundle_store::change_state(const std::function<void(bundle_state&)>& change) {
+status bundle_store::change_state(const std::function<void(bundle_state&)>& change) {
   std::lock_guard lock(m_mutex);
   bundle_state state = read_state();
   change(state);
-  write_state(state);
+  return write_state(state);
 }
 
 void bundle_store::boot_step() {
@@ -128,8 +133,8 @@ void bundle_store::remove_unnamed_bundles(const bundle_state& state) const {
   }
 }
 
-void bundle_store::set_pending(std::string build) {
-  change_state([&build](bundle_state& state) { state.pending = std::move(build); });
+status bundle_store::set_pending(std::string build) {
+  return change_state([&build](bundle_state& state) { state.pending = std::move(build); });
 }
 
 bundle_reservation bundle_store::reserve(std::string build) {

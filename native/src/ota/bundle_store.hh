@@ -18,6 +18,7 @@
 
 #include "ota/bundle_state.hh"
 #include "shell/paths.hh"
+#include "shell/result.hh"
 
 namespace quenvale::ota {
 
@@ -61,15 +62,18 @@ public:
   // The running bundle works: clears `trial`, then removes every folder under
   // web/ that the state does not name.
   void confirm();
-  // The last step of an installation: `build` waits for promotion.
-  void set_pending(std::string build);
+  // The last step of an installation: `build` waits for promotion. Unlike
+  // the page's own state changes, a state that cannot be written is an error
+  // here: the installation would otherwise answer success for a bundle that
+  // nothing names.
+  status set_pending(std::string build);
   // Keeps `build`'s folders from confirm() while an installation works on them.
   bundle_reservation reserve(std::string build);
 
 private:
   friend class bundle_reservation;
-  void change_state(const std::function<void(bundle_state&)>& change);
-  void write_state(const bundle_state& state) const;
+  status change_state(const std::function<void(bundle_state&)>& change);
+  status write_state(const bundle_state& state) const;
   bool holds_index(const std::string& build) const;
   void remove_unnamed_bundles(const bundle_state& state) const;
 

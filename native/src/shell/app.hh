@@ -41,7 +41,7 @@ public:
 
   // Registration, before run().
   void add_plugin(std::shared_ptr<plugin> handler);
-  // Registered before the first web view exists, as secure, local and
+  // Registered before the first web view exists, as secure and
   // CORS-enabled, so its pages are a secure context.
   void register_scheme(std::string name, scheme_handler handler);
   void set_command_handler(command_handler handler);

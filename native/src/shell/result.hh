@@ -30,6 +30,7 @@ public:
   const T* operator->() const { return &value(); }
   T& operator*() & { return value(); }
   const T& operator*() const& { return value(); }
+  T&& operator*() && { return std::move(*this).value(); }
 
   const std::string& error_text() const { return std::get<1>(m_state).message; }
 

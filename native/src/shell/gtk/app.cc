@@ -1,3 +1,6 @@
+#include <glib-unix.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <limits>
 
@@ -114,6 +117,14 @@ result<int> app::run(app_info info) {
       gtk_main_quit();
     }
   });
+  // A session ending (or a terminal's interrupt) closes the shell as closing
+  // its window would, so the web view can write its storage out first.
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    g_unix_signal_add(signal, +[](gpointer) -> gboolean {
+      gtk_main_quit();
+      return G_SOURCE_REMOVE;
+    }, nullptr);
+  }
   self.running = true;
   gtk_main();
   self.running = false;

@@ -42,8 +42,7 @@ private:
   std::map<std::int64_t, guint32> m_shown;  // page id -> the service's id
 };
 
-// Registers `handler` for `scheme` on `context`, as secure, local and
-// CORS-enabled.
+// Registers `handler` for `scheme` on `context`, as secure and CORS-enabled.
 void register_scheme(WebKitWebContext* context, const std::string& scheme, ui_thread& ui,
                      scheme_handler handler);
 

@@ -44,9 +44,12 @@ void register_scheme(WebKitWebContext* context, const std::string& scheme, ui_th
   webkit_web_context_register_uri_scheme(
       context, scheme.c_str(), on_request, new scheme_entry{&ui, std::move(handler)},
       [](gpointer data) { delete static_cast<scheme_entry*>(data); });
+  // Secure makes its pages a secure context (Web Crypto, storage, workers).
+  // It is deliberately not registered as local: WebKit then treats every
+  // document of the scheme like a file of its own origin, and the page's own
+  // fetches, module scripts and workers are refused.
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
-  webkit_security_manager_register_uri_scheme_as_local(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
 }
 

@@ -1,0 +1,60 @@
+#include "native_update/native_update.hh"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "native_update/installer_file.hh"
+#include "net/digest.hh"
+#include "net/download.hh"
+#include "shell/args.hh"
+
+namespace quenvale::native_update {
+namespace {
+
+net::transfer_limits installer_download_limits() {
+  net::transfer_limits limits;
+  limits.total = std::chrono::seconds(300);
+  limits.max_body = 200 * 1024 * 1024;
+  return limits;
+}
+
+std::string lower_ascii(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+}  // namespace
+
+result<json> native_update(async_runtime& runtime, std::string_view host,
+                           const std::function<void(int code)>& exit,
+                           const shell::command_call& call) {
+  auto url = shell::string_arg(call, "url");
+  if (!url) return error{url.error_text()};
+  auto sha256 = shell::string_arg(call, "sha256");
+  if (!sha256) return error{sha256.error_text()};
+  if (!url->starts_with("https://" + std::string(host) + "/tai/")) {
+    return make_error("link cập nhật không hợp lệ");
+  }
+
+  auto installer = runtime.run_blocking<std::string>(
+      [address = *url] { return net::download(address, installer_download_limits()); });
+  if (!installer) return error{installer.error_text()};
+  // Always compared, so an empty digest never passes.
+  if (net::sha256_hex(*installer) != lower_ascii(*sha256)) {
+    return make_error("tệp tải về bị hỏng, thử lại");
+  }
+
+  auto written = write_installer(*installer);
+  if (!written) return error{written.error_text()};
+  if (auto started = start_program(*written); !started) {
+    std::error_code ignored;
+    std::filesystem::remove_all(written->parent_path(), ignored);
+    return error{started.error_text()};
+  }
+  exit(0);
+  return json(nullptr);
+}
+
+}  // namespace quenvale::native_update

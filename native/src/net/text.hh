@@ -1,0 +1,23 @@
+#pragma once
+// Text helpers of the request command, over UTF-8.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quenvale::net {
+
+// The offset of the first byte that does not belong to well-formed UTF-8
+// (also a sequence cut short by the end), or nothing.
+std::optional<std::size_t> first_invalid_utf8(std::string_view text);
+
+// The first `count` Unicode scalar values of valid UTF-8 `text`.
+std::string_view first_scalars(std::string_view text, std::size_t count);
+
+// `text` under the Unicode upper-case mapping, as far as it can matter for
+// telling HTTP methods apart: ASCII letters, and the few other characters
+// whose upper case is all ASCII ("ſ" is "S", "ﬆ" is "ST"). Every other
+// character stays as it is, and its upper case would not be ASCII either.
+std::string upper_case(std::string_view text);
+
+}  // namespace quenvale::net

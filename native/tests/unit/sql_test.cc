@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "shell/plugins/sql_plugin.hh"
+#include "shell/plugins/sqlite_connection.hh"
+#include "support/case_names.hh"
+#include "support/fakes.hh"
+#include "support/temp_dir.hh"
+
+namespace quenvale::shell {
+namespace {
+
+using quenvale::testing::temp_dir;
+
+class SqliteConnection : public ::testing::Test {
+protected:
+  SqliteConnection() : m_db(std::move(*sqlite_connection::open(m_dir.path() / "t.db"))) {}
+
+  json run(const std::string& query, json values = json::array()) {
+    auto done = m_db->execute(query, values);
+    EXPECT_TRUE(done) << done.error_text();
+    return done ? *done : json();
+  }
+
+  json rows(const std::string& query, json values = json::array()) {
+    auto done = m_db->select(query, values);
+    EXPECT_TRUE(done) << done.error_text();
+    return done ? *done : json();
+  }
+
+  temp_dir m_dir;
+  std::unique_ptr<sqlite_connection> m_db;
+};
+
+TEST_F(SqliteConnection, SeveralStatementsAnswerRowsAffectedAndLastInsertId) {
+  EXPECT_EQ(run("CREATE TABLE t(a INTEGER PRIMARY KEY, b TEXT); "
+                "INSERT INTO t(b) VALUES (?), (?); INSERT INTO t(b) VALUES (?);",
+                {"x", "y", "z"}),
+            json::array({3, 3}));
+  EXPECT_EQ(run("UPDATE t SET b = ? WHERE a > ?", {"w", 1}), json::array({2, 3}));
+  // A statement that changes nothing adds nothing, whatever came before it.
+  EXPECT_EQ(run("CREATE TABLE u(x)"), json::array({0, 3}));
+}
+
+TEST_F(SqliteConnection, RowsAreObjectsKeyedByColumnInColumnOrder) {
+  run("CREATE TABLE saves(slot TEXT PRIMARY KEY, day INTEGER, coins REAL, world TEXT)");
+  run("INSERT INTO saves VALUES (?, ?, ?, ?)", {"main", 3, 12.5, nullptr});
+  json found = rows("SELECT world, slot, day, coins FROM saves WHERE slot = ?", {"main"});
+  EXPECT_EQ(to_json_text(found), R"([{"world":null,"slot":"main","day":3,"coins":12.5}])");
+}
+
+struct binding_case {
+  const char* name;
+  json value;
+  const char* stored;  // typeof(v) || ':' || v, as SQLite stores it
+};
+
+void PrintTo(const binding_case& c, std::ostream* out) { *out << c.name; }
+
+class Binding : public SqliteConnection, public ::testing::WithParamInterface<binding_case> {};
+
+TEST_P(Binding, BindsEachJsonKind) {
+  run("CREATE TABLE t(v)");
+  run("INSERT INTO t VALUES (?)", json::array({GetParam().value}));
+  EXPECT_EQ(rows("SELECT typeof(v) || ':' || coalesce(v, '') AS s FROM t")[0]["s"],
+            GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Binding,
+                         ::testing::Values(binding_case{"null", nullptr, "null:"},
+                                           binding_case{"true", true, "integer:1"},
+                                           binding_case{"integer", -42, "integer:-42"},
+                                           binding_case{"big_integer", 9007199254740993LL,
+                                                        "integer:9007199254740993"},
+                                           binding_case{"real", 0.25, "real:0.25"},
+                                           binding_case{"text", "vỉa hè 'x'", "text:vỉa hè 'x'"}),
+                         quenvale::testing::case_name());
+
+struct failure_case {
+  const char* name;
+  const char* query;
+  json values;
+  const char* error;
+};
+
+void PrintTo(const failure_case& c, std::ostream* out) { *out << c.name; }
+
+class ExecuteFailure : public SqliteConnection, public ::testing::WithParamInterface<failure_case> {};
+
+TEST_P(ExecuteFailure, AnswersAClearError) {
+  run("CREATE TABLE t(v)");
+  auto done = m_db->execute(GetParam().query, GetParam().values);
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error_text(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, ExecuteFailure,
+    ::testing::Values(
+        failure_case{"missing_table", "INSERT INTO nope VALUES (1)", json::array(),
+                     "no such table: nope"},
+        failure_case{"syntax", "INSERT INTO", json::array(), "incomplete input"},
+        failure_case{"too_few_values", "INSERT INTO t VALUES (?); INSERT INTO t VALUES (?)",
+                     json::array({1}), "the query has more placeholders than the 1 values given"},
+        failure_case{"too_many_values", "INSERT INTO t VALUES (?)", json::array({1, 2}),
+                     "2 values given for 1 placeholders"},
+        failure_case{"list_value", "INSERT INTO t VALUES (?)", json::array({json::array({1})}),
+                     "value 1 must be null, a boolean, a number or a text"}),
+    quenvale::testing::case_name());
+
+TEST_F(SqliteConnection, TooManyValuesRunNothing) {
+  run("CREATE TABLE t(v)");
+  EXPECT_FALSE(m_db->execute("INSERT INTO t VALUES (?)", {1, 2}));
+  EXPECT_EQ(rows("SELECT count(*) AS n FROM t")[0]["n"], 0);
+}
+
+// A migration is sent as one "BEGIN; ...; COMMIT;" text. When one of its
+// statements fails, the transaction must not stay open on the connection.
+TEST_F(SqliteConnection, FailingStatementRollsTheOpenTransactionBack) {
+  run("CREATE TABLE t(v)");
+  auto done = m_db->execute(
+      "BEGIN; INSERT INTO t VALUES (1); INSERT INTO missing VALUES (2); COMMIT;", json::array());
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error_text(), "no such table: missing");
+  EXPECT_EQ(rows("SELECT count(*) AS n FROM t")[0]["n"], 0);
+  // Outside any transaction again: a new one can begin.
+  EXPECT_EQ(run("BEGIN; INSERT INTO t VALUES (3); COMMIT;"), json::array({1, 1}));
+}
+
+TEST_F(SqliteConnection, FailingSelectAlsoLeavesNoTransaction) {
+  run("CREATE TABLE t(v); BEGIN; INSERT INTO t VALUES (1);");
+  EXPECT_FALSE(m_db->select("SELECT * FROM missing", json::array()));
+  EXPECT_TRUE(m_db->execute("BEGIN; COMMIT;", json::array()));
+  EXPECT_EQ(rows("SELECT count(*) AS n FROM t")[0]["n"], 0);
+}
+
+TEST_F(SqliteConnection, SelectRunsASingleStatement) {
+  auto done = m_db->select("SELECT 1; SELECT 2", json::array());
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error_text(), "select runs a single statement");
+  EXPECT_EQ(rows("SELECT 1 AS one;")[0]["one"], 1);
+}
+
+// --- the plugin, as the page calls it
+
+class SqlPlugin : public ::testing::Test {
+protected:
+  SqlPlugin() : m_paths(m_root.path()), m_plugin(m_paths) {}
+
+  json call(const std::string& command, json args) {
+    quenvale::testing::page_answer answer;
+    auto c = quenvale::testing::make_call(m_ui, "sql:" + command, std::move(args), answer);
+    EXPECT_TRUE(m_plugin.handle(command, c));
+    return answer.get();
+  }
+
+  temp_dir m_root;
+  quenvale::testing::fixed_paths m_paths;
+  quenvale::testing::immediate_ui m_ui;
+  sql_plugin m_plugin;
+};
+
+TEST_F(SqlPlugin, LoadOpensQnvlDbInTheConfigurationFolder) {
+  EXPECT_EQ(call("load", {{"db", "sqlite:qnvl.db"}})["ok"], "sqlite:qnvl.db");
+  EXPECT_EQ(call("execute", {{"db", "sqlite:qnvl.db"},
+                             {"query", "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT); "
+                                       "INSERT INTO kv VALUES (?, ?)"},
+                             {"values", {"a", "1"}}})["ok"],
+            json::array({1, 1}));
+  EXPECT_EQ(call("select", {{"db", "sqlite:qnvl.db"},
+                            {"query", "SELECT value FROM kv WHERE key = ?"},
+                            {"values", {"a"}}})["ok"],
+            json::parse(R"([{"value":"1"}])"));
+  EXPECT_TRUE(std::filesystem::exists(m_root.path() / "config" / "com.quenvale.app" / "qnvl.db"));
+}
+
+TEST_F(SqlPlugin, LoadAcceptsOnlyTheGamesDatabase) {
+  for (const char* name : {"sqlite:other.db", "sqlite:../qnvl.db", "sqlite:/tmp/x.db", "qnvl.db"}) {
+    EXPECT_EQ(call("load", {{"db", name}})["err"],
+              std::string("database ") + name + " cannot be loaded: only sqlite:qnvl.db is kept");
+  }
+  EXPECT_FALSE(std::filesystem::exists(m_root.path() / "config"));
+}
+
+TEST_F(SqlPlugin, CallsNeedALoadedDatabase) {
+  EXPECT_EQ(call("select", {{"db", "sqlite:qnvl.db"}, {"query", "SELECT 1"}})["err"],
+            "database sqlite:qnvl.db is not loaded");
+  call("load", {{"db", "sqlite:qnvl.db"}});
+  EXPECT_EQ(call("close", {{"db", "sqlite:qnvl.db"}})["ok"], nullptr);
+  EXPECT_EQ(call("execute", {{"db", "sqlite:qnvl.db"}, {"query", "SELECT 1"}})["err"],
+            "database sqlite:qnvl.db is not loaded");
+}
+
+TEST_F(SqlPlugin, BadArgumentsAreNamed) {
+  call("load", {{"db", "sqlite:qnvl.db"}});
+  EXPECT_EQ(call("execute", {{"db", "sqlite:qnvl.db"}})["err"],
+            "command sql:execute: missing argument query");
+  EXPECT_EQ(call("execute", {{"db", "sqlite:qnvl.db"}, {"query", "SELECT 1"}, {"values", 3}})["err"],
+            "command sql:execute: argument values must be a list");
+  EXPECT_EQ(call("load", json::object())["err"], "command sql:load: missing argument db");
+}
+
+TEST_F(SqlPlugin, DatabaseSurvivesClosingAndLoadingAgain) {
+  call("load", {{"db", "sqlite:qnvl.db"}});
+  call("execute", {{"db", "sqlite:qnvl.db"}, {"query", "CREATE TABLE t(v); INSERT INTO t VALUES (5)"}});
+  call("close", {{"db", "sqlite:qnvl.db"}});
+  call("load", {{"db", "sqlite:qnvl.db"}});
+  EXPECT_EQ(call("select", {{"db", "sqlite:qnvl.db"}, {"query", "SELECT v FROM t"}})["ok"],
+            json::parse(R"([{"v":5}])"));
+}
+
+TEST_F(SqlPlugin, UnknownCommandIsNotTaken) {
+  quenvale::testing::page_answer answer;
+  auto c = quenvale::testing::make_call(m_ui, "sql:drop", json::object(), answer);
+  EXPECT_FALSE(m_plugin.handle("drop", c));
+}
+
+}  // namespace
+}  // namespace quenvale::shell
