@@ -18,8 +18,8 @@ export interface StoreSite {
   close(): Promise<void>;
 }
 
-export async function storeSite(): Promise<StoreSite> {
-  const out = await mkdtemp(join(tmpdir(), 'qnvl-store-page-'));
+/** Builds a page script as the game bundles it, into `out` as `store-harness.js`, with an index page that loads it. */
+export async function buildStorePage(out: string, entry = join(here, 'store-harness.ts')): Promise<void> {
   await build({
     configFile: false,
     root: join(here, '../..'),
@@ -28,13 +28,15 @@ export async function storeSite(): Promise<StoreSite> {
     build: {
       outDir: out,
       emptyOutDir: true,
-      rolldownOptions: {
-        input: join(here, 'store-harness.ts'),
-        output: { entryFileNames: 'store-harness.js' },
-      },
+      rolldownOptions: { input: entry, output: { entryFileNames: 'store-harness.js' } },
     },
   });
   await writeFile(join(out, 'index.html'), '<!doctype html><meta charset="utf-8"><script type="module" src="/store-harness.js"></script>\n');
+}
+
+export async function storeSite(): Promise<StoreSite> {
+  const out = await mkdtemp(join(tmpdir(), 'qnvl-store-page-'));
+  await buildStorePage(out);
   const server = await serveDir(out);
   return {
     page: (query) => `${server.baseUrl}${query}`,
