@@ -11,7 +11,7 @@ import { backupKey, dayBackupKeys, preMigrateKey, preUpdateKey, saveKey } from '
 import { readKey, trySetKey, type StorageSource } from './safeStorage';
 
 export interface LoadableWorld {
-  load(save: Record<string, unknown>): void;
+  load(save: object): void;
 }
 
 export interface LoaderServices {

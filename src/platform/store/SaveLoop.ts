@@ -27,8 +27,8 @@ import { readKey, removeKey, trySetKey, type StorageSource } from './safeStorage
 
 /** The running world as the save loop reaches it. */
 export interface SavedWorld extends SignedWorld {
-  save(): Record<string, unknown>;
-  worldSnapshot(): Record<string, unknown>;
+  save(): object;
+  worldSnapshot(): object;
   bookGid(): string;
   gameOver: unknown;
 }
@@ -120,7 +120,7 @@ export class SaveLoop {
 
     let save: Record<string, unknown> | null = null;
     try {
-      save = sim.save();
+      save = sim.save() as Record<string, unknown>;
       const core = JSON.stringify(keepUnknownFields(services.loader.loadedRaw, save));
       const at = services.now();
       const mirrorError = writeFreeingSpace(() => services.front.writeMirror(core, at), this.spareKeys(), services.storage);
