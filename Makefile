@@ -4,7 +4,7 @@ SHELL := /bin/bash
 NATIVE_BUILD := build/native
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps client native build test test-client test-native run
+.PHONY: all deps client native build test test-client test-native bench run
 
 all: build
 
@@ -25,6 +25,10 @@ test-client: client
 
 test-native: native
 	ctest --test-dir $(NATIVE_BUILD) --output-on-failure -j$(JOBS)
+
+# Benchmarks print figures; they are not part of `make test`.
+bench: native
+	$(NATIVE_BUILD)/bench/scheme_bench
 
 test: test-client test-native
 
