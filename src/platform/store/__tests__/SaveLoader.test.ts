@@ -2,8 +2,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { keepRescueCopies } from '../rescueCopies';
 import { showSaveLocked } from '../showSaveLocked';
-import { fakeWorld } from './saveLoopWorld';
-import { saveLoopRig } from './saveLoopWorld';
+import { fakeWorld, saveLoopRig } from './saveLoopWorld';
 
 const key = (name: string) => `quenvale/save/v3${name ? `/${name}` : ''}`;
 const save = (fields: Record<string, unknown>) => JSON.stringify({ v: 4, ...fields });

@@ -4,7 +4,8 @@ import { forcedStoreKind, storeOrder } from '../openStore';
 import type { SaveRecord, StoreBackend } from '../StoreBackend';
 import { NativeSqlStore } from '../NativeSqlStore';
 import { openSqlite, sqlPluginStandIn } from './betterSqlite';
-import { failing, opfsKind, testFront, workingMakers } from './frontEnv';
+import { opfsKind } from '../storeKinds';
+import { failing, testFront, workingMakers } from './frontEnv';
 
 const save = (day: number, coins = 0) => JSON.stringify({ v: 4, day, coins });
 

@@ -7,7 +7,7 @@ import { LocalStore } from '../LocalStore';
 import { NativeSqlStore } from '../NativeSqlStore';
 import type { BackendMaker } from '../openStore';
 import { StoreFront, type StoreFrontEnv } from '../StoreFront';
-import { idbKind, localKind, nativeSqlKind, opfsKind } from '../storeKinds';
+import { idbKind, localKind, nativeSqlKind } from '../storeKinds';
 import { openSqlite, sqlPluginStandIn } from './betterSqlite';
 import { MemoryStorage } from './memoryStorage';
 
@@ -58,4 +58,3 @@ export const failing = (message: string, name = 'Error'): BackendMaker => () => 
   },
 }) as never;
 
-export { opfsKind };
