@@ -138,7 +138,7 @@ status app::create_window(window_options options) {
   if (self.windows.contains(options.label)) {
     return make_error("a window labelled " + options.label + " exists already");
   }
-  GtkWidget* window = gtk::build_window(self.context, options, *self.info, *self.calls, self.ui);
+  GtkWidget* window = gtk::build_window(self.context, options, *self.info, *self.calls);
   self.windows[options.label] = window;
   if (self.dialog_parent == nullptr) self.dialog_parent = GTK_WINDOW(window);
   // Closing the window ends the application.

@@ -24,6 +24,7 @@ void run_on_ui(ui_thread& ui, std::function<void()> work);
 
 std::unique_ptr<shell::opener> make_opener();
 std::unique_ptr<shell::save_dialog> make_save_dialog(ui_thread& ui, GtkWindow** parent);
+
 // Desktop notifications over the session bus's notification service.
 class dbus_notifier final : public notifier {
 public:
@@ -46,12 +47,10 @@ private:
 void register_scheme(WebKitWebContext* context, const std::string& scheme, ui_thread& ui,
                      scheme_handler handler);
 
-// Adds the page's bridge object to every page of `origin` shown in `view`.
-void attach_bridge(WebKitWebView* view, const std::string& window_label,
-                   const std::string& origin, bridge& calls, ui_thread& ui);
-
+// The window with its web view, which shows `options.url` and gives the
+// bridge to the pages of the trusted origin.
 GtkWidget* build_window(WebKitWebContext* context, const window_options& options,
-                        const app_info& info, bridge& calls, ui_thread& ui);
+                        const app_info& info, bridge& calls);
 
 }  // namespace quenvale::shell::gtk
 

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 
 #include "shell/gtk/app_impl.hh"
@@ -124,10 +125,9 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   return TRUE;
 }
 
-}  // namespace
-
+// Adds the page's bridge object to every page of `origin` shown in `view`.
 void attach_bridge(WebKitWebView* view, const std::string& window_label, const std::string& origin,
-                   bridge& calls, ui_thread&) {
+                   bridge& calls) {
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
   auto* host = new bridge_host{view, window_label, &calls};
   g_signal_connect_data(manager, "script-message-with-reply-received::quenvale",
@@ -141,8 +141,10 @@ void attach_bridge(WebKitWebView* view, const std::string& window_label, const s
       manager, top_frame_script(bridge_relay_script(), bridge_world, origin));
 }
 
+}  // namespace
+
 GtkWidget* build_window(WebKitWebContext* context, const window_options& options,
-                        const app_info& info, bridge& calls, ui_thread& ui) {
+                        const app_info& info, bridge& calls) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), options.title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(window), options.inner_size.width,
@@ -159,7 +161,7 @@ GtkWidget* build_window(WebKitWebContext* context, const window_options& options
   // then refuses to go below.
   gtk_widget_set_size_request(view, options.min_inner_size.width, options.min_inner_size.height);
 
-  attach_bridge(WEBKIT_WEB_VIEW(view), options.label, info.trusted_origin, calls, ui);
+  attach_bridge(WEBKIT_WEB_VIEW(view), options.label, info.trusted_origin, calls);
   g_signal_connect_data(view, "decide-policy", G_CALLBACK(on_decide_policy),
                         new navigation_guard{options.on_navigation},
                         [](gpointer data, GClosure*) { delete static_cast<navigation_guard*>(data); },

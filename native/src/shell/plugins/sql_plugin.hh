@@ -10,7 +10,6 @@
 //   close {db}                   -> null
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
