@@ -5,9 +5,20 @@ import type { CustomerKind } from '../content';
 import { simMethods } from './extendSim';
 import type { Look, Person } from './records';
 
+/** What a person is before it takes an identity: a vendor, an animal, a child. */
+export type PersonTraits = Partial<Pick<Person, 'vendor' | 'species' | 'breed' | 'body'>>;
+
 declare module './Sim' {
   interface Sim {
-    newPerson(kind: string, def: CustomerKind | null, look: Look, x: number, y: number, dir: -1 | 1): Person;
+    newPerson(
+      kind: string,
+      def: CustomerKind | null,
+      look: Look,
+      x: number,
+      y: number,
+      dir: -1 | 1,
+      traits?: PersonTraits,
+    ): Person;
   }
 }
 
@@ -19,7 +30,15 @@ const trades = new Set(['sweeper', 'electric', 'supplier']);
 const DEFAULT_PATIENCE = 30;
 
 simMethods({
-  newPerson(kind: string, def: CustomerKind | null, look: Look, x: number, y: number, dir: -1 | 1): Person {
+  newPerson(
+    kind: string,
+    def: CustomerKind | null,
+    look: Look,
+    x: number,
+    y: number,
+    dir: -1 | 1,
+    traits: PersonTraits = {},
+  ): Person {
     const grumpy = this.rand() < (def?.grumpy ?? 0);
     const id = this.nextId++;
     const patience = (def?.patience ?? DEFAULT_PATIENCE) * (grumpy ? 0.75 : 1);
@@ -63,6 +82,7 @@ simMethods({
       breed: null,
       action: null,
       roam: 0,
+      ...traits,
     };
     if (civilians.has(kind) && !person.species && !person.vendor) this.assignResident(person);
     else if (trades.has(kind)) this.bindRole(person, kind);

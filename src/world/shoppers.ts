@@ -1,9 +1,12 @@
 // Residents who come out to buy at the neighbour shops in view: which shop
-// draws them at this hour, and how a crowded door turns them back.
+// draws them at this hour, how a crowded door turns them back, and their
+// visit inside.
 
 import type { House } from './houses';
 import { simMethods } from './extendSim';
+import type { Person } from './records';
 import type { Sim } from './Sim';
+import { registerStates } from './streetLife/personStates';
 
 declare module './Sim' {
   interface Sim {
@@ -83,5 +86,46 @@ simMethods({
     shopper.stopX = stop;
     shopper.qty = SHOPPER_MARK;
     shopper.goodsId = house.shop.id;
+  },
+});
+
+const DEFAULT_STAY = 4;
+
+function shopOf(sim: Sim, p: Person): House | undefined {
+  const door = p.doorX;
+  if (door === null) return undefined;
+  return sim.houses(door - 600, door + 600).find((h) => h.door === door);
+}
+
+function closedOnShopper(sim: Sim, p: Person, chance: number): void {
+  sim.talk(p, 'shop.closed', chance, 2.2);
+  sim.leaveStreet(p, sim.rand() < 0.5 ? -1 : 1);
+}
+
+/** A shopper at its stop goes in when the shop still serves, else turns away. */
+export function shopperAtStop(sim: Sim, p: Person, first: boolean, dt: number): void {
+  const house = shopOf(sim, p);
+  if (first && (!house || !sim.shopServing(house))) {
+    closedOnShopper(sim, p, 0.8);
+    return;
+  }
+  if (!sim.walkTo(p, p.stopX, sim.config.facadeY + 4, dt)) return;
+  const stay = house?.shop.stay;
+  p.state = 'shopping';
+  p.wait = stay ? stay[0] + sim.rand() * (stay[1] - stay[0]) : DEFAULT_STAY;
+  p.dir = sim.rand() < 0.5 ? -1 : 1;
+}
+
+registerStates({
+  shopping(sim, p, dt) {
+    const house = shopOf(sim, p);
+    if (!house || !sim.shopOpen(house)) {
+      closedOnShopper(sim, p, 1);
+      return;
+    }
+    p.wait -= dt;
+    if (p.wait > 0) return;
+    if (house.shop.carry !== 'none') p.holding = house.shop.carry;
+    sim.leaveStreet(p, sim.rand() < 0.5 ? -1 : 1);
   },
 });

@@ -12,6 +12,9 @@ declare module '../Sim' {
     /** Today's hour of the cart, or −1. */
     noodlePlan(): number;
     endNoodle(): void;
+    /** Sets the cart up; true when it could. */
+    startNoodle(): boolean;
+    updateNoodle(dt: number): void;
   }
 }
 
@@ -22,4 +25,8 @@ simMethods({
     return -1;
   },
   endNoodle(): void {},
+  startNoodle(): boolean {
+    return false;
+  },
+  updateNoodle(): void {},
 });

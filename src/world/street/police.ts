@@ -3,6 +3,7 @@
 // officer is sent.
 
 import { simFields, simMethods } from '../extendSim';
+import type { Person } from '../records';
 
 declare module '../Sim' {
   interface Sim {
@@ -16,6 +17,9 @@ declare module '../Sim' {
     spawnPolice(): boolean;
     /** Releases people left behind by police scenes; returns how many. */
     guardCustody(dt: number): number;
+    /** An officer at its post may start a roadside check. */
+    maybeTrafficCheck(officer: Person, dt: number): void;
+    updateCheck(dt: number): void;
   }
 }
 
@@ -34,4 +38,6 @@ simMethods({
   guardCustody(): number {
     return 0;
   },
+  maybeTrafficCheck(): void {},
+  updateCheck(): void {},
 });

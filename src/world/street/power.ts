@@ -1,6 +1,6 @@
 // The power cut and the power-line job; its steps come with the street events.
 
-import { simFields } from '../extendSim';
+import { simFields, simMethods } from '../extendSim';
 
 export interface PowerJob {
   outage: { x0: number; x1: number } | null;
@@ -14,7 +14,15 @@ declare module '../Sim' {
     powerAt: number;
     powerDone: number[];
     powerJob: PowerJob | null;
+    /** Starts a power-line job with its outage. */
+    startPowerJob(): void;
+    updatePowerJob(dt: number): void;
   }
 }
 
 simFields(() => ({ powerAt: 10.5, powerDone: [], powerJob: null }));
+
+simMethods({
+  startPowerJob(): void {},
+  updatePowerJob(): void {},
+});

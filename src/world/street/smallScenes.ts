@@ -4,6 +4,7 @@
 // street events; until then nothing happens.
 
 import { simFields, simMethods } from '../extendSim';
+import type { Person, Vehicle } from '../records';
 
 declare module '../Sim' {
   interface Sim {
@@ -24,6 +25,8 @@ declare module '../Sim' {
     updateLode(dt: number): void;
     updateDrink(dt: number): void;
     updateAcScene(dt: number): void;
+    /** Seats a second rider behind an adult rider of a motorbike; the rider, or null. */
+    addPillion(vehicle: Vehicle): Person | null;
   }
 }
 
@@ -47,4 +50,7 @@ simMethods({
   updateLode(): void {},
   updateDrink(): void {},
   updateAcScene(): void {},
+  addPillion(): Person | null {
+    return null;
+  },
 });

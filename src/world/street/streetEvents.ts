@@ -18,6 +18,10 @@ declare module '../Sim' {
     evAt: { snatch: number; stall: number; lion: number; wedding: number; tiktok: number };
     planEvents(): void;
     endEvent(): void;
+    /** Starts due events and steps the running one. */
+    updateEvents(dt: number): void;
+    /** The day number mod 7 is 6 or 0. */
+    readonly weekend: boolean;
   }
 }
 
@@ -26,4 +30,9 @@ simFields(() => ({ ev: null, evAt: { snatch: -1, stall: -1, lion: -1, wedding: -
 simMethods({
   planEvents(): void {},
   endEvent(): void {},
+  updateEvents(): void {},
+  get weekend(): boolean {
+    const d = this.day % 7;
+    return d === 6 || d === 0;
+  },
 });

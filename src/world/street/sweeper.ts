@@ -2,6 +2,7 @@
 // until then nobody sweeps.
 
 import { simFields, simMethods } from '../extendSim';
+import type { Person } from '../records';
 
 declare module '../Sim' {
   interface Sim {
@@ -11,6 +12,8 @@ declare module '../Sim' {
     sweptAt: number;
     sweepExtra: number;
     spawnSweeper(): void;
+    /** True while the sweeper's jump plays. */
+    sweeperKungfu(sweeper: Person, dt: number): boolean;
   }
 }
 
@@ -18,4 +21,7 @@ simFields(() => ({ sweepAt: 9, sweptAt: -1, sweepExtra: 0 }));
 
 simMethods({
   spawnSweeper(): void {},
+  sweeperKungfu(): boolean {
+    return false;
+  },
 });

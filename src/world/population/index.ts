@@ -1,0 +1,27 @@
+// The street's population: how full it is, who comes along and how they
+// look, the spawners by hour and liveliness, and the customers' choices.
+
+import './liveliness';
+import './crowd';
+import './pickDef';
+import './looks';
+import './spawnPerson';
+import './followers';
+import './passers';
+import './residentsOut';
+import './animals';
+import './vendors';
+import './visitors';
+import './customers';
+import './decide';
+import './customerStates';
+import './sendAway';
+
+export type { Liveliness } from './liveliness';
+export { MIDDLE_LIVELINESS } from './liveliness';
+export type { FollowerKind } from './followers';
+export type { VendorKind } from './vendors';
+export { vendorKinds } from './vendors';
+export { houseAtDoor } from './residentsOut';
+export { joinFriend } from './customerStates';
+export { priceFactor, queueFactor } from './decide';

@@ -1,0 +1,81 @@
+// Small street scenes for tests: people, vehicles and stalls put exactly
+// where a test wants them.
+
+import { vehicleKinds } from '../../../content';
+import { Sim } from '../../index';
+import type { Person, Slot, Vehicle } from '../../index';
+import { newWorld, setHour } from '../../__tests__/worldFixture';
+
+export const plainLook = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };
+
+/** A world at game hour h with its view on the first lots. */
+export function streetAt(h: number, seed?: number): Sim {
+  const sim = newWorld(seed);
+  setHour(sim, h);
+  sim.viewLeft = 400;
+  sim.viewRight = 1480;
+  return sim;
+}
+
+export function putPerson(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
+  const p = sim.newPerson(kind, null, plainLook, 700, sim.config.walkY, 1);
+  Object.assign(p, over);
+  sim.people.push(p);
+  return p;
+}
+
+export function putVehicle(sim: Sim, defId: string, over: Partial<Vehicle> = {}): Vehicle {
+  const def = vehicleKinds.get(defId);
+  const dir = over.dir ?? 1;
+  const v: Vehicle = {
+    id: sim.nextId++,
+    defId,
+    x: 0,
+    y: dir === 1 ? sim.config.laneNearY : sim.config.laneFarY,
+    dir,
+    riderId: -1,
+    exitX: dir === 1 ? 100000 : -100000,
+    odometer: 0,
+    state: 'moving',
+    targetX: null,
+    speed: def.speed,
+    length: sim.vehicleLength(defId),
+    blink: false,
+    model: def.shape,
+    color: def.color,
+    ...over,
+  };
+  sim.vehicles.push(v);
+  return v;
+}
+
+/** A rider on its vehicle. */
+export function putRider(sim: Sim, kind: string, v: Vehicle, over: Partial<Person> = {}): Person {
+  const p = putPerson(sim, kind, { x: v.x, y: v.y, dir: v.dir, vehicleId: v.id, mounted: true, mountT: 1, state: 'riding', ...over });
+  v.riderId = p.id;
+  return p;
+}
+
+export function openStall(sim: Sim, index: number, stallId: string, over: Partial<Slot> = {}): Slot {
+  const slot = sim.slots[index];
+  Object.assign(slot, { stallId, tier: 1, stock: 50, ...over });
+  return slot;
+}
+
+/** Steps only the vehicles for that long. */
+export function drive(sim: Sim, seconds: number, dt = 1 / 60): void {
+  const steps = Math.round(seconds / dt);
+  for (let i = 0; i < steps; i++) {
+    sim.elapsed += dt;
+    sim.updateVehicles(dt);
+  }
+}
+
+/** Steps only the people for that long. */
+export function walk(sim: Sim, seconds: number, dt = 1 / 60): void {
+  const steps = Math.round(seconds / dt);
+  for (let i = 0; i < steps; i++) {
+    sim.elapsed += dt;
+    sim.updatePeople(dt);
+  }
+}

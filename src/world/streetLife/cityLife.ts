@@ -1,0 +1,142 @@
+// The city's own life around the street: the bus line, ATM users, the power
+// cut, people sheltering from rain, children splashing in a flood, gusts
+// taking umbrellas, the noodle cart, and the street events' steps.
+
+import { atmSpots, roundHalfUp } from '../../boot/shared';
+import { Sim } from '../Sim';
+import { simMethods } from '../extendSim';
+import type { Person } from '../records';
+import { pick } from '../population/looks';
+import { stepBusLine } from '../traffic';
+
+declare module '../Sim' {
+  interface Sim {
+    updateCityLife(dt: number): void;
+  }
+}
+
+const ATM_NEAR_VIEW = 300;
+const SHELTER_RAIN = 0.55;
+const SHELTER_BESIDE_DOOR = 70;
+const SHELTER_SHIFT = 48;
+const SHELTER_SHIFTS = 6;
+const SHELTER_CLEAR = 40;
+const SPLASH_FLOOD = 0.3;
+const GUST_RAIN = 0.45;
+const NOODLE_RETRY = 0.25;
+
+function inView(sim: Sim, x: number, inset: number): boolean {
+  return x >= sim.viewLeft + inset && x <= sim.viewRight - inset;
+}
+
+function walkingBystanders(sim: Sim, inset: number, extra: (p: Person) => boolean): Person[] {
+  return sim.people.filter((p) => p.state === 'walking' && inView(sim, p.x, inset) && sim.bystander(p) && extra(p));
+}
+
+function sendAtmUser(sim: Sim): void {
+  const spots = atmSpots(sim.config).filter(
+    (x) =>
+      x >= sim.viewLeft - ATM_NEAR_VIEW &&
+      x <= sim.viewRight + ATM_NEAR_VIEW &&
+      !sim.people.some((p) => p.kind === 'atm' && p.stopX === x && p.state !== 'gone'),
+  );
+  if (spots.length === 0) return;
+  const spot = pick(sim, spots);
+  const def = sim.pickDef((k) => k.vehicle === 'bo' && !k.passerOnly);
+  sim.spawnPerson('atm', def, sim.lookFor(def), 'bo', sim.rand() < 0.5, spot, spot);
+}
+
+function powerCut(sim: Sim, open: boolean, dt: number): void {
+  const due = open && sim.powerAt > 0 && sim.hour >= sim.powerAt;
+  const quiet =
+    !sim.powerJob &&
+    !sim.angelLive() &&
+    !sim.tow &&
+    sim.leases.tows.length === 0 &&
+    !sim.liquidation &&
+    !sim.ownedSlots.some((s) => s.setup);
+  if (due && quiet) {
+    sim.powerAt = -1;
+    sim.startPowerJob();
+  }
+  if (sim.powerJob) sim.updatePowerJob(dt);
+}
+
+/** A spot beside the nearest door, stepped aside from the spots others already hold. */
+function shelterSpot(sim: Sim, p: Person, taken: number[]): number {
+  const doors = sim.houses(p.x - 600, p.x + 600).map((h) => h.door);
+  const door = doors.reduce((best, d) => (Math.abs(d - p.x) < Math.abs(best - p.x) ? d : best), doors[0] ?? p.x);
+  const base = door + (p.x >= door ? SHELTER_BESIDE_DOOR : -SHELTER_BESIDE_DOOR);
+  let spot = base;
+  for (let k = 1; k <= SHELTER_SHIFTS && taken.some((x) => Math.abs(x - spot) < SHELTER_CLEAR); k++) {
+    spot = base + (k % 2 === 1 ? 1 : -1) * SHELTER_SHIFT * Math.ceil(k / 2);
+  }
+  return spot;
+}
+
+function shelter(sim: Sim, dt: number): void {
+  const mult = Sim.lively.mult;
+  if (sim.weather.rain <= SHELTER_RAIN || sim.rand() >= 0.5 * dt * mult) return;
+  const sheltering = sim.people.filter((p) => p.react?.kind === 'shelter');
+  if (sheltering.length >= roundHalfUp(6 * mult)) return;
+  const cfg = sim.config;
+  const who = walkingBystanders(sim, 100, (p) => p.y > cfg.facadeY && p.pal === undefined);
+  if (who.length === 0) return;
+  const p = pick(sim, who);
+  const taken = sheltering.map((o) => Number(o.react?.ax ?? o.x));
+  const x = shelterSpot(sim, p, taken);
+  p.react = { kind: 'shelter', t: 60, t0: 60, x, ax: x, ay: cfg.facadeY + 16 + sim.rand() * 24 };
+}
+
+function splash(sim: Sim, dt: number): void {
+  if (sim.tideLv <= SPLASH_FLOOD || sim.rand() >= 0.1 * dt) return;
+  const kids = sim.people.filter(
+    (p) => p.body === 'kid' && (p.state === 'walking' || p.state === 'following') && inView(sim, p.x, 0) && sim.bystander(p),
+  );
+  if (kids.length === 0) return;
+  const kid = pick(sim, kids);
+  kid.react = { kind: 'splash', t: 3.5, t0: 3.5, x: kid.x };
+}
+
+function gust(sim: Sim, dt: number): void {
+  const w = sim.weather;
+  if (w.rain <= GUST_RAIN || sim.rand() >= 0.02 * dt * (1 + 4 * w.wind) * Sim.lively.mult) return;
+  const who = walkingBystanders(sim, 150, (p) => p.body !== 'kid' && p.y > sim.config.facadeY);
+  if (who.length === 0) return;
+  const p = pick(sim, who);
+  const right = sim.rand() < 0.5;
+  const x = p.x + (right ? 1 : -1) * (180 + sim.rand() * 80);
+  p.react = { kind: 'gust', t: 6.2, t0: 6.2, x, n: right ? 1 : 0 };
+  sim.flash(p.x, p.y, 'fun', 'gust', 0.3, 6);
+}
+
+function noodleCart(sim: Sim, open: boolean, dt: number): void {
+  if (open && sim.noodleAt > 0 && sim.hour >= sim.noodleAt && !sim.noodle && !sim.angelLive()) {
+    if (sim.startNoodle() || sim.hour > Sim.NOODLE_LATEST) sim.noodleAt = -1;
+    else sim.noodleAt += NOODLE_RETRY;
+  }
+  if (sim.noodle) sim.updateNoodle(dt);
+  if (sim.check) sim.updateCheck(dt);
+}
+
+simMethods({
+  updateCityLife(dt: number): void {
+    const open = this.phase === 'open';
+    if (open) {
+      stepBusLine(this, dt);
+      if (this.rand() < dt / 9) sendAtmUser(this);
+    }
+    powerCut(this, open, dt);
+    if (open) {
+      shelter(this, dt);
+      splash(this, dt);
+      gust(this, dt);
+    }
+    noodleCart(this, open, dt);
+    this.updateEvents(dt);
+    this.updatePayouts(dt);
+    this.updateWorkZones(dt);
+    if (open) this.updateCrowds(dt);
+    // The secrets and the achievements are stepped by the update step itself, beside the circles.
+  },
+});

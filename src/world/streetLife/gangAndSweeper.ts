@@ -1,0 +1,164 @@
+// The gang's extortion demand at the stand, and the street sweeper's round.
+
+import { roundHalfUp } from '../../boot/shared';
+import type { Sim } from '../Sim';
+import type { Person } from '../records';
+import { registerStates } from './personStates';
+
+const FIRST_BESIDE = 90;
+const OTHERS_BESIDE = 150;
+const OTHERS_GAP = 60;
+const FIRST_WAITS = 10;
+const NEAR_HERO_X = 420;
+const NEAR_HERO_Y = 260;
+const SCARE_REACH = 500;
+
+/** What the gang asks of cash on hand: 15 %, to the nearest 10 k, at least 50 k. */
+export function extortionAmount(cash: number): number {
+  return Math.max(50, 10 * roundHalfUp((cash * 0.15) / 10));
+}
+
+function demand(sim: Sim, p: Person, gang: Person[]): void {
+  const amount = extortionAmount(sim.coins);
+  sim.talk(p, 'gang.demand', 1, 3);
+  sim.angelTrouble = { day: sim.day, kind: 'gang' };
+  sim.incident = { kind: 'extortion', amount, gangIds: gang.map((g) => g.id) };
+  sim.emit('game', 'extortion', 0, { amount });
+  const hero = sim.hero;
+  for (const o of sim.people) {
+    const waiting = (o.kind === 'goods' && o.state === 'waving') || (o.kind === 'stall' && o.state === 'ordered');
+    if (!waiting || Math.abs(o.x - hero.x) > SCARE_REACH) continue;
+    sim.talk(o, 'buyer.scared', 0.6);
+    sim.sendAway(o, false);
+  }
+}
+
+const SHIFT_HOURS = 4;
+const SWEEPER_PACE = 0.85;
+const JUMP_NEAR = 180;
+const JUMP_FAR = 560;
+const JUMP_EVERY = 6;
+const BEHIND_COST = 120;
+const BROOM_DX = 36;
+const BROOM_REACH = 110;
+const LOAD = 4;
+const BIN_DX = 46;
+const PER_PIECE = 0.04;
+const FULL_BIN = 1.3;
+/** Stages of the round: to the litter, sweeping, to the bin, dumping, off duty. */
+const TO_LITTER = 0;
+const SWEEPING = 1;
+const TO_BIN = 2;
+const DUMPING = 3;
+const OFF = 4;
+
+function nearestLitter(sim: Sim, p: Person) {
+  let best: { x: number; y: number } | null = null;
+  let bestCost = Infinity;
+  for (const l of sim.litter) {
+    if (l.claimed) continue;
+    const cost = Math.abs(l.x - p.x) + ((l.x - p.x) * p.dir < 0 ? BEHIND_COST : 0);
+    if (cost < bestCost) {
+      best = l;
+      bestCost = cost;
+    }
+  }
+  return best;
+}
+
+function offDuty(sim: Sim, p: Person, dt: number): void {
+  const cfg = sim.config;
+  p.dir = -1;
+  p.x -= cfg.walkSpeed * SWEEPER_PACE * dt;
+  p.y += (cfg.walkY + 40 - p.y) * Math.min(1, 4 * dt);
+  sim.moved(p, 'thẳng ra phố');
+  if (sim.offscreen(p.x, -1)) p.state = 'gone';
+}
+
+function toLitter(sim: Sim, p: Person, dt: number): void {
+  const h = sim.hour;
+  const born = p.bornHour ?? h;
+  const target = nearestLitter(sim, p);
+  if (h >= born + SHIFT_HOURS || h < born || !target) {
+    if (sim.sweptAt < 0) sim.sweptAt = h;
+    p.qty = OFF;
+    return;
+  }
+  const d = Math.abs(target.x - p.x);
+  if (d >= JUMP_NEAR && d <= JUMP_FAR && sim.elapsed - (p.kfCool ?? -Infinity) >= JUMP_EVERY) {
+    p.kfCool = sim.elapsed;
+    if (sim.rand() < 0.4) {
+      sim.talk(p, 'sweeper.kungfu');
+      p.kf = 0;
+      p.stopX = target.x;
+      return;
+    }
+  }
+  if (!sim.walkTo(p, target.x + BROOM_DX, target.y, dt, SWEEPER_PACE)) return;
+  p.qty = SWEEPING;
+  p.wait = 2.2 + sim.rand();
+}
+
+function sweep(sim: Sim, p: Person, dt: number): void {
+  p.wait -= dt;
+  if (p.wait > 0) return;
+  const before = sim.litter.length;
+  sim.sweepLitter(p.x - BROOM_DX, p.y, BROOM_REACH);
+  p.roam += before - sim.litter.length;
+  p.qty = p.roam >= LOAD || sim.litter.length === 0 ? TO_BIN : TO_LITTER;
+}
+
+function toBin(sim: Sim, p: Person, dt: number): void {
+  const bin = sim.nearestBin(p.x);
+  if (!bin) {
+    p.qty = TO_LITTER;
+    return;
+  }
+  if (!sim.walkTo(p, bin.x + BIN_DX, bin.y + 6, dt, SWEEPER_PACE)) return;
+  p.qty = DUMPING;
+  p.wait = 1;
+}
+
+function dump(sim: Sim, p: Person, dt: number): void {
+  p.wait -= dt;
+  if (p.wait > 0) return;
+  const bin = sim.nearestBin(p.x);
+  if (bin) bin.fill = Math.min(FULL_BIN, bin.fill + PER_PIECE * p.roam);
+  p.roam = 0;
+  p.qty = TO_LITTER;
+}
+
+registerStates({
+  demanding(sim, p, dt) {
+    const gang = sim.people.filter((o) => o.kind === 'gang' && o.state !== 'gone');
+    const first = !gang.some((o) => o !== p && o.state === 'demanding' && o.stopX < p.stopX);
+    const hero = sim.hero;
+    p.wait += dt;
+    if (!p.onSpot) {
+      const x = hero.x + (first ? FIRST_BESIDE : OTHERS_BESIDE + OTHERS_GAP * p.stopX);
+      const near = Math.abs(p.x - hero.x) <= NEAR_HERO_X && Math.abs(p.y - hero.y) <= NEAR_HERO_Y;
+      if (!sim.walkTo(p, x, hero.y, dt) && !(first && p.wait > FIRST_WAITS && near)) return;
+      p.onSpot = true;
+    }
+    p.dir = -1;
+    if (!first || sim.incident || p.complained) return;
+    p.complained = true;
+    demand(sim, p, gang);
+  },
+
+  sweeping(sim, p, dt) {
+    if (p.kf !== undefined) {
+      if (sim.sweeperKungfu(p, dt)) return;
+      delete p.kf;
+    }
+    if (p.qty === OFF) offDuty(sim, p, dt);
+    else if (p.qty === SWEEPING) sweep(sim, p, dt);
+    else if (p.qty === TO_BIN) toBin(sim, p, dt);
+    else if (p.qty === DUMPING) dump(sim, p, dt);
+    else toLitter(sim, p, dt);
+  },
+
+  climbing: () => {},
+  repairing: () => {},
+  guarding: () => {},
+});

@@ -1,0 +1,111 @@
+// Every person once per step: the common frame (movement measures, doors,
+// speech, scenes, reactions, riding) and then the behaviour of its state.
+
+import { sayDuration } from '../../boot/shared';
+import { simMethods } from '../extendSim';
+import type { Sim } from '../Sim';
+import type { Person } from '../records';
+import { SHOPPER_MARK } from '../shoppers';
+import { stateStep } from './personStates';
+
+declare module '../Sim' {
+  interface Sim {
+    updatePeople(dt: number): void;
+  }
+}
+
+const TWITCH_MOVE = 0.2;
+const IDLE_NEAR = 1;
+const DOOR_CHECKS = 0.2;
+const COUNTER_STATES = new Set(['toStall', 'ordered', 'served']);
+
+function measure(p: Person, dt: number): void {
+  const d = p.x - (p.jitX ?? p.x);
+  p.jitter = (p.jitter ?? 0) * Math.exp(-dt / 2);
+  if (Math.abs(d) > TWITCH_MOVE) {
+    const sign = d > 0 ? 1 : -1;
+    if (!p.mounted && p.jitDir !== undefined && sign !== p.jitDir) p.jitter += 1;
+    p.jitDir = sign;
+  }
+  p.jitX = p.x;
+  if (Math.abs(p.x - (p.idleAt ?? p.x)) + Math.abs(p.y - (p.idleY ?? p.y)) <= IDLE_NEAR && p.idleAt !== undefined) {
+    p.idleT = (p.idleT ?? 0) + dt;
+  } else {
+    p.idleT = 0;
+    p.idleAt = p.x;
+    p.idleY = p.y;
+  }
+}
+
+/** A walker heading for a door that can no longer be used gives up on it. */
+function checkDoor(sim: Sim, p: Person): void {
+  const door = p.doorX;
+  if (door === null || p.mounted || p.kind === 'animal' || p.y < sim.config.facadeY - 2) return;
+  if (p.state !== 'walking' && p.state !== 'entering') return;
+  const shopper = p.qty === SHOPPER_MARK;
+  if (!shopper && p.stopX !== door) return;
+  if ((sim.elapsed * 4 + p.id) % 1 >= DOOR_CHECKS || sim.doorUsable(door, shopper)) return;
+  if (shopper) sim.talk(p, 'shop.closed', 0.7, 2.2);
+  p.doorX = null;
+  p.approach = false;
+  sim.leaveStreet(p, p.x >= sim.hero.x ? 1 : -1);
+}
+
+function speech(p: Person, dt: number): void {
+  if (p.sayTimer <= 0) return;
+  if (p.say && p.say !== p.saySeen) {
+    p.saySeen = p.say;
+    p.sayTimer = Math.max(p.sayTimer, sayDuration(p.say));
+  }
+  p.sayTimer -= dt;
+  if (p.sayTimer <= 0) {
+    p.sayTimer = 0;
+    p.say = null;
+  }
+}
+
+/** Riders go where their vehicle goes; a pillion whose ride is over is gone. */
+function ride(sim: Sim, p: Person): void {
+  const vehicle = sim.vehicleById(p.vehicleId);
+  if (p.pillion && (!vehicle || vehicle.state === 'gone' || vehicle.pillion !== p.id)) {
+    p.state = 'gone';
+    return;
+  }
+  if (!p.mounted) return;
+  if (!vehicle || vehicle.state === 'gone') {
+    p.mounted = false;
+    p.vehicleId = null;
+    sim.leaveStreet(p, p.dir);
+    return;
+  }
+  p.x = vehicle.x;
+  p.y = vehicle.y;
+  p.dir = vehicle.dir;
+}
+
+function stepPerson(sim: Sim, p: Person, dt: number): void {
+  if (p.state !== 'walking') p.approach = false;
+  measure(p, dt);
+  if (!COUNTER_STATES.has(p.state)) delete p.standSpot;
+  checkDoor(sim, p);
+  speech(p, dt);
+  if (p.cast) return;
+  if (p.react) {
+    sim.updateReact(p, dt);
+    return;
+  }
+  ride(sim, p);
+  if (p.state === 'gone') return;
+  stateStep(p.state)?.(sim, p, dt);
+}
+
+simMethods({
+  updatePeople(dt: number): void {
+    // People who join during the step (followers, buyers called out of a house) start with the next one.
+    const n = this.people.length;
+    for (let i = 0; i < n; i++) {
+      const p = this.people[i];
+      if (p.state !== 'gone') stepPerson(this, p, dt);
+    }
+  },
+});

@@ -1,0 +1,15 @@
+// Traffic and vehicles: the road's lanes, the light and the zebra, the bus
+// line and the traffic officer.
+
+import './shapes';
+import './light';
+import './parkSpot';
+import './roadRules';
+import './riders';
+import './zebra';
+import './officer';
+import './updateVehicles';
+
+export { stepBusLine, waitForBus } from './bus';
+export type { LightColour } from './light';
+export { halfWidth, isTwoWheeler } from './shapes';

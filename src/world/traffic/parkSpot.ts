@@ -1,0 +1,65 @@
+// The kerb search: the free parking spot nearest to where a driver wants to
+// stop, on a 40 px raster, clear of the bus stop, the corner, the blocks'
+// driveways, work zones and the other parked vehicles.
+
+import { blockWidth, busStopX } from '../../boot/shared';
+import { simMethods } from '../extendSim';
+import type { Sim } from '../Sim';
+
+declare module '../Sim' {
+  interface Sim {
+    /** The parking x nearest to x for a vehicle of that length, or null when no spot is free. */
+    parkSpot(x: number, length: number, limit?: number, forced?: boolean): number | null;
+  }
+}
+
+const RASTER = 40;
+const TRIES = 30;
+/** Keeps the spot this far before the limit (the entry x of the vehicle). */
+const BEFORE_LIMIT = 260;
+const BUS_STOP_CLEAR = 520;
+const CORNER_DX = 150;
+const CORNER_CLEAR = 90;
+/** Driveways sit this far into every block. */
+const DRIVEWAY_AT = 420;
+const DRIVEWAY_CLEAR = 50;
+const PARKED_GAP = 40;
+const ZONE_SHARE = 0.8;
+
+function banned(sim: Sim, c: number, length: number, forced: boolean): boolean {
+  const cfg = sim.config;
+  if (Math.abs(c - busStopX(cfg)) < BUS_STOP_CLEAR + length / 2) return true;
+  if (!forced && Math.abs(c - (cfg.stopLineLeft + CORNER_DX)) < CORNER_CLEAR + length / 2) return true;
+  const n = (((c - cfg.crossWidth - DRIVEWAY_AT) % blockWidth) + blockWidth) % blockWidth;
+  return Math.min(n, blockWidth - n) < length / 2 + DRIVEWAY_CLEAR;
+}
+
+function inWorkZone(sim: Sim, c: number, x: number, forced: boolean): boolean {
+  return sim.workZonesNow.some((zone) => {
+    if (forced && Math.abs(zone.x - x) < ZONE_SHARE * zone.r) return false;
+    return Math.abs(zone.x - c) < ZONE_SHARE * zone.r;
+  });
+}
+
+function taken(sim: Sim, c: number, length: number): boolean {
+  return sim.vehicles.some((v) => {
+    if (v.state === 'gone' || (v.state !== 'parked' && v.targetX === null)) return false;
+    const at = v.targetX ?? v.x;
+    return Math.abs(at - c) < (v.length + length) / 2 + PARKED_GAP;
+  });
+}
+
+simMethods({
+  parkSpot(x: number, length: number, limit = Infinity, forced = false): number | null {
+    const lowest = this.config.stopLineLeft + 60 + length / 2;
+    const highest = limit - BEFORE_LIMIT;
+    for (let n = 0; n < TRIES; n++) {
+      const offset = Math.ceil(n / 2) * RASTER * (n % 2 === 1 ? 1 : -1);
+      const c = Math.ceil(Math.max(lowest, x + offset) / RASTER) * RASTER;
+      if (c > highest || banned(this, c, length, forced)) continue;
+      if (inWorkZone(this, c, x, forced) || taken(this, c, length)) continue;
+      return c;
+    }
+    return null;
+  },
+});

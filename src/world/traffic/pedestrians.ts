@@ -1,0 +1,79 @@
+// Where people on the road make a vehicle stop: at the zebra while someone
+// crosses or the officer holds traffic, and short of anyone standing in its
+// lane. A driver kept waiting 12 s by people in the road edges on through.
+
+import type { Sim } from '../Sim';
+import type { Person, Vehicle } from '../records';
+
+/** After this long waiting for people in the road a driver goes regardless, until the wait reaches PED_RESET. */
+export const PED_PATIENCE = 12;
+const PED_RESET = 16;
+
+export interface ZebraSpan {
+  /** Near and far edge of the crossing along the vehicle's way. */
+  m: number;
+  h: number;
+}
+
+export function zebraSpan(sim: Sim, v: Vehicle): ZebraSpan {
+  const [from, to] = sim.config.zebra;
+  return v.dir === 1 ? { m: from, h: to } : { m: -to, h: -from };
+}
+
+function isDirecting(p: Person): boolean {
+  return p.state === 'directing';
+}
+
+function onCrossing(sim: Sim, p: Person, lane: number): boolean {
+  const cfg = sim.config;
+  if (p.mounted || p.kind === 'animal' || isDirecting(p)) return false;
+  if (p.state === 'crossWait' && !sim.crossing(p)) return false;
+  if (p.y < cfg.curbY + 10 || p.y > cfg.laneNearY + 120 || Math.abs(p.y - lane) > 105) return false;
+  return p.x >= cfg.zebra[0] - 20 && p.x <= cfg.zebra[1] + 20;
+}
+
+/** The stop before the zebra when someone crosses or the officer holds traffic, else null. */
+export function zebraStop(sim: Sim, v: Vehicle, lane: number, zebra: ZebraSpan): number | null {
+  const s = v.x * v.dir;
+  const front = s + v.length / 2;
+  if (front > zebra.m + 2 || (v.pedWait ?? 0) >= PED_PATIENCE) return null;
+  if (sim.zebraHold <= 0 && !sim.people.some((p) => onCrossing(sim, p, lane))) return null;
+  return zebra.m - 10 - v.length / 2;
+}
+
+/** The nearest stop short of a person standing ahead in the vehicle's lane, else null. */
+export function laneStop(sim: Sim, v: Vehicle, lane: number, onZebra: boolean): number | null {
+  if ((v.pedWait ?? 0) >= PED_PATIENCE) return null;
+  const cfg = sim.config;
+  const s = v.x * v.dir;
+  const front = s + v.length / 2;
+  const swerved = Math.abs(v.lat ?? 0) >= 60;
+  let stop: number | null = null;
+  for (const p of sim.people) {
+    if (p.state === 'gone' || p.mounted || isDirecting(p) || (p.state === 'crossWait' && !sim.crossing(p))) continue;
+    if (p.y < cfg.curbY + 10 || Math.abs(p.y - lane) > 110) continue;
+    if (p.cast && (Math.abs(p.x - v.x) < v.length / 2 + 12 || swerved)) continue;
+    const ps = p.x * v.dir;
+    if (ps <= s) continue;
+    const onStripes = p.x >= cfg.zebra[0] - 20 && p.x <= cfg.zebra[1] + 20;
+    if (onZebra && onStripes && Math.abs(ps - front) > 30) continue;
+    const limit = ps - v.length / 2 - 60;
+    if (stop === null || limit < stop) stop = limit;
+  }
+  return stop;
+}
+
+/** How long the vehicle has stood before people in the road. */
+export function countPedWait(v: Vehicle, stop: number | null, dt: number): void {
+  const s = v.x * v.dir;
+  let wait = v.pedWait ?? 0;
+  if (wait >= PED_PATIENCE) {
+    wait += dt;
+    if (wait > PED_RESET) wait = 0;
+  } else if (stop !== null && v.speed < 5 && Math.abs(stop - s) <= 4) {
+    wait += dt;
+  } else if (stop === null || stop - s > 40) {
+    wait = 0;
+  }
+  v.pedWait = wait;
+}

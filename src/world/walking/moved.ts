@@ -1,0 +1,17 @@
+// The last kind of movement of a person, shown by the developer overlay.
+
+import { simMethods } from '../extendSim';
+import type { Person } from '../records';
+
+declare module '../Sim' {
+  interface Sim {
+    moved(person: Person, label: string): void;
+  }
+}
+
+simMethods({
+  moved(person: Person, label: string): void {
+    person.mover = label;
+    person.moverAt = this.elapsed;
+  },
+});

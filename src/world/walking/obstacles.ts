@@ -1,0 +1,138 @@
+// The boxes walkers keep clear of: counters, bins, the noodle cart, the
+// lots' tables and the neighbours' sidewalk gear. The lists that do not
+// depend on the walker are built at most once per step.
+
+import type { Box } from '../../boot/shared';
+import { simFields, simMethods } from '../extendSim';
+import type { Sim } from '../Sim';
+import type { Person } from '../records';
+
+export type WalkBox = Box;
+
+interface HardCache {
+  at: number;
+  pets: WalkBox[];
+  full: WalkBox[];
+}
+
+declare module '../Sim' {
+  interface Sim {
+    /** Obstacle lists of the current step (transient). */
+    hardCache: HardCache | null;
+    /** Boxes a free walker steers around; pets only mind the bins. */
+    hardBoxes(pets?: boolean): WalkBox[];
+    /** The noodle cart and the tables it has out. */
+    noodleBoxes(): WalkBox[];
+    /** Boxes a route of this person to (x, y) must avoid; the list is reused by the next call. */
+    walkBlocks(person: Person, x: number, y: number): WalkBox[];
+  }
+}
+
+interface NoodleTable {
+  x: number;
+  y: number;
+  out: boolean;
+}
+
+interface StepBoxes {
+  at: number;
+  zones: Array<WalkBox & { walkIn: boolean }>;
+  bins: WalkBox[];
+  tables: Array<WalkBox & { sx: number; sy: number }>;
+}
+
+const stepBoxes = new WeakMap<Sim, StepBoxes>();
+const scratch = new WeakMap<Sim, WalkBox[]>();
+
+function binBox(x: number, y: number): WalkBox {
+  return { x0: x - 28, x1: x + 28, y0: y - 16, y1: y + 10 };
+}
+
+function tableBox(x: number, y: number): WalkBox {
+  return { x0: x - 72, x1: x + 30, y0: y - 14, y1: y + 12 };
+}
+
+function gearWidth(kind: string): number {
+  return kind === 'table' ? 60 : kind === 'rack' ? 44 : 26;
+}
+
+function lotTables(sim: Sim): Array<WalkBox & { sx: number; sy: number }> {
+  const tables: Array<WalkBox & { sx: number; sy: number }> = [];
+  for (const slot of sim.ownedSlots) {
+    for (const spot of sim.tableSpots(slot)) tables.push({ ...tableBox(spot.x, spot.y), sx: spot.x, sy: spot.y });
+  }
+  return tables;
+}
+
+function boxesOfStep(sim: Sim): StepBoxes {
+  const cached = stepBoxes.get(sim);
+  if (cached && cached.at === sim.elapsed) return cached;
+  const facade = sim.config.facadeY;
+  const built: StepBoxes = {
+    at: sim.elapsed,
+    zones: sim.counterZones().map((z) => ({ x0: z.left, x1: z.right, y0: facade - 10, y1: z.frontY + 6, walkIn: z.walkIn })),
+    bins: sim.bins.map((b) => binBox(b.x, b.y)),
+    tables: lotTables(sim),
+  };
+  stepBoxes.set(sim, built);
+  return built;
+}
+
+simFields(() => ({ hardCache: null }));
+
+simMethods({
+  hardBoxes(pets = false): WalkBox[] {
+    let cache = this.hardCache;
+    if (!cache || cache.at !== this.elapsed) {
+      const step = boxesOfStep(this);
+      const full = [...step.bins, ...step.tables, ...this.noodleBoxes()];
+      for (const house of this.houses(this.viewLeft - 500, this.viewRight + 500)) {
+        this.gearOf(house).forEach((piece, i) => {
+          if (!this.gearOut(house, i)) return;
+          const w = gearWidth(piece.kind);
+          full.push({ x0: piece.x - w, x1: piece.x + 0.6 * w, y0: piece.y - 14, y1: piece.y + 10 });
+        });
+      }
+      cache = { at: this.elapsed, pets: step.bins, full };
+      this.hardCache = cache;
+    }
+    return pets ? cache.pets : cache.full;
+  },
+
+  noodleBoxes(): WalkBox[] {
+    const cart = this.noodle as
+      | { phase?: string; tables?: NoodleTable[]; cartX?: number; cartY?: number }
+      | null;
+    if (!cart) return [];
+    const boxes = (cart.tables ?? []).filter((t) => t.out).map((t) => tableBox(t.x, t.y));
+    if (cart.phase !== 'arrive' && cart.phase !== 'leave' && cart.cartX !== undefined && cart.cartY !== undefined) {
+      boxes.push({ x0: cart.cartX - 80, x1: cart.cartX + 80, y0: cart.cartY - 22, y1: cart.cartY + 12 });
+    }
+    return boxes;
+  },
+
+  walkBlocks(person: Person, x: number, y: number): WalkBox[] {
+    const step = boxesOfStep(this);
+    let list = scratch.get(this);
+    if (!list) {
+      list = [];
+      scratch.set(this, list);
+    }
+    list.length = 0;
+    const customer = person.kind === 'stall';
+    for (const zone of step.zones) if (!(customer && zone.walkIn)) list.push(zone);
+    for (const bin of step.bins) list.push(bin);
+    const animal = person.kind === 'animal';
+    for (const box of this.noodleBoxes()) {
+      const nearTarget = Math.abs((box.x0 + box.x1) / 2 - x) < 50 + (box.x1 - box.x0) / 2 && Math.abs((box.y0 + box.y1) / 2 - y) < 30;
+      if (animal || !nearTarget) list.push(box);
+    }
+    if (!animal) {
+      for (const table of step.tables) {
+        if (Math.abs(table.sx - 20 - x) < 56 && Math.abs(table.sy - y) < 30) continue;
+        list.push(table);
+      }
+    }
+    return list;
+  },
+});

@@ -1,0 +1,65 @@
+// One step of a walker toward a point: out of a doorway first, along an A*
+// route on the sidewalk, around the counter fronts elsewhere, or straight
+// for animals.
+
+import { simMethods } from '../extendSim';
+import type { Sim } from '../Sim';
+import type { Person, WalkPoint } from '../records';
+
+declare module '../Sim' {
+  interface Sim {
+    /** Steps the person toward (x, y); true when it stands on the target (or its route's alternative) afterwards. */
+    walkTo(person: Person, x: number, y: number, dt: number, speedFactor?: number): boolean;
+  }
+}
+
+const DOORWAY_OUT = 30;
+const TURN_DX = 2;
+const LABEL_NEAR = 3;
+
+/** The sidewalk band where walkers follow grid routes. */
+export function inBand(sim: Sim, y: number): boolean {
+  return y >= sim.config.facadeY - 2 && y <= sim.config.curbY + 90;
+}
+
+function near(a: WalkPoint, x: number, y: number, d: number): boolean {
+  return Math.hypot(a.x - x, a.y - y) <= d;
+}
+
+simMethods({
+  walkTo(p: Person, x: number, y: number, dt: number, speedFactor = 1): boolean {
+    const cfg = this.config;
+    let next: WalkPoint;
+    let label: string;
+    if (p.kind !== 'animal' && p.y < cfg.facadeY - 4 && y >= cfg.facadeY && Math.abs(x - p.x) > DOORWAY_OUT) {
+      next = { x: p.x, y: cfg.facadeY + 8 };
+      label = 'ra cửa';
+    } else if (inBand(this, p.y) && inBand(this, y)) {
+      next = this.routeStep(p, x, y);
+      label = 'A*';
+    } else if (p.kind === 'animal') {
+      next = { x, y };
+      label = 'thẳng (thú)';
+    } else {
+      next = this.waypoint(p.x, p.y, x, y, p.kind === 'stall');
+      label = 'vòng đầu quầy';
+    }
+    const alt = p.route?.alt ?? null;
+    if (!near(p, x, y, LABEL_NEAR) && !(alt && near(p, alt.x, alt.y, LABEL_NEAR))) this.moved(p, label);
+    const arrives = (next.x === x && next.y === y) || (alt !== null && next.x === alt.x && next.y === alt.y);
+
+    const step = cfg.walkSpeed * dt * speedFactor;
+    const dx = next.x - p.x;
+    const dy = next.y - p.y;
+    if (Math.abs(dx) > TURN_DX) p.dir = dx > 0 ? 1 : -1;
+    const d = Math.hypot(dx, dy);
+    if (d <= step) {
+      p.x = next.x;
+      p.y = next.y;
+      return arrives;
+    }
+    p.x += (dx / d) * step;
+    p.y += (dy / d) * step;
+    return false;
+  },
+});
