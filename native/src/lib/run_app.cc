@@ -1,5 +1,6 @@
 #include "lib/run_app.hh"
 
+#include <memory>
 #include <optional>
 
 #include "lib/config.hh"
@@ -26,9 +27,9 @@ int run_app() {
   application.add_plugin(std::make_shared<shell::app_info_plugin>(std::string(config::version)));
 
   ota::bundle_store bundles(application.paths());
-  async_runtime runtime;
+  auto runtime = std::make_unique<async_runtime>();
   app_handle handle{application.paths(),       bundles, application.opener(),
-                    application.save_dialog(), application.ui(), runtime,
+                    application.save_dialog(), application.ui(), *runtime,
                     [&application](int code) { application.exit(code); }};
 
   std::optional<context> built;
@@ -48,6 +49,9 @@ int run_app() {
   run_on_context_thread([&built, &assets] { built.emplace(build_context(assets)); });
 
   auto outcome = application.run(built->app_info());
+  // Tasks that are still running use the handle and the dispatcher: they end
+  // before those go.
+  runtime.reset();
   if (!outcome) fatal_stop("error while running the application: " + outcome.error_text());
   return *outcome;
 }
