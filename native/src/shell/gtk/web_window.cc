@@ -130,8 +130,8 @@ void attach_bridge(WebKitWebView* view, const std::string& window_label, const s
                    bridge& calls) {
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
   auto* host = new bridge_host{view, window_label, &calls};
-  g_signal_connect_data(manager, "script-message-with-reply-received::quenvale",
-                        G_CALLBACK(on_script_message), host,
+  std::string signal = std::string("script-message-with-reply-received::") + bridge_handler;
+  g_signal_connect_data(manager, signal.c_str(), G_CALLBACK(on_script_message), host,
                         [](gpointer data, GClosure*) { delete static_cast<bridge_host*>(data); },
                         GConnectFlags{});
   register_reply_handler(manager, bridge_handler, bridge_world);
