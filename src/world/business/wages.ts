@@ -1,43 +1,28 @@
-// Staff and wages: the roster, hiring, and the day's payroll. The
-// operations get their bodies with the staff; until then they leave the
-// world unchanged and a day ends with nothing to pay.
+// Staff and wages: the roster and its posts, hiring per lot and ticket
+// sellers per goods kind, hourly wages, the day-end payroll, wage debt and
+// the payouts of workers who leave in the middle of the day.
 
 import { simFields, simMethods } from '../extendSim';
-import type { Worker } from '../records';
+import './staff/speech';
+import './staff/rates';
+import './staff/roster';
+import './staff/hiring';
+import './staff/payroll';
+import './staff/wageDebt';
+import './staff/payouts';
 
-export interface Payout {
-  pid: number;
-  amount: number;
-  name: string;
-  t: number;
-  phase: 'go' | 'pay' | 'leave';
-  at: number;
-  hours: number;
-}
-
-export interface PayrollResult {
-  /** The day's wages accrued and booked as payable. */
-  wages: number;
-  /** The part paid out of cash. */
-  paid: number;
-}
+export type { Payout } from './staff/payouts';
+export type { PayrollResult } from './staff/payroll';
 
 declare module '../Sim' {
   interface Sim {
-    /** Sellers per goods kind. */
-    goodsStaff: Record<string, number>;
+    /** Wages earned today (k, unrounded). */
     wageAccrued: number;
+    /** Wages still unpaid from earlier day ends (k). */
     wageOwed: number;
+    /** Consecutive day ends that left wages owed. */
     unpaidDays: number;
-    payouts: Payout[];
-    /** Rebuilds the roster from the staff counts. */
-    syncWorkers(): void;
-    setStaff(slotIndex: number, count: number | boolean): string | null;
-    setGoodsStaff(goodsId: string, count: number | boolean): string | null;
-    workerHome(worker: Worker): { x: number; y: number };
-    /** The day-end payroll: the day's wages become payable and as much as the cash allows is paid. */
-    payDayWages(): PayrollResult;
-    /** Somebody works at a lot or the stand. */
+    /** Staff are hired at some lot or at the stand. */
     anyStaff(): boolean;
   }
 }
@@ -45,19 +30,6 @@ declare module '../Sim' {
 simFields(() => ({ goodsStaff: {}, wageAccrued: 0, wageOwed: 0, unpaidDays: 0, payouts: [] }));
 
 simMethods({
-  syncWorkers(): void {},
-  setStaff(): string | null {
-    return null;
-  },
-  setGoodsStaff(): string | null {
-    return null;
-  },
-  workerHome(worker: Worker): { x: number; y: number } {
-    return { x: worker.x, y: worker.y };
-  },
-  payDayWages(): PayrollResult {
-    return { wages: 0, paid: 0 };
-  },
   anyStaff(): boolean {
     return this.slots.some((s) => s.staff > 0) || Object.values(this.goodsStaff).some((n) => n > 0);
   },

@@ -1,0 +1,35 @@
+// Helpers for the staff's tests: a trading world with staff hired, the
+// books' invariants, and the events a world emitted.
+
+import type { GameEvent } from '../../../../boot/shared';
+import { checkBooks, type Sim } from '../../../index';
+import { openStall, tradeWorld as openStreet } from '../../__tests__/tradeFixture';
+
+export { openStall };
+
+/** A world with the street open, the clock at the hour, and the cash opened in the books. */
+export function tradeWorld(coins = 5000, hour = 9): Sim {
+  const sim = openStreet(coins, hour);
+  sim.adjust('111', '4111', 'reconcile', 'Số dư đầu kỳ: tiền mặt', coins);
+  return sim;
+}
+
+/** What is wrong with the books against the world; empty when they agree. */
+export function bookProblems(sim: Sim): string[] {
+  return checkBooks(sim.books, sim.ledger, sim);
+}
+
+/** Records every event the world emits from now on. */
+export function recordEvents(sim: Sim): GameEvent[] {
+  const seen: GameEvent[] = [];
+  sim.bus.on({}, (e) => seen.push(e));
+  return seen;
+}
+
+/** A world at the given hour with a stall on lot 0 and its staff hired. */
+export function staffedWorld(staff: number, coins = 5000, hour = 9): Sim {
+  const sim = tradeWorld(coins, hour);
+  openStall(sim, 0, 'xoi');
+  sim.setStaff(0, staff);
+  return sim;
+}
