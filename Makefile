@@ -4,7 +4,7 @@ SHELL := /bin/bash
 NATIVE_BUILD := build/native
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps client native build test test-client test-native bench run
+.PHONY: all deps client native build test test-client test-native test-desktop bench run
 
 all: build
 
@@ -26,11 +26,15 @@ test-client: client
 test-native: native
 	ctest --test-dir $(NATIVE_BUILD) --output-on-failure -j$(JOBS)
 
+# The game client inside the real shell, under a virtual display.
+test-desktop: native
+	xvfb-run -a node tests/desktop/run.mjs $(NATIVE_BUILD)/quenvale
+
 # Benchmarks print figures; they are not part of `make test`.
 bench: native
 	$(NATIVE_BUILD)/bench/scheme_bench
 
-test: test-client test-native
+test: test-client test-native test-desktop
 
 run: build
 	tools/run.sh
