@@ -1,0 +1,108 @@
+// Small helpers for the tests of rent, gripes, inspections, taxes,
+// sell-offs and takeovers: a world with the street open, lots with stalls,
+// a relationship book with fixed scores, and the journal read back.
+
+import { accountBalance, Sim, type JournalEntry } from '../../../index';
+import type { Relation, RelationshipBook } from '../../../social/relationships';
+import { newSocialState } from '../../../social/relationships';
+import { newWorld, setHour } from '../../../__tests__/worldFixture';
+
+export const STEP = 1 / 60;
+/** The quest that opens the street. */
+const STREET_QUEST = 'veso.man1';
+
+export function obligationWorld(coins = 5000, hour = 10): Sim {
+  const sim = newWorld();
+  sim.questsDone.add(STREET_QUEST);
+  sim.coins = coins;
+  setHour(sim, hour);
+  return sim;
+}
+
+export function openStall(sim: Sim, index: number, stallId: string, tier = 1, stock = 20): void {
+  while (sim.slots.length <= index) sim.addSlot();
+  const slot = sim.slots[index];
+  slot.stallId = stallId;
+  slot.tier = tier;
+  slot.stock = stock;
+  slot.setup = null;
+  sim.stallsOpened.add(stallId);
+}
+
+export interface SocialLog {
+  scores: Map<number, number>;
+  gains: Array<[number, string, number]>;
+  hurts: Array<[number, number]>;
+}
+
+/** Replaces the world's relationship book with one of fixed scores and a tier per 10 points. */
+export function relations(sim: Sim, scores: Record<number, number>, tierOf = (t: number) => Math.floor(t / 10)): SocialLog {
+  const log: SocialLog = { scores: new Map(Object.entries(scores).map(([k, v]) => [Number(k), v])), gains: [], hurts: [] };
+  const book: RelationshipBook = {
+    get: (id) => (log.scores.has(id) ? ({ t: log.scores.get(id) ?? 0 } as Relation) : undefined),
+    tier: (id) => tierOf(log.scores.get(id) ?? 0),
+    gain: (id, kind, amount) => {
+      log.gains.push([id, kind, amount]);
+      log.scores.set(id, (log.scores.get(id) ?? 0) + amount);
+      return -1;
+    },
+    hurt: (id, amount) => {
+      log.hurts.push([id, amount]);
+      log.scores.set(id, Math.max(0, (log.scores.get(id) ?? 0) - amount));
+    },
+    discover: () => false,
+    acquaintances: () => [...log.scores.keys()],
+    trimmed: () => newSocialState(),
+  };
+  Object.defineProperty(sim, 'soc', { value: book, configurable: true });
+  sim.tierOfScore = tierOf;
+  return log;
+}
+
+/** The landlord of every lot is this resident. */
+export function landlordIs(sim: Sim, rid: number): void {
+  sim.dealPeople = () => [{ rid, role: 'owner' }];
+}
+
+/** Replaces the world's random numbers with a fixed list, repeated. */
+export function fixRandom(sim: Sim, values: number[]): void {
+  let i = 0;
+  Object.defineProperty(sim, 'rand', { value: () => values[i++ % values.length], configurable: true });
+}
+
+/** An account's balance in its own sign; a liability paid off reads 0, not −0. */
+export function balance(sim: Sim, account: string): number {
+  return accountBalance(sim.books, account) + 0;
+}
+
+export interface Row {
+  key: string;
+  text: string;
+  amount: number;
+  dr: string;
+  cr: string;
+}
+
+export function rows(sim: Sim, key?: string): Row[] {
+  return sim.ledger
+    .filter((e: JournalEntry) => key === undefined || e.key === key)
+    .map((e) => ({ key: e.key, text: e.text, amount: e.amount, dr: e.dr, cr: e.cr }));
+}
+
+/** The texts of the story notes the world emitted, in order. */
+export function notes(sim: Sim): string[] {
+  const texts: string[] = [];
+  sim.bus.on({ subject: 'game', verb: 'secretDone' }, (e) => texts.push(String(e.data.text)));
+  return texts;
+}
+
+/** Steps one operation until the condition holds, at most for the given seconds; true when it held. */
+export function stepUntil(sim: Sim, step: (dt: number) => void, done: () => boolean, seconds = 300): boolean {
+  for (let t = 0; t < seconds; t += STEP) {
+    step(STEP);
+    if (done()) return true;
+  }
+  return done();
+}
+
+export { Sim, setHour };

@@ -1,0 +1,136 @@
+// The rented places, what each costs per period, what it is called, who
+// owns it, and how long a debt on it may still run.
+
+import { roundHalfUp } from '../../../boot/shared';
+import { buildingOwnerLook, callName, goodsCatalog } from '../../../content';
+import type { Look } from '../../../boot/shared';
+import { Sim } from '../../Sim';
+import { simMethods } from '../../extendSim';
+import { shortOrName, stallOf } from '../stallNames';
+import type { LeaseDebt, Place } from './index';
+import { residentById } from './residentLookup';
+import { leaseTexts as T } from './texts';
+
+export interface LeaseOwner {
+  rid: number | null;
+  name: string;
+  look: Look;
+}
+
+declare module '../../Sim' {
+  interface Sim {
+    /** The ticket stand, then every owned lot in lot order. */
+    leasePlaces(): Place[];
+    /** Rent per period (k); 0 for a place with nothing on it. */
+    leaseRent(place: Place): number;
+    leaseName(place: Place): string;
+    leaseOwner(place: Place): LeaseOwner;
+    /** The landlord's resident id of a place, or null when nobody is known. */
+    landlordOf(place: Place): number | null;
+    /** Days left before the debt is overdue (negative once it is). */
+    leaseLeft(debt: LeaseDebt): number;
+    /** Every lease debt together. */
+    leaseOwed(): number;
+    /** Gives start days to the places of a save made before leases were kept. */
+    leaseMigrate(): void;
+  }
+}
+
+export const BOOTH: Place = 'booth';
+const MOST_TICKET_LEVEL = 3;
+const MOST_TIER = 4;
+const DEAR_STALL = 500;
+const LOT_STEP = 0.05;
+const MOST_LOT_STEPS = 10;
+
+const boothOwnerLook: Readonly<Look> = Object.freeze({ ...buildingOwnerLook, shirt: 0x6b8f9a, head: 'hairNeat' });
+
+export function placeOfSlot(index: number): Place {
+  return `slot.${index}`;
+}
+
+/** The lot index of a place, or null for the stand. */
+export function slotOfPlace(place: Place): number | null {
+  if (!place.startsWith('slot.')) return null;
+  const index = Number(place.slice(5));
+  return Number.isInteger(index) && index >= 0 ? index : null;
+}
+
+function clamp(x: number, lo: number, hi: number): number {
+  return Math.min(hi, Math.max(lo, x));
+}
+
+simMethods({
+  leasePlaces(): Place[] {
+    return [BOOTH, ...this.ownedSlots.map((s) => placeOfSlot(s.index))];
+  },
+
+  leaseRent(place: Place): number {
+    const index = slotOfPlace(place);
+    if (index === null) {
+      const tickets = goodsCatalog.list()[0];
+      const level = tickets ? this.goodsLevel(tickets.id) : 0;
+      return Sim.LEASE_BOOTH[clamp(level, 0, MOST_TICKET_LEVEL)];
+    }
+    const slot = this.slots[index];
+    const def = stallOf(slot);
+    if (!slot || !def) return 0;
+    const tier = clamp(slot.setup?.up?.to ?? slot.tier, 1, MOST_TIER);
+    const mult = this.leases.good[place]?.mult ?? 1;
+    const raw =
+      Sim.LEASE_BASE[tier] * (1 + def.baseCost / DEAR_STALL) * (1 + LOT_STEP * Math.min(MOST_LOT_STEPS, index)) * mult;
+    return roundHalfUp(raw / 10) * 10;
+  },
+
+  leaseName(place: Place): string {
+    const index = slotOfPlace(place);
+    if (index === null) return T.boothName;
+    const name = T.lotName(shortOrName(stallOf(this.slots[index])) || T.lotStallFallback);
+    const house = this.houseAtSlot(index);
+    return house ? name + T.houseNumber(house.no) : name;
+  },
+
+  landlordOf(place: Place): number | null {
+    const index = slotOfPlace(place);
+    if (index === null) return null;
+    const recorded = this.takeover.landlord?.[place];
+    if (recorded) return recorded;
+    return this.dealPeople({ kind: 'build', slot: index, tier: 1 })[0]?.rid ?? null;
+  },
+
+  leaseOwner(place: Place): LeaseOwner {
+    if (slotOfPlace(place) === null) return { rid: null, name: T.boothOwner, look: { ...boothOwnerLook } };
+    const rid = this.landlordOf(place);
+    const r = residentById(this, rid);
+    const woman = r?.female ?? false;
+    return {
+      rid: r ? r.id : null,
+      name: r ? callName(r) : T.landlordFallback,
+      look: {
+        shirt: r?.shirt ?? 0x9fc6dd,
+        pants: woman ? 0x6b5a48 : 0x3c3a38,
+        head: r?.hair ?? 'hair',
+        accent: 0xd9544d,
+        top: woman ? 'baba' : 'shirt',
+      },
+    };
+  },
+
+  leaseLeft(debt: LeaseDebt): number {
+    return debt.since + (debt.grace ?? Sim.LEASE_GRACE) + debt.ext - this.day;
+  },
+
+  leaseOwed(): number {
+    return this.leases.debts.reduce((sum, d) => sum + d.amount, 0);
+  },
+
+  leaseMigrate(): void {
+    const today = this.day;
+    const missing = this.leasePlaces().filter((place) => this.leases.from[place] === undefined);
+    // Spread one place a day, so that an old save does not owe every rent at once.
+    missing.forEach((place, k) => {
+      if (today > Sim.LEASE_DAYS) this.leases.from[place] = today + 1 + k - Sim.LEASE_DAYS;
+      else this.leases.from[place] = place === BOOTH ? Math.min(1, today) : today + k;
+    });
+  },
+});

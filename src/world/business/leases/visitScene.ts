@@ -1,0 +1,207 @@
+// The small kit every business visit is played with: actors brought on from
+// off screen, lines said on a timeline ("at t" is the step in which the
+// scene clock passes t), poses, facing, and the walk back off the street.
+
+import type { Look } from '../../../boot/shared';
+import type { Sim } from '../../Sim';
+import { vehicleKinds } from '../../../content';
+import type { Hero, Person, ScenePose, Vehicle } from '../../records';
+
+/** Scene actors wait as long as their scene takes. */
+const ACTOR_PATIENCE = 999;
+/** How far beside the hero a visitor stands to talk. */
+export const TALK_DX = 95;
+/** A visitor gives up walking after this long and goes on with the scene. */
+export const ARRIVE_LIMIT = 24;
+/** A visitor walking off is gone after this long, off screen or not. */
+export const LEAVE_LIMIT = 20;
+/** Height above an actor's feet at which its pops show. */
+const POP_RISE = 260;
+
+export interface Speaking {
+  say?: string | null;
+  sayTimer?: number;
+  sayKey?: string;
+}
+
+/** The scene clock passed t in this step (it stood at st − dt before it). */
+export function passes(st: number, dt: number, t: number): boolean {
+  return st - dt < t && st >= t;
+}
+
+export function sayLine(who: Speaking, text: string, secs: number): void {
+  who.say = text;
+  who.sayTimer = secs;
+  delete who.sayKey;
+}
+
+export interface CastSpec {
+  look: Look;
+  name: string;
+  x: number;
+  y: number;
+  dir: -1 | 1;
+  cast: string;
+  rid?: number | null;
+  holding?: string;
+}
+
+/** A plain person who acts in a scene, put on the street walking. */
+export function castPerson(sim: Sim, spec: CastSpec): Person {
+  const p = sim.newPerson('npc', null, spec.look, spec.x, spec.y, spec.dir);
+  p.name = spec.name;
+  p.state = 'npc';
+  p.cast = spec.cast;
+  p.patience = ACTOR_PATIENCE;
+  p.patienceMax = ACTOR_PATIENCE;
+  if (spec.rid) p.rid = spec.rid;
+  if (spec.holding) p.holding = spec.holding;
+  sim.people.push(p);
+  return p;
+}
+
+/** One of the list, drawn from the world's generator. */
+export function pickRandom<T>(sim: Sim, list: readonly T[]): T {
+  return list[Math.min(list.length - 1, Math.floor(sim.rand() * list.length))];
+}
+
+/** A random side of the hero, drawn from the world's generator. */
+export function randomSide(sim: Sim): -1 | 1 {
+  return sim.rand() < 0.5 ? -1 : 1;
+}
+
+/** A visitor comes on from off screen on that side of the hero, along the walking line. */
+export function castVisitor(sim: Sim, side: -1 | 1, spec: Omit<CastSpec, 'x' | 'y' | 'dir'>): Person {
+  const x = sim.offscreenX(side, sim.hero.x);
+  return castPerson(sim, { ...spec, x, y: sim.config.walkY, dir: side > 0 ? -1 : 1 });
+}
+
+/** Where a visitor stands to talk to the hero: beside him on the visitor's side. */
+export function talkSpot(sim: Sim, side: -1 | 1): { x: number; y: number } {
+  const hero = sim.hero;
+  return { x: hero.x + side * TALK_DX, y: Math.max(hero.y, sim.config.standY + 40) };
+}
+
+export function face(who: { dir: -1 | 1; x: number }, x: number): void {
+  if (x !== who.x) who.dir = x > who.x ? 1 : -1;
+}
+
+export function faceEachOther(a: Person, hero: Hero): void {
+  face(a, hero.x);
+  face(hero, a.x);
+}
+
+export function pose(p: Person, scene: ScenePose | null): void {
+  if (scene) p.scene = scene;
+  else delete p.scene;
+}
+
+/** A pop over the actor. */
+export function popOver(sim: Sim, who: { x: number; y: number }, text: string, colour?: number, shake?: number, size?: number): void {
+  sim.drama(text, who.x, who.y - POP_RISE, shake, colour, size);
+}
+
+/** Sets the actor walking off on its side; it is gone once off screen or after a while. */
+export function sendOff(sim: Sim, p: Person, side: -1 | 1): void {
+  pose(p, null);
+  p.exitX = sim.offscreenX(side, p.x);
+}
+
+/** One step of walking off; true once the actor is gone. */
+export function walkOff(sim: Sim, p: Person, st: number, dt: number): boolean {
+  if (sim.npcWalk(p, p.exitX, sim.config.walkY, dt) || st > LEAVE_LIMIT) p.state = 'gone';
+  return p.state === 'gone';
+}
+
+/** Actors left over from a scene that is no longer running leave the street. */
+export function dismissCast(sim: Sim, cast: string, keep: ReadonlySet<number> = new Set()): void {
+  for (const p of sim.people) {
+    if (p.cast !== cast || p.state === 'gone' || keep.has(p.id)) continue;
+    delete p.cast;
+    pose(p, null);
+    p.holding = null;
+    sim.leaveStreet(p, p.x < sim.hero.x ? -1 : 1);
+  }
+}
+
+/** The midpoint of the visitor and the hero, where the scene holds its stage. */
+export function midpoint(a: { x: number; y: number }, b: { x: number; y: number }): { x: number; y: number } {
+  return { x: (a.x + b.x) / 2, y: (a.y + b.y) / 2 };
+}
+
+/** The street is open for a visit: a running game, past the morning's preparation, within the hours. */
+export function visitHours(sim: Sim, from: number, to: number): boolean {
+  if (sim.demo || sim.prologue || sim.intro || sim.prep || sim.phase !== 'open') return false;
+  const h = sim.hour;
+  return h >= from && h < to;
+}
+
+export interface TruckSpec {
+  model: string;
+  color: number;
+  look: Look;
+  /** Entry x, off screen to the right: the truck comes down the far lane heading left. */
+  from: number;
+  /** Kerb x it parks at. */
+  at: number;
+  blink?: boolean;
+}
+
+export const TRUCK_KIND = 'xetai';
+
+/** A scene's small truck and its driver, who stays at the wheel. */
+export function sendTruck(sim: Sim, spec: TruckSpec): Vehicle {
+  const cfg = sim.config;
+  const def = vehicleKinds.get(TRUCK_KIND);
+  const driver = sim.newPerson('npc', null, spec.look, spec.from, cfg.laneFarY, -1);
+  driver.state = 'riding';
+  driver.mounted = true;
+  driver.mountT = 1;
+  driver.patience = ACTOR_PATIENCE;
+  driver.patienceMax = ACTOR_PATIENCE;
+  const truck: Vehicle = {
+    id: sim.nextId++,
+    defId: def.id,
+    x: spec.from,
+    y: cfg.laneFarY,
+    dir: -1,
+    riderId: driver.id,
+    exitX: sim.offscreenX(-1, spec.at),
+    odometer: 0,
+    state: 'moving',
+    targetX: spec.at,
+    speed: def.speed,
+    length: sim.vehicleLength(TRUCK_KIND),
+    blink: spec.blink ?? false,
+    model: spec.model,
+    color: spec.color,
+    cargo: 0,
+  };
+  driver.vehicleId = truck.id;
+  sim.people.push(driver);
+  sim.vehicles.push(truck);
+  return truck;
+}
+
+/** The truck drives off to the left with its driver. */
+export function driveOff(sim: Sim, truck: Vehicle | undefined): void {
+  if (!truck || truck.state === 'gone') return;
+  const driver = sim.personById(truck.riderId);
+  truck.dir = -1;
+  if (driver) sim.releaseVehicle(driver);
+  else {
+    truck.targetX = null;
+    truck.state = 'moving';
+    truck.exitX = sim.offscreenX(-1, truck.x);
+  }
+}
+
+/** Where a truck's load goes on and off: a little behind its tail on the kerb. */
+export function tailOf(sim: Sim, truck: Vehicle): { x: number; y: number } {
+  return { x: truck.x - truck.dir * (truck.length / 2 + 30) + 40, y: sim.config.curbY - 40 };
+}
+
+/** True in the steps in which the clock passes a multiple of `every` (and in the first step). */
+export function everyTick(st: number, dt: number, every: number): boolean {
+  return st <= dt || Math.floor(st / every) !== Math.floor((st - dt) / every);
+}

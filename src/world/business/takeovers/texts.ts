@@ -1,0 +1,96 @@
+// Texts of the neighbour shop takeovers, byte for byte as the game shows them.
+
+export const takeoverTexts = {
+  neighbour: 'hàng xóm',
+  owner: 'chủ tiệm',
+  contractOrg: 'Hợp đồng làm ăn',
+  handoverToday: (sign: string, rest: string) =>
+    `Hôm nay bàn giao quán ${sign}: chủ cũ tới trao chìa khoá, nhớ để sẵn ${rest} trả nốt`,
+  depositPaid: (sign: string, day: number, rest: string) => `Đã cọc quán ${sign} — ngày ${day} bàn giao, cần ${rest} trả nốt`,
+  offered: (owner: string, sign: string) => `${owner} (tiệm ${sign}) tính sang lại quán — sẽ ghé nói chuyện`,
+
+  reason: (reason: string, sign: string) => `Con à… cô chú ${reason}. Tính sang lại cái quán ${sign}.`,
+  heroSurprised: 'Dạ? Quán đang đông khách vậy mà…',
+  trust: 'Quen biết lâu rồi, sang cho con thì cô chú yên tâm. Nguyên đồ nghề, hàng, khách quen luôn.',
+  thinkItOver: 'Ừ, con suy nghĩ đi, mai mốt cô chú ghé lại.',
+  seeYouTomorrow: 'Vậy sáng mai qua quán, cô chú bàn giao nghen!',
+
+  soldElsewhere: (name: string) => `${name} đã sang quán cho người khác`,
+  declined: (name: string) => `Đã từ chối sang lại quán của ${name}`,
+  haggled: 'Đã trả giá rồi',
+  haggleOk: (name: string, price: string) => `${name} gật đầu: bớt còn ${price}`,
+  haggleFail: (name: string) => `${name} phật lòng: "Giá vậy là mềm lắm rồi con!"`,
+  helped: 'Đã nhờ người quen rồi',
+  friendHelps: (friend: string, price: string) => `${friend} nói giúp: bớt còn ${price}`,
+  noFriend: 'Chưa có người quen thân với chủ tiệm để nhờ',
+  needDeposit: (deposit: string) => `Chưa đủ ${deposit} tiền cọc`,
+  deposit: (sign: string, name: string) => `Đặt cọc sang nhượng quán ${sign} (${name})`,
+  depositTitle: (sign: string) => `Giấy nhận cọc sang nhượng quán ${sign}`,
+  depositNote: (name: string, price: string, gear: string, stock: string, goodwill: string) =>
+    `${name} nhận cọc · giá sang nhượng ${price} (đồ nghề ${gear}, hàng tồn ${stock}, mặt bằng + khách quen ${goodwill})`,
+  depositPop: 'ĐẶT CỌC!',
+  depositDone: (deposit: string) => `Đã đặt cọc ${deposit} — sáng mai bàn giao`,
+
+  lotTaken: 'Căn đã có quầy khác — huỷ sang nhượng, hoàn tiền cọc',
+  handoverStory: (sign: string) => `Bàn giao quán ${sign} — qua nhận quán!`,
+  showAround: 'Đây: bếp, tủ, bàn ghế, hàng trong kho — con kiểm lại nghen.',
+  photosDone: 'Dạ, con chụp hình kiểm kê đủ rồi.',
+  signHere: 'Ký biên bản bàn giao nè.',
+  signPop: 'KÝ BIÊN BẢN',
+  payRest: (rest: string) => `Con gửi nốt ${rest}, cô chú đếm lại giùm.`,
+  counted: 'Một… hai… ba… đủ rồi nghen!',
+  short: (got: string, missing: string) =>
+    `Con mới gom được ${got}… còn thiếu ${missing}. Cô chú cho con khất ít bữa nha!`,
+  noteOk: 'Thiếu vậy hả con… thôi, thấy con làm ăn đàng hoàng. Ký giấy nhận nợ, bán được tới đâu trả tới đó nghen!',
+  debtPop: 'GHI NỢ!',
+  debtTitle: (sign: string) => `Giấy nhận nợ tiền sang nhượng quán ${sign}`,
+  debtNote: 'Bán được tới đâu trả tới đó · trả đủ thì chủ cũ gạch nợ',
+  thanksDebt: 'Dạ con cảm ơn cô chú! Con trả sớm nhất có thể!',
+  stillShort: 'Cô chú ơi… con vẫn chưa gom đủ…',
+  tooShort: (got: string) => `Con… con mới có ${got}, còn thiếu nhiều quá…`,
+  calledOff: 'Hẹn rồi mà vẫn thiếu vậy con! Thôi cô chú sang cho người khác. Cọc thì cô chú trả lại con một nửa!',
+  twoMoreDays: 'Thiếu nhiều quá con ơi! Cô chú cho thêm 2 bữa nữa, gom đủ rồi qua nha!',
+  calledOffPop: 'HUỶ SANG NHƯỢNG!',
+  delayPop: 'HOÃN 2 NGÀY!',
+  heroWillGather: 'Dạ… con gom đủ rồi con qua liền!',
+  delayed: (sign: string, day: number) => `Chưa đủ tiền — hoãn bàn giao quán ${sign} tới ngày ${day}`,
+  keys: 'Chìa khoá nè. Công thức nước mắm cô chú ghi sẵn trong sổ.',
+  keysPop: 'NHẬN QUÁN!',
+  heroThanks: 'Con cảm ơn cô chú! Con giữ quán đàng hoàng!',
+  announce: 'Bà con ơi, từ nay quán này con nó bán nghen!',
+
+  depositToGoodwill: (sign: string) => `Cọc sang nhượng quán ${sign} trừ vào tiền mặt bằng + khách quen`,
+  depositToGear: (sign: string) => `Cọc sang nhượng quán ${sign} trừ vào đồ nghề`,
+  gearLabel: 'đồ nghề',
+  stockLabel: (qty: number) => `${qty} phần hàng tồn`,
+  goodwillLabel: 'mặt bằng + khách quen',
+  partPaid: (sign: string, label: string) => `Sang nhượng quán ${sign}: ${label}`,
+  partOwed: (sign: string, label: string) => `Sang nhượng quán ${sign}: ${label} (còn nợ chủ cũ)`,
+  owedDue: (sign: string) => `tiền sang nhượng quán ${sign} còn thiếu`,
+  contractTitle: (sign: string) => `Hợp đồng sang nhượng quán ${sign}`,
+  contractNote: (owner: string, gear: string, stock: string, goodwill: string) =>
+    `Bên sang: ${owner} · đồ nghề ${gear}, hàng tồn ${stock}, mặt bằng + khách quen ${goodwill}`,
+  stillOwed: (owed: string) => ` · còn nợ ${owed}`,
+  inventoryTitle: (sign: string) => `Biên bản kiểm kê, bàn giao quán ${sign}`,
+  inventoryNote: (qty: number, tables: number, kept: boolean) =>
+    `${qty} phần hàng tồn · ${tables} bộ bàn ghế · ${kept ? 'giữ lại phụ tiệm cũ' : 'không giữ nhân viên cũ'}`,
+  opened: (sign: string) => `Đã nhận quán ${sign} — bán luôn hôm nay`,
+  openedOwing: (owed: string) => ` (còn nợ chủ cũ ${owed})`,
+  halfBack: (sign: string) => `Chủ cũ trả lại nửa tiền cọc sang nhượng quán ${sign}`,
+  halfLost: (sign: string) => `Mất nửa tiền cọc sang nhượng quán ${sign} (không đủ tiền nhận quán)`,
+  cancelTitle: (sign: string) => `Biên bản huỷ sang nhượng quán ${sign}`,
+  cancelNote: (back: string, lost: string) => `Tới hẹn không đủ tiền · trả lại ${back}, mất ${lost} tiền cọc`,
+  forfeited: (sign: string, back: string, lost: string) =>
+    `Huỷ sang nhượng quán ${sign}: được trả lại ${back}, mất ${lost} tiền cọc`,
+  refund: (sign: string) => `Hoàn cọc sang nhượng quán ${sign}`,
+} as const;
+
+/** The owner's reason to hand the shop over, in this order. */
+export const TAKEOVER_REASONS: readonly string[] = [
+  'con cái đón về quê dưỡng già',
+  'cả nhà sắp đi nước ngoài theo con',
+  'sức khoẻ yếu, đứng bếp không nổi nữa',
+  'chuyển về quê mở vườn',
+  'làm ăn thua, cần tiền trả nợ',
+  'con gái lấy chồng xa, đi theo phụ',
+];

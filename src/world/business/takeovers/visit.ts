@@ -1,0 +1,216 @@
+// The shopkeeper's visit with the offer, and the takeover card's answers:
+// keep the assistant or not, haggle, ask an acquaintance to put in a word,
+// put it off, decline, or pay the deposit.
+
+import { formatK, roundHalfUp } from '../../../boot/shared';
+import { callName } from '../../../content';
+import { Sim } from '../../Sim';
+import { simMethods } from '../../extendSim';
+import type { Person } from '../../records';
+import { residentById } from '../leases/residentLookup';
+import {
+  ARRIVE_LIMIT,
+  castVisitor,
+  faceEachOther,
+  midpoint,
+  passes,
+  popOver,
+  pose,
+  randomSide,
+  sayLine,
+  sendOff,
+  talkSpot,
+  visitHours,
+  walkOff,
+} from '../leases/visitScene';
+import type { TakeoverOffer, TakeoverVisit } from './index';
+import { takeoverTexts as T } from './texts';
+
+declare module '../../Sim' {
+  interface Sim {
+    updateTakeoverVisit(dt: number): void;
+    /** The takeover card's answer: a text to show, empty when there is none. */
+    answerTakeover(answer: string): string;
+  }
+}
+
+export const CAST = 'takeover';
+const FROM_HOUR = 8;
+const TO_HOUR = 18;
+const CARD_WAIT = 60;
+const STALE_OFFER_DAYS = 5;
+const HAGGLE_ODDS = 0.35;
+const HAGGLE_TIER_ODDS = 0.1;
+const HAGGLE_HURT = 2;
+const DEPOSIT_COLOUR = 0x3e8e41;
+
+/** How a shopkeeper looks when he comes by himself: his own shirt and hair. */
+export function ownerLook(sim: Sim, rid: number): Person['look'] {
+  const r = residentById(sim, rid);
+  const woman = r?.female ?? false;
+  return {
+    shirt: r?.shirt ?? 0x9fc6dd,
+    pants: woman ? 0x6b5a48 : 0x3c3a38,
+    head: r?.hair ?? 'hair',
+    accent: 0xd9544d,
+    top: woman ? 'baba' : 'shirt',
+  };
+}
+
+function endVisit(sim: Sim, p: Person | undefined): void {
+  sim.takeoverVisit = null;
+  sim.takeoverAsk = false;
+  sim.dropStage();
+  if (p) {
+    delete p.cast;
+    pose(p, null);
+    sim.leaveStreet(p, p.x < sim.hero.x ? -1 : 1);
+  }
+}
+
+function start(sim: Sim): void {
+  const offer = sim.takeover.offer;
+  if (!offer || offer.handover !== null || sim.takeoverAsk || offer.seen === sim.day) return;
+  if (!visitHours(sim, FROM_HOUR, TO_HOUR) || sim.sceneBusy()) return;
+  offer.seen = sim.day;
+  const side = randomSide(sim);
+  const p = castVisitor(sim, side, {
+    look: ownerLook(sim, offer.rid),
+    name: sim.takeoverOwnerName(offer),
+    rid: offer.rid,
+    cast: CAST,
+  });
+  sim.takeoverVisit = { pid: p.id, sub: 0, st: 0, side };
+}
+
+function next(visit: TakeoverVisit, sub: number): void {
+  visit.sub = sub;
+  visit.st = 0;
+}
+
+function tellOffer(sim: Sim, visit: TakeoverVisit, offer: TakeoverOffer, p: Person, dt: number): void {
+  const st = visit.st;
+  pose(p, { mood: 'sad' });
+  if (passes(st, dt, 0.2)) sayLine(p, T.reason(offer.reason, sim.shopSign(offer.shop)), 4);
+  if (passes(st, dt, 4.4)) sayLine(sim.hero, T.heroSurprised, 2.6);
+  if (passes(st, dt, 7.2)) sayLine(p, T.trust, 4);
+  if (st <= 11.4) return;
+  sim.takeoverAsk = true;
+  next(visit, 2);
+}
+
+/** The price after a discount, with its deposit. */
+function discount(offer: TakeoverOffer, factor: number): void {
+  offer.price = roundHalfUp(offer.price * factor);
+  offer.deposit = roundHalfUp(offer.price * Sim.TAKEOVER.depositRate);
+}
+
+function payDeposit(sim: Sim, offer: TakeoverOffer, name: string): string {
+  if (sim.coins < offer.deposit) return T.needDeposit(formatK(offer.deposit));
+  const sign = sim.shopSign(offer.shop);
+  sim.coins -= offer.deposit;
+  sim.book('chi', `takeover.${offer.key}`, T.deposit(sign, name), offer.deposit, 0, '1386');
+  sim.addPaper({
+    id: `takeover.cọc.${offer.key}`,
+    kind: 'contract',
+    org: T.contractOrg,
+    title: T.depositTitle(sign),
+    day: sim.day,
+    amount: offer.deposit,
+    note: T.depositNote(name, formatK(offer.price), formatK(offer.gear), formatK(offer.stock), formatK(offer.goodwill)),
+  });
+  offer.handover = sim.day + 1;
+  sim.takeoverAsk = false;
+  popOver(sim, sim.hero, T.depositPop, DEPOSIT_COLOUR);
+  return T.depositDone(formatK(offer.deposit));
+}
+
+simMethods({
+  updateTakeoverVisit(dt: number): void {
+    const visit = this.takeoverVisit;
+    if (!visit) {
+      start(this);
+      return;
+    }
+    const p = this.personLive(visit.pid);
+    const offer = this.takeover.offer;
+    if (!p || !offer) {
+      endVisit(this, p);
+      return;
+    }
+    visit.st += dt;
+    const hero = this.hero;
+    if (visit.sub === 1 || visit.sub === 2) {
+      const at = midpoint(p, hero);
+      this.holdStage(at.x, at.y, [p.id], dt);
+    }
+    switch (visit.sub) {
+      case 0: {
+        const spot = talkSpot(this, visit.side);
+        if ((this.npcWalk(p, spot.x, spot.y, dt) && !hero.task) || visit.st > ARRIVE_LIMIT) {
+          faceEachOther(p, hero);
+          next(visit, 1);
+        }
+        break;
+      }
+      case 1:
+        tellOffer(this, visit, offer, p, dt);
+        break;
+      case 2:
+        if (this.takeoverAsk && visit.st < CARD_WAIT) break;
+        this.takeoverAsk = false;
+        pose(p, null);
+        if (offer.handover === null) sayLine(p, T.thinkItOver, 2.6);
+        else sayLine(p, T.seeYouTomorrow, 3);
+        this.dropStage();
+        sendOff(this, p, visit.side);
+        next(visit, 3);
+        break;
+      default:
+        if (walkOff(this, p, visit.st, dt)) this.takeoverVisit = null;
+    }
+  },
+
+  answerTakeover(answer: string): string {
+    const offer = this.takeover.offer;
+    if (!offer) return '';
+    const name = this.takeoverOwnerName(offer);
+    switch (answer) {
+      case 'keep':
+      case 'nokeep':
+        offer.keep = answer === 'keep' && offer.helper !== null;
+        return '';
+      case 'later':
+        this.takeoverAsk = false;
+        if (this.day - offer.day >= STALE_OFFER_DAYS) this.takeoverCancel(offer, T.soldElsewhere(name));
+        return '';
+      case 'decline':
+        this.takeoverAsk = false;
+        this.takeoverCancel(offer, T.declined(name));
+        return '';
+      case 'haggle': {
+        if (offer.haggled) return T.haggled;
+        offer.haggled = true;
+        const odds = HAGGLE_ODDS + HAGGLE_TIER_ODDS * (this.soc.tier(offer.rid) - Sim.TAKEOVER.minTier);
+        if (this.rand() < odds) {
+          discount(offer, Sim.TAKEOVER.haggle);
+          this.soc.gain(offer.rid, 'talk', 1, this.day);
+          return T.haggleOk(name, formatK(offer.price));
+        }
+        this.soc.hurt(offer.rid, HAGGLE_HURT, this.day);
+        return T.haggleFail(name);
+      }
+      case 'friend': {
+        if (offer.helped) return T.helped;
+        const friend = this.takeoverFriend(offer.rid);
+        const r = residentById(this, friend);
+        if (friend === null || !r) return T.noFriend;
+        offer.helped = true;
+        discount(offer, Sim.TAKEOVER.friend);
+        return T.friendHelps(callName(r), formatK(offer.price));
+      }
+      default:
+        return payDeposit(this, offer, name);
+    }
+  },
+});
