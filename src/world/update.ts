@@ -14,8 +14,6 @@ declare module './Sim' {
   }
 }
 
-/** Below this the agent debt counts as settled. */
-const DEBT_DUST = 0.5;
 const SUPPLY_PAY_EVERY = 5;
 
 function live(sim: Sim): boolean {
@@ -80,7 +78,7 @@ simMethods({
       this.updateCityLife(dt);
       this.updateDeliveries(dt);
     }
-    if (this.agentDebt < DEBT_DUST) this.agentDebt = 0;
+    this.clearAgentDust();
     this.checkInvestor();
     if (this.agentDebt >= agentDebtLimit) this.debtDay ??= this.day;
     else this.debtDay = null;

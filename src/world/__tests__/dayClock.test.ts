@@ -128,7 +128,7 @@ describe('end of day', () => {
     const sim = newWorld();
     runToSummary(sim);
     expect(sim.lastDay).toBe(sim.today);
-    expect(sim.shopDays).toEqual([{ day: 1, v: {} }]);
+    expect(sim.shopDays).toEqual([{ day: 1, v: sim.shopProfit(sim.today) }]);
     expect(sim.boothCover).toBe(1);
   });
 

@@ -99,6 +99,7 @@ describe('lots and orders', () => {
   it('gives an order stuck a minute past its time a fresh wait of −7', () => {
     const sim = newWorld();
     sim.pending = [{ goodsId: 'veso', qty: 100, eta: -59.5, dispatched: false, cost: 690 }];
+    vi.spyOn(sim, 'dispatchSupplier').mockReturnValue(false);
     stepFor(sim, 1.9);
     expect(sim.pending[0].eta).toBeCloseTo(-7, 1);
   });
@@ -194,6 +195,7 @@ describe('animals and memory', () => {
 
   it('keeps the 2500 strongest bonds and forgets the grumbles of people who left', () => {
     const sim = newWorld();
+    sim.reconcileBooks();
     for (let i = 0; i < 4001; i++) sim.townMem.bonds.set(`${i}-${i + 1}`, i % 50);
     sim.petGrumpAt.set(999, 3);
     stepFor(sim, 26.7);

@@ -171,6 +171,7 @@ describe('trade', () => {
   it('sends the waving ticket buyers away with the sold-out drama in the step the stock runs out', () => {
     const sim = openAt(9);
     sim.stock.set('veso', 0);
+    vi.spyOn(sim, 'needsReorder').mockReturnValue(false);
     const waving = person(sim, 'goods', { goodsId: 'veso', state: 'waving', seated: true, x: 640, y: 1320 });
     const talk = vi.spyOn(sim, 'talk');
     const upset = vi.spyOn(sim, 'acqUpset');
@@ -243,7 +244,7 @@ describe('orders and debts', () => {
     const sim = openAt(9);
     sim.slots[0].stallId = 'xoi';
     vi.spyOn(sim, 'needsSupply').mockReturnValue(true);
-    const order = vi.spyOn(sim, 'orderSupply');
+    const order = vi.spyOn(sim, 'orderSupply').mockReturnValue(null);
     const talk = vi.spyOn(sim, 'talk');
     sim.update(STEP);
     expect(order).toHaveBeenCalledWith(0, 100);

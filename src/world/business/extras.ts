@@ -4,8 +4,18 @@
 import { tierDef } from '../../content';
 import type { GrowthTier } from '../../content';
 import { stallCatalog } from '../../content';
+import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';
+
+export interface TableSpot {
+  slot: number;
+  k: number;
+  x: number;
+  y: number;
+  /** The diner seated at this table, or null. */
+  seatedId: number | null;
+}
 
 declare module '../Sim' {
   interface Sim {
@@ -15,6 +25,10 @@ declare module '../Sim' {
     standeeOut(slot: Slot): boolean;
     lightboxOn(slot: Slot): boolean;
     stallOpen(slot: Slot): boolean;
+    /** Where the lot's n-th table stands. */
+    tableAt(slot: Slot, n: number): { x: number; y: number };
+    /** The tables set out at the lot, with whoever dines at each. */
+    tableSpots(slot: Slot): TableSpot[];
   }
 }
 
@@ -52,5 +66,22 @@ simMethods({
       return this.workers.some((w) => w.slot === slot.index && (w.shift === 'working' || w.shift === 'cleaning'));
     }
     return false;
+  },
+
+  tableAt(slot: Slot, n: number): { x: number; y: number } {
+    const layout = Sim.TABLE_LAYOUT;
+    const [dx, dy] = layout[Math.min(n, layout.length - 1)];
+    return { x: this.counterX(slot) + dx, y: this.config.standY + dy };
+  },
+
+  tableSpots(slot: Slot): TableSpot[] {
+    const spots: TableSpot[] = [];
+    const out = Math.min(slot.tablesOut, Sim.TABLE_LAYOUT.length);
+    for (let k = 0; k < out; k++) {
+      const { x, y } = this.tableAt(slot, k);
+      const diner = this.people.find((p) => p.state === 'dining' && p.slotIndex === slot.index && p.stopX === k);
+      spots.push({ slot: slot.index, k, x, y, seatedId: diner ? diner.id : null });
+    }
+    return spots;
   },
 });

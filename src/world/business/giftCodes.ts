@@ -1,5 +1,6 @@
-// Gift codes and the investor's code offer. The operations get their bodies
-// with the street trade; until then they leave the world unchanged.
+// Gift codes and the investor's code offer. Redemption and the offer get
+// their bodies with the gift codes; the value of a code already redeemed is
+// known now, as the opening of the books moves that much capital to 4118.
 
 import { simFields, simMethods } from '../extendSim';
 
@@ -11,6 +12,25 @@ declare module '../Sim' {
     investorOffer: boolean;
     checkInvestor(): void;
   }
+}
+
+/** Amounts (k) of the codes the game ships with, keyed by the normalised code. */
+const builtInAmounts: ReadonlyMap<string, number> = new Map([
+  ['BANHXEOVUI', 1000],
+  ['TRUMO381', 2000],
+  ['BONGSENXANHA', 3000],
+  ['KHOAI4817', 5000],
+  ['LUAVANGHOAN', 10000],
+]);
+
+/** Trimmed, upper case, with no white space inside. */
+export function normaliseCode(text: string): string {
+  return text.trim().toUpperCase().replace(/\s+/g, '');
+}
+
+/** What a code is worth (k), 0 for an unknown one. */
+export function giftAmount(code: string): number {
+  return builtInAmounts.get(normaliseCode(code)) ?? 0;
 }
 
 simFields(() => ({ investor: { shown: 0, highSince: null, codes: [] }, giftsGot: [], investorOffer: false }));

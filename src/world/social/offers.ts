@@ -9,6 +9,8 @@ declare module '../Sim' {
     offerCard: boolean;
     offerT: number;
     updateOffers(dt: number): void;
+    /** The value of an active offer effect ("supply", "lead", "wage"), 0 when none. */
+    fxOn(key: string): number;
   }
 }
 
@@ -21,4 +23,7 @@ simFields(() => ({
 
 simMethods({
   updateOffers(): void {},
+  fxOn(): number {
+    return 0;
+  },
 });

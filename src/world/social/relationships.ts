@@ -2,6 +2,7 @@
 // its body with the social life; until then nobody gains or loses standing.
 
 import { simFields, simMethods } from '../extendSim';
+import type { Person } from '../records';
 
 export interface Relation {
   /** Score. */
@@ -40,6 +41,14 @@ declare module '../Sim' {
     readonly soc: RelationshipBook;
     /** Relationships not renewed for more than 3 days lose points. */
     coolRelations(): void;
+    /** A relationship gain for the person's resident ("buy", "talk" ...). */
+    relate(person: Person, kind: string, amount: number): void;
+    /** Records the first meeting with a member of the core cast. */
+    meetSpecial(personId: number, kind: string, amount: number): void;
+    /** Adds a positive amount to today's social-money tally. */
+    socialGain(kind: string, amount: number): void;
+    /** Money earned through social ties (reports only). */
+    socialSale(person: Person, amount: number): void;
   }
 }
 
@@ -61,4 +70,8 @@ simMethods({
     return idleBook;
   },
   coolRelations(): void {},
+  relate(): void {},
+  meetSpecial(): void {},
+  socialGain(): void {},
+  socialSale(): void {},
 });

@@ -2,6 +2,7 @@
 // in a module of its own; list it here.
 
 import type { SimScenario } from '../simBench';
+import { business } from './business';
 import { wholeDays } from './wholeDays';
 
-export const scenarios: readonly SimScenario[] = [wholeDays];
+export const scenarios: readonly SimScenario[] = [wholeDays, business];

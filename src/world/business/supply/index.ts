@@ -1,11 +1,11 @@
 // Supply on credit: ticket deliveries from the agent and ingredient
-// deliveries for the lots, with the debts they leave. The operations get
-// their bodies with the street trade; until then they leave the world
-// unchanged.
+// deliveries for the lots, with the debts they leave.
 
-import type { GoodsDef } from '../../content';
-import { simFields, simMethods } from '../extendSim';
-import type { Slot } from '../records';
+import { simFields } from '../../extendSim';
+import './ticketOrders';
+import './agent';
+import './ingredientOrders';
+import './dispatch';
 
 export interface PendingOrder {
   /** Goods kind of a ticket order; "" for an ingredient order. */
@@ -16,11 +16,13 @@ export interface PendingOrder {
   /** Seconds until arrival; negative while the vehicle cannot park. */
   eta: number;
   dispatched: boolean;
+  /** k: tickets with the delivery fee, or portions with the delivery charge. */
   cost: number;
+  /** An ingredient order not paid yet (it is paid on delivery). */
   unpaid?: boolean;
 }
 
-declare module '../Sim' {
+declare module '../../Sim' {
   interface Sim {
     /** k owed to the ticket agent. */
     agentDebt: number;
@@ -31,15 +33,10 @@ declare module '../Sim' {
     /** k owed for ingredients. */
     supplyDebt: number;
     supplyPayT: number;
+    /** Per cent of a lot's capacity that automatic orders fill. */
     supplyFill: number;
     /** A delivery bill for the HUD to show. */
     billDue: { cost: number; x: number } | null;
-    /** Sends the supplier's vehicle; true when one was sent. */
-    dispatchSupplier(order: PendingOrder): boolean;
-    needsSupply(slot: Slot): boolean;
-    orderSupply(slotIndex: number, fill?: number): string | null;
-    needsReorder(goods: GoodsDef): boolean;
-    paySupplyDebt(): void;
   }
 }
 
@@ -53,19 +50,3 @@ simFields(() => ({
   supplyFill: 100,
   billDue: null,
 }));
-
-simMethods({
-  dispatchSupplier(): boolean {
-    return false;
-  },
-  needsSupply(): boolean {
-    return false;
-  },
-  orderSupply(): string | null {
-    return null;
-  },
-  needsReorder(): boolean {
-    return false;
-  },
-  paySupplyDebt(): void {},
-});

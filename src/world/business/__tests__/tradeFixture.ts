@@ -1,0 +1,48 @@
+// Small helpers for the trade's tests: a world with the street open and cash
+// in hand, people put on the street, and the journal read back.
+
+import { Sim, type JournalEntry, type Person } from '../../index';
+import { newWorld, setHour } from '../../__tests__/worldFixture';
+
+const plainLook = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };
+
+/** The quest that opens the street. */
+export const STREET_QUEST = 'veso.man1';
+
+export function tradeWorld(coins = 5000, hour = 9): Sim {
+  const sim = newWorld();
+  sim.questsDone.add(STREET_QUEST);
+  sim.coins = coins;
+  setHour(sim, hour);
+  return sim;
+}
+
+export function person(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
+  const p = sim.newPerson(kind, null, plainLook, 900, 1300, 1);
+  Object.assign(p, over);
+  sim.people.push(p);
+  return p;
+}
+
+/** A lot with a stall open for trade. */
+export function openStall(sim: Sim, index: number, stallId: string, tier = 1, stock = 20): void {
+  const slot = sim.slots[index];
+  slot.stallId = stallId;
+  slot.tier = tier;
+  slot.stock = stock;
+  slot.setup = null;
+  sim.stallsOpened.add(stallId);
+}
+
+export function entries(sim: Sim, key?: string): JournalEntry[] {
+  return key === undefined ? sim.ledger : sim.ledger.filter((e) => e.key === key);
+}
+
+export function last(sim: Sim): JournalEntry {
+  return sim.ledger[sim.ledger.length - 1];
+}
+
+/** The parts of an entry a booking decides. */
+export function booked(e: JournalEntry): Pick<JournalEntry, 'kind' | 'key' | 'text' | 'amount' | 'dr' | 'cr' | 'doc'> {
+  return { kind: e.kind, key: e.key, text: e.text, amount: e.amount, dr: e.dr, cr: e.cr, doc: e.doc };
+}
