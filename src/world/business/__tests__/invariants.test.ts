@@ -79,6 +79,8 @@ describe('sixty days of trade', () => {
     const veso = goodsCatalog.get('veso');
     const sim = tradeWorld(20, 6);
     sim.questsDone.delete(STREET_QUEST);
+    // Rent, taxes, inspections and takeovers have runs of their own; left in, an unpaid tax
+    // or rent would end this one before the trade has had its sixty days.
     for (const quiet of ['taxPeriod', 'inspectDay', 'takeoverDay'] as const) vi.spyOn(sim, quiet).mockImplementation(() => {});
     vi.spyOn(sim, 'leaseDay').mockReturnValue(null);
     const journal: JournalEntry[] = [];
