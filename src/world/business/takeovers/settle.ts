@@ -97,16 +97,21 @@ simMethods({
     const k = Math.min(offer.price - g, roundHalfUp(offer.stockQty * this.avgCostOf(offer.stallId)));
     const u = Math.max(0, offer.price - g - k);
 
+    // The deposit goes to the place first, then to the gear; a deposit larger than both
+    // (a shop whose stock is most of its price) leaves the rest against the stock, so
+    // that no part is paid twice.
     const d = Math.min(offer.deposit, u);
     this.adjust('242', '1386', dealKey, T.depositToGoodwill(sign), d);
-    const f = offer.deposit - d;
+    const f = Math.min(offer.deposit - d, g);
     if (f > 0) {
       this.adjust('211', '1386', lotKey, T.depositToGear(sign), f);
       addToAsset(this, lotKey, f);
     }
+    const e = offer.deposit - d - f;
+    this.adjust('156', '1386', lotKey, T.depositToStock(sign), e);
 
     let owed = payPart(this, '211', lotKey, sign, T.gearLabel, g - f, 0);
-    owed += payPart(this, '156', lotKey, sign, T.stockLabel(offer.stockQty), k, offer.stockQty);
+    owed += payPart(this, '156', lotKey, sign, T.stockLabel(offer.stockQty), k - e, offer.stockQty);
     owed += payPart(this, '242', dealKey, sign, T.goodwillLabel, u - d, 0);
     if (owed > 0) this.owes.push({ key: dealKey, text: T.owedDue(sign), amount: owed, acct: '3388' });
 

@@ -61,6 +61,7 @@ export const takeoverTexts = {
 
   depositToGoodwill: (sign: string) => `Cọc sang nhượng quán ${sign} trừ vào tiền mặt bằng + khách quen`,
   depositToGear: (sign: string) => `Cọc sang nhượng quán ${sign} trừ vào đồ nghề`,
+  depositToStock: (sign: string) => `Cọc sang nhượng quán ${sign} trừ vào hàng tồn`,
   gearLabel: 'đồ nghề',
   stockLabel: (qty: number) => `${qty} phần hàng tồn`,
   goodwillLabel: 'mặt bằng + khách quen',
