@@ -90,6 +90,7 @@ describe('lots and orders', () => {
       { goodsId: '', slot: 0, qty: 20, eta: 30, dispatched: false, cost: 40, unpaid: true },
       { goodsId: 'veso', qty: 100, eta: 30, dispatched: false, cost: 690 },
     ];
+    vi.spyOn(sim, 'dispatchSupplier').mockReturnValue(false);
     stepFor(sim, 3);
     expect(sim.pending.map((o) => o.goodsId)).toEqual(['veso']);
     stepFor(sim, 30);
