@@ -25,18 +25,46 @@ export type PersonKind =
 
 export type Body = 'adult' | 'kid' | 'elder';
 
-/** A point of a walking route (the walking Part owns its shape). */
 export interface WalkPoint {
   x: number;
   y: number;
 }
 
+/**
+ * A walker's sidewalk route. Routes come back from snapshots, so every field
+ * beyond the goal and the waypoints may be missing and then reads as unset.
+ */
 export interface WalkRoute {
-  pts: WalkPoint[];
-  i: number;
+  /** The goal it was planned for. */
   tx: number;
   ty: number;
+  /** Waypoints still ahead. */
+  pts: WalkPoint[];
+  /** Elapsed time of the plan. */
+  at?: number;
+  /** Position and time of the last headway mark. */
+  last?: WalkPoint;
+  lastAt?: number;
+  /** How often the walker was found stuck on the way to this goal. */
+  stuck?: number;
+  /** A point beside the goal to head for instead. */
+  alt?: WalkPoint | null;
+  /** Elapsed time until which the walker stands. */
+  waitUntil?: number | null;
+  /** Headway since the stuck count last rose. */
+  gain?: number;
   [extra: string]: unknown;
+}
+
+/** A goal an animal's instinct picks: where to go, what to do there, what to say. */
+export interface AnimalGoal {
+  x: number;
+  y: number;
+  act: string;
+  run?: boolean;
+  say?: string;
+  /** Which instinct chose it. */
+  why: string;
 }
 
 export interface Reaction {
@@ -111,14 +139,19 @@ export interface Person {
   scene?: ScenePose;
   route?: WalkRoute | null;
   idleT?: number;
+  /** x and y of the point it has stood still at. */
   idleAt?: number;
+  idleY?: number;
   jitter?: number;
   jitX?: number;
   jitDir?: number;
   approach?: boolean;
+  /** Has reached the spot its current state works at (a counter, the hero, a vendor ...). */
+  onSpot?: boolean;
   standSpot?: number;
   sayKey?: string;
-  saySeen?: number;
+  /** The text whose bubble time was last granted. */
+  saySeen?: string;
   sayQueue?: QueuedLine[];
   eyed?: number[];
   metAt?: number;
@@ -146,6 +179,10 @@ export interface Person {
   seat?: unknown;
   /** An animal's wandering goal. */
   goal?: number;
+  /** The goal its instinct gave it (animals). */
+  aim?: AnimalGoal | null;
+  /** Seconds at its post (traffic officer). */
+  postT?: number;
   [later: string]: unknown;
 }
 
@@ -179,6 +216,10 @@ export interface Vehicle {
   pedWait?: number;
   stuckT?: number;
   dwell?: number;
+  /** Passengers still to get off the bus, those already off, and the seconds to the next. */
+  alight?: number;
+  alighted?: number;
+  alightT?: number;
   pillion?: number;
   cargo?: number;
   [later: string]: unknown;

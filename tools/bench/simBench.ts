@@ -18,6 +18,8 @@ export interface SimScenario {
   setup?: (sim: Sim) => void;
   /** Runs between steps, as the HUD's answers do. */
   between?: (sim: Sim) => void;
+  /** Once the run is over: lines of its own figures for the report (and any tidying up). */
+  finish?: (sim: Sim) => string[];
 }
 
 export interface SimBenchResult {
@@ -29,6 +31,7 @@ export interface SimBenchResult {
   p99Ms: number;
   people: { last: number; peak: number };
   vehicles: { last: number; peak: number };
+  extra: string[];
 }
 
 export function measure(scenario: SimScenario): SimBenchResult {
@@ -64,6 +67,7 @@ export function measure(scenario: SimScenario): SimBenchResult {
     p99Ms: sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * 0.99))],
     people: { last: sim.people.length, peak: peakPeople },
     vehicles: { last: sim.vehicles.length, peak: peakVehicles },
+    extra: scenario.finish?.(sim) ?? [],
   };
 }
 
@@ -74,5 +78,6 @@ export function report(r: SimBenchResult): string {
     `  steps ${r.steps} in ${r.seconds.toFixed(2)} s → ${rate} steps/s`,
     `  step time mean ${r.meanMs.toFixed(4)} ms · p99 ${r.p99Ms.toFixed(4)} ms`,
     `  people ${r.people.last} (peak ${r.people.peak}) · vehicles ${r.vehicles.last} (peak ${r.vehicles.peak})`,
+    ...r.extra.map((line) => `  ${line}`),
   ].join('\n');
 }

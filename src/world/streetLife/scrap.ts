@@ -2,6 +2,7 @@
 
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
+import { resumeHeading } from './passerActs';
 
 const BIN_GAP = 25;
 const BIN_AHEAD = 140;
@@ -49,7 +50,9 @@ export function scrapRound(sim: Sim, p: Person, dt: number): boolean {
     return true;
   }
   if (p.action === 'rummageBack') {
-    if (sim.walkTo(p, p.x, sim.config.walkY + BACK_LINE, dt, 0.6)) p.action = null;
+    if (!sim.walkTo(p, p.x, sim.config.walkY + BACK_LINE, dt, 0.6)) return true;
+    p.action = null;
+    resumeHeading(p);
     return true;
   }
   if (p.action || sim.elapsed - (p.binAt ?? -Infinity) <= BIN_GAP) return false;

@@ -3,6 +3,7 @@
 
 import type { SimScenario } from '../simBench';
 import { business } from './business';
+import { street, streetLively } from './street';
 import { wholeDays } from './wholeDays';
 
-export const scenarios: readonly SimScenario[] = [wholeDays, business];
+export const scenarios: readonly SimScenario[] = [wholeDays, business, street, streetLively];

@@ -1,0 +1,60 @@
+// A full busy day of the moving street: two stalls open and served by the
+// hero, the street at the default liveliness and at the liveliest level,
+// with the path finder's searches and their wall-clock cost per simulated
+// second.
+
+import { performance } from 'node:perf_hooks';
+import { Sim } from '../../../src/world/index';
+import { MIDDLE_LIVELINESS } from '../../../src/world/population';
+import type { Liveliness } from '../../../src/world/population';
+import { pathStats, setPathClock } from '../../../src/world/walking';
+import type { SimScenario } from '../simBench';
+
+const STALLS = ['caphe', 'banhmi'];
+const STEP = 1 / 60;
+const LIVELIEST: Liveliness = Object.freeze({ mult: 1.7, effective: 2 });
+
+let searchesBefore = { calls: 0, ms: 0 };
+
+function openStalls(sim: Sim): void {
+  sim.coins += 5000;
+  sim.book('thu', 'invest', 'Nhà đầu tư rót vốn · Vốn mồi khởi nghiệp', 5000);
+  STALLS.forEach((stall, index) => {
+    sim.buildStall(index, stall);
+    const lot = sim.slots[index];
+    sim.paySetup(lot);
+    sim.forceOpen(lot);
+    lot.stock = 200;
+  });
+}
+
+function busyStreet(name: string, lively: Liveliness): SimScenario {
+  return {
+    name,
+    days: 1,
+    setup(sim) {
+      Sim.lively = lively;
+      setPathClock(() => performance.now());
+      searchesBefore = { ...pathStats };
+      openStalls(sim);
+    },
+    between(sim) {
+      if (!sim.selling) return;
+      for (const lot of sim.ownedSlots) if (!lot.setup) sim.serveStall(lot, STEP, 1, true);
+    },
+    finish(sim) {
+      Sim.lively = MIDDLE_LIVELINESS;
+      setPathClock(() => 0);
+      const seconds = sim.elapsed;
+      const calls = pathStats.calls - searchesBefore.calls;
+      const ms = pathStats.ms - searchesBefore.ms;
+      return [
+        `liveliness ×${lively.mult} (level ${lively.effective}) · ${seconds.toFixed(0)} simulated s`,
+        `path searches ${calls} → ${(calls / seconds).toFixed(2)} per simulated s · ${(ms / seconds).toFixed(3)} ms per simulated s`,
+      ];
+    },
+  };
+}
+
+export const street = busyStreet('street', MIDDLE_LIVELINESS);
+export const streetLively = busyStreet('street-lively', LIVELIEST);
