@@ -1,7 +1,9 @@
 // Following a leader: companions beside the leader, children and dogs just
-// behind, keeping clear of obstacles and walking round them when needed.
+// behind, keeping clear of obstacles and walking round them when needed; a
+// companion joins its friend's order at a lot.
 
 import { segmentHitsBox } from '../../boot/shared';
+import { joinFriend } from '../population/customerStates';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
@@ -41,6 +43,7 @@ registerStates({
       sim.leaveStreet(p, p.dir);
       return;
     }
+    if (joinFriend(sim, p, leader)) return;
     const spot = followSpot(sim, p, leader);
     const d = Math.hypot(spot.x - p.x, spot.y - p.y);
     if (d > CLOSE) {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { goodsCatalog } from '../../../content';
+import { customerKinds, goodsCatalog } from '../../../content';
 import { priceFactor, queueFactor } from '../index';
 import { openStall, putPerson, streetAt, walk } from '../../streetLife/__tests__/streetFixture';
 
@@ -85,6 +85,28 @@ describe('queues', () => {
     for (let i = 0; i < 20; i++) sim.spawnGoodsBuyer(goods, true);
     // Only buyers by vehicle, who stop at the kerb, can still come.
     expect(sim.people.filter((p) => p.goodsId === goods.id && p.vehicleId === null)).toEqual([]);
+  });
+});
+
+describe('companions', () => {
+  it('a friend walking with a customer who ordered at a serving lot queues there too', () => {
+    const sim = streetAt(12);
+    openStall(sim, 0, 'caphe');
+    const leader = putPerson(sim, 'stall', { slotIndex: 0, state: 'ordered', dishId: 'caphe.den' });
+    const pal = putPerson(sim, 'passer', { state: 'following', followId: leader.id, stopX: 34, pal: leader.id });
+    walk(sim, 1 / 60);
+    expect(pal).toMatchObject({ kind: 'stall', slotIndex: 0, state: 'toStall', followId: null });
+  });
+
+  it('a family brings a child and a dog walker its dog, both following behind', () => {
+    const sim = streetAt(12);
+    const family = customerKinds.get('giadinh');
+    const dogWalker = customerKinds.get('dandi');
+    const parent = sim.spawnPerson('passer', family, sim.lookFor(family), 'bo', true, null, 1000);
+    const owner = sim.spawnPerson('passer', dogWalker, sim.lookFor(dogWalker), 'bo', false, null, 1000);
+    const followers = (leader: typeof parent) => sim.people.filter((p) => p.followId === leader?.id);
+    expect(followers(parent).map((p) => [p.body, p.state, p.stopX])).toContainEqual(['kid', 'following', 70]);
+    expect(followers(owner).map((p) => [p.species, p.state, p.stopX])).toContainEqual(['dog', 'following', 95]);
   });
 });
 
