@@ -86,6 +86,9 @@ interface Grid {
   rows: number;
 }
 
+/** The grid of the running search, reused like the arrays. */
+const grid: Grid = { left: 0, top: 0, cols: 0, rows: 0 };
+
 function clampCell(v: number, n: number): number {
   return v < 0 ? 0 : v >= n ? n - 1 : v;
 }
@@ -177,17 +180,19 @@ function walkBack(start: number, goal: number): number {
 
 /** The path's waypoints after line-of-sight smoothing, the exact goal last. */
 function smooth(grid: Grid, n: number, x0: number, y0: number, x1: number, y1: number): WalkPoint[] {
-  const px = (i: number) => (i === n - 1 ? x1 : centreX(grid, trail[i]));
-  const py = (i: number) => (i === n - 1 ? y1 : centreY(grid, trail[i]));
   const out: WalkPoint[] = [];
   let ax = x0;
   let ay = y0;
   let next = 0;
   while (next < n) {
     let far = n - 1;
-    while (far > next && !visible(grid, ax, ay, px(far), py(far))) far--;
-    ax = px(far);
-    ay = py(far);
+    for (; far > next; far--) {
+      const bx = far === n - 1 ? x1 : centreX(grid, trail[far]);
+      const by = far === n - 1 ? y1 : centreY(grid, trail[far]);
+      if (visible(grid, ax, ay, bx, by)) break;
+    }
+    ax = far === n - 1 ? x1 : centreX(grid, trail[far]);
+    ay = far === n - 1 ? y1 : centreY(grid, trail[far]);
     out.push({ x: ax, y: ay });
     next = far + 1;
   }
@@ -207,12 +212,10 @@ function plan(
 ): WalkPoint[] | null {
   const left = Math.min(x0, x1) - margin;
   const width = Math.max(x0, x1) + margin - left;
-  const grid: Grid = {
-    left,
-    top: yTop,
-    cols: Math.max(2, Math.ceil(width / CELL)),
-    rows: Math.max(2, Math.ceil((yBottom - yTop) / CELL)),
-  };
+  grid.left = left;
+  grid.top = yTop;
+  grid.cols = Math.max(2, Math.ceil(width / CELL));
+  grid.rows = Math.max(2, Math.ceil((yBottom - yTop) / CELL));
   const cells = grid.cols * grid.rows;
   if (cells > MAX_CELLS) return null;
   ensure(cells);

@@ -74,6 +74,9 @@ describe('queues', () => {
     expect(sim.queueAt(slot)).toBe(limit);
     expect(sim.spawnStallCustomer(slot)).toBeNull();
     expect(sim.spawnStallCustomer(slot, true)).not.toBeNull();
+    const passer = putPerson(sim, 'passer', { x: sim.counterX(slot) - 100, dir: 1 });
+    for (let i = 0; i < 20; i++) sim.maybeBecomeCustomer(passer);
+    expect(passer.slotIndex).toBe(-1);
   });
 
   it('a ticket buyer with no free buyer place is not spawned', () => {

@@ -88,6 +88,18 @@ describe('grid search', () => {
     expect(path === null).toBe(over === 1);
   });
 
+  it.each([
+    ['a short detour', 200, true],
+    ['a detour past the search limit', 18000, false],
+  ])('gives up after 12000 cells searched: %s', (_what, margin, found) => {
+    // A low wall across the whole grid but its left end, between a start above it and a goal just below it:
+    // every cell above the wall looks as good as the way round.
+    const left = 1000 - margin;
+    const wall: WalkBox = { x0: left + 2 * CELL, x1: 1200 + margin, y0: TOP + 9 * CELL + 1, y1: TOP + 11 * CELL - 1 };
+    const path = findPath(1000, 1250, 1024, TOP + 11 * CELL + 12, TOP, BOTTOM, [wall], Infinity, margin);
+    expect(path !== null).toBe(found);
+  });
+
   it('counts every search and its time, a refused one too', () => {
     let now = 0;
     setPathClock(() => (now += 2));
