@@ -2,7 +2,9 @@
 // sell-offs and takeovers: a world with the street open, lots with stalls,
 // a relationship book with fixed scores, and the journal read back.
 
-import { accountBalance, Sim, type JournalEntry } from '../../../index';
+import type { Resident } from '../../../../content';
+import { accountBalance, Sim, type House, type JournalEntry } from '../../../index';
+import { residentsOfHouse } from '../residentLookup';
 import type { Relation, RelationshipBook } from '../../../social/relationships';
 import { newSocialState } from '../../../social/relationships';
 import { newWorld, setHour } from '../../../__tests__/worldFixture';
@@ -103,6 +105,25 @@ export function stepUntil(sim: Sim, step: (dt: number) => void, done: () => bool
     if (done()) return true;
   }
   return done();
+}
+
+export interface NeighbourShop {
+  lot: number;
+  house: House;
+  owner: Resident;
+}
+
+/** The first free lot in front of a neighbour's shop that becomes a stall of its own (a food stall if asked), with the shop's owner. */
+export function neighbourShop(sim: Sim, food = false): NeighbourShop {
+  for (let lot = 0; lot < sim.maxSlots(); lot++) {
+    if (sim.slots[lot]?.stallId) continue;
+    const house = sim.houseAtSlot(lot);
+    const def = house ? sim.takeoverDef(house.shop.id) : null;
+    if (!house || house.vacant || house.use === 'home' || !def || (food && def.kind === 'retail')) continue;
+    const owner = residentsOfHouse(sim, house.key).find((r) => r.age !== 'kid');
+    if (owner) return { lot, house, owner };
+  }
+  throw new Error('no neighbour shop to take over on this street');
 }
 
 export { Sim, setHour };

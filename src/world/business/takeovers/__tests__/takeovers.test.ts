@@ -1,30 +1,33 @@
 import { describe, expect, it } from 'vitest';
-import { stallCatalog, type Resident } from '../../../../content';
-import type { House, Sim } from '../../../index';
+import { stallCatalog } from '../../../../content';
+import type { Sim } from '../../../index';
 import { residentsOfHouse } from '../../leases/residentLookup';
-import { balance, fixRandom, notes, obligationWorld, openStall, relations, rows, STEP, stepUntil } from '../../leases/__tests__/fixture';
+import {
+  balance,
+  fixRandom,
+  neighbourShop,
+  notes,
+  obligationWorld,
+  openStall,
+  relations,
+  rows,
+  STEP,
+  stepUntil,
+  type NeighbourShop,
+} from '../../leases/__tests__/fixture';
 import type { TakeoverOffer } from '../index';
 
-interface Scene {
+interface Scene extends NeighbourShop {
   sim: Sim;
-  lot: number;
-  house: House;
-  owner: Resident;
 }
 
-/** The first free lot in front of a neighbour's shop that turns into a stall, its owner at that score. */
+/** A free lot in front of a neighbour's shop, its owner at that score. */
 function takeoverWorld(score = 35, coins = 20000): Scene {
   const sim = obligationWorld(coins);
   sim.day = 12;
-  for (let lot = 0; lot < sim.maxSlots(); lot++) {
-    const house = sim.houseAtSlot(lot);
-    if (!house || house.vacant || house.use === 'home' || !sim.takeoverDef(house.shop.id)) continue;
-    const owner = residentsOfHouse(sim, house.key).find((r) => r.age !== 'kid');
-    if (!owner) continue;
-    relations(sim, { [owner.id]: score });
-    return { sim, lot, house, owner };
-  }
-  throw new Error('no neighbour shop to take over on this street');
+  const shop = neighbourShop(sim);
+  relations(sim, { [shop.owner.id]: score });
+  return { sim, ...shop };
 }
 
 function offered(scene: Scene): TakeoverOffer {
