@@ -10,8 +10,8 @@
 
 #include "image_save/pictures_folder.hh"
 #include "net/base64.hh"
-#include "ota/new_file.hh"
 #include "shell/args.hh"
+#include "shell/files.hh"
 
 namespace quenvale::image_save {
 namespace fs = std::filesystem;
@@ -29,8 +29,11 @@ shell::save_dialog_options picture_dialog(std::string suggested_name) {
 result<std::optional<fs::path>> ask(shell::save_dialog& dialog, shell::save_dialog_options options) {
   auto answer = std::make_shared<std::promise<std::optional<fs::path>>>();
   auto chosen = answer->get_future();
-  dialog.show(std::move(options),
-              [answer](std::optional<fs::path> path) { answer->set_value(std::move(path)); });
+  // Only the callback holds the promise: a dialog that drops it unanswered
+  // breaks the promise instead of leaving this task waiting for good.
+  dialog.show(std::move(options), [answer = std::move(answer)](std::optional<fs::path> path) {
+    answer->set_value(std::move(path));
+  });
   try {
     return chosen.get();
   } catch (const std::future_error& closed) {

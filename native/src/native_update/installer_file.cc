@@ -1,14 +1,14 @@
 #include "native_update/installer_file.hh"
 
 #include <spawn.h>
-#include <cerrno>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "ota/new_file.hh"
+#include "shell/files.hh"
 
 extern char** environ;
 

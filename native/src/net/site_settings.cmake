@@ -53,8 +53,8 @@ function(quenvale_add_site_settings target file namespace function)
   set(SITE_NAMESPACE "${namespace}")
   set(SITE_FUNCTION "${function}")
   set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}.cc")
-  configure_file("${PROJECT_SOURCE_DIR}/src/net/site_settings.cc.in" "${source}" @ONLY
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/site_settings.cc.in" "${source}" @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
   add_library(${target} STATIC "${source}")
-  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/..")
 endfunction()

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ota/new_file.hh"
+#include "shell/files.hh"
 #include "shell/json.hh"
 
 namespace quenvale::ota {

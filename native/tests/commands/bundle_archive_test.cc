@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "ota/bundle_archive.hh"
+#include "rig/zip_maker.hh"
+#include "support/case_names.hh"
+#include "support/temp_dir.hh"
+
+namespace quenvale::ota {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::make_zip;
+using testing::read_file;
+using testing::temp_dir;
+using testing::zip_entry;
+using kind = zip_entry::kind;
+
+// --- entry names
+
+struct name_case {
+  const char* name;
+  std::string entry;
+  std::optional<std::string> path;  // nothing: leaves the folder
+};
+
+void PrintTo(const name_case& c, std::ostream* out) { *out << c.name; }
+
+class EntryPath : public ::testing::TestWithParam<name_case> {};
+
+TEST_P(EntryPath, StaysBelowTheFolder) {
+  auto path = entry_path(GetParam().entry);
+  if (GetParam().path) {
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->string(), *GetParam().path);
+  } else {
+    EXPECT_FALSE(path) << path->string();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EntryPath,
+    ::testing::Values(name_case{"plain", "index.html", "index.html"},
+                      name_case{"nested", "assets/app-1.js", "assets/app-1.js"},
+                      name_case{"folder", "fonts/", "fonts"},
+                      name_case{"dot_segments_skipped", "./a//b/./c", "a/b/c"},
+                      name_case{"backslash_separates", "assets\\app.js", "assets/app.js"},
+                      name_case{"dots_inside_a_name", "a..b.js", "a..b.js"},
+                      name_case{"colon_later_on", "a/b:c", "a/b:c"},
+                      name_case{"empty", "", std::nullopt},
+                      name_case{"parent", "../x", std::nullopt},
+                      name_case{"parent_later", "a/../../x", std::nullopt},
+                      name_case{"parent_at_the_end", "a/..", std::nullopt},
+                      name_case{"parent_by_backslash", "..\\x", std::nullopt},
+                      name_case{"absolute", "/abs", std::nullopt},
+                      name_case{"absolute_by_backslash", "\\abs", std::nullopt},
+                      name_case{"drive", "C:/x", std::nullopt},
+                      name_case{"drive_relative", "C:x", std::nullopt},
+                      name_case{"drive_after_dot", "./D:x", std::nullopt}),
+    testing::case_name{});
+
+// --- unpacking
+
+class UnpackArchive : public ::testing::Test {
+protected:
+  // Entries of the folder, as paths relative to it.
+  std::vector<std::string> listing() const {
+    std::vector<std::string> names;
+    for (const auto& item : fs::recursive_directory_iterator(m_folder)) {
+      names.push_back(fs::relative(item.path(), m_folder).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  temp_dir m_root;
+  fs::path m_folder = m_root.path() / "b1.tmp";
+
+  void SetUp() override { fs::create_directories(m_folder); }
+};
+
+TEST_F(UnpackArchive, WritesEveryEntryWithItsPath) {
+  auto archive = make_zip({{"index.html", "<!doctype html>"},
+                           {"assets/", "", kind::folder},
+                           {"assets/app.js", "console.log(1)"},
+                           {"fonts/Mali.ttf", std::string(3000, '\x7f')},
+                           {"empty.txt", ""}});
+  ASSERT_TRUE(unpack_archive(archive, m_folder));
+  EXPECT_EQ(listing(), (std::vector<std::string>{"assets", "assets/app.js", "empty.txt", "fonts",
+                                                 "fonts/Mali.ttf", "index.html"}));
+  EXPECT_EQ(read_file(m_folder / "assets/app.js"), "console.log(1)");
+  EXPECT_EQ(read_file(m_folder / "fonts/Mali.ttf"), std::string(3000, '\x7f'));
+}
+
+struct unsafe_case {
+  const char* name;
+  zip_entry bad;
+  std::string error;
+};
+
+void PrintTo(const unsafe_case& c, std::ostream* out) { *out << c.name; }
+
+class UnpackRefuses : public UnpackArchive, public ::testing::WithParamInterface<unsafe_case> {};
+
+TEST_P(UnpackRefuses, BeforeWritingAnything) {
+  // The good entry comes first: nothing of it may be written either.
+  auto archive = make_zip({{"index.html", "<html>"}, GetParam().bad});
+  auto unpacked = unpack_archive(archive, m_folder);
+  ASSERT_FALSE(unpacked);
+  EXPECT_EQ(unpacked.error_text(), GetParam().error);
+  EXPECT_TRUE(listing().empty());
+  EXPECT_FALSE(fs::exists(m_root.path() / "x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, UnpackRefuses,
+    ::testing::Values(
+        unsafe_case{"parent", {"../x", "escaped"}, R"(archive entry "../x" leaves the folder)"},
+        unsafe_case{"absolute", {"/abs", "escaped"}, R"(archive entry "/abs" leaves the folder)"},
+        unsafe_case{"drive", {"C:x", "escaped"}, R"(archive entry "C:x" leaves the folder)"},
+        unsafe_case{"symbolic_link", {"link", "/etc/passwd", kind::symbolic_link},
+                    R"(archive entry "link" is a symbolic link)"},
+        unsafe_case{"link_inside", {"assets/up", "..", kind::symbolic_link},
+                    R"(archive entry "assets/up" is a symbolic link)"},
+        unsafe_case{"encrypted", {"secret.js", "x", kind::encrypted_file},
+                    R"(archive entry "secret.js" is encrypted)"}),
+    testing::case_name{});
+
+TEST_F(UnpackArchive, RefusesMoreEntriesThanTheLimitBeforeWriting) {
+  std::vector<zip_entry> entries;
+  for (int i = 0; i <= 20'000; ++i) entries.push_back({"f" + std::to_string(i), ""});
+  auto unpacked = unpack_archive(make_zip(entries), m_folder);
+  ASSERT_FALSE(unpacked);
+  EXPECT_EQ(unpacked.error_text(), "archive holds more than 20000 entries");
+  EXPECT_TRUE(listing().empty());
+}
+
+TEST_F(UnpackArchive, RefusesMoreUnpackedBytesThanTheLimitBeforeWriting) {
+  // 256 MiB and one byte, in two entries that compress to almost nothing.
+  std::string half(128 << 20, '\0');
+  auto archive = make_zip({{"a.bin", half}, {"b.bin", half + "x"}});
+  auto unpacked = unpack_archive(archive, m_folder);
+  ASSERT_FALSE(unpacked);
+  EXPECT_EQ(unpacked.error_text(), "archive unpacks to more than 268435456 bytes");
+  EXPECT_TRUE(listing().empty());
+}
+
+TEST_F(UnpackArchive, LimitsCountEntriesAndBytesUpToTheirValue) {
+  auto archive = make_zip({{"index.html", "1234"}, {"a", "56"}});
+  EXPECT_TRUE(unpack_archive(archive, m_folder, {2, 6}));
+  fs::remove_all(m_folder);
+  fs::create_directories(m_folder);
+  EXPECT_FALSE(unpack_archive(archive, m_folder, {1, 6}));
+  EXPECT_FALSE(unpack_archive(archive, m_folder, {2, 5}));
+}
+
+TEST_F(UnpackArchive, RefusesWhatIsNotAnArchive) {
+  auto unpacked = unpack_archive("<html>not a zip</html>", m_folder);
+  ASSERT_FALSE(unpacked);
+  EXPECT_EQ(unpacked.error_text(), "Not a zip archive");
+}
+
+TEST_F(UnpackArchive, ArchiveWithADamagedEntryFails) {
+  std::string noise(4000, '\0');
+  unsigned state = 7;
+  for (char& c : noise) c = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+  auto archive = make_zip({{"index.html", noise}});
+  // Flip a byte of the entry's data, past the 30-byte local header and the
+  // 10-byte name.
+  archive[45] = static_cast<char>(archive[45] ^ 0x55);
+  EXPECT_FALSE(unpack_archive(archive, m_folder));
+}
+
+}  // namespace
+}  // namespace quenvale::ota
