@@ -19,7 +19,7 @@ import {
   popOver,
   pose,
   randomSide,
-  sayLine,
+  speakText,
   sendOff,
   talkSpot,
   visitHours,
@@ -89,12 +89,12 @@ function complain(sim: Sim, visit: GripeVisit, p: Person, dt: number): void {
   pose(p, level > 0 ? { mood: 'angry', pose: st >= 0.2 && st < 7 ? 'point' : undefined } : null);
   if (passes(st, dt, 0.2)) {
     const cause = sim.leases.good[visit.place]?.cause ?? 'cold';
-    sayLine(p, pickRandom(sim, L.cause[cause][level]), 3.8);
+    speakText(p, pickRandom(sim, L.cause[cause][level]), 3.8);
     if (level === 2) popOver(sim, p, T.popFed);
     if (level === 1) popOver(sim, p, T.popHurt);
   }
-  if (passes(st, dt, 4.2)) sayLine(sim.hero, pickRandom(sim, L.hero[level]), 2.6);
-  if (passes(st, dt, 7)) sayLine(p, pickRandom(sim, L.demand[level]), 3.8);
+  if (passes(st, dt, 4.2)) sim.say(pickRandom(sim, L.hero[level]), 2.6);
+  if (passes(st, dt, 7)) speakText(p, pickRandom(sim, L.demand[level]), 3.8);
   if (st > 10.6) {
     sim.gripeAsk = true;
     next(visit, 2);
@@ -120,10 +120,10 @@ function reply(sim: Sim, visit: GripeVisit, p: Person, dt: number): void {
   const answer = visit.answer ?? 'talk';
   const failed = answer === 'talk' && !visit.ok;
   pose(p, failed && st < 6 ? { mood: 'angry', pose: 'point' } : { mood: 'calm' });
-  if (passes(st, dt, 0.1)) sayLine(sim.hero, L.pick[answer], 3);
+  if (passes(st, dt, 0.1)) sim.say(L.pick[answer], 3);
   if (passes(st, dt, 3.3)) {
     const lines = answer === 'talk' ? (visit.ok ? L.talkOk : L.talkFail) : L.reply[answer];
-    sayLine(p, pickRandom(sim, lines), 3.8);
+    speakText(p, pickRandom(sim, lines), 3.8);
     if (failed) popOver(sim, p, T.popTow);
   }
   if (st > 7.4) next(visit, 4);

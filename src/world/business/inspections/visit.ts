@@ -6,7 +6,7 @@ import { formatK } from '../../../boot/shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { castPerson, dismissCast, face, passes, popOver, pose, sayLine, visitHours } from '../leases/visitScene';
+import { castPerson, dismissCast, face, passes, popOver, pose, speakText, visitHours } from '../leases/visitScene';
 import type { InspectVisit } from './index';
 import { inspectTexts as T } from './texts';
 
@@ -63,12 +63,12 @@ function end(sim: Sim): void {
 function alarm(sim: Sim, visit: InspectVisit): void {
   for (const w of sim.workers) {
     if (w.slot !== visit.slot || w.shift !== 'working' || w.errand) continue;
-    sayLine(w, T.workerLines[w.index % 3], 2.6);
+    speakText(w, T.workerLines[w.index % 3], 2.6);
   }
   for (const p of sim.people) {
     if (p.kind !== 'stall' || p.slotIndex !== visit.slot || !waitingStates.has(p.state)) continue;
     if (sim.rand() >= CUSTOMER_LEAVES) continue;
-    sayLine(p, T.customerLines[p.id % 3], 2.4);
+    speakText(p, T.customerLines[p.id % 3], 2.4);
     sim.sendAway(p, false);
   }
 }
@@ -95,10 +95,10 @@ function inspect(sim: Sim, visit: InspectVisit, [health, market]: Person[], cx: 
   pose(health, { look: at, pose: st >= 2 && st < 7 ? 'point' : undefined });
   health.action = st >= 2 && st < 4 ? 'rummage' : st >= 7.6 && st < 11.5 ? 'sign' : null;
   pose(market, { look: at, pose: st >= 4.2 && st < 7 ? 'point' : undefined });
-  if (passes(st, dt, 0.3)) sayLine(health, again ? T.askAgain : T.ask, 3.6);
-  if (passes(st, dt, 4.2)) sayLine(market, again ? T.marketAgain : T.market, 3);
+  if (passes(st, dt, 0.3)) speakText(health, again ? T.askAgain : T.ask, 3.6);
+  if (passes(st, dt, 4.2)) speakText(market, again ? T.marketAgain : T.market, 3);
   if (passes(st, dt, 7.6)) {
-    sayLine(health, last ? T.thirdTime : T.untrained, 3.6);
+    speakText(health, last ? T.thirdTime : T.untrained, 3.6);
     if (last) popOver(sim, health, T.enforcePop, VERDICT_COLOUR, 0.9, 64);
     else popOver(sim, health, T.reportPop, VERDICT_COLOUR, 0.5, 52);
   }
@@ -114,7 +114,7 @@ function verdict(sim: Sim, visit: InspectVisit, officials: Person[], dt: number)
   const [health] = officials;
   if (passes(visit.st, dt, 0.2)) {
     const text = !sim.inspect ? T.certified : visit.strike >= 3 ? T.thirdFine : T.fined(formatK(visit.fine));
-    sayLine(health, text, 4);
+    speakText(health, text, 4);
   }
   if (visit.st > LEAVE_AT) end(sim);
 }

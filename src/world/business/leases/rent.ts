@@ -8,7 +8,6 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { shortOrName, stallOf } from '../stallNames';
 import type { LeaseDebt, Place } from './index';
-import { residentById } from './residentLookup';
 import { leaseTexts as T } from './texts';
 
 export interface LeaseOwner {
@@ -101,7 +100,7 @@ simMethods({
   leaseOwner(place: Place): LeaseOwner {
     if (slotOfPlace(place) === null) return { rid: null, name: T.boothOwner, look: { ...boothOwnerLook } };
     const rid = this.landlordOf(place);
-    const r = residentById(this, rid);
+    const r = rid === null ? null : this.resident(rid);
     const woman = r?.female ?? false;
     return {
       rid: r ? r.id : null,

@@ -17,7 +17,7 @@ import {
   popOver,
   pose,
   randomSide,
-  sayLine,
+  speakText,
   sendOff,
   talkSpot,
   visitHours,
@@ -82,12 +82,12 @@ function ask(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefined
       debt.kind === 'gripe'
         ? T.askCompensation(formatK(debt.amount), days)
         : T.askRent(sim.leaseName(debt.place), debt.month, formatK(debt.amount), days);
-    sayLine(p, text, 3.6);
+    speakText(p, text, 3.6);
   }
-  if (passes(st, dt, 3.9)) sayLine(sim.hero, T.heroKnows, 2.4);
+  if (passes(st, dt, 3.9)) sim.say(T.heroKnows, 2.4);
   if (debt && passes(st, dt, 6.4)) {
     const left = sim.leaseLeft(debt);
-    sayLine(p, left <= 0 ? T.deadlineToday : left === 1 ? T.deadlineTomorrow : T.daysLeft(left), 3.6);
+    speakText(p, left <= 0 ? T.deadlineToday : left === 1 ? T.deadlineTomorrow : T.daysLeft(left), 3.6);
   }
   if (st <= 10.2) return;
   if (!debt) next(visit, 4);
@@ -119,7 +119,7 @@ function hearAnswer(sim: Sim, visit: LeaseVisit): void {
 
 function pays(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefined, dt: number): void {
   const st = visit.st;
-  if (passes(st, dt, 0.1)) sayLine(sim.hero, T.heroPays, 2.6);
+  if (passes(st, dt, 0.1)) sim.say(T.heroPays, 2.6);
   p.holding = st >= 2.4 && st < 4.2 ? 'envelope' : null;
   if (passes(st, dt, 3.2)) {
     const amount = debt?.amount ?? 0;
@@ -131,24 +131,24 @@ function pays(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefine
       return;
     }
   }
-  if (passes(st, dt, 4.6)) sayLine(p, T.fair, 2.6);
+  if (passes(st, dt, 4.6)) speakText(p, T.fair, 2.6);
   if (st > 7.4) next(visit, 4);
 }
 
 function asksDays(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefined, dt: number): void {
   const st = visit.st;
   const e = extension(visit.answer);
-  if (passes(st, dt, 0.1)) sayLine(sim.hero, T.heroAsksDays(e), 3.2);
+  if (passes(st, dt, 0.1)) sim.say(T.heroAsksDays(e), 3.2);
   if (visit.ok) {
-    if (passes(st, dt, 3.6)) sayLine(p, T.granted(e), 3.6);
+    if (passes(st, dt, 3.6)) speakText(p, T.granted(e), 3.6);
     p.action = st >= 3.6 && st < 6 ? 'sign' : null;
   } else {
     pose(p, st >= 3.6 && st < 8 ? { mood: 'angry', pose: 'point' } : null);
     if (passes(st, dt, 3.6)) {
-      sayLine(p, (debt?.asks ?? 0) >= MOST_ASKS ? T.refusedAgain : T.refused, 3.8);
+      speakText(p, (debt?.asks ?? 0) >= MOST_ASKS ? T.refusedAgain : T.refused, 3.8);
       popOver(sim, p, T.refusedPop);
     }
-    if (passes(st, dt, 8)) sayLine(sim.hero, T.heroWillTry, 2.4);
+    if (passes(st, dt, 8)) sim.say(T.heroWillTry, 2.4);
   }
   if (st > 10.4) {
     p.action = null;
@@ -159,10 +159,10 @@ function asksDays(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | unde
 function putsOff(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefined, dt: number): void {
   const st = visit.st;
   pose(p, st >= 3 && st < 7 ? { mood: 'angry', pose: 'point' } : null);
-  if (passes(st, dt, 0.1)) sayLine(sim.hero, T.heroStuck, 3);
+  if (passes(st, dt, 0.1)) sim.say(T.heroStuck, 3);
   if (passes(st, dt, 3.2)) {
     const left = debt ? sim.leaseLeft(debt) : 0;
-    sayLine(p, debt ? T.lastWarning(Math.max(0, left)) : T.remember, 4);
+    speakText(p, debt ? T.lastWarning(Math.max(0, left)) : T.remember, 4);
     if (debt && left <= 0) popOver(sim, p, T.towPop);
   }
   if (st <= 7.6) return;

@@ -21,7 +21,7 @@ import {
   popOver,
   pose,
   randomSide,
-  sayLine,
+  speakText,
   sendTruck,
   tailOf,
   visitHours,
@@ -163,10 +163,10 @@ function notice(sim: Sim, tow: TowScene, landlord: Person, crew: Person[], dt: n
   const cfg = sim.config;
   crew.forEach((p, i) => sim.npcWalk(p, tow.cx + 60 + 50 * i, cfg.standY + 40, dt));
   if (passes(tow.t, dt, 1)) {
-    sayLine(landlord, tow.gripe ? T.noticeGripe : T.notice, 3.8);
+    speakText(landlord, tow.gripe ? T.noticeGripe : T.notice, 3.8);
     popOver(sim, landlord, T.noticePop);
   }
-  if (passes(tow.t, dt, 5)) sayLine(landlord, T.clearAll, 3);
+  if (passes(tow.t, dt, 5)) speakText(landlord, T.clearAll, 3);
   if (tow.t > 8) next(tow, 'haul');
 }
 
@@ -225,7 +225,7 @@ function lift(sim: Sim, tow: TowScene, landlord: Person | undefined, crew: Perso
   if (passes(tow.t, dt, 6)) {
     const truck = truckOf(sim, tow);
     if (truck) truck.cargo = (truck.cargo ?? 0) + 2;
-    if (landlord) sayLine(landlord, T.done, 3);
+    if (landlord) speakText(landlord, T.done, 3);
   }
   if (tow.t > 9) {
     for (const p of crew) p.action = null;

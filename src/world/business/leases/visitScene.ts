@@ -29,7 +29,7 @@ export function passes(st: number, dt: number, t: number): boolean {
   return st - dt < t && st >= t;
 }
 
-export function sayLine(who: Speaking, text: string, secs: number): void {
+export function speakText(who: Speaking, text: string, secs: number): void {
   who.say = text;
   who.sayTimer = secs;
   delete who.sayKey;

@@ -8,7 +8,7 @@ import type { Sim } from '../../Sim';
 import type { Slot } from '../../records';
 import { cancelLotOrders } from '../leases/cancelLotOrders';
 import { placeOfSlot } from '../leases/rent';
-import { driveOff, sayLine } from '../leases/visitScene';
+import { driveOff } from '../leases/visitScene';
 import { shortOrName, stallOf } from '../stallNames';
 import { lotTexts } from '../texts';
 import type { LiquidationItem, LiquidationMode } from './index';
@@ -148,7 +148,7 @@ simMethods({
     this.liquidation = null;
     this.liqSettle = false;
     this.hero.task = null;
-    sayLine(this.hero, T.giveUp, 2);
+    this.say(T.giveUp, 2);
     this.emit('game', 'liqAbort', 0, { why });
   },
 
@@ -159,6 +159,6 @@ simMethods({
     const paid = this.payWageDebt();
     const shown = roundHalfUp(paid);
     const text = this.wageOwed > 0 ? T.wagesSomePaid(shown) : T.wagesAllPaid(shown);
-    sayLine(this.hero, text, 3);
+    this.say(text, 3);
   },
 });

@@ -3,7 +3,6 @@
 // calls the second-hand buyer, who comes with a truck, appraises, loads,
 // dismantles the counter and pays.
 
-import { dialogueLines } from '../../../content';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Slot, Vehicle } from '../../records';
@@ -13,10 +12,8 @@ import {
   everyTick,
   face,
   passes,
-  pickRandom,
   pose,
   randomSide,
-  sayLine,
   sendTruck,
   tailOf,
   LEAVE_LIMIT,
@@ -52,11 +49,9 @@ const TRUCK_COLOUR = 0x8a6a4a;
 /** Phases played after the lot was cleared. */
 const CLEARED_PHASES = new Set<LiquidationPhase>(['pay', 'leave']);
 
-/** Says a line of the dialogue table with the amount filled in. */
+/** Says a line of the dialogue table with the amount in its blank. */
 function sayAmount(sim: Sim, who: Person | Sim['hero'], key: string, amount: number, secs: number): void {
-  if (!dialogueLines.has(key)) return;
-  const text = pickRandom(sim, dialogueLines.get(key).texts).replaceAll('{a}', `${amount}k`);
-  sayLine(who, text.charAt(0).toUpperCase() + text.slice(1), secs);
+  sim.sayLine(who, key, null, { a: `${amount}k` }, secs);
 }
 
 /** A neighbour on foot, with a resident's identity, coming from that side of the counter. */

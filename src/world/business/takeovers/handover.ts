@@ -6,7 +6,7 @@ import { formatK } from '../../../boot/shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { castPerson, face, passes, popOver, pose, sayLine } from '../leases/visitScene';
+import { castPerson, face, passes, popOver, pose, speakText } from '../leases/visitScene';
 import type { HandoverOutcome, TakeoverOffer, TakeoverScene } from './index';
 import { takeoverTexts as T } from './texts';
 import { CAST, ownerLook } from './visit';
@@ -71,9 +71,9 @@ function outcomeOf(offer: TakeoverOffer, cash: number): HandoverOutcome {
 function showRound(sim: Sim, scene: TakeoverScene, owner: Person, dt: number): void {
   const t = scene.t;
   const hero = sim.hero;
-  if (passes(t, dt, 0.3)) sayLine(owner, T.showAround, 3.4);
+  if (passes(t, dt, 0.3)) speakText(owner, T.showAround, 3.4);
   hero.pose = t >= 1 && t < 6 ? 'phone' : 'idle';
-  if (passes(t, dt, 3.8)) sayLine(hero, T.photosDone, 2.4);
+  if (passes(t, dt, 3.8)) sim.say(T.photosDone, 2.4);
   if (t > 6.5) next(scene, 1);
 }
 
@@ -82,7 +82,7 @@ function sign(sim: Sim, scene: TakeoverScene, offer: TakeoverOffer, owner: Perso
   const hero = sim.hero;
   owner.action = t < 3 ? 'sign' : null;
   hero.pose = t >= 1 && t < 3.5 ? 'work' : 'idle';
-  if (passes(t, dt, 0.2)) sayLine(owner, T.signHere, 2.4);
+  if (passes(t, dt, 0.2)) speakText(owner, T.signHere, 2.4);
   if (passes(t, dt, 3)) popOver(sim, owner, T.signPop, SIGN_COLOUR);
   if (t <= 4) return;
   scene.cash = Math.max(0, Math.floor(sim.coins));
@@ -98,15 +98,15 @@ function pays(sim: Sim, scene: TakeoverScene, offer: TakeoverOffer, owner: Perso
   const signName = sim.shopSign(offer.shop);
   switch (scene.outcome) {
     case 'full':
-      if (passes(t, dt, 0.2)) sayLine(hero, T.payRest(formatK(rest)), 3);
+      if (passes(t, dt, 0.2)) sim.say(T.payRest(formatK(rest)), 3);
       owner.holding = t >= 1.2 && t < 6 ? 'envelope' : 'papers';
-      if (passes(t, dt, 2.2)) sayLine(owner, T.counted, 3);
+      if (passes(t, dt, 2.2)) speakText(owner, T.counted, 3);
       if (passes(t, dt, 5.6)) sim.takeoverSettle(offer);
       if (t > 6.5) next(scene, 3);
       return;
     case 'debt':
-      if (passes(t, dt, 0.2)) sayLine(hero, T.short(formatK(c), formatK(rest - c)), 3.4);
-      if (passes(t, dt, 3.6)) sayLine(owner, T.noteOk, 3.6);
+      if (passes(t, dt, 0.2)) sim.say(T.short(formatK(c), formatK(rest - c)), 3.4);
+      if (passes(t, dt, 3.6)) speakText(owner, T.noteOk, 3.6);
       if (passes(t, dt, 4.2)) popOver(sim, owner, T.debtPop, DEBT_COLOUR);
       if (passes(t, dt, 9)) {
         sim.takeoverSettle(offer);
@@ -119,17 +119,17 @@ function pays(sim: Sim, scene: TakeoverScene, offer: TakeoverOffer, owner: Perso
           amount: rest - c,
           note: T.debtNote,
         });
-        sayLine(hero, T.thanksDebt, 3);
+        sim.say(T.thanksDebt, 3);
       }
       if (t > 10.5) next(scene, 3);
       return;
     default: {
       const fail = scene.outcome === 'fail';
-      if (passes(t, dt, 0.2)) sayLine(hero, fail ? T.stillShort : T.tooShort(formatK(c)), 3.2);
+      if (passes(t, dt, 0.2)) sim.say(fail ? T.stillShort : T.tooShort(formatK(c)), 3.2);
       pose(owner, t >= 3.4 ? { mood: fail ? 'angry' : 'sad', pose: t < 7 ? 'point' : undefined } : null);
-      if (passes(t, dt, 3.4)) sayLine(owner, fail ? T.calledOff : T.twoMoreDays, 4);
+      if (passes(t, dt, 3.4)) speakText(owner, fail ? T.calledOff : T.twoMoreDays, 4);
       if (passes(t, dt, 4)) popOver(sim, owner, fail ? T.calledOffPop : T.delayPop);
-      if (!fail && passes(t, dt, 8)) sayLine(hero, T.heroWillGather, 2.6);
+      if (!fail && passes(t, dt, 8)) sim.say(T.heroWillGather, 2.6);
       if (t <= 10) return;
       endScene(sim, owner);
       if (fail) {
@@ -145,14 +145,14 @@ function pays(sim: Sim, scene: TakeoverScene, offer: TakeoverOffer, owner: Perso
 
 function keys(sim: Sim, scene: TakeoverScene, owner: Person, dt: number): void {
   const t = scene.t;
-  if (passes(t, dt, 0.2)) sayLine(owner, T.keys, 3.4);
+  if (passes(t, dt, 0.2)) speakText(owner, T.keys, 3.4);
   if (passes(t, dt, 1.2)) popOver(sim, owner, T.keysPop, KEYS_COLOUR, undefined, 56);
-  if (passes(t, dt, 3.6)) sayLine(sim.hero, T.heroThanks, 3);
+  if (passes(t, dt, 3.6)) sim.say(T.heroThanks, 3);
   if (t > 7) next(scene, 4);
 }
 
 function farewell(sim: Sim, scene: TakeoverScene, owner: Person, dt: number): void {
-  if (passes(scene.t, dt, 0.2)) sayLine(owner, T.announce, 3);
+  if (passes(scene.t, dt, 0.2)) speakText(owner, T.announce, 3);
   if (scene.t <= 3.2) return;
   endScene(sim, owner);
   sim.takeover.offer = null;

@@ -6,7 +6,6 @@ import { callName } from '../../../content';
 import type { Resident } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
-import { residentById, residentsOfHouse } from '../leases/residentLookup';
 import type { TakeoverOffer } from './index';
 import { takeoverTexts as T } from './texts';
 
@@ -47,7 +46,7 @@ function candidateAt(sim: Sim, lot: number): Candidate | null {
   if (state.done.includes(house.key) || (state.declined[house.key] ?? 0) > sim.day) return null;
   const def = sim.takeoverDef(house.shop.id);
   if (!def) return null;
-  const people = residentsOfHouse(sim, house.key).filter((r) => r.age !== 'kid');
+  const people = sim.residentsOf(house.key).filter((r) => r.age !== 'kid');
   const owner = people.find((r) => sim.jobOf(r.id).startsWith(OWNER_JOB)) ?? people[0];
   if (!owner) return null;
   const helper = people.find((r) => r !== owner && sim.jobOf(r.id).startsWith(HELPER_JOB)) ?? null;
@@ -102,18 +101,18 @@ simMethods({
   },
 
   takeoverFriend(ownerRid: number): number | null {
-    const owner = residentById(this, ownerRid);
+    const owner = this.resident(ownerRid);
     if (!owner) return null;
     for (const id of this.knownIds()) {
       if (id === ownerRid || this.soc.tier(id) < FRIEND_TIER) continue;
-      const friend = residentById(this, id);
+      const friend = this.resident(id);
       if (friend && knowsOwner(friend, owner)) return id;
     }
     return null;
   },
 
   takeoverOwnerName(offer: TakeoverOffer): string {
-    const owner = residentById(this, offer.rid);
+    const owner = this.resident(offer.rid);
     return owner ? callName(owner) : T.owner;
   },
 });

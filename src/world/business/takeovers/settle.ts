@@ -8,7 +8,6 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';
 import { placeOfSlot } from '../leases/rent';
-import { residentsOfHouse } from '../leases/residentLookup';
 import type { TakeoverOffer } from './index';
 import { takeoverTexts as T } from './texts';
 
@@ -120,7 +119,7 @@ simMethods({
     const place = placeOfSlot(offer.slot);
     state.amort[place] = { left: Sim.TAKEOVER.amortMonths, per: roundHalfUp(u / Sim.TAKEOVER.amortMonths) };
     this.leases.from[place] = this.day;
-    const landlord = residentsOfHouse(this, offer.key).find(
+    const landlord = this.residentsOf(offer.key).find(
       (r) => r.age === 'adult' && r.id !== offer.rid && r.id !== offer.helper,
     );
     if (landlord) state.landlord[place] = landlord.id;

@@ -7,7 +7,6 @@ import { callName } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
-import { residentById } from '../leases/residentLookup';
 import {
   ARRIVE_LIMIT,
   castVisitor,
@@ -17,7 +16,7 @@ import {
   popOver,
   pose,
   randomSide,
-  sayLine,
+  speakText,
   sendOff,
   talkSpot,
   visitHours,
@@ -46,7 +45,7 @@ const DEPOSIT_COLOUR = 0x3e8e41;
 
 /** How a shopkeeper looks when he comes by himself: his own shirt and hair. */
 export function ownerLook(sim: Sim, rid: number): Person['look'] {
-  const r = residentById(sim, rid);
+  const r = sim.resident(rid);
   const woman = r?.female ?? false;
   return {
     shirt: r?.shirt ?? 0x9fc6dd,
@@ -91,9 +90,9 @@ function next(visit: TakeoverVisit, sub: number): void {
 function tellOffer(sim: Sim, visit: TakeoverVisit, offer: TakeoverOffer, p: Person, dt: number): void {
   const st = visit.st;
   pose(p, { mood: 'sad' });
-  if (passes(st, dt, 0.2)) sayLine(p, T.reason(offer.reason, sim.shopSign(offer.shop)), 4);
-  if (passes(st, dt, 4.4)) sayLine(sim.hero, T.heroSurprised, 2.6);
-  if (passes(st, dt, 7.2)) sayLine(p, T.trust, 4);
+  if (passes(st, dt, 0.2)) speakText(p, T.reason(offer.reason, sim.shopSign(offer.shop)), 4);
+  if (passes(st, dt, 4.4)) sim.say(T.heroSurprised, 2.6);
+  if (passes(st, dt, 7.2)) speakText(p, T.trust, 4);
   if (st <= 11.4) return;
   sim.takeoverAsk = true;
   next(visit, 2);
@@ -160,8 +159,8 @@ simMethods({
         if (this.takeoverAsk && visit.st < CARD_WAIT) break;
         this.takeoverAsk = false;
         pose(p, null);
-        if (offer.handover === null) sayLine(p, T.thinkItOver, 2.6);
-        else sayLine(p, T.seeYouTomorrow, 3);
+        if (offer.handover === null) speakText(p, T.thinkItOver, 2.6);
+        else speakText(p, T.seeYouTomorrow, 3);
         this.dropStage();
         sendOff(this, p, visit.side);
         next(visit, 3);
@@ -203,8 +202,8 @@ simMethods({
       case 'friend': {
         if (offer.helped) return T.helped;
         const friend = this.takeoverFriend(offer.rid);
-        const r = residentById(this, friend);
-        if (friend === null || !r) return T.noFriend;
+        const r = friend === null ? null : this.resident(friend);
+        if (!r) return T.noFriend;
         offer.helped = true;
         discount(offer, Sim.TAKEOVER.friend);
         return T.friendHelps(callName(r), formatK(offer.price));

@@ -7,7 +7,7 @@ import { taxOfficerId, taxOfficerLook } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
-import { ARRIVE_LIMIT, castPerson, face, faceEachOther, midpoint, passes, pose, sayLine, walkOff } from '../leases/visitScene';
+import { ARRIVE_LIMIT, castPerson, face, faceEachOther, midpoint, passes, pose, speakText, walkOff } from '../leases/visitScene';
 import type { TaxVisit } from './index';
 import { taxTexts as T } from './texts';
 
@@ -82,7 +82,7 @@ function next(visit: TaxVisit, sub: number): void {
 }
 
 function officerSays(o: Person, text: string, secs: number): void {
-  sayLine(o, text, secs);
+  speakText(o, text, secs);
   o.sayKey = OWN_KEY;
 }
 

@@ -4,7 +4,6 @@
 
 import type { Resident } from '../../../../content';
 import { accountBalance, Sim, type House, type JournalEntry } from '../../../index';
-import { residentsOfHouse } from '../residentLookup';
 import type { Relation, RelationshipBook } from '../../../social/relationships';
 import { newSocialState } from '../../../social/relationships';
 import { newWorld, setHour } from '../../../__tests__/worldFixture';
@@ -120,7 +119,7 @@ export function neighbourShop(sim: Sim, food = false): NeighbourShop {
     const house = sim.houseAtSlot(lot);
     const def = house ? sim.takeoverDef(house.shop.id) : null;
     if (!house || house.vacant || house.use === 'home' || !def || (food && def.kind === 'retail')) continue;
-    const owner = residentsOfHouse(sim, house.key).find((r) => r.age !== 'kid');
+    const owner = sim.residentsOf(house.key).find((r) => r.age !== 'kid');
     if (owner) return { lot, house, owner };
   }
   throw new Error('no neighbour shop to take over on this street');

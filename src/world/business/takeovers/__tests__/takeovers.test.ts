@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { stallCatalog } from '../../../../content';
 import type { Sim } from '../../../index';
-import { residentsOfHouse } from '../../leases/residentLookup';
 import {
   balance,
   fixRandom,
@@ -144,7 +143,7 @@ describe('answerTakeover', () => {
     const scene = takeoverWorld();
     const offer = offered(scene);
     expect(scene.sim.answerTakeover('friend')).toBe('Chưa có người quen thân với chủ tiệm để nhờ');
-    const friend = scene.owner.friends[0] ?? residentsOfHouse(scene.sim, scene.house.key).find((r) => r.id !== scene.owner.id)?.id;
+    const friend = scene.owner.friends[0] ?? scene.sim.residentsOf(scene.house.key).find((r) => r.id !== scene.owner.id)?.id;
     if (friend === undefined) throw new Error('the owner has nobody');
     relations(scene.sim, { [scene.owner.id]: 35, [friend]: 45 });
     scene.sim.knownIds = () => new Set([friend]);
