@@ -1,8 +1,18 @@
-// Deliveries, build crews and the morning preparation at the stand. The
-// operations get their bodies with the staff; until then they leave the
-// world unchanged.
+// Deliveries and build crews, the morning preparation at the stand and the
+// broom work of the hero and the staff.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
+import './staff/broom';
+import './staff/morningPrep';
+import './staff/openingScene';
+import './staff/crew/shuttle';
+import './staff/crew/truck';
+import './staff/crew/furnish';
+import './staff/crew/handover';
+import './staff/crew/updateDeliveries';
+
+export type { Broom } from './staff/broom';
+export type { MorningPrep } from './staff/morningPrep';
 
 export interface Booth {
   placed: boolean;
@@ -12,26 +22,13 @@ export interface Booth {
 
 declare module '../Sim' {
   interface Sim {
+    /** Where the ticket cabinet is drawn. */
     booth: Booth;
+    /** The signing table of the opening tutorial stands. */
     introTable: boolean;
-    /** 1 while the stand is under its night tarpaulin. */
-    boothCover: number;
-    /** The morning set-up in progress. */
-    prep: unknown;
+    /** Every build and upgrade under way, one step. */
     updateDeliveries(dt: number): void;
-    beginPrep(): void;
-    /** The stand is still small enough to be covered for the night. */
-    tarpable(): boolean;
   }
 }
 
-simFields(() => ({ booth: { placed: true, x: 0, y: 0 }, introTable: false, boothCover: 0, prep: null }));
-
-simMethods({
-  updateDeliveries(): void {},
-  beginPrep(): void {},
-  tarpable(): boolean {
-    // The cabinet and the umbrella stand are the sizes a tarpaulin covers, as while the corner is a home.
-    return this.cornerIsHome();
-  },
-});
+simFields(() => ({ booth: { placed: true, x: 0, y: 0 }, introTable: false }));

@@ -1,28 +1,24 @@
-// Staff at work: serving, chores and the targets they claim. The operations
-// get their bodies with the staff; until then they leave the world unchanged.
+// Staff at work: shifts, serving and helping, chores and tables, ticket
+// sellers, lunch breaks (the hero's too) and the serving targets they claim.
 
-import { simFields, simMethods } from '../extendSim';
-import type { Person } from '../records';
+import { simFields } from '../extendSim';
+import './staff/work/streetServices';
+import './staff/work/tables';
+import './staff/work/chores';
+import './staff/work/shifts';
+import './staff/work/breaks';
+import './staff/work/heroBreak';
+import './staff/work/sellers';
+import './staff/work/targets';
+import './staff/work/updateWorkers';
+
+export type { Lunch } from './staff/work/lunch';
 
 declare module '../Sim' {
   interface Sim {
-    /** Counter zones of the lots (transient). */
+    /** Counter zones of the lots, rebuilt once per step (transient). */
     zoneCache: unknown;
-    updateWorkers(dt: number): void;
-    /** Sends workers whose serving target vanished back to their posts. */
-    guardTargets(dt: number): void;
-    /** A worker or the hero is serving this ticket buyer. */
-    claimed(person: Person): boolean;
   }
 }
 
 simFields(() => ({ zoneCache: null }));
-
-simMethods({
-  updateWorkers(): void {},
-  guardTargets(): void {},
-  claimed(): boolean {
-    // Until staff serve, no buyer is ever let go by this test.
-    return true;
-  },
-});

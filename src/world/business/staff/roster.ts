@@ -5,7 +5,7 @@
 
 import { fnv1a } from '../../../boot/shared';
 import type { Resident } from '../../../content';
-import { goodsCatalog, RESIDENT_COUNT } from '../../../content';
+import { goodsCatalog } from '../../../content';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Look, Slot, Worker } from '../../records';
@@ -77,11 +77,7 @@ function identityFor(sim: Sim, id: string): Resident | null {
   const fixed = sim.staffRids[id];
   const named = fixed === undefined ? null : sim.resident(fixed);
   if (named) return named;
-  const adults: Resident[] = [];
-  for (let rid = 1; rid <= RESIDENT_COUNT; rid++) {
-    const r = sim.resident(rid);
-    if (r?.age === 'adult') adults.push(r);
-  }
+  const adults = sim.residents.filter((r) => r.age === 'adult');
   return adults.length > 0 ? adults[fnv1a(id) % adults.length] : null;
 }
 
