@@ -1,12 +1,12 @@
 #include "native_update/native_update.hh"
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "native_update/installer_file.hh"
 #include "net/digest.hh"
 #include "net/download.hh"
+#include "net/text.hh"
 #include "shell/args.hh"
 
 namespace quenvale::native_update {
@@ -17,12 +17,6 @@ net::transfer_limits installer_download_limits() {
   limits.total = std::chrono::seconds(300);
   limits.max_body = 200 * 1024 * 1024;
   return limits;
-}
-
-std::string lower_ascii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 }  // namespace
@@ -42,7 +36,7 @@ result<json> native_update(async_runtime& runtime, std::string_view host,
       [address = *url] { return net::download(address, installer_download_limits()); });
   if (!installer) return error{installer.error_text()};
   // Always compared, so an empty digest never passes.
-  if (net::sha256_hex(*installer) != lower_ascii(*sha256)) {
+  if (net::sha256_hex(*installer) != net::lower_ascii(*sha256)) {
     return make_error("tệp tải về bị hỏng, thử lại");
   }
 

@@ -16,8 +16,8 @@ constexpr std::array<std::string_view, 4> methods{"GET", "PUT", "POST", "DELETE"
 // RFC 9110's token: what a header name may be made of.
 bool is_token(std::string_view name) {
   constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
-  return !name.empty() && std::all_of(name.begin(), name.end(), [marks](unsigned char c) {
-    return std::isalnum(c) || marks.find(static_cast<char>(c)) != std::string_view::npos;
+  return !name.empty() && std::all_of(name.begin(), name.end(), [marks](char c) {
+    return is_ascii_alphanumeric(c) || marks.find(c) != std::string_view::npos;
   });
 }
 

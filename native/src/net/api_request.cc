@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::size_t version_scalars = 60;
 
-std::string lower_ascii(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 // The page never supplies the signature headers, nor those the client owns.
 bool dropped(std::string_view name) {
   std::string lower = lower_ascii(name);

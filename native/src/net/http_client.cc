@@ -7,20 +7,15 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "net/text.hh"
 #include "net/transfer_site.hh"
 
 namespace quenvale::net {
 namespace {
 
-bool same_name(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 bool has_header(const http_request& request, std::string_view name) {
   return std::any_of(request.headers.begin(), request.headers.end(),
-                     [name](const header_field& field) { return same_name(field.name, name); });
+                     [name](const header_field& field) { return equal_ignoring_ascii_case(field.name, name); });
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -124,7 +119,7 @@ void set_method(CURL* handle, const http_request& request) {
 
 url_rule any_https() {
   return {[](std::string_view url) {
-            return url.size() >= 8 && same_name(url.substr(0, 8), "https://");
+            return url.size() >= 8 && equal_ignoring_ascii_case(url.substr(0, 8), "https://");
           },
           "chỉ tải qua https"};
 }

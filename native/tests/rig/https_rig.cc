@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "net/base64.hh"
+#include "net/text.hh"
 #include "rig/rig_transport.hh"
 
 extern char** environ;
@@ -22,18 +22,12 @@ std::string first_line(int fd) {
   std::string line;
   for (;;) {
     pollfd ready{fd, POLLIN, 0};
-    if (::poll(&ready, 1, 20'000) <= 0) throw std::runtime_error("the HTTPS rig did not start");
+    if (::poll(&ready, 1, 60'000) <= 0) throw std::runtime_error("the HTTPS rig did not start");
     char c;
     if (::read(fd, &c, 1) != 1) throw std::runtime_error("the HTTPS rig ended as it started");
     if (c == '\n') return line;
     line.push_back(c);
   }
-}
-
-bool same_name(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
 }
 
 }  // namespace
@@ -46,8 +40,9 @@ https_rig::https_rig() {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string python = QUENVALE_PYTHON, script = QUENVALE_RIG_SCRIPT, folder = m_folder.path();
-  std::vector<char*> argv{python.data(), script.data(), folder.data(), nullptr};
+  std::string python = QUENVALE_PYTHON, script = QUENVALE_RIG_SCRIPT, folder = m_folder.path(),
+              certificates = QUENVALE_RIG_CERTIFICATES;
+  std::vector<char*> argv{python.data(), script.data(), folder.data(), certificates.data(), nullptr};
   int failed = posix_spawn(&m_server, python.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
@@ -100,7 +95,7 @@ std::string request_body(const json& request) {
 std::vector<std::string> request_header(const json& request, std::string_view name) {
   std::vector<std::string> values;
   for (const auto& pair : request["headers"]) {
-    if (same_name(pair[0].get<std::string>(), name)) values.push_back(pair[1].get<std::string>());
+    if (net::equal_ignoring_ascii_case(pair[0].get<std::string>(), name)) values.push_back(pair[1].get<std::string>());
   }
   return values;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The loopback HTTPS server of the network tests (https_rig.py), started for
 // one test: while it lives, every transfer of this process goes to it and
-// trusts its certificate authority, made with openssl as it starts.
+// trusts its certificate authority, which the first rig of a build folder
+// makes with openssl.
 #include <sys/types.h>
 
 #include <filesystem>

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """A scripted HTTPS server on 127.0.0.1 for the network tests.
 
-    https_rig.py <folder>
+    https_rig.py <folder> <certificate folder>
 
-Makes a throw-away CA and a server certificate with openssl in <folder>,
-listens on a free port and prints one line, {"port": N, "ca": "<ca.pem>"},
-once it accepts connections. Every request is appended to
+Listens on a free port with a server certificate of a throw-away CA and
+prints one line, {"port": N, "ca": "<ca.pem>"}, once it accepts connections.
+The first rig to find no <certificate folder> makes the CA and the
+certificate there with openssl; later ones reuse them. Every request is appended to
 <folder>/requests.jsonl as {"method", "host", "path", "headers": [[name,
 value]...], "body_b64"} before it is answered. Answers come from
 <folder>/script.json, read again for every request:
@@ -29,9 +30,11 @@ import gzip
 import http.server
 import json
 import os
+import shutil
 import ssl
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -53,7 +56,7 @@ def make_certificates(folder):
     ext = os.path.join(folder, "server.ext")
     ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
     run = lambda *args: subprocess.run(["openssl", *args], check=True, capture_output=True)
-    run("req", "-x509", *ec, "-keyout", ca_key, "-out", ca_pem, "-days", "2",
+    run("req", "-x509", *ec, "-keyout", ca_key, "-out", ca_pem, "-days", "3650",
         "-subj", "/CN=Quenvale test CA",
         "-addext", "basicConstraints=critical,CA:TRUE",
         "-addext", "keyUsage=critical,keyCertSign,cRLSign")
@@ -65,8 +68,23 @@ def make_certificates(folder):
                   "keyUsage=critical,digitalSignature\n"
                   "extendedKeyUsage=serverAuth\n")
     run("x509", "-req", "-in", csr, "-CA", ca_pem, "-CAkey", ca_key, "-CAcreateserial",
-        "-out", pem, "-days", "2", "-extfile", ext)
-    return ca_pem, pem, key
+        "-out", pem, "-days", "3650", "-extfile", ext)
+
+
+def certificates(shared):
+    """The CA and server certificate in `shared`, made by the first rig."""
+    if not os.path.isdir(shared):
+        parent = os.path.dirname(shared)
+        os.makedirs(parent, exist_ok=True)
+        made = tempfile.mkdtemp(prefix=".rig-certificates-", dir=parent)
+        make_certificates(made)
+        # A whole folder changes hands, so no rig reads half a set; when
+        # another rig got there first, its set stands.
+        try:
+            os.rename(made, shared)
+        except OSError:
+            shutil.rmtree(made, ignore_errors=True)
+    return [os.path.join(shared, name) for name in ("ca.pem", "server.pem", "server.key")]
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -161,9 +179,9 @@ class Server(http.server.ThreadingHTTPServer):
 
 
 def main():
-    folder = sys.argv[1]
+    folder, shared = sys.argv[1:3]
     Handler.folder = folder
-    ca_pem, pem, key = make_certificates(folder)
+    ca_pem, pem, key = certificates(shared)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(pem, key)
     server = Server(("127.0.0.1", 0), Handler)
