@@ -26,7 +26,8 @@ shell::save_dialog_options picture_dialog(std::string suggested_name) {
 }
 
 // Shows the dialog from this task and waits for its one answer.
-result<std::optional<fs::path>> ask(shell::save_dialog& dialog, shell::save_dialog_options options) {
+result<std::optional<fs::path>> ask(shell::save_dialog& dialog,
+                                    shell::save_dialog_options options) {
   auto answer = std::make_shared<std::promise<std::optional<fs::path>>>();
   auto chosen = answer->get_future();
   // Only the callback holds the promise: a dialog that drops it unanswered

@@ -21,7 +21,8 @@ result<fs::path> write_installer(std::string_view bytes) {
   if (problem) return make_error(problem.message());
   // mkdtemp makes the folder with mode 0700 under a name nobody could guess.
   std::string pattern = (temporary / "quenvale-update-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return make_error(std::system_category().message(errno));
+  if (::mkdtemp(pattern.data()) == nullptr)
+    return make_error(std::system_category().message(errno));
   fs::path folder = pattern;
   fs::path installer = folder / installer_name;
   if (auto written = shell::write_new_file(installer, bytes, 0700); !written) {

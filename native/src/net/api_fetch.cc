@@ -27,7 +27,9 @@ bool fits_one_line(std::string_view value) {
   return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
-std::string header_refusal(const std::string& name) { return "tiêu đề không hợp lệ: " + json(name).dump(); }
+std::string header_refusal(const std::string& name) {
+  return "tiêu đề không hợp lệ: " + json(name).dump();
+}
 
 result<std::vector<header_field>> headers_arg(const shell::command_call& call) {
   auto value = shell::any_arg(call, "headers");

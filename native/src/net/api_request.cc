@@ -20,9 +20,8 @@ bool dropped(std::string_view name) {
 
 bool is_text(std::string_view value) {
   if (first_invalid_utf8(value)) return false;
-  return std::none_of(value.begin(), value.end(), [](unsigned char c) {
-    return (c < 0x20 && c != '\t') || c == 0x7F;
-  });
+  return std::none_of(value.begin(), value.end(),
+                      [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; });
 }
 
 std::string site_prefix(const maker_site& site) { return "https://" + site.host + "/"; }
@@ -66,7 +65,8 @@ std::vector<std::pair<std::string, std::string>> collect_response_headers(
 json api_response_json(const api_response& response) {
   json headers = json::array();
   for (const auto& [name, value] : response.headers) headers.push_back(json::array({name, value}));
-  return json{{"status", response.status}, {"headers", std::move(headers)}, {"body", response.body}};
+  return json{
+      {"status", response.status}, {"headers", std::move(headers)}, {"body", response.body}};
 }
 
 result<api_response> send_api_request(const maker_site& site, const api_request& request) {
@@ -81,9 +81,9 @@ result<api_response> send_api_request(const maker_site& site, const api_request&
   for (const auto& field : request.headers) {
     if (!dropped(field.name)) outgoing.headers.push_back(field);
   }
-  outgoing.headers.push_back({"x-qnvl-app", "windows/" + std::to_string(ota::core_level) + "/" +
-                                                std::string(first_scalars(request.version,
-                                                                          version_scalars))});
+  outgoing.headers.push_back(
+      {"x-qnvl-app", "windows/" + std::to_string(ota::core_level) + "/" +
+                         std::string(first_scalars(request.version, version_scalars))});
   outgoing.headers.push_back({"x-qnvl-ts", ts});
   outgoing.headers.push_back(
       {"x-qnvl-sig", sign_request(site.signing_key, ts, request.method, path, body)});

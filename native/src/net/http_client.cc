@@ -14,8 +14,9 @@ namespace quenvale::net {
 namespace {
 
 bool has_header(const http_request& request, std::string_view name) {
-  return std::any_of(request.headers.begin(), request.headers.end(),
-                     [name](const header_field& field) { return equal_ignoring_ascii_case(field.name, name); });
+  return std::any_of(
+      request.headers.begin(), request.headers.end(),
+      [name](const header_field& field) { return equal_ignoring_ascii_case(field.name, name); });
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -81,7 +82,8 @@ std::size_t on_header(char* data, std::size_t, std::size_t size, void* user) {
   } else if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
     if (!fields.empty()) fields.back().value += " " + std::string(trimmed(line));
   } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-    fields.push_back({std::string(line.substr(0, colon)), std::string(trimmed(line.substr(colon + 1)))});
+    fields.push_back(
+        {std::string(line.substr(0, colon)), std::string(trimmed(line.substr(colon + 1)))});
   }
   return size;
 }
@@ -107,7 +109,8 @@ void set_method(CURL* handle, const http_request& request) {
   }
   // POST keeps libcurl's own method handling, which a redirect may turn
   // into GET; PUT and DELETE are named outright.
-  if (request.method != "POST") curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  if (request.method != "POST")
+    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   // libcurl reads the body from the request, which outlives the transfer.
   static constexpr char no_body[] = "";
   curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -158,10 +161,12 @@ result<http_response> perform(const http_request& request, transfer_limits limit
   state.max_body = limits.max_body;
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, limits.max_redirects);
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
-  if (limits.total) curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total->count()));
+  if (limits.total)
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total->count()));
   if (limits.stall_window) {
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits.stall_bytes_per_second);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stall_window->count()));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(limits.stall_window->count()));
   }
 
   CURLcode code = curl_easy_perform(handle);

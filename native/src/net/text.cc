@@ -43,8 +43,16 @@ struct ascii_upper {
 };
 
 constexpr std::array<ascii_upper, 10> non_ascii_to_ascii{{
-    {U'\u00DF', "SS"}, {U'\u0131', "I"}, {U'\u017F', "S"}, {U'\uFB00', "FF"}, {U'\uFB01', "FI"},
-    {U'\uFB02', "FL"}, {U'\uFB03', "FFI"}, {U'\uFB04', "FFL"}, {U'\uFB05', "ST"}, {U'\uFB06', "ST"},
+    {U'\u00DF', "SS"},
+    {U'\u0131', "I"},
+    {U'\u017F', "S"},
+    {U'\uFB00', "FF"},
+    {U'\uFB01', "FI"},
+    {U'\uFB02', "FL"},
+    {U'\uFB03', "FFI"},
+    {U'\uFB04', "FFL"},
+    {U'\uFB05', "ST"},
+    {U'\uFB06', "ST"},
 }};
 
 char lower_letter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -80,8 +80,8 @@ result<std::vector<entry>> checked_entries(zip_t* archive, const archive_limits&
     if (info.encryption_method != ZIP_EM_NONE) return refusal("is encrypted", name);
     unpacked += info.size;
     if (unpacked > limits.max_unpacked_bytes) {
-      return make_error("archive unpacks to more than " + std::to_string(limits.max_unpacked_bytes) +
-                        " bytes");
+      return make_error("archive unpacks to more than " +
+                        std::to_string(limits.max_unpacked_bytes) + " bytes");
     }
     bool folder = name.ends_with('/') || name.ends_with('\\');
     entries.push_back({index, std::move(*path), info.size, folder});
@@ -96,7 +96,8 @@ result<std::string> read_entry(zip_t* archive, const entry& item) {
   std::string bytes(item.size, '\0');
   zip_int64_t got = zip_fread(file.get(), bytes.data(), item.size);
   char extra;
-  if (got < 0 || zip_fread(file.get(), &extra, 1) < 0) return make_error(zip_file_strerror(file.get()));
+  if (got < 0 || zip_fread(file.get(), &extra, 1) < 0)
+    return make_error(zip_file_strerror(file.get()));
   if (static_cast<zip_uint64_t>(got) != item.size) {
     return make_error("archive entry " + item.path.string() + " is not the size it declares");
   }

@@ -36,7 +36,8 @@ const unsigned char* bytes_of(std::string_view text) {
 
 }  // namespace
 
-std::string bundle_message(std::string_view build, std::string_view sha256, std::uint32_t min_core) {
+std::string bundle_message(std::string_view build, std::string_view sha256,
+                           std::uint32_t min_core) {
   return std::string(build) + "|" + std::string(sha256) + "|" + std::to_string(min_core);
 }
 
@@ -57,8 +58,8 @@ status verify_bundle_signature(std::string_view key, std::string_view message,
   }
 
   std::unique_ptr<EVP_MD_CTX, md_ctx_deleter> context(EVP_MD_CTX_new());
-  if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr,
-                                       public_key.get()) != 1) {
+  if (!context ||
+      EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, public_key.get()) != 1) {
     return library_error("Ed25519 verification could not start");
   }
   int verified = EVP_DigestVerify(context.get(), bytes_of(*signature_data), signature_data->size(),

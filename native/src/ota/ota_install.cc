@@ -94,7 +94,8 @@ result<json> ota_install(async_runtime& runtime, bundle_store& bundles, std::str
                          const shell::command_call& call) {
   auto request = read_request(call);
   if (!request) return error{request.error_text()};
-  if (auto checked = check_record(bundle_key, *request); !checked) return error{checked.error_text()};
+  if (auto checked = check_record(bundle_key, *request); !checked)
+    return error{checked.error_text()};
 
   auto archive = runtime.run_blocking<std::string>(
       [url = request->url] { return net::download(url, bundle_download_limits()); });

@@ -28,10 +28,13 @@ json pairs(std::initializer_list<std::pair<std::string, std::string>> list) {
   return array;
 }
 
-json args_of(std::string method, std::string url, json headers = json::array(),
-             json body = nullptr, std::string version = "0.1.8+abc") {
-  return json{{"method", std::move(method)}, {"url", std::move(url)}, {"headers", std::move(headers)},
-              {"body", std::move(body)}, {"version", std::move(version)}};
+json args_of(std::string method, std::string url, json headers = json::array(), json body = nullptr,
+             std::string version = "0.1.8+abc") {
+  return json{{"method", std::move(method)},
+              {"url", std::move(url)},
+              {"headers", std::move(headers)},
+              {"body", std::move(body)},
+              {"version", std::move(version)}};
 }
 
 // The signature as Python's hmac and hashlib compute it.
@@ -118,15 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
     Urls, ApiFetchRefuses,
     ::testing::Values(
         refusal_case{"no_slash_after_host", args_of("GET", api), host_error},
-        refusal_case{"explicit_port", args_of("GET", "https://api.quenvale.test:443/x"), host_error},
+        refusal_case{"explicit_port", args_of("GET", "https://api.quenvale.test:443/x"),
+                     host_error},
         refusal_case{"capital_scheme", args_of("GET", "HTTPS://api.quenvale.test/x"), host_error},
         refusal_case{"capital_host", args_of("GET", "https://API.quenvale.test/x"), host_error},
         refusal_case{"plain_http", args_of("GET", "http://api.quenvale.test/x"), host_error},
         refusal_case{"subdomain", args_of("GET", "https://x.api.quenvale.test/"), host_error},
-        refusal_case{"user_information", args_of("GET", "https://u@api.quenvale.test/"), host_error},
-        refusal_case{"longer_host", args_of("GET", "https://api.quenvale.test.other.test/"), host_error},
+        refusal_case{"user_information", args_of("GET", "https://u@api.quenvale.test/"),
+                     host_error},
+        refusal_case{"longer_host", args_of("GET", "https://api.quenvale.test.other.test/"),
+                     host_error},
         refusal_case{"other_host", args_of("GET", "https://other.test/"), host_error},
-        refusal_case{"bad_url_before_bad_method", args_of("PATCH", "https://other.test/"), host_error}),
+        refusal_case{"bad_url_before_bad_method", args_of("PATCH", "https://other.test/"),
+                     host_error}),
     testing::case_name{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,11 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Headers, ApiFetchRefuses,
     ::testing::Values(
-        refusal_case{"cr_lf_in_value", args_of("GET", api + "/", pairs({{"X-A", "1\r\nX-Evil: 2"}})),
+        refusal_case{"cr_lf_in_value",
+                     args_of("GET", api + "/", pairs({{"X-A", "1\r\nX-Evil: 2"}})),
                      R"(tiêu đề không hợp lệ: "X-A")"},
         refusal_case{"lf_in_value", args_of("GET", api + "/", pairs({{"X-A", "1\nX"}})),
                      R"(tiêu đề không hợp lệ: "X-A")"},
-        refusal_case{"nul_in_value", args_of("GET", api + "/", pairs({{"X-A", std::string("1\0x", 3)}})),
+        refusal_case{"nul_in_value",
+                     args_of("GET", api + "/", pairs({{"X-A", std::string("1\0x", 3)}})),
                      R"(tiêu đề không hợp lệ: "X-A")"},
         refusal_case{"cr_in_name", args_of("GET", api + "/", pairs({{"X-A\r", "1"}})),
                      R"(tiêu đề không hợp lệ: "X-A\r")"},
@@ -155,9 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                      R"(tiêu đề không hợp lệ: "X:A")"},
         refusal_case{"empty_name", args_of("GET", api + "/", pairs({{"", "1"}})),
                      R"(tiêu đề không hợp lệ: "")"},
-        refusal_case{"bad_even_if_dropped", args_of("GET", api + "/", pairs({{"x-qnvl-ts", "1\n"}})),
+        refusal_case{"bad_even_if_dropped",
+                     args_of("GET", api + "/", pairs({{"x-qnvl-ts", "1\n"}})),
                      R"(tiêu đề không hợp lệ: "x-qnvl-ts")"},
-        refusal_case{"line_break_in_version", args_of("GET", api + "/", json::array(), nullptr, "1\r\nX: y"),
+        refusal_case{"line_break_in_version",
+                     args_of("GET", api + "/", json::array(), nullptr, "1\r\nX: y"),
                      "version không hợp lệ"}),
     testing::case_name{});
 
@@ -175,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"headers_not_pairs", with(good, "headers", json::array({json::array({"a"})})),
                      shell::mistyped_argument_text("api_fetch", "headers",
                                                    "an array of [name, value] texts")},
-        refusal_case{"header_value_not_text", with(good, "headers", json::array({json::array({"a", 1})})),
+        refusal_case{"header_value_not_text",
+                     with(good, "headers", json::array({json::array({"a", 1})})),
                      shell::mistyped_argument_text("api_fetch", "headers",
                                                    "an array of [name, value] texts")},
         refusal_case{"body_not_text", with(good, "body", json::object()),
@@ -197,7 +209,8 @@ TEST_F(ApiFetch, BuildWithoutSigningKeyRefusesAndSendsNothing) {
 
 TEST_F(ApiFetch, PostIsSignedOverPathQueryAndBody) {
   m_rig.on("api.quenvale.test/api/me?x=1&y=%C3%A9", {{"status", 200}, {"body", "{}"}});
-  auto outcome = fetch(args_of("post", api + "/api/me?x=1&y=%C3%A9", json::array(), R"({"n":"Tí"})"));
+  auto outcome =
+      fetch(args_of("post", api + "/api/me?x=1&y=%C3%A9", json::array(), R"({"n":"Tí"})"));
   ASSERT_TRUE(outcome) << outcome.error_text();
   json request = only_request();
   EXPECT_EQ(request["method"], "POST");
@@ -243,9 +256,14 @@ TEST_F(ApiFetch, PutAndDeleteCarryTheirBody) {
 
 TEST_F(ApiFetch, PageHeadersPassExceptForbiddenOnesAndSignatureHeadersFollow) {
   m_rig.on("api.quenvale.test/api/bug", {{"status", 200}});
-  json headers = pairs({{"Content-Type", "application/json"}, {"X-QNVL-TS", "1"},
-                        {"x-qnvl-app", "fake"}, {"X-Qnvl-Other", "z"}, {"Content-Length", "99"},
-                        {"Origin", "https://evil"}, {"HOST", "evil.test"}, {"X-Page", "a"},
+  json headers = pairs({{"Content-Type", "application/json"},
+                        {"X-QNVL-TS", "1"},
+                        {"x-qnvl-app", "fake"},
+                        {"X-Qnvl-Other", "z"},
+                        {"Content-Length", "99"},
+                        {"Origin", "https://evil"},
+                        {"HOST", "evil.test"},
+                        {"X-Page", "a"},
                         {"X-Empty", ""}});
   ASSERT_TRUE(fetch(args_of("POST", api + "/api/bug", headers, "{}")));
   json request = only_request();
@@ -318,13 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ApiFetch, ErrorStatusesAreOrdinaryResponses) {
   const std::string text = "không có";
   for (int status : {404, 500}) {
-    m_rig.on("api.quenvale.test/api/bulletin/7",
-             {{"status", status}, {"headers", pairs({{"Content-Type", "text/plain"}})}, {"body", text}});
+    m_rig.on(
+        "api.quenvale.test/api/bulletin/7",
+        {{"status", status}, {"headers", pairs({{"Content-Type", "text/plain"}})}, {"body", text}});
     auto outcome = fetch(args_of("GET", api + "/api/bulletin/7"));
     ASSERT_TRUE(outcome) << outcome.error_text();
-    EXPECT_EQ(to_json_text(*outcome), R"({"status":)" + std::to_string(status) +
-                                          R"(,"headers":[["content-type","text/plain"],["content-length",")" +
-                                          std::to_string(text.size()) + R"("]],"body":")" + text + R"("})");
+    EXPECT_EQ(to_json_text(*outcome),
+              R"({"status":)" + std::to_string(status) +
+                  R"(,"headers":[["content-type","text/plain"],["content-length",")" +
+                  std::to_string(text.size()) + R"("]],"body":")" + text + R"("})");
   }
 }
 
@@ -337,27 +357,31 @@ TEST_F(ApiFetch, NoContentGivesEmptyBody) {
 }
 
 TEST_F(ApiFetch, GzipIsOfferedAndDecoded) {
-  m_rig.on("api.quenvale.test/api/config", {{"status", 200}, {"body", "{\"ok\":true}"}, {"gzip", true}});
+  m_rig.on("api.quenvale.test/api/config",
+           {{"status", 200}, {"body", "{\"ok\":true}"}, {"gzip", true}});
   auto outcome = fetch(good);
   ASSERT_TRUE(outcome) << outcome.error_text();
   EXPECT_EQ((*outcome)["body"], "{\"ok\":true}");
-  EXPECT_NE(request_header(only_request(), "accept-encoding").at(0).find("gzip"), std::string::npos);
+  EXPECT_NE(request_header(only_request(), "accept-encoding").at(0).find("gzip"),
+            std::string::npos);
 }
 
 TEST(CollectResponseHeaders, LowerCasesAndPairsEachLineWithTheFirstValue) {
-  std::vector<header_field> lines{{"Set-Cookie", "a=1"}, {"X-Bin", "\xFF"},   {"set-cookie", "b=2"},
-                                  {"X-Tab", "a\tb"},     {"x-bin", "fine"},   {"X-Bell", "a\x07"},
+  std::vector<header_field> lines{{"Set-Cookie", "a=1"}, {"X-Bin", "\xFF"}, {"set-cookie", "b=2"},
+                                  {"X-Tab", "a\tb"},     {"x-bin", "fine"}, {"X-Bell", "a\x07"},
                                   {"Via", "Đà Lạt"}};
   using pair = std::pair<std::string, std::string>;
-  EXPECT_EQ(collect_response_headers(lines),
-            (std::vector<pair>{{"set-cookie", "a=1"}, {"set-cookie", "a=1"}, {"x-tab", "a\tb"},
-                               {"via", "Đà Lạt"}}));
+  EXPECT_EQ(
+      collect_response_headers(lines),
+      (std::vector<pair>{
+          {"set-cookie", "a=1"}, {"set-cookie", "a=1"}, {"x-tab", "a\tb"}, {"via", "Đà Lạt"}}));
 }
 
 TEST_F(ApiFetch, RepeatedHeaderGivesIdenticalPairsAndUnreadableValuesAreLeftOut) {
-  m_rig.on("api.quenvale.test/api/me",
-           {{"status", 200},
-            {"headers", pairs({{"Set-Cookie", "a=1"}, {"X-Bin", "\u00ff"}, {"Set-Cookie", "b=2"}})}});
+  m_rig.on(
+      "api.quenvale.test/api/me",
+      {{"status", 200},
+       {"headers", pairs({{"Set-Cookie", "a=1"}, {"X-Bin", "\u00ff"}, {"Set-Cookie", "b=2"}})}});
   auto outcome = fetch(args_of("POST", api + "/api/me", json::array(), "{}"));
   ASSERT_TRUE(outcome) << outcome.error_text();
   EXPECT_EQ(to_json_text((*outcome)["headers"]),
@@ -365,7 +389,8 @@ TEST_F(ApiFetch, RepeatedHeaderGivesIdenticalPairsAndUnreadableValuesAreLeftOut)
 }
 
 TEST_F(ApiFetch, BodyOverTheCapIsCutAt16MiB) {
-  m_rig.on("api.quenvale.test/big", {{"status", 200}, {"body_repeat", {{"text", "ab"}, {"count", 10 << 20}}}});
+  m_rig.on("api.quenvale.test/big",
+           {{"status", 200}, {"body_repeat", {{"text", "ab"}, {"count", 10 << 20}}}});
   auto outcome = fetch(args_of("GET", api + "/big"));
   ASSERT_TRUE(outcome) << outcome.error_text();
   EXPECT_EQ((*outcome)["body"].get<std::string>().size(), api_body_limit);
@@ -410,7 +435,8 @@ void PrintTo(const leaving_case& c, std::ostream* out) { *out << c.name; }
 class ApiFetchRedirect : public ApiFetch, public ::testing::WithParamInterface<leaving_case> {};
 
 TEST_P(ApiFetchRedirect, LeavingTheHostIsNotFollowed) {
-  m_rig.on("api.quenvale.test/go", {{"status", 307}, {"headers", pairs({{"Location", GetParam().location}})}});
+  m_rig.on("api.quenvale.test/go",
+           {{"status", 307}, {"headers", pairs({{"Location", GetParam().location}})}});
   m_rig.on("other.test/catch", {{"status", 200}});
   m_rig.on("x.quenvale.test/catch", {{"status", 200}});
   auto outcome = fetch(args_of("POST", api + "/go", json::array(), "{}"));
@@ -432,8 +458,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ApiFetch, FollowsFiveRedirectsButNotSix) {
   for (int hop = 0; hop < 6; ++hop) {
-    m_rig.on("api.quenvale.test/hop" + std::to_string(hop),
-             {{"status", 302}, {"headers", pairs({{"Location", "/hop" + std::to_string(hop + 1)}})}});
+    m_rig.on(
+        "api.quenvale.test/hop" + std::to_string(hop),
+        {{"status", 302}, {"headers", pairs({{"Location", "/hop" + std::to_string(hop + 1)}})}});
   }
   m_rig.on("api.quenvale.test/hop6", {{"status", 200}, {"body", "end"}});
   auto five = fetch(args_of("GET", api + "/hop1"));
@@ -465,12 +492,14 @@ TEST_F(ApiFetch, StalledServerTimesOut) {
   m_rig.on("api.quenvale.test/stall", {{"status", 200}, {"stall", 5}});
   auto outcome = fetch(args_of("GET", api + "/stall"));
   ASSERT_FALSE(outcome);
-  EXPECT_TRUE(outcome.error_text().starts_with("Operation timed out after")) << outcome.error_text();
+  EXPECT_TRUE(outcome.error_text().starts_with("Operation timed out after"))
+      << outcome.error_text();
 }
 
 TEST(SignRequest, MatchesAnIndependentComputationForFixedInputs) {
-  EXPECT_EQ(sign_request(rig_site().signing_key, "1767225600123", "POST", "/api/bug?x=1", "{\"a\":1}"),
-            python_signature("1767225600123", "POST", "/api/bug?x=1", "{\"a\":1}"));
+  EXPECT_EQ(
+      sign_request(rig_site().signing_key, "1767225600123", "POST", "/api/bug?x=1", "{\"a\":1}"),
+      python_signature("1767225600123", "POST", "/api/bug?x=1", "{\"a\":1}"));
   EXPECT_EQ(sign_request(rig_site().signing_key, "0", "GET", "/", ""),
             python_signature("0", "GET", "/", ""));
 }

@@ -117,11 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
         unsafe_case{"parent", {"../x", "escaped"}, R"(archive entry "../x" leaves the folder)"},
         unsafe_case{"absolute", {"/abs", "escaped"}, R"(archive entry "/abs" leaves the folder)"},
         unsafe_case{"drive", {"C:x", "escaped"}, R"(archive entry "C:x" leaves the folder)"},
-        unsafe_case{"symbolic_link", {"link", "/etc/passwd", kind::symbolic_link},
+        unsafe_case{"symbolic_link",
+                    {"link", "/etc/passwd", kind::symbolic_link},
                     R"(archive entry "link" is a symbolic link)"},
-        unsafe_case{"link_inside", {"assets/up", "..", kind::symbolic_link},
+        unsafe_case{"link_inside",
+                    {"assets/up", "..", kind::symbolic_link},
                     R"(archive entry "assets/up" is a symbolic link)"},
-        unsafe_case{"encrypted", {"secret.js", "x", kind::encrypted_file},
+        unsafe_case{"encrypted",
+                    {"secret.js", "x", kind::encrypted_file},
                     R"(archive entry "secret.js" is encrypted)"}),
     testing::case_name{});
 

@@ -38,15 +38,16 @@ protected:
 
   result<json> update(const std::string& url, const std::string& sha256) {
     testing::page_answer unused;
-    auto call = testing::make_call(m_ui, "native_update", {{"url", url}, {"sha256", sha256}}, unused);
-    return native_update(m_runtime, rig_site().host, [this](int code) { m_exit_codes.push_back(code); },
-                         call);
+    auto call =
+        testing::make_call(m_ui, "native_update", {{"url", url}, {"sha256", sha256}}, unused);
+    return native_update(
+        m_runtime, rig_site().host, [this](int code) { m_exit_codes.push_back(code); }, call);
   }
 
   // An installer that notes how many arguments it got in `marker`.
   std::string installer_writing(const fs::path& marker) {
-    return "#!/bin/sh\necho \"$#\" > '" + marker.string() + ".part'\nmv '" + marker.string() + ".part' '" +
-           marker.string() + "'\n";
+    return "#!/bin/sh\necho \"$#\" > '" + marker.string() + ".part'\nmv '" + marker.string() +
+           ".part' '" + marker.string() + "'\n";
   }
 
   void publish(const std::string& bytes) {
@@ -136,7 +137,8 @@ struct digest_case {
 
 void PrintTo(const digest_case& c, std::ostream* out) { *out << c.name; }
 
-class NativeUpdateDigest : public NativeUpdate, public ::testing::WithParamInterface<digest_case> {};
+class NativeUpdateDigest : public NativeUpdate,
+                           public ::testing::WithParamInterface<digest_case> {};
 
 TEST_P(NativeUpdateDigest, ThatDiffersRefusesTheFile) {
   publish("MZ-installer");
@@ -149,7 +151,8 @@ TEST_P(NativeUpdateDigest, ThatDiffersRefusesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Digests, NativeUpdateDigest,
-    ::testing::Values(digest_case{"empty", ""}, digest_case{"of_other_bytes", net::sha256_hex("other")},
+    ::testing::Values(digest_case{"empty", ""},
+                      digest_case{"of_other_bytes", net::sha256_hex("other")},
                       digest_case{"cut_short", net::sha256_hex("MZ-installer").substr(0, 63)}),
     testing::case_name{});
 
@@ -181,7 +184,8 @@ struct refusal_case {
 
 void PrintTo(const refusal_case& c, std::ostream* out) { *out << c.name; }
 
-class NativeUpdateRefuses : public NativeUpdate, public ::testing::WithParamInterface<refusal_case> {};
+class NativeUpdateRefuses : public NativeUpdate,
+                            public ::testing::WithParamInterface<refusal_case> {};
 
 TEST_P(NativeUpdateRefuses, WithItsText) {
   if (!GetParam().answer.is_null()) m_rig.on(installer_at, GetParam().answer);
@@ -204,19 +208,26 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"outside_the_path", "https://api.quenvale.test/api/q.exe", nullptr, bad_link},
         refusal_case{"capital_path", "https://api.quenvale.test/TAI/q.exe", nullptr, bad_link},
         refusal_case{"no_slash_after_path", "https://api.quenvale.test/tai", nullptr, bad_link},
-        refusal_case{"longer_host", "https://api.quenvale.test.other.test/tai/q.exe", nullptr, bad_link},
+        refusal_case{"longer_host", "https://api.quenvale.test.other.test/tai/q.exe", nullptr,
+                     bad_link},
         refusal_case{"port", "https://api.quenvale.test:443/tai/q.exe", nullptr, bad_link}),
     testing::case_name{});
 
 INSTANTIATE_TEST_SUITE_P(
     Downloads, NativeUpdateRefuses,
     ::testing::Values(
-        refusal_case{"not_found", installer_url, {{"status", 404}}, "The requested URL returned error: 404",
+        refusal_case{"not_found",
+                     installer_url,
+                     {{"status", 404}},
+                     "The requested URL returned error: 404",
                      true},
-        refusal_case{"redirect_to_http", installer_url,
-                     {{"status", 302},
-                      {"headers", json::array({json::array({"Location", "http://api.quenvale.test/x"})})}},
-                     "chỉ tải qua https", true}),
+        refusal_case{
+            "redirect_to_http",
+            installer_url,
+            {{"status", 302},
+             {"headers", json::array({json::array({"Location", "http://api.quenvale.test/x"})})}},
+            "chỉ tải qua https",
+            true}),
     testing::case_name{});
 
 TEST_F(NativeUpdate, StalledServerTimesOut) {
@@ -224,7 +235,8 @@ TEST_F(NativeUpdate, StalledServerTimesOut) {
   m_rig.on(installer_at, {{"status", 200}, {"stall", 10}});
   auto outcome = update(installer_url, net::sha256_hex(""));
   ASSERT_FALSE(outcome);
-  EXPECT_TRUE(outcome.error_text().starts_with("Operation timed out after")) << outcome.error_text();
+  EXPECT_TRUE(outcome.error_text().starts_with("Operation timed out after"))
+      << outcome.error_text();
 }
 
 }  // namespace

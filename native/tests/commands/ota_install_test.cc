@@ -41,8 +41,11 @@ json record(const std::string& build, const std::string& archive, std::int64_t m
             std::string url = archive_url) {
   std::string digest = net::sha256_hex(archive);
   std::string message = build + "|" + digest + "|" + std::to_string(min_core);
-  return json{{"build", build}, {"url", std::move(url)}, {"sha256", digest},
-              {"sig", openssl_bundle_signature(message)}, {"minCore", min_core}};
+  return json{{"build", build},
+              {"url", std::move(url)},
+              {"sha256", digest},
+              {"sig", openssl_bundle_signature(message)},
+              {"minCore", min_core}};
 }
 
 class OtaInstall : public ::testing::Test {
@@ -106,8 +109,9 @@ TEST_F(OtaInstall, ReplacesAnExistingFolderOfTheSameBuild) {
 
 TEST_F(OtaInstall, ArchiveMayComeFromAnotherHostThroughRedirects) {
   std::string archive = good_bundle();
-  m_rig.on(archive_at, {{"status", 302},
-                        {"headers", json::array({json::array({"Location", "https://other.test/z.zip"})})}});
+  m_rig.on(archive_at,
+           {{"status", 302},
+            {"headers", json::array({json::array({"Location", "https://other.test/z.zip"})})}});
   m_rig.on("other.test/z.zip", {{"status", 200}, {"body_b64", openssl_base64(archive)}});
   auto outcome = install(record("0.2.0", archive));
   ASSERT_TRUE(outcome) << outcome.error_text();
@@ -163,21 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
                      exactly("cần cập nhật app trên kho ứng dụng")},
         refusal_case{"build_empty", [] { return record("", good_bundle()); }, exactly(bad_build)},
         refusal_case{"build_dot", [] { return record(".", good_bundle()); }, exactly(bad_build)},
-        refusal_case{"build_parent", [] { return record("..", good_bundle()); }, exactly(bad_build)},
+        refusal_case{"build_parent", [] { return record("..", good_bundle()); },
+                     exactly(bad_build)},
         refusal_case{"build_double_dot_inside", [] { return record("0.2..0", good_bundle()); },
                      exactly(bad_build)},
-        refusal_case{"build_slash", [] { return record("a/b", good_bundle()); }, exactly(bad_build)},
-        refusal_case{"build_backslash", [] { return record("a\\b", good_bundle()); }, exactly(bad_build)},
-        refusal_case{"build_colon", [] { return record("c:b", good_bundle()); }, exactly(bad_build)},
-        refusal_case{"signature_not_base64", [] { return changed(good_record(), "sig", "not base64!"); },
+        refusal_case{"build_slash", [] { return record("a/b", good_bundle()); },
+                     exactly(bad_build)},
+        refusal_case{"build_backslash", [] { return record("a\\b", good_bundle()); },
+                     exactly(bad_build)},
+        refusal_case{"build_colon", [] { return record("c:b", good_bundle()); },
+                     exactly(bad_build)},
+        refusal_case{"signature_not_base64",
+                     [] { return changed(good_record(), "sig", "not base64!"); },
                      starting("invalid Base64: ")},
-        refusal_case{"signature_of_63_bytes",
-                     [] { return changed(good_record(), "sig", openssl_base64(std::string(63, 'x'))); },
-                     exactly("an Ed25519 signature is 64 bytes, not 63")},
+        refusal_case{
+            "signature_of_63_bytes",
+            [] { return changed(good_record(), "sig", openssl_base64(std::string(63, 'x'))); },
+            exactly("an Ed25519 signature is 64 bytes, not 63")},
         refusal_case{"signature_of_another_build",
                      [] { return changed(good_record(), "build", "0.2.1"); },
                      exactly("chữ ký không hợp lệ")},
-        refusal_case{"signature_of_another_level", [] { return changed(good_record(), "minCore", 0); },
+        refusal_case{"signature_of_another_level",
+                     [] { return changed(good_record(), "minCore", 0); },
                      exactly("chữ ký không hợp lệ")},
         refusal_case{"signature_of_another_digest",
                      [] { return changed(good_record(), "sha256", std::string(64, '0')); },
@@ -241,7 +252,8 @@ struct download_case {
 
 void PrintTo(const download_case& c, std::ostream* out) { *out << c.name; }
 
-class OtaInstallDownload : public OtaInstall, public ::testing::WithParamInterface<download_case> {};
+class OtaInstallDownload : public OtaInstall,
+                           public ::testing::WithParamInterface<download_case> {};
 
 TEST_P(OtaInstallDownload, FailsWithTheTransfersText) {
   if (!GetParam().answer.is_null()) m_rig.on(archive_at, GetParam().answer);
@@ -259,13 +271,18 @@ json redirect_to(const std::string& location) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, OtaInstallDownload,
     ::testing::Values(
-        download_case{"not_found", archive_url, {{"status", 404}}, "The requested URL returned error: 404"},
-        download_case{"server_error", archive_url, {{"status", 503}}, "The requested URL returned error: 503"},
-        download_case{"plain_http", "http://cdn.quenvale.test/b/0.2.0.zip", nullptr, "chỉ tải qua https"},
+        download_case{
+            "not_found", archive_url, {{"status", 404}}, "The requested URL returned error: 404"},
+        download_case{"server_error",
+                      archive_url,
+                      {{"status", 503}},
+                      "The requested URL returned error: 503"},
+        download_case{"plain_http", "http://cdn.quenvale.test/b/0.2.0.zip", nullptr,
+                      "chỉ tải qua https"},
         download_case{"file_scheme", "file:///etc/passwd", nullptr, "chỉ tải qua https"},
         download_case{"ftp_scheme", "ftp://cdn.quenvale.test/b.zip", nullptr, "chỉ tải qua https"},
-        download_case{"redirect_to_http", archive_url, redirect_to("http://cdn.quenvale.test/plain"),
-                      "chỉ tải qua https"},
+        download_case{"redirect_to_http", archive_url,
+                      redirect_to("http://cdn.quenvale.test/plain"), "chỉ tải qua https"},
         download_case{"redirect_to_file", archive_url, redirect_to("file:///etc/passwd"),
                       "chỉ tải qua https"}),
     testing::case_name{});
@@ -288,7 +305,8 @@ TEST_F(OtaInstall, DownloadThatOutlastsTheOverallLimitIsCutOff) {
                         {"drip", {{"bytes", 8192}, {"every", 0.2}}}});
   auto outcome = install(good_record());
   ASSERT_FALSE(outcome);
-  EXPECT_TRUE(outcome.error_text().starts_with("Operation timed out after")) << outcome.error_text();
+  EXPECT_TRUE(outcome.error_text().starts_with("Operation timed out after"))
+      << outcome.error_text();
 }
 
 // --- unpacking and moving into place
@@ -328,11 +346,14 @@ TEST_P(OtaInstallUnsafe, ArchiveIsRefusedAndNothingLeavesTheFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, OtaInstallUnsafe,
     ::testing::Values(
-        unsafe_case{"parent", {"../../x", "escaped"}, R"(archive entry "../../x" leaves the folder)"},
+        unsafe_case{
+            "parent", {"../../x", "escaped"}, R"(archive entry "../../x" leaves the folder)"},
         unsafe_case{"absolute", {"/abs", "escaped"}, R"(archive entry "/abs" leaves the folder)"},
-        unsafe_case{"symbolic_link", {"assets", "../..", zip_entry::kind::symbolic_link},
+        unsafe_case{"symbolic_link",
+                    {"assets", "../..", zip_entry::kind::symbolic_link},
                     R"(archive entry "assets" is a symbolic link)"},
-        unsafe_case{"encrypted", {"a.js", "x", zip_entry::kind::encrypted_file},
+        unsafe_case{"encrypted",
+                    {"a.js", "x", zip_entry::kind::encrypted_file},
                     R"(archive entry "a.js" is encrypted)"}),
     testing::case_name{});
 
@@ -351,8 +372,10 @@ TEST(BundleMessage, JoinsBuildDigestAndLevel) {
 }
 
 TEST(Sha256, IsLowerCaseHexadecimal) {
-  EXPECT_EQ(net::sha256_hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  EXPECT_EQ(net::sha256_hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(net::sha256_hex("abc"),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(net::sha256_hex(""),
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST(PicturesFolder, ReadsAbsoluteNamesAndIgnoresMissingFolders) {
   testing::temp_dir home, config, pictures;
   setenv("HOME", home.path().c_str(), 1);
   setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-  write_file(config.path() / "user-dirs.dirs", "XDG_PICTURES_DIR=\"" + pictures.path().string() + "\"\n");
+  write_file(config.path() / "user-dirs.dirs",
+             "XDG_PICTURES_DIR=\"" + pictures.path().string() + "\"\n");
   EXPECT_EQ(pictures_folder(), pictures.path());
   write_file(config.path() / "user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n");
   EXPECT_EQ(pictures_folder(), std::nullopt);  // ~/Pictures does not exist
@@ -140,13 +141,19 @@ TEST_P(SaveImageRefuses, WithoutShowingTheDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, SaveImageRefuses,
     ::testing::Values(
-        bad_data_case{"missing_padding", {{"data", "iVBORw0KGgo"}, {"name", "a.png"}}, "invalid Base64: "},
-        bad_data_case{"trailing_bits", {{"data", "iVBORw0KGgp="}, {"name", "a.png"}}, "invalid Base64: "},
-        bad_data_case{"line_breaks", {{"data", "iVBO\nRw0K"}, {"name", "a.png"}}, "invalid Base64: "},
-        bad_data_case{"data_url", {{"data", "data:image/png;base64,iVBORw0KGgo="}, {"name", "a.png"}},
+        bad_data_case{
+            "missing_padding", {{"data", "iVBORw0KGgo"}, {"name", "a.png"}}, "invalid Base64: "},
+        bad_data_case{
+            "trailing_bits", {{"data", "iVBORw0KGgp="}, {"name", "a.png"}}, "invalid Base64: "},
+        bad_data_case{
+            "line_breaks", {{"data", "iVBO\nRw0K"}, {"name", "a.png"}}, "invalid Base64: "},
+        bad_data_case{"data_url",
+                      {{"data", "data:image/png;base64,iVBORw0KGgo="}, {"name", "a.png"}},
                       "invalid Base64: "},
-        bad_data_case{"missing_data", {{"name", "a.png"}}, "command save_image: missing argument data"},
-        bad_data_case{"name_not_text", {{"data", ""}, {"name", 3}},
+        bad_data_case{
+            "missing_data", {{"name", "a.png"}}, "command save_image: missing argument data"},
+        bad_data_case{"name_not_text",
+                      {{"data", ""}, {"name", 3}},
                       "command save_image: argument name must be a string"}),
     testing::case_name{});
 
@@ -157,7 +164,8 @@ struct unwritable_case {
 
 void PrintTo(const unwritable_case& c, std::ostream* out) { *out << c.name; }
 
-class SaveImageUnwritable : public SaveImage, public ::testing::WithParamInterface<unwritable_case> {};
+class SaveImageUnwritable : public SaveImage,
+                            public ::testing::WithParamInterface<unwritable_case> {};
 
 TEST_P(SaveImageUnwritable, AnswersAnErrorNeverAPath) {
   write_file(m_pictures.path() / "file", "x");
@@ -167,11 +175,10 @@ TEST_P(SaveImageUnwritable, AnswersAnErrorNeverAPath) {
   EXPECT_FALSE(fs::exists(m_pictures.path() / GetParam().chosen));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, SaveImageUnwritable,
-    ::testing::Values(unwritable_case{"missing_folder", "missing/a.png"},
-                      unwritable_case{"folder_is_a_file", "file/a.png"}),
-    testing::case_name{});
+INSTANTIATE_TEST_SUITE_P(Folders, SaveImageUnwritable,
+                         ::testing::Values(unwritable_case{"missing_folder", "missing/a.png"},
+                                           unwritable_case{"folder_is_a_file", "file/a.png"}),
+                         testing::case_name{});
 
 TEST_F(SaveImage, WriteThatFailsPartWayLeavesTheReplacedPictureWhole) {
   fs::path chosen = m_pictures.path() / "keep.png";

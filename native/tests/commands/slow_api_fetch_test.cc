@@ -29,7 +29,8 @@ TEST(SlowApiFetch, StalledServerTimesOutAfterTwentySeconds) {
   auto outcome = api_fetch(runtime, testing::rig_site(), call);
   auto waited = std::chrono::steady_clock::now() - started;
   ASSERT_FALSE(outcome);
-  EXPECT_TRUE(outcome.error_text().starts_with("Operation timed out after 2")) << outcome.error_text();
+  EXPECT_TRUE(outcome.error_text().starts_with("Operation timed out after 2"))
+      << outcome.error_text();
   EXPECT_GE(waited, std::chrono::seconds(19));
   EXPECT_LT(waited, std::chrono::seconds(30));
 }

@@ -33,7 +33,8 @@ TEST_P(Base64, DecodesOnlyTheCanonicalSpelling) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, Base64,
     ::testing::Values(base64_case{"empty", "", ""}, base64_case{"one_byte", "Zg==", "f"},
-                      base64_case{"two_bytes", "Zm8=", "fo"}, base64_case{"three_bytes", "Zm9v", "foo"},
+                      base64_case{"two_bytes", "Zm8=", "fo"},
+                      base64_case{"three_bytes", "Zm9v", "foo"},
                       base64_case{"all_alphabet", "+/+/", std::string("\xfb\xff\xbf", 3)},
                       base64_case{"zero_bytes", "AAA=", std::string(2, '\0')},
                       base64_case{"missing_padding", "Zg", std::nullopt},
@@ -95,15 +96,18 @@ void PrintTo(const upper_case_case& c, std::ostream* out) { *out << c.name; }
 
 class UpperCase : public ::testing::TestWithParam<upper_case_case> {};
 
-TEST_P(UpperCase, FollowsTheUnicodeMapping) { EXPECT_EQ(upper_case(GetParam().method), GetParam().upper); }
+TEST_P(UpperCase, FollowsTheUnicodeMapping) {
+  EXPECT_EQ(upper_case(GetParam().method), GetParam().upper);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Methods, UpperCase,
-    ::testing::Values(upper_case_case{"lower", "post", "POST"}, upper_case_case{"mixed", "dEleTe", "DELETE"},
-                      upper_case_case{"long_s", "po\u017Ft", "POST"},
-                      upper_case_case{"st_ligature", "po\uFB06", "POST"},
-                      upper_case_case{"dotless_i_and_sharp_s", "\u0131\u00DF", "ISS"}),
-    testing::case_name{});
+INSTANTIATE_TEST_SUITE_P(Methods, UpperCase,
+                         ::testing::Values(upper_case_case{"lower", "post", "POST"},
+                                           upper_case_case{"mixed", "dEleTe", "DELETE"},
+                                           upper_case_case{"long_s", "po\u017Ft", "POST"},
+                                           upper_case_case{"st_ligature", "po\uFB06", "POST"},
+                                           upper_case_case{"dotless_i_and_sharp_s", "\u0131\u00DF",
+                                                           "ISS"}),
+                         testing::case_name{});
 
 }  // namespace
 }  // namespace quenvale::net

@@ -42,7 +42,8 @@ https_rig::https_rig() {
   posix_spawn_file_actions_addclose(&actions, out[0]);
   std::string python = QUENVALE_PYTHON, script = QUENVALE_RIG_SCRIPT, folder = m_folder.path(),
               certificates = QUENVALE_RIG_CERTIFICATES;
-  std::vector<char*> argv{python.data(), script.data(), folder.data(), certificates.data(), nullptr};
+  std::vector<char*> argv{python.data(), script.data(), folder.data(), certificates.data(),
+                          nullptr};
   int failed = posix_spawn(&m_server, python.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
@@ -54,8 +55,8 @@ https_rig::https_rig() {
   ::close(out[0]);
   json started = json::parse(line);
   transport() = {started["ca"].get<std::string>(),
-                 "::127.0.0.1:" + std::to_string(started["port"].get<int>()),
-                 std::nullopt, std::nullopt};
+                 "::127.0.0.1:" + std::to_string(started["port"].get<int>()), std::nullopt,
+                 std::nullopt};
 }
 
 https_rig::~https_rig() {
@@ -95,7 +96,8 @@ std::string request_body(const json& request) {
 std::vector<std::string> request_header(const json& request, std::string_view name) {
   std::vector<std::string> values;
   for (const auto& pair : request["headers"]) {
-    if (net::equal_ignoring_ascii_case(pair[0].get<std::string>(), name)) values.push_back(pair[1].get<std::string>());
+    if (net::equal_ignoring_ascii_case(pair[0].get<std::string>(), name))
+      values.push_back(pair[1].get<std::string>());
   }
   return values;
 }

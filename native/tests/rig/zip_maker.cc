@@ -17,7 +17,8 @@ std::string read_source(zip_source_t* source) {
   check(zip_source_stat(source, &info) == 0, "stat");
   check(zip_source_open(source) == 0, "open");
   std::string bytes(info.size, '\0');
-  check(zip_source_read(source, bytes.data(), info.size) == static_cast<zip_int64_t>(info.size), "read");
+  check(zip_source_read(source, bytes.data(), info.size) == static_cast<zip_int64_t>(info.size),
+        "read");
   zip_source_close(source);
   return bytes;
 }
