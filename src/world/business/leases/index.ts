@@ -82,8 +82,6 @@ export interface TowScene {
   gripe: boolean;
   /** Seconds the truck has looked for a place to park. */
   wait: number;
-  /** Where the truck was last sent to park. */
-  park: number;
 }
 
 declare module '../../Sim' {

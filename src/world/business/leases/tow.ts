@@ -24,6 +24,7 @@ import {
   speakText,
   sendTruck,
   tailOf,
+  TRUCK_KIND,
   visitHours,
 } from './visitScene';
 
@@ -45,7 +46,12 @@ const TRUCK_COLOUR = 0xf2b635;
 const TRUCK_AFTER = 0.5;
 /** Seconds between the truck's tries for a kerb place: at the lot, further right, further left. */
 const PARK_RETRY = 6;
-const PARK_OFFSETS = [40, 700, -700];
+/** Each try: the kerb x from the counter, and how much further right than its entry the truck may stop. */
+const PARK_TRIES: ReadonlyArray<readonly [number, number]> = [
+  [40, 0],
+  [700, 700],
+  [-700, 0],
+];
 const NO_TRUCK_AFTER = 20;
 const HAUL_EVERY = 3;
 const SHUTTLE_EVERY = 1.5;
@@ -108,7 +114,6 @@ function start(sim: Sim, place: Place, slot: Slot): void {
     stockCost: roundHalfUp(slot.stock * sim.avgCost(slot)),
     gripe,
     wait: 0,
-    park: 0,
   };
   const name = sim.leaseName(place);
   sim.emit('game', 'secretDone', 0, { story: 'lease', text: gripe ? T.towStartGripe(name) : T.towStart(name) });
@@ -123,15 +128,12 @@ function truckOf(sim: Sim, tow: TowScene): Vehicle | undefined {
 function callTruck(sim: Sim, tow: TowScene, dt: number): void {
   if (tow.truck !== null || tow.t < TRUCK_AFTER) return;
   tow.wait += dt;
-  const tries = Math.min(PARK_OFFSETS.length - 1, Math.floor(tow.wait / PARK_RETRY));
+  const [offset, further] = PARK_TRIES[Math.min(PARK_TRIES.length - 1, Math.floor(tow.wait / PARK_RETRY))];
   const from = Math.max(sim.viewRight + 500, tow.cx + 1400);
-  const offset = PARK_OFFSETS[tries];
-  const limit = from + Math.max(0, offset - PARK_OFFSETS[0]);
-  const at = sim.parkSpot(tow.cx + offset, sim.vehicleLength('xetai'), limit, true);
+  const at = sim.parkSpot(tow.cx + offset, sim.vehicleLength(TRUCK_KIND), from + further, true);
   if (at === null) return;
   const truck = sendTruck(sim, { model: TRUCK_MODEL, color: TRUCK_COLOUR, look: crewLook, from, at, blink: true });
   tow.truck = truck.id;
-  tow.park = at;
 }
 
 function bringCrew(sim: Sim, tow: TowScene): void {
@@ -245,8 +247,8 @@ function leave(sim: Sim, tow: TowScene, landlord: Person | undefined, crew: Pers
     delete landlord.cast;
     sim.leaveStreet(landlord, landlord.x < sim.hero.x ? -1 : 1);
   }
-  const crewGone = crew.every((p) => p.state === 'gone');
-  if ((crewGone && tow.t > 1) || tow.t > LEAVE_LIMIT) {
+  const allGone = crew.every((p) => p.state === 'gone') && (!landlord || landlord.state === 'gone');
+  if ((allGone && tow.t > 1) || tow.t > LEAVE_LIMIT) {
     for (const p of crew) p.state = 'gone';
     driveOff(sim, truck);
     sim.tow = null;

@@ -10,7 +10,7 @@ import type { Hero, Person, ScenePose, Vehicle } from '../../records';
 /** Scene actors wait as long as their scene takes. */
 const ACTOR_PATIENCE = 999;
 /** How far beside the hero a visitor stands to talk. */
-export const TALK_DX = 95;
+const TALK_DX = 95;
 /** A visitor gives up walking after this long and goes on with the scene. */
 export const ARRIVE_LIMIT = 24;
 /** A visitor walking off is gone after this long, off screen or not. */

@@ -16,6 +16,7 @@ import {
   randomSide,
   sendTruck,
   tailOf,
+  TRUCK_KIND,
   LEAVE_LIMIT,
 } from '../leases/visitScene';
 import type { Liquidation, LiquidationItem, LiquidationPhase } from './index';
@@ -274,7 +275,7 @@ function callBuyer(sim: Sim, liq: Liquidation): void {
   hero.pose = liq.t < PHONE_SECS ? 'phone' : 'idle';
   if (liq.truck === null && liq.t >= TRUCK_AFTER) {
     const from = Math.max(sim.viewRight + 500, liq.cx + 1400);
-    const at = sim.parkSpot(liq.cx + 40, sim.vehicleLength('xetai'), from, true);
+    const at = sim.parkSpot(liq.cx + 40, sim.vehicleLength(TRUCK_KIND), from, true);
     if (at !== null) {
       liq.truck = sendTruck(sim, { model: TRUCK_MODEL, color: TRUCK_COLOUR, look: { ...driverLook }, from, at }).id;
     }

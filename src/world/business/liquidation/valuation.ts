@@ -58,6 +58,8 @@ simMethods({
       accountBalance(b, '3331') -
       accountBalance(b, '3334') -
       accountBalance(b, '3335') -
+      // Rent owed, fines and the rest of a takeover are debts like the others.
+      accountBalance(b, '3388') -
       this.vatPending();
     for (const slot of this.ownedSlots) worth += this.slotValue(slot.index)?.total ?? 0;
     for (const goods of goodsCatalog.list()) worth += this.goodsValue(goods.id);

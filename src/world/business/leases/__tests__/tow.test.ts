@@ -137,7 +137,7 @@ describe('sceneBusy', () => {
     start(sim);
     if (name === 'a tow') {
       openStall(sim, 0, 'xoi');
-      sim.tow = { place: 'slot.0', slot: 0, phase: 'come', t: 0, truck: null, crew: [], owner: 0, items: 0, cx: 0, stock: 0, stockCost: 0, gripe: false, wait: 0, park: 0 };
+      sim.tow = { place: 'slot.0', slot: 0, phase: 'come', t: 0, truck: null, crew: [], owner: 0, items: 0, cx: 0, stock: 0, stockCost: 0, gripe: false, wait: 0 };
     }
     expect(sim.sceneBusy()).toBe(true);
   });

@@ -71,6 +71,8 @@ describe('valuation', () => {
     expect(sim.goodsValue('veso')).toBe(tickets);
     sim.agentDebt = 300;
     expect(sim.netWorth()).toBe(1000 - 300 + tickets);
+    sim.adjust('811', '3388', 'fine.attp', 'Phạt chưa nộp', 120);
+    expect(sim.netWorth()).toBe(1000 - 300 - 120 + tickets);
   });
 });
 
