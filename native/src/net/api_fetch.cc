@@ -73,8 +73,7 @@ result<api_request> read_request(const shell::command_call& call) {
 
 status check_request(const maker_site& site, api_request& request) {
   if (site.signing_key.empty()) return make_error("bản app này thiếu khoá ký yêu cầu");
-  std::string prefix = "https://" + site.host + "/";
-  if (!request.url.starts_with(prefix)) return make_error("chỉ gọi được " + site.host);
+  if (!request.url.starts_with(api_prefix(site))) return make_error("chỉ gọi được " + site.host);
   request.method = upper_case(request.method);
   if (std::find(methods.begin(), methods.end(), request.method) == methods.end()) {
     return make_error("method");

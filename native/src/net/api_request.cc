@@ -24,17 +24,17 @@ bool is_text(std::string_view value) {
                       [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; });
 }
 
-std::string site_prefix(const maker_site& site) { return "https://" + site.host + "/"; }
-
 // Redirects are followed only within the host, so the signature headers
 // never reach another host or travel over plain http.
 url_rule within_site(const maker_site& site) {
-  std::string prefix = site_prefix(site);
+  std::string prefix = api_prefix(site);
   return {[prefix](std::string_view url) { return url.starts_with(prefix); },
           "không theo chuyển hướng ra khỏi " + prefix};
 }
 
 }  // namespace
+
+std::string api_prefix(const maker_site& site) { return "https://" + site.host + "/"; }
 
 std::string request_timestamp(std::chrono::system_clock::time_point now) {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
@@ -70,7 +70,7 @@ json api_response_json(const api_response& response) {
 }
 
 result<api_response> send_api_request(const maker_site& site, const api_request& request) {
-  std::string path = request.url.substr(site_prefix(site).size() - 1);
+  std::string path = request.url.substr(api_prefix(site).size() - 1);
   std::string ts = request_timestamp(std::chrono::system_clock::now());
   std::string body = request.body.value_or("");
 

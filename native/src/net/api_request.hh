@@ -33,6 +33,9 @@ struct api_response {
   std::string body;
 };
 
+// "https://<host>/": what every request URL and redirect must begin with.
+std::string api_prefix(const maker_site& site);
+
 // Sends `request` with the signature headers added; an HTTP error status is
 // an ordinary response. Blocks: runs on the run time's pool.
 result<api_response> send_api_request(const maker_site& site, const api_request& request);
