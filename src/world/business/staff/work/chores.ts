@@ -23,6 +23,7 @@ const EARLY_SWEEP_RADIUS = 460;
 const LOT_SWEEP_RADIUS = 600;
 const SELLER_SWEEP_RADIUS = 900;
 const EARLY_HOURS = 2;
+const PACK_LINE = 0.4;
 
 /** A ticket buyer waiting that no one has taken on. */
 export function buyerWaiting(sim: Sim): boolean {
@@ -56,7 +57,7 @@ simMethods({
     if (!job && slot && slot.tablesOut > this.tableCount(slot) && !this.raid?.slots?.includes(slot.index)) {
       // Gear beyond what the lot may show (seized or packed by a raid) goes back in.
       startTable(worker, slot, false);
-      this.talk(worker, 'raid.staffPack', 0.4);
+      if (this.rand() < PACK_LINE) this.workerSay(worker, 'raid.staffPack');
     } else if (worker.carryTable && !job && slot) {
       const stash = this.tableStash(slot);
       if (move(stash.x, stash.y)) worker.carryTable = false;

@@ -3,10 +3,32 @@
 // is quiet or closed, and keep the lot tidy in between.
 
 import type { Sim } from '../../../Sim';
-import type { Slot, Worker } from '../../../records';
-import { orderedAt } from '../../sales/serving';
+import type { Person, Slot, Worker } from '../../../records';
 import { breakOf } from './breaks';
 import { leaveParty } from './party';
+
+/** The customers who had ordered, by lot, as the step began; those served since are skipped on reading. */
+export type Waiting = ReadonlyMap<number, readonly Person[]>;
+
+/** Gathers every lot's waiting customers once per step. */
+export function waitingByLot(sim: Sim): Waiting {
+  const byLot = new Map<number, Person[]>();
+  for (const p of sim.people) {
+    if (p.kind !== 'stall' || p.state !== 'ordered') continue;
+    const list = byLot.get(p.slotIndex);
+    if (list) list.push(p);
+    else byLot.set(p.slotIndex, [p]);
+  }
+  return byLot;
+}
+
+function stillWaiting(waiting: Waiting, slot: Slot): Person[] {
+  return (waiting.get(slot.index) ?? []).filter((p) => p.state === 'ordered');
+}
+
+function waitingAt(waiting: Waiting, slot: Slot): number {
+  return stillWaiting(waiting, slot).length;
+}
 
 /** A lot this far away is helped only when the helper's own lot cannot serve. */
 const HELP_NEAR = 900;
@@ -32,9 +54,9 @@ function canHelpAt(sim: Sim, slot: Slot): boolean {
 }
 
 /** The lot this worker should help at, if any: the one he helps already, or the busiest one in reach. */
-function helpTarget(sim: Sim, worker: Worker, own: Slot, ownServes: boolean): Slot | null {
+function helpTarget(sim: Sim, worker: Worker, own: Slot, ownServes: boolean, waiting: Waiting): Slot | null {
   const current = worker.helping === undefined ? undefined : sim.slots[worker.helping as number];
-  if (current && current !== own && canHelpAt(sim, current) && orderedAt(sim, current).length > 0) return current;
+  if (current && current !== own && canHelpAt(sim, current) && waitingAt(waiting, current) > 0) return current;
   const reach = ownServes ? HELP_NEAR : HELP_FAR;
   const least = ownServes ? 2 : 1;
   const counter = sim.counterX(own);
@@ -42,10 +64,10 @@ function helpTarget(sim: Sim, worker: Worker, own: Slot, ownServes: boolean): Sl
   let most = 0;
   for (const slot of sim.ownedSlots) {
     if (slot === own || !canHelpAt(sim, slot) || Math.abs(sim.counterX(slot) - counter) > reach) continue;
-    const waiting = orderedAt(sim, slot).length;
-    if (waiting < least || waiting <= most || freeHere(sim, slot, worker)) continue;
+    const count = waitingAt(waiting, slot);
+    if (count < least || count <= most || freeHere(sim, slot, worker)) continue;
     best = slot;
-    most = waiting;
+    most = count;
   }
   return best;
 }
@@ -56,7 +78,14 @@ function serveAt(sim: Sim, worker: Worker, slot: Slot, home: { x: number; y: num
 }
 
 /** The rules of one lot worker for one step. */
-export function lotWorkerStep(sim: Sim, worker: Worker, home: { x: number; y: number }, dt: number, speed: number): void {
+export function lotWorkerStep(
+  sim: Sim,
+  worker: Worker,
+  home: { x: number; y: number },
+  dt: number,
+  speed: number,
+  waiting: Waiting,
+): void {
   const own = worker.slot === null ? undefined : sim.slots[worker.slot];
   if (!own) return;
   const active = sim.phase !== 'summary';
@@ -76,7 +105,7 @@ export function lotWorkerStep(sim: Sim, worker: Worker, home: { x: number; y: nu
   }
   const ownServes = sim.slotServing(own.index);
   if (idle(worker)) {
-    const target = !ownServes || orderedAt(sim, own).length === 0 ? helpTarget(sim, worker, own, ownServes) : null;
+    const target = !ownServes || waitingAt(waiting, own) === 0 ? helpTarget(sim, worker, own, ownServes, waiting) : null;
     if (target) {
       if (worker.helping !== target.index) sim.workerSay(worker, 'staff.help');
       worker.helping = target.index;
@@ -86,7 +115,7 @@ export function lotWorkerStep(sim: Sim, worker: Worker, home: { x: number; y: nu
     worker.helping = undefined;
   }
 
-  if (orderedAt(sim, own).some((p) => !sim.claimed(p))) sim.dropChore(worker);
+  if (stillWaiting(waiting, own).some((p) => !sim.claimed(p))) sim.dropChore(worker);
   if (!worker.task && ownServes) {
     const before = worker.work;
     sim.workerServeStall(worker, own, dt, speed, active);
@@ -96,6 +125,6 @@ export function lotWorkerStep(sim: Sim, worker: Worker, home: { x: number; y: nu
     }
   }
   if (idle(worker) && sim.tideClosed(own.index) && sim.tideParty(worker, dt)) return;
-  if (active && sim.workerChores(worker, own, home, dt)) return;
+  if (active && sim.workerChores(worker, own, home, dt, waitingAt(waiting, own) === 0)) return;
   if (idle(worker)) sim.moveWorker(worker, home.x, home.y, dt);
 }

@@ -59,7 +59,7 @@ function hawk(sim: Sim, worker: Worker, home: { x: number; y: number }, dt: numb
   if ((worker.hawkT as number) < 0) {
     worker.hawkT = 0;
     worker.dir = sim.rand() < 0.5 ? -1 : 1;
-    sim.talk(worker, 'hero.shout', HAWK_SHOUT);
+    if (sim.rand() < HAWK_SHOUT) sim.workerSay(worker, 'hero.shout');
   }
   worker.hawkT = (worker.hawkT as number) + dt;
   if ((worker.hawkT as number) > HAWK_STAY) pick();

@@ -7,7 +7,7 @@ import type { Sim } from '../../../Sim';
 import type { Worker } from '../../../records';
 import { accrueWages, grumble } from '../payroll';
 import { stepSpeech } from '../speech';
-import { lotWorkerStep } from './lotWork';
+import { lotWorkerStep, waitingByLot } from './lotWork';
 import { sellerStep } from './sellers';
 
 declare module '../../../Sim' {
@@ -59,6 +59,7 @@ simMethods({
     if (active) accrueWages(this, dt);
     grumble(this, dt);
     const matches = this.dispatchGoods();
+    const waiting = waitingByLot(this);
     for (const worker of this.workers) {
       stepSpeech(worker, dt);
       stepAct(worker, dt);
@@ -71,7 +72,7 @@ simMethods({
       if (this.updateShift(worker, home, dt)) continue;
       if (active && (this.updateErrand(worker, home, dt) || this.updateBreak(worker, home, dt))) continue;
       if (lineUp(this, worker, dt)) continue;
-      if (worker.slot !== null) lotWorkerStep(this, worker, home, dt, speed);
+      if (worker.slot !== null) lotWorkerStep(this, worker, home, dt, speed, waiting);
       else sellerStep(this, worker, home, matches.get(worker), dt, speed);
     }
   },
