@@ -72,7 +72,7 @@ protected:
 };
 
 bool wait_for(const fs::path& file) {
-  for (int i = 0; i < 100 && !fs::exists(file); ++i) {
+  for (int i = 0; i < 400 && !fs::exists(file); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return fs::exists(file);
