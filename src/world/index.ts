@@ -29,6 +29,7 @@ import './walking';
 import './streetLife';
 import './hero';
 import './residents';
+import './talk';
 import './serviceScripts';
 
 import './business/tuning';

@@ -83,10 +83,15 @@ export interface ScenePose {
   look?: WalkPoint;
 }
 
+/** Values a speaker passes into a line's blanks: {s} a shop, {d} a dish, {a} an amount or a time. */
+export type LineVars = Record<string, string | number>;
+
+/** A line queued to be said later; `to` is a person id, −1 for the hero, or null for nobody. */
 export interface QueuedLine {
-  key: string;
   at: number;
-  target?: number;
+  key: string;
+  to: number | null;
+  vars?: LineVars;
 }
 
 export interface Person {
@@ -430,10 +435,20 @@ export interface Rumour {
   text: string;
 }
 
+/** A remembered event: [kind, day, extra?]. */
+export type MemoryEvent = [kind: string, day: number, extra?: string];
+
 export interface ResidentMemory {
+  /** Meals bought. */
   fam: number;
+  /** Last day seen. */
   lastDay: number;
-  ev: unknown[];
+  /** The last events, oldest first. */
+  ev: MemoryEvent[];
+  /** Favourite dish id. */
+  fav?: string;
+  /** Name of the stall of the last meal. */
+  favShop?: string;
 }
 
 export interface TownMemory {

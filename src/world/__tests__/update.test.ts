@@ -400,10 +400,11 @@ describe('clean-up', () => {
     const cyclist = person(sim, 'passer', { vehicleId: bicycle.id });
     const gone = person(sim, 'passer', { state: 'gone' });
     const before = rider.look;
+    const cyclistHead = cyclist.look.head;
     sim.cleanup();
     expect(rider.look).toEqual({ ...before, head: 'helmet' });
-    expect(before.head).toBe('cap');
-    expect(cyclist.look.head).toBe('cap');
+    expect(before.head).not.toBe('helmet');
+    expect(cyclist.look.head).toBe(cyclistHead);
     expect(sim.people).not.toContain(gone);
     expect(sim.vehicles).toEqual([bike, bicycle]);
   });

@@ -141,7 +141,8 @@ describe('people', () => {
     const kind = { id: 'k', grumpy: 1, patience: 40, tipRate: 0.2, body: 'elder', gait: 'jog' } as CustomerKind;
     const twin = newWorld();
     twin.rand();
-    const p = sim.newPerson('passer', kind, plain, 0, 0, 1);
+    // A scene extra takes no resident identity, whose draws would follow the grumpiness.
+    const p = sim.newPerson('npc', kind, plain, 0, 0, 1);
     expect(p).toMatchObject({ grumpy: true, patience: 30, tipRate: 0.2, body: 'elder', gait: 'jog', defId: 'k' });
     expect(sim.rand()).toBe(twin.rand());
   });

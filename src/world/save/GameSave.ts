@@ -2,6 +2,7 @@
 // running street that is written beside some saves.
 
 import type { Books, JournalEntry } from '../business/books';
+import type { ResidentMemory } from '../records';
 
 /** One lot as a save keeps it. */
 export interface SavedSlot {
@@ -19,6 +20,12 @@ export interface SavedSlot {
   lightbox?: boolean;
   seizedUntil?: number;
   standeeSeizedUntil?: number;
+}
+
+/** The town memory cut for the save: memories by resident id, bonds by pair key. */
+export interface SavedTown {
+  mem: Record<string, ResidentMemory>;
+  bonds: Record<string, number>;
 }
 
 export interface GameSave {
@@ -49,7 +56,7 @@ export interface GameSave {
   investor: unknown;
   angel: { nextDay: number; skips: number; deals: number; sent: string[]; rot: number; pending: unknown };
   /** The trimmed town memory. */
-  town: { mem: Record<string, unknown>; bonds: Record<string, unknown> } | unknown;
+  town: SavedTown;
   social: unknown;
   taxes: unknown;
   leases: unknown;
@@ -70,6 +77,8 @@ export interface GameSave {
   supplyDebt: number;
   debtDay: number | null;
   gameOver: string | null;
+  /** The last day whose close has run; saves of older builds lack it. */
+  closedDay?: number;
 }
 
 /** Every world field that is neither an operation nor transient, less those the save carries. */

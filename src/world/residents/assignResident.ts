@@ -1,0 +1,89 @@
+// People on the street borrow the identities of the residents: someone who
+// lives in the house they come out of, someone the player knows, someone the
+// town remembers, or anyone of their age who is not already out.
+
+import type { AgeGroup, Resident } from '../../content';
+import { simMethods } from '../extendSim';
+import type { Sim } from '../Sim';
+import type { Person } from '../records';
+
+declare module '../Sim' {
+  interface Sim {
+    assignResident(person: Person, houseKey?: string): void;
+  }
+}
+
+const CIRCLE_VISITOR_CHANCE = 0.05;
+const KNOWN_FACE_CHANCE = 0.45;
+const ACQUAINTANCES_LOOKED_AT = 60;
+const RANDOM_TRIES = 40;
+/** Headwear a resident's hair never replaces. */
+const KEPT_HEADS: ReadonlySet<string> = new Set(['helmet', 'nonla', 'kepi', 'kepiCsgt', 'coi', 'sunhat']);
+const GRUMPY_ABOVE = 0.55;
+
+function ageOf(person: Person): AgeGroup {
+  return person.body === 'kid' || person.body === 'elder' ? person.body : 'adult';
+}
+
+function identitiesOut(sim: Sim): Set<number> {
+  const out = new Set<number>();
+  for (const p of sim.people) if (p.rid !== undefined && p.rid > 0) out.add(p.rid);
+  return out;
+}
+
+/** The residents the player knows, each coming out the more likely the better known, then those the town remembers. */
+function familiarFaces(sim: Sim): Resident[] {
+  const list: Resident[] = [];
+  for (const id of sim.soc.acquaintances().slice(0, ACQUAINTANCES_LOOKED_AT)) {
+    const points = sim.soc.get(id)?.t ?? 0;
+    const r = sim.resident(id);
+    if (sim.rand() < 0.3 + points / 120 && r) list.push(r);
+  }
+  // By id: a save keeps the memories but not the order they were made in.
+  for (const id of [...sim.townMem.mem.keys()].sort((a, b) => a - b)) {
+    const r = sim.resident(id);
+    if (r) list.push(r);
+  }
+  return list;
+}
+
+function findResident(sim: Sim, age: AgeGroup, houseKey: string | undefined, out: Set<number>): Resident | null {
+  const fits = (r: Resident) => r.age === age && !out.has(r.id);
+  if (age !== 'kid' && houseKey === undefined && sim.rand() < CIRCLE_VISITOR_CHANCE) {
+    const visitor = sim.circleVisitor(age, out);
+    if (visitor) return visitor;
+  }
+  let list = houseKey === undefined ? [] : sim.residentsOf(houseKey).filter(fits);
+  if (list.length === 0 && sim.rand() < KNOWN_FACE_CHANCE) list = familiarFaces(sim).filter(fits);
+  if (list.length > 0) return list[Math.floor(sim.rand() * list.length)];
+  const all = sim.residents;
+  for (let i = 0; i < RANDOM_TRIES; i++) {
+    const r = all[Math.floor(sim.rand() * all.length)];
+    if (fits(r)) return r;
+  }
+  return null;
+}
+
+simMethods({
+  assignResident(person: Person, houseKey?: string): void {
+    const found = findResident(this, ageOf(person), houseKey, identitiesOut(this));
+    if (found) this.applyResident(person, found);
+  },
+
+  applyResident(person: Person, r: Resident): void {
+    person.rid = r.id;
+    person.name = r.name;
+    person.female = r.female;
+    const head = KEPT_HEADS.has(person.look.head) ? person.look.head : r.hair;
+    const shirt = this.rand() < 0.5 ? r.shirt : person.look.shirt;
+    // Looks may be shared between people: the person gets a copy of its own.
+    person.look = { ...person.look, head, shirt };
+    if (r.grumpy > GRUMPY_ABOVE) person.grumpy = true;
+    this.memOf(r.id).lastDay = this.day;
+  },
+
+  reassign(person: Person, houseKey?: string): void {
+    delete person.rid;
+    this.assignResident(person, houseKey);
+  },
+});

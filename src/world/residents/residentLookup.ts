@@ -1,0 +1,60 @@
+// The street's generated residents and the lookups over them. The residents
+// are made once per world from the street's house keys and kept out of
+// saves: the same keys always give the same people.
+
+import { specialBlocks } from '../../boot/shared';
+import { castById, generateResidents } from '../../content';
+import type { Resident } from '../../content';
+import { simFields, simMethods } from '../extendSim';
+import { CORNER_KEY, STREET_BLOCKS } from '../houses';
+import type { Sim } from '../Sim';
+
+declare module '../Sim' {
+  interface Sim {
+    /** The generated residents, built on first use (never saved). */
+    _town: Resident[] | null;
+    readonly residents: Resident[];
+    /** The residents of the house that contains x. */
+    residentsAtX(x: number): Resident[];
+  }
+}
+
+/** Ids above these are circle people and the core cast. */
+const CIRCLE_BASE = 2500;
+const CAST_ABOVE = 9000;
+
+/** Every street house key in street order, then the corner house. */
+export function houseKeys(sim: Sim): string[] {
+  const keys: string[] = [];
+  for (let block = 0; block < STREET_BLOCKS; block++) {
+    if (specialBlocks.has(block)) continue;
+    sim.config.houseLots.forEach((_lot, index) => keys.push(`t${block}-${index}`));
+  }
+  keys.push(CORNER_KEY);
+  return keys;
+}
+
+simFields(() => ({ _town: null }));
+
+simMethods({
+  get residents(): Resident[] {
+    this._town ??= generateResidents(houseKeys(this));
+    return this._town;
+  },
+
+  resident(id: number): Resident | null {
+    if (!Number.isInteger(id) || id <= 0) return null;
+    if (id > CAST_ABOVE) return castById(id);
+    if (id > CIRCLE_BASE) return this.circles.people[id - CIRCLE_BASE - 1] ?? null;
+    return this.residents[id - 1] ?? null;
+  },
+
+  residentsOf(houseKey: string): Resident[] {
+    return this.residents.filter((r) => r.home === houseKey);
+  },
+
+  residentsAtX(x: number): Resident[] {
+    const house = this.houses(x - 1, x + 1).find((h) => h.x <= x && x < h.x + h.w);
+    return house ? this.residentsOf(house.key) : [];
+  },
+});

@@ -1,0 +1,49 @@
+// Lines queued to be said later: the answer in an exchange, the second
+// half of a greeting. A queued line goes to nobody when its listener has
+// left the street by then.
+
+import { simMethods } from '../extendSim';
+import type { Sim } from '../Sim';
+import type { LineVars, QueuedLine } from '../records';
+import { isHero, isPerson, type Speaker } from '../residents/speakers';
+
+declare module '../Sim' {
+  interface Sim {
+    /** Says the first queued line of the speaker once it is due. */
+    flushSayQueue(who: Speaker): void;
+  }
+}
+
+/** The queue id of the hero as a listener. */
+const HERO_ID = -1;
+
+/** The speaker's queue (the hero and the staff keep theirs in a field of the same name). */
+export function sayQueueOf(who: Speaker): QueuedLine[] | undefined {
+  return who.sayQueue as QueuedLine[] | undefined;
+}
+
+function queueId(target: Speaker | null | undefined): number | null {
+  if (isHero(target)) return HERO_ID;
+  return isPerson(target) ? target.id : null;
+}
+
+function listener(sim: Sim, to: number | null): Speaker | null {
+  if (to === HERO_ID) return sim.hero;
+  return to === null ? null : (sim.personLive(to) ?? null);
+}
+
+simMethods({
+  sayLater(who: Speaker, key: string, delay: number, target: Speaker | null = null, vars: LineVars = {}): void {
+    const line: QueuedLine = { at: this.elapsed + delay, key, to: queueId(target), vars };
+    const queue = sayQueueOf(who);
+    if (queue) queue.push(line);
+    else who.sayQueue = [line];
+  },
+
+  flushSayQueue(who: Speaker): void {
+    const queue = sayQueueOf(who);
+    if (!queue || queue.length === 0 || queue[0].at > this.elapsed) return;
+    const line = queue.shift()!;
+    this.sayLine(who, line.key, listener(this, line.to), line.vars ?? {});
+  },
+});
