@@ -61,7 +61,7 @@ simMethods({
     const staffGone = this.workers.every((w) => w.shift === 'off');
     if ((waiting.length === 0 && staffGone) || this.closingTimer > 30) {
       for (const w of this.workers) w.shift = 'off';
-      this.endDay();
+      this.finishDay();
     }
   },
 

@@ -3,14 +3,24 @@
 // money leaks, the profit chart, and the summary.
 
 import { roundHalfUp } from '../boot/shared';
-import { simMethods } from './extendSim';
+import { simFields, simMethods } from './extendSim';
+import type { Sim } from './Sim';
 
 declare module './Sim' {
   interface Sim {
-    /** Closes the day; the update step calls it when closing ends. */
+    /** Closes the day. */
     endDay(): void;
+    /**
+     * The end of closing in the update step: the day's close, or only its
+     * summary when a reloaded save had closed this day already.
+     */
+    finishDay(): void;
+    /** The last day whose close has run (0 before the first). */
+    closedDay: number;
   }
 }
+
+simFields(() => ({ closedDay: 0 }));
 
 /** Litter this close to a counter, in this number, upsets the lot's landlord. */
 const DIRTY_RADIUS = 260;
@@ -18,8 +28,21 @@ const DIRTY_PIECES = 4;
 const QUIT_AFTER_UNPAID_DAYS = 3;
 const PROFIT_DAYS_KEPT = 7;
 
+function enterSummary(sim: Sim): void {
+  sim.phase = 'summary';
+  if (sim.tarpable()) sim.boothCover = 1;
+}
+
 simMethods({
+  finishDay(): void {
+    // A save written after the close reloads just before the day's end and
+    // closes the day again at once: its books, payroll and leaks already ran.
+    if (this.closedDay === this.day) enterSummary(this);
+    else this.endDay();
+  },
+
   endDay(): void {
+    this.closedDay = this.day;
     this.storyDayEnd();
 
     for (const slot of this.ownedSlots) {
@@ -50,8 +73,7 @@ simMethods({
       -PROFIT_DAYS_KEPT,
     );
 
-    this.phase = 'summary';
-    if (this.tarpable()) this.boothCover = 1;
+    enterSummary(this);
     this.emit('game', 'dayEnded', this.day, { day: this.day, wages: paid });
   },
 });

@@ -30,6 +30,7 @@ import './streetLife';
 import './hero';
 import './residents';
 import './talk';
+import './save';
 import './serviceScripts';
 
 import './business/tuning';
@@ -115,4 +116,5 @@ export type { Weather } from './street/weather';
 export { newSocialState } from './social/relationships';
 export type { RelationshipBook, SocialState } from './social/relationships';
 export { newStoryState } from './social/story';
+export type { GameSave, SavedSlot, SavedTown, WorldRecord, WorldSnapshot } from './save';
 export type { StoryDirector, StoryState } from './social/story';
