@@ -42,7 +42,7 @@ simMethods({
   heroBreak(dt: number): boolean {
     const hero = this.hero;
     if (this.phase !== 'open' || this.demo || this.intro !== null || this.prep !== null) return false;
-    const hunger = Math.min(MAX_NEED, ((hero.hunger as number | undefined) ?? FIRST_HUNGER) + (this.hoursPerSecond * dt) / 4);
+    const hunger = Math.min(MAX_NEED, (hero.hunger ?? FIRST_HUNGER) + (this.hoursPerSecond * dt) / 4);
     hero.hunger = hunger;
 
     let lunch = breakOf(hero);

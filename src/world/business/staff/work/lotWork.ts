@@ -55,7 +55,7 @@ function canHelpAt(sim: Sim, slot: Slot): boolean {
 
 /** The lot this worker should help at, if any: the one he helps already, or the busiest one in reach. */
 function helpTarget(sim: Sim, worker: Worker, own: Slot, ownServes: boolean, waiting: Waiting): Slot | null {
-  const current = worker.helping === undefined ? undefined : sim.slots[worker.helping as number];
+  const current = worker.helping === undefined ? undefined : sim.slots[worker.helping];
   if (current && current !== own && canHelpAt(sim, current) && waitingAt(waiting, current) > 0) return current;
   const reach = ownServes ? HELP_NEAR : HELP_FAR;
   const least = ownServes ? 2 : 1;
@@ -97,7 +97,7 @@ export function lotWorkerStep(
   }
   if (worker.task?.kind === 'setup') worker.task = null;
 
-  const helped = worker.helping === undefined ? undefined : sim.slots[worker.helping as number];
+  const helped = worker.helping === undefined ? undefined : sim.slots[worker.helping];
   if (helped && (worker.work || worker.servingId !== null)) {
     // Work begun at a helped lot is finished there.
     sim.workerServeStall(worker, helped, dt, speed, active);

@@ -49,20 +49,20 @@ function hawk(sim: Sim, worker: Worker, home: { x: number; y: number }, dt: numb
     worker.hawkT = -1;
   };
   if (worker.hawkX === undefined) {
-    worker.idle = ((worker.idle as number | undefined) ?? 0) + dt;
+    worker.idle = (worker.idle ?? 0) + dt;
     worker.hawkT ??= HAWK_WAIT_MIN + HAWK_WAIT_MORE * sim.rand();
-    if ((worker.idle as number) >= (worker.hawkT as number)) pick();
+    if (worker.idle >= worker.hawkT) pick();
     else if (sim.moveWorker(worker, home.x, home.y, dt)) worker.dir = -1;
     return;
   }
-  if (!sim.moveWorker(worker, worker.hawkX as number, home.y + 34, dt)) return;
-  if ((worker.hawkT as number) < 0) {
+  if (!sim.moveWorker(worker, worker.hawkX, home.y + 34, dt)) return;
+  if ((worker.hawkT ?? -1) < 0) {
     worker.hawkT = 0;
     worker.dir = sim.rand() < 0.5 ? -1 : 1;
     if (sim.rand() < HAWK_SHOUT) sim.workerSay(worker, 'hero.shout');
   }
-  worker.hawkT = (worker.hawkT as number) + dt;
-  if ((worker.hawkT as number) > HAWK_STAY) pick();
+  worker.hawkT = (worker.hawkT ?? 0) + dt;
+  if (worker.hawkT > HAWK_STAY) pick();
 }
 
 /** A seller with a buyer or supplier to see to: walk over, then sell or receive. */

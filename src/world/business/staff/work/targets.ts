@@ -36,8 +36,8 @@ function guardWorker(sim: Sim, worker: Worker, dt: number): void {
     worker.lostT = 0;
     return;
   }
-  worker.lostT = ((worker.lostT as number | undefined) ?? 0) + dt;
-  if ((worker.lostT as number) <= LOST_AFTER) return;
+  worker.lostT = (worker.lostT ?? 0) + dt;
+  if (worker.lostT <= LOST_AFTER) return;
   worker.lostT = 0;
   sim.workerSay(worker, 'staff.lost');
   const slot = worker.slot === null ? undefined : sim.slots[worker.slot];

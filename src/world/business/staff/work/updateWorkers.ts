@@ -21,7 +21,7 @@ const LINE_START = 70;
 const ROW_DEPTH = 18;
 
 function stepAct(worker: Worker, dt: number): void {
-  const act = worker.act as { t: number } | null | undefined;
+  const act = worker.act;
   if (!act) return;
   act.t -= dt;
   if (act.t <= 0) worker.act = null;
