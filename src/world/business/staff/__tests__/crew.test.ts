@@ -82,6 +82,21 @@ describe('a build crew', () => {
     expect(bookProblems(sim)).toEqual([]);
   }, LONG);
 
+  it('still raises the tier when its porters are lost before they hauled the old stand away', () => {
+    const sim = crewWorld();
+    openStall(sim, 0, 'xoi', 1);
+    sim.upgradeStall(0);
+    const slot = sim.slots[0];
+    stepUntil(sim, () => slot.setup?.phase === 'haul', 30);
+    for (const id of slot.setup?.porters ?? []) {
+      const porter = sim.personById(id);
+      if (porter) porter.state = 'gone';
+    }
+    sim.update(STEP);
+    expect(slot.setup?.phase).toBe('covered');
+    expect(slot.tier).toBe(2);
+  }, LONG);
+
   it('parks at the rounded spot when no place comes free within 3 s', () => {
     const sim = crewWorld();
     vi.spyOn(sim, 'parkSpot').mockReturnValue(null);
