@@ -18,4 +18,3 @@ export { registerStates, stateStep } from './personStates';
 export type { StateStep } from './personStates';
 export { extortionAmount } from './gangAndSweeper';
 export { billTexts } from './suppliers';
-export type { LineVars } from './residentCalls';

@@ -1,15 +1,10 @@
-// Operations of the residents and their talk that the street's people rely
-// on: borrowing a resident's identity, exchanges between two people, and
-// lines said later. The residents' concern gives them their bodies (it loads
-// after this file and replaces these); until then nobody takes an identity
-// and nothing is said.
+// Operations of the residents and their talk that the street's people call:
+// borrowing a resident's identity, remarks, and lines said now or later.
+// The residents' and the talk's concerns give them their bodies.
 
 import type { Resident } from '../../content';
-import { simMethods } from '../extendSim';
-import type { Person } from '../records';
+import type { LineVars, Person } from '../records';
 import type { Speaker } from '../residents';
-
-export type LineVars = Record<string, string | number>;
 
 declare module '../Sim' {
   interface Sim {
@@ -21,8 +16,6 @@ declare module '../Sim' {
     applyResident(person: Person, resident: Resident): void;
     /** The person takes the identity of another resident, of that house when given. */
     reassign(person: Person, houseKey?: string): void;
-    /** Two people talk; the seconds the exchange lasts, 0 when nothing was said. */
-    converse(a: Speaker, b: Speaker, x: number, subject?: string): number;
     /** A remark to nobody in particular. */
     mutter(person: Person): void;
     /** Says a line with its blanks filled; false when nothing was said. */
@@ -31,22 +24,3 @@ declare module '../Sim' {
     sayLater(who: Speaker, key: string, delay: number, target?: Speaker | null, vars?: LineVars): void;
   }
 }
-
-simMethods({
-  resident(): Resident | null {
-    return null;
-  },
-  residentsOf(): Resident[] {
-    return [];
-  },
-  applyResident(): void {},
-  reassign(): void {},
-  converse(): number {
-    return 0;
-  },
-  mutter(): void {},
-  sayLine(): boolean {
-    return false;
-  },
-  sayLater(): void {},
-});
