@@ -6,6 +6,7 @@ import type { House } from './houses';
 import { simMethods } from './extendSim';
 import type { Person } from './records';
 import type { Sim } from './Sim';
+import { houseAtDoor } from './population/residentsOut';
 import { registerStates } from './streetLife/personStates';
 
 declare module './Sim' {
@@ -92,9 +93,7 @@ simMethods({
 const DEFAULT_STAY = 4;
 
 function shopOf(sim: Sim, p: Person): House | undefined {
-  const door = p.doorX;
-  if (door === null) return undefined;
-  return sim.houses(door - 600, door + 600).find((h) => h.door === door);
+  return p.doorX === null ? undefined : houseAtDoor(sim, p.doorX);
 }
 
 function closedOnShopper(sim: Sim, p: Person, chance: number): void {

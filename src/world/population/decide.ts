@@ -92,7 +92,8 @@ simMethods({
     const eyed = (p.eyed ??= []);
     let best: Slot | null = null;
     let bestScore = 0;
-    for (const slot of this.ownedSlots) {
+    for (const slot of this.slots) {
+      if (!slot.stallId) continue;
       const ahead = (this.counterX(slot) - p.x) * p.dir;
       if (ahead < 0 || ahead > LOOK_AHEAD || eyed.includes(slot.index)) continue;
       eyed.push(slot.index);

@@ -15,9 +15,20 @@ const HOME_DOOR_DX = 10;
 const SHOP_DOOR_DX = 60;
 const ABOVE_FACADE = 60;
 
-/** The house whose door people use at x. */
+const doorsOfStep = new WeakMap<Sim, { at: number; houses: Map<number, House | undefined> }>();
+
+/** The house whose door people use at x; each door is looked up at most once per step. */
 export function houseAtDoor(sim: Sim, door: number): House | undefined {
-  return sim.houses(door - 600, door + 600).find((h) => h.door === door || h.homeDoor === door);
+  let step = doorsOfStep.get(sim);
+  if (!step || step.at !== sim.elapsed) {
+    step = { at: sim.elapsed, houses: new Map() };
+    doorsOfStep.set(sim, step);
+  }
+  if (!step.houses.has(door)) {
+    const house = sim.houses(door - 600, door + 600).find((h) => h.door === door || h.homeDoor === door);
+    step.houses.set(door, house);
+  }
+  return step.houses.get(door);
 }
 
 simMethods({

@@ -5,6 +5,7 @@ import { dishIndex, stallCatalog } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
+import { houseAtDoor } from '../population/residentsOut';
 import { SHOPPER_MARK } from '../shoppers';
 import { intentTexts as T } from './intentTexts';
 
@@ -167,7 +168,7 @@ const workers: Rule = (_sim, p) => {
 };
 
 function shopSign(sim: Sim, p: Person, fallback: string): string {
-  const house = p.doorX !== null ? sim.houses(p.doorX - 600, p.doorX + 600).find((h) => h.door === p.doorX) : undefined;
+  const house = p.doorX !== null ? houseAtDoor(sim, p.doorX) : undefined;
   return house ? house.shop.sign.toLowerCase() : fallback;
 }
 

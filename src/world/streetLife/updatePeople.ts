@@ -19,9 +19,9 @@ const IDLE_NEAR = 1;
 const DOOR_CHECKS = 0.2;
 const COUNTER_STATES = new Set(['toStall', 'ordered', 'served']);
 
-function measure(p: Person, dt: number): void {
+function measure(p: Person, dt: number, decay: number): void {
   const d = p.x - (p.jitX ?? p.x);
-  p.jitter = (p.jitter ?? 0) * Math.exp(-dt / 2);
+  p.jitter = (p.jitter ?? 0) * decay;
   if (Math.abs(d) > TWITCH_MOVE) {
     const sign = d > 0 ? 1 : -1;
     if (!p.mounted && p.jitDir !== undefined && sign !== p.jitDir) p.jitter += 1;
@@ -66,6 +66,7 @@ function speech(p: Person, dt: number): void {
 
 /** Riders go where their vehicle goes; a pillion whose ride is over is gone. */
 function ride(sim: Sim, p: Person): void {
+  if (!p.mounted && !p.pillion) return;
   const vehicle = sim.vehicleById(p.vehicleId);
   if (p.pillion && (!vehicle || vehicle.state === 'gone' || vehicle.pillion !== p.id)) {
     p.state = 'gone';
@@ -83,10 +84,10 @@ function ride(sim: Sim, p: Person): void {
   p.dir = vehicle.dir;
 }
 
-function stepPerson(sim: Sim, p: Person, dt: number): void {
+function stepPerson(sim: Sim, p: Person, dt: number, decay: number): void {
   if (p.state !== 'walking') p.approach = false;
-  measure(p, dt);
-  if (!COUNTER_STATES.has(p.state)) delete p.standSpot;
+  measure(p, dt, decay);
+  if (p.standSpot !== undefined && !COUNTER_STATES.has(p.state)) delete p.standSpot;
   checkDoor(sim, p);
   speech(p, dt);
   if (p.cast) return;
@@ -103,9 +104,11 @@ simMethods({
   updatePeople(dt: number): void {
     // People who join during the step (followers, buyers called out of a house) start with the next one.
     const n = this.people.length;
+    // The direction-flip measure fades with a half-life of 2 ln 2 s.
+    const decay = Math.exp(-dt / 2);
     for (let i = 0; i < n; i++) {
       const p = this.people[i];
-      if (p.state !== 'gone') stepPerson(this, p, dt);
+      if (p.state !== 'gone') stepPerson(this, p, dt, decay);
     }
   },
 });

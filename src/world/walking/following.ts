@@ -49,7 +49,11 @@ registerStates({
     if (d > CLOSE) {
       const pace = (d > CATCH_UP ? 1.35 : 1) * (leader.gait === 'jog' ? 2 : 1);
       const animal = p.kind === 'animal';
-      const blocked = sim.hardBoxes(animal).some((b) => segmentHitsBox(p.x, p.y, spot.x, spot.y, b));
+      const lo = Math.min(p.x, spot.x);
+      const hi = Math.max(p.x, spot.x);
+      const blocked = sim
+        .hardBoxes(animal)
+        .some((b) => b.x1 > lo && b.x0 < hi && segmentHitsBox(p.x, p.y, spot.x, spot.y, b));
       if (blocked) {
         sim.walkTo(p, spot.x, spot.y, dt, pace);
       } else {

@@ -44,6 +44,17 @@ interface StepBoxes {
 const stepBoxes = new WeakMap<Sim, StepBoxes>();
 const scratch = new WeakMap<Sim, WalkBox[]>();
 
+interface GearBoxes {
+  at: number;
+  left: number;
+  right: number;
+  boxes: WalkBox[];
+}
+
+/** The neighbours' gear changes with opening hours and raids, not from step to step. */
+const GEAR_FRESH = 0.5;
+const gearBoxes = new WeakMap<Sim, GearBoxes>();
+
 function binBox(x: number, y: number): WalkBox {
   return { x0: x - 28, x1: x + 28, y0: y - 16, y1: y + 10 };
 }
@@ -62,6 +73,23 @@ function lotTables(sim: Sim): Array<WalkBox & { sx: number; sy: number }> {
     for (const spot of sim.tableSpots(slot)) tables.push({ ...tableBox(spot.x, spot.y), sx: spot.x, sy: spot.y });
   }
   return tables;
+}
+
+/** Boxes of the sidewalk gear set out at the houses in and around the view. */
+function gearInView(sim: Sim): WalkBox[] {
+  const cached = gearBoxes.get(sim);
+  const fresh = cached && sim.elapsed - cached.at < GEAR_FRESH && sim.elapsed >= cached.at;
+  if (fresh && cached.left === sim.viewLeft && cached.right === sim.viewRight) return cached.boxes;
+  const boxes: WalkBox[] = [];
+  for (const house of sim.houses(sim.viewLeft - 500, sim.viewRight + 500)) {
+    sim.gearOf(house).forEach((piece, i) => {
+      if (!sim.gearOut(house, i)) return;
+      const w = gearWidth(piece.kind);
+      boxes.push({ x0: piece.x - w, x1: piece.x + 0.6 * w, y0: piece.y - 14, y1: piece.y + 10 });
+    });
+  }
+  gearBoxes.set(sim, { at: sim.elapsed, left: sim.viewLeft, right: sim.viewRight, boxes });
+  return boxes;
 }
 
 function boxesOfStep(sim: Sim): StepBoxes {
@@ -85,14 +113,7 @@ simMethods({
     let cache = this.hardCache;
     if (!cache || cache.at !== this.elapsed) {
       const step = boxesOfStep(this);
-      const full = [...step.bins, ...step.tables, ...this.noodleBoxes()];
-      for (const house of this.houses(this.viewLeft - 500, this.viewRight + 500)) {
-        this.gearOf(house).forEach((piece, i) => {
-          if (!this.gearOut(house, i)) return;
-          const w = gearWidth(piece.kind);
-          full.push({ x0: piece.x - w, x1: piece.x + 0.6 * w, y0: piece.y - 14, y1: piece.y + 10 });
-        });
-      }
+      const full = [...step.bins, ...step.tables, ...this.noodleBoxes(), ...gearInView(this)];
       cache = { at: this.elapsed, pets: step.bins, full };
       this.hardCache = cache;
     }
