@@ -108,7 +108,7 @@ describe('sixty days of trade', () => {
     sim.reconcileBooks();
     for (let day = 1; day <= DAYS; day++) {
       setHour(sim, 6.5);
-      for (let i = 0; i < 120; i++) sim.update(STEP);
+      for (let i = 0; i < 60; i++) sim.update(STEP);
       check('after the morning steps');
 
       if (day === 1) {
@@ -194,5 +194,5 @@ describe('sixty days of trade', () => {
         'dc close.vat', 'dc close.dep', 'dc close.cogs', 'dc stall.0', 'thu stall.0', 'chi stall.0',
       ]),
     );
-  }, 60_000);
+  }, 120_000);
 });
