@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "loopback_server.hh"
 #include "shell/json.hh"
@@ -27,10 +29,13 @@ protected:
 
   // The probe page waits as a pending bundle, so the shell's start-up step
   // must promote it before the first page load for the page to run at all.
-  void install_probe(const loopback_server& server, bool pending) {
+  void install_probe(const loopback_server& server, bool pending,
+                     const char* page = "index.html") {
     fs::path bundle = data_dir() / "ota" / "web" / "probe-1";
-    for (const char* file : {"index.html", "probe.js", "probe-worker.js"}) {
-      write_file(bundle / file, read_file(fs::path(QUENVALE_PROBE_DIR) / file));
+    fs::path fixture = QUENVALE_PROBE_DIR;
+    write_file(bundle / "index.html", read_file(fixture / page));
+    for (const char* file : {"probe.js", "probe-worker.js", "save-dialog.js"}) {
+      write_file(bundle / file, read_file(fixture / file));
     }
     write_file(bundle / "probe-config.json", to_json_text(json{{"port", server.port()}}));
     if (pending) {
@@ -126,6 +131,20 @@ TEST_F(Desktop, PageStorageAndTheDatabaseSurviveARestart) {
             R"({"ok":{"core":1,"current":"probe-1","pending":null,"trial":null}})");
   EXPECT_EQ(to_json_text(got["select"]), R"({"ok":[{"slot":"a","day":3}]})");
   EXPECT_TRUE(fs::exists(data_dir() / "webview" / "localstorage"));
+}
+
+TEST_F(Desktop, ClosesWhileThePictureDialogIsOpen) {
+  loopback_server server(QUENVALE_PROBE_DIR);
+  install_probe(server, true, "save-dialog.html");
+  shell_process shell(m_home.path());
+  ASSERT_TRUE(server.wait_for_report("asked", page_timeout)) << "the page sent no report";
+  // The chooser opens on its own window; the task of save_image waits for it.
+  EXPECT_FALSE(first_line(run_command("timeout 30 xdotool search --sync --onlyvisible "
+                                      "--class 'quenvale|com.quenvale.app' 2>/dev/null"))
+                   .empty());
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  // Not killed: the waiting task ends once the dialog's answer is dropped.
+  EXPECT_EQ(shell.stop(), 0);
 }
 
 }  // namespace

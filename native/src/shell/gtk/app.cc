@@ -128,6 +128,7 @@ result<int> app::run(app_info info) {
   self.running = true;
   gtk_main();
   self.running = false;
+  self.save_dialog.close_all();
   if (self.setup_failure) return *self.setup_failure;
   return self.exit_code.load();
 }
@@ -157,7 +158,7 @@ void app::exit(int code) {
 ui_thread& app::ui() { return m_impl->ui; }
 const path_resolver& app::paths() const { return m_impl->paths; }
 shell::opener& app::opener() { return *m_impl->opener; }
-shell::save_dialog& app::save_dialog() { return *m_impl->save_dialog; }
+shell::save_dialog& app::save_dialog() { return m_impl->save_dialog; }
 shell::notifier& app::notifier() { return m_impl->notifier; }
 
 }  // namespace quenvale::shell

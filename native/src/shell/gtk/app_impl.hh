@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,39 @@ public:
 void run_on_ui(ui_thread& ui, std::function<void()> work);
 
 std::unique_ptr<shell::opener> make_opener();
-std::unique_ptr<shell::save_dialog> make_save_dialog(ui_thread& ui, GtkWindow** parent);
+// The save-file chooser. It keeps the answers it owes itself rather than in
+// posted work or signal data, so that when the event loop ends it can drop
+// them: a dropped answer breaks the waiting task's promise, where one left in
+// a source that never runs would keep the task, and the exit that joins it,
+// waiting for good.
+class file_chooser_dialog final : public save_dialog {
+public:
+  file_chooser_dialog(ui_thread& ui, GtkWindow** parent) : m_ui(ui), m_parent(parent) {}
+  void show(save_dialog_options options, on_done done) override;
+  // On the UI thread once the loop has ended: closes the open choosers and
+  // drops every answer owed, now and from later calls.
+  void close_all();
+
+private:
+  struct owed {
+    on_done done;
+    GtkFileChooserNative* chooser = nullptr;
+  };
+  struct response_target {
+    file_chooser_dialog* self;
+    std::uint64_t request;
+  };
+  void open(std::uint64_t request, const save_dialog_options& options);
+  static void on_response(GtkNativeDialog* chooser, gint response, gpointer target);
+  std::optional<owed> take(std::uint64_t request);
+
+  ui_thread& m_ui;
+  GtkWindow** m_parent;
+  std::mutex m_lock;
+  bool m_closed = false;
+  std::uint64_t m_next_request = 0;
+  std::map<std::uint64_t, owed> m_owed;
+};
 
 // Desktop notifications over the session bus's notification service.
 class dbus_notifier final : public notifier {
@@ -61,7 +94,7 @@ struct app::impl {
   xdg_paths paths{""};
   std::unique_ptr<shell::opener> opener = gtk::make_opener();
   GtkWindow* dialog_parent = nullptr;
-  std::unique_ptr<shell::save_dialog> save_dialog = gtk::make_save_dialog(ui, &dialog_parent);
+  gtk::file_chooser_dialog save_dialog{ui, &dialog_parent};
   gtk::dbus_notifier notifier;
 
   std::vector<std::shared_ptr<plugin>> plugins;

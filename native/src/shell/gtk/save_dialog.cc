@@ -1,65 +1,92 @@
 #include "shell/gtk/app_impl.hh"
 
 namespace quenvale::shell::gtk {
-namespace {
 
-class file_chooser_dialog final : public save_dialog {
-public:
-  file_chooser_dialog(ui_thread& ui, GtkWindow** parent) : m_ui(ui), m_parent(parent) {}
-
-  void show(save_dialog_options options, on_done done) override {
-    run_on_ui(m_ui, [this, options = std::move(options), done = std::move(done)]() mutable {
-      open(options, std::move(done));
-    });
+void file_chooser_dialog::show(save_dialog_options options, on_done done) {
+  std::uint64_t request;
+  {
+    std::lock_guard hold(m_lock);
+    if (m_closed) return;  // dropping `done` answers the caller
+    request = m_next_request++;
+    m_owed.emplace(request, owed{std::move(done)});
   }
+  run_on_ui(m_ui, [this, request, options = std::move(options)] { open(request, options); });
+}
 
-private:
-  void open(const save_dialog_options& options, on_done done) {
-    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
-        options.title.c_str(), *m_parent, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
-    GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
-    gtk_file_chooser_set_do_overwrite_confirmation(files, TRUE);
-    if (!options.suggested_name.empty()) {
-      gtk_file_chooser_set_current_name(files, options.suggested_name.c_str());
-    }
-    if (options.start_folder) {
-      gtk_file_chooser_set_current_folder(files, options.start_folder->c_str());
-    }
-    for (const auto& wanted : options.filters) {
-      GtkFileFilter* filter = gtk_file_filter_new();
-      gtk_file_filter_set_name(filter, wanted.name.c_str());
-      for (const auto& extension : wanted.extensions) {
-        gtk_file_filter_add_pattern(filter, ("*." + extension).c_str());
-      }
-      gtk_file_chooser_add_filter(files, filter);  // takes the filter
-    }
-    auto* pending = new on_done(std::move(done));
-    g_signal_connect(chooser, "response",
-                     G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
-                       std::unique_ptr<on_done> finish(static_cast<on_done*>(data));
-                       std::optional<std::filesystem::path> chosen;
-                       if (response == GTK_RESPONSE_ACCEPT) {
-                         if (char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
-                           chosen = name;
-                           g_free(name);
-                         }
-                       }
-                       g_object_unref(dialog);
-                       (*finish)(std::move(chosen));
-                     }),
-                     pending);
-    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
-    gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+void file_chooser_dialog::close_all() {
+  std::map<std::uint64_t, owed> dropped;
+  {
+    std::lock_guard hold(m_lock);
+    m_closed = true;
+    dropped.swap(m_owed);
   }
+  for (auto& [request, pending] : dropped) {
+    if (pending.chooser == nullptr) continue;
+    g_signal_handlers_disconnect_matched(pending.chooser, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                         reinterpret_cast<gpointer>(on_response), nullptr);
+    gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(pending.chooser));
+    g_object_unref(pending.chooser);
+  }
+}
 
-  ui_thread& m_ui;
-  GtkWindow** m_parent;
-};
+std::optional<file_chooser_dialog::owed> file_chooser_dialog::take(std::uint64_t request) {
+  std::lock_guard hold(m_lock);
+  auto found = m_owed.find(request);
+  if (found == m_owed.end()) return std::nullopt;
+  owed pending = std::move(found->second);
+  m_owed.erase(found);
+  return pending;
+}
 
-}  // namespace
+void file_chooser_dialog::open(std::uint64_t request, const save_dialog_options& options) {
+  GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+      options.title.empty() ? nullptr : options.title.c_str(), *m_parent,
+      GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
+  GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
+  gtk_file_chooser_set_do_overwrite_confirmation(files, TRUE);
+  if (!options.suggested_name.empty()) {
+    gtk_file_chooser_set_current_name(files, options.suggested_name.c_str());
+  }
+  if (options.start_folder) {
+    gtk_file_chooser_set_current_folder(files, options.start_folder->c_str());
+  }
+  for (const auto& wanted : options.filters) {
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, wanted.name.c_str());
+    for (const auto& extension : wanted.extensions) {
+      gtk_file_filter_add_pattern(filter, ("*." + extension).c_str());
+    }
+    gtk_file_chooser_add_filter(files, filter);  // takes the filter
+  }
+  {
+    std::lock_guard hold(m_lock);
+    auto found = m_owed.find(request);
+    if (found == m_owed.end()) {  // closed before it could open
+      g_object_unref(chooser);
+      return;
+    }
+    found->second.chooser = chooser;
+  }
+  g_signal_connect_data(
+      chooser, "response", G_CALLBACK(on_response), new response_target{this, request},
+      +[](gpointer target, GClosure*) { delete static_cast<response_target*>(target); },
+      GConnectFlags{});
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+}
 
-std::unique_ptr<save_dialog> make_save_dialog(ui_thread& ui, GtkWindow** parent) {
-  return std::make_unique<file_chooser_dialog>(ui, parent);
+void file_chooser_dialog::on_response(GtkNativeDialog* chooser, gint response, gpointer data) {
+  auto* target = static_cast<response_target*>(data);
+  std::optional<std::filesystem::path> chosen;
+  if (response == GTK_RESPONSE_ACCEPT) {
+    if (char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) {
+      chosen = name;
+      g_free(name);
+    }
+  }
+  auto pending = target->self->take(target->request);
+  g_object_unref(chooser);  // also frees `target`
+  if (pending) pending->done(std::move(chosen));
 }
 
 }  // namespace quenvale::shell::gtk
