@@ -302,7 +302,8 @@ export interface HeroTask {
   slot?: number;
   goodsId?: string;
   personId?: number;
-  in?: number;
+  /** A table task stows a table instead of setting one out. */
+  in?: boolean;
   away?: boolean;
 }
 
@@ -324,7 +325,8 @@ export interface Hero {
   say: string | null;
   sayTimer: number;
   sayKey?: string;
-  saySeen?: number;
+  /** The text whose bubble time was last granted. */
+  saySeen?: string;
   timer: number;
   carried: Map<string, number>;
 

@@ -140,6 +140,8 @@ describe('trade', () => {
     const sim = openAt(7);
     Object.assign(sim.slots[0], { stallId: 'xoi', stock: 30 });
     Object.assign(sim.slots[1], { stallId: 'che', stock: 0 });
+    // The empty lot must stay without a supply order, whatever the hero earns meanwhile.
+    sim.autoSupply = false;
     const spawn = vi.spyOn(sim, 'spawnStallCustomer');
     stepFor(sim, 20);
     expect(spawn.mock.calls.every(([slot]) => slot.index === 0)).toBe(true);
@@ -372,6 +374,8 @@ describe('lots between customers', () => {
     const sim = openAt(9);
     Object.assign(sim.slots[0], { stallId: 'xoi', tablesOut: 0 });
     Object.assign(sim.slots[1], { stallId: 'che', tablesOut: 3 });
+    // The step's own clocks are watched here, not the hero carrying the tables.
+    vi.spyOn(sim, 'updateHero').mockImplementation(() => {});
     stepFor(sim, 25.5);
     expect(sim.slots[0].tableWait).toBeCloseTo(25.5, 6);
     expect(sim.slots[1].tablesOut).toBe(2);

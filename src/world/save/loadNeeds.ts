@@ -1,13 +1,11 @@
-// Operations of the leases and the investor's visits that loading and
-// restoring call. They get their bodies with those clusters; until then an
-// old save keeps its lease book as loaded and no investor link is known.
+// Operations of the investor's visits that loading and restoring call. They
+// get their bodies with the investor's visits; until then no investor link
+// is known.
 
 import { simMethods } from '../extendSim';
 
 declare module '../Sim' {
   interface Sim {
-    /** Brings the leases of a save written before leases were kept into the lease book. */
-    leaseMigrate(): void;
     /** The next investor link not yet sent, or null. */
     pickAngelUrl(): string | null;
     /** Whether an investor visit's context names one of the investor's contexts. */
@@ -18,7 +16,6 @@ declare module '../Sim' {
 }
 
 simMethods({
-  leaseMigrate(): void {},
   pickAngelUrl(): string | null {
     return null;
   },
