@@ -1,6 +1,8 @@
 // Planned street scenes: street football, the crash into a stall and the
-// brawl, with their claims. The operations get their bodies with the street
-// events; until then no scene is planned or played.
+// brawl, with their claims. Football, crash and brawl get their bodies with
+// the street events; until then none is planned or played. The big-scene step
+// already runs the one scene the business starts itself: the sell-off of a
+// stall, and the wages settled after it.
 
 import { simFields, simMethods } from '../extendSim';
 
@@ -44,7 +46,11 @@ simFields(() => ({
 
 simMethods({
   planScenes(): void {},
-  updateScenes(): void {},
+  updateScenes(dt: number): void {
+    this.guardLiquidation();
+    this.updateLiquidation(dt);
+    this.settleLiqWages();
+  },
   planDayRest(): void {},
   crashVerdicts(): void {},
 });

@@ -124,7 +124,7 @@ simMethods({
       price: 0,
       name: shortOrName(stallOf(slot)),
       cx: this.counterX(slot),
-      started: this.elapsed,
+      progressAt: this.elapsed,
     };
     return null;
   },
@@ -133,7 +133,7 @@ simMethods({
     const liq = this.liquidation;
     if (!liq) return;
     if (this.slots[liq.slot]?.setup && !LATE_PHASES.has(liq.phase)) this.abortLiquidation('setup');
-    else if (this.elapsed - liq.started > STALE_HOURS * this.secondsPerHour) this.abortLiquidation('stale');
+    else if (this.elapsed - liq.progressAt > STALE_HOURS * this.secondsPerHour) this.abortLiquidation('stale');
   },
 
   abortLiquidation(why: string): void {

@@ -48,8 +48,8 @@ export interface Liquidation {
   name: string;
   /** Counter x, kept after the lot is cleared. */
   cx: number;
-  /** World seconds at the start, for the give-up after three game hours. */
-  started: number;
+  /** World seconds of the scene's last step forward (its start, a new phase, a piece moved): three game hours without one give it up. */
+  progressAt: number;
 }
 
 declare module '../../Sim' {

@@ -374,6 +374,24 @@ function leave(sim: Sim, liq: Liquidation, buyer: Person, truck: Vehicle, dt: nu
   finish(sim, liq);
 }
 
+function stepScene(sim: Sim, liq: Liquidation, slot: Slot, dt: number): void {
+  if (liq.phase === 'inventory') inventory(sim, liq, dt);
+  else if (liq.phase === 'retail') retail(sim, liq, slot, dt);
+  else if (liq.phase === 'transfer') transfer(sim, liq, slot, dt);
+  else if (liq.phase === 'truck') callBuyer(sim, liq);
+  else {
+    // From here on the buyer and his truck carry the scene; without them it ends.
+    const buyer = sim.personLive(liq.buyer);
+    const truck = truckOf(sim, liq);
+    if (!buyer || !truck) finish(sim, liq);
+    else if (liq.phase === 'appraise') appraise(sim, liq, buyer, dt);
+    else if (liq.phase === 'load') load(sim, liq, slot, buyer, truck, dt);
+    else if (liq.phase === 'dismantle') dismantle(sim, liq, slot, buyer, truck, dt);
+    else if (liq.phase === 'pay') pay(sim, liq, buyer, dt);
+    else leave(sim, liq, buyer, truck, dt);
+  }
+}
+
 simMethods({
   updateLiquidation(dt: number): void {
     const liq = this.liquidation;
@@ -385,20 +403,10 @@ simMethods({
       return;
     }
     liq.t += dt;
-    if (liq.phase === 'inventory') inventory(this, liq, dt);
-    else if (liq.phase === 'retail') retail(this, liq, slot, dt);
-    else if (liq.phase === 'transfer') transfer(this, liq, slot, dt);
-    else if (liq.phase === 'truck') callBuyer(this, liq);
-    else {
-      // From here on the buyer and his truck carry the scene; without them it ends.
-      const buyer = this.personLive(liq.buyer);
-      const truck = truckOf(this, liq);
-      if (!buyer || !truck) finish(this, liq);
-      else if (liq.phase === 'appraise') appraise(this, liq, buyer, dt);
-      else if (liq.phase === 'load') load(this, liq, slot, buyer, truck, dt);
-      else if (liq.phase === 'dismantle') dismantle(this, liq, slot, buyer, truck, dt);
-      else if (liq.phase === 'pay') pay(this, liq, buyer, dt);
-      else leave(this, liq, buyer, truck, dt);
-    }
+    const phase = liq.phase;
+    const pieces = liq.items.length;
+    stepScene(this, liq, slot, dt);
+    // A scene that moves on is not stuck, however long a big stall takes to clear.
+    if (liq.phase !== phase || liq.items.length !== pieces) liq.progressAt = this.elapsed;
   },
 });

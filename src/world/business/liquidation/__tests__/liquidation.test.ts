@@ -160,6 +160,15 @@ describe('the sell-off scenes', () => {
     });
   });
 
+  it.each<LiquidationMode>(['quick', 'retail'])('a %s sale of a fully fitted stall plays out through the world step alone, longer than three game hours', (mode) => {
+    const sim = stallWorld();
+    const start = sim.elapsed;
+    expect(sim.liquidate(0, mode)).toBeNull();
+    expect(stepUntil(sim, (dt) => sim.update(dt), () => sim.liquidation === null, 600)).toBe(true);
+    expect(sim.slots[0].stallId).toBeNull();
+    expect(sim.elapsed - start).toBeGreaterThan(3 * sim.secondsPerHour);
+  });
+
   it('a retail sale: each piece goes to a neighbour at its price, the buyer takes nothing left', () => {
     const sim = stallWorld(30);
     const slot = sim.slots[0];
@@ -184,7 +193,7 @@ describe('the sell-off scenes', () => {
     stale.liquidate(0);
     const aborts: unknown[] = [];
     stale.bus.on({ subject: 'game', verb: 'liqAbort' }, (e) => aborts.push(e.data.why));
-    stale.elapsed += 3 * stale.secondsPerHour + 1;
+    stale.elapsed += 3 * stale.secondsPerHour + 1; // nothing moved on meanwhile
     stale.guardLiquidation();
     expect([stale.liquidation, stale.liqSettle, stale.hero.say]).toEqual([null, false, 'Thôi, để lo xong việc quầy đã…']);
 
