@@ -402,7 +402,8 @@ export interface GoodsDayStats {
 }
 
 export interface StaffPayLine {
-  at: number;
+  /** "s<lot index>" or "g<goods id>". */
+  at: string;
   name: string;
   amount: number;
   hours: number;
