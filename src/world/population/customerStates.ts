@@ -8,6 +8,7 @@ import type { Sim } from '../Sim';
 import type { Person, Slot } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { pick } from './looks';
+import { streetTexts } from '../streetLife/streetTexts';
 
 const SHOP_PLACES = [-150, 150, -60, 60, -240, 240];
 const STALL_PLACES = [-110, 110, -190, 190, 40, -40];
@@ -110,7 +111,7 @@ function waitServed(sim: Sim, p: Person, dt: number): void {
   }
   if (p.patience > 0) return;
   sim.talk(p, 'buyer.angry', 1, 2.8);
-  const text = sim.rand() < 0.5 ? 'BỎ ĐI!' : 'KHÔNG MUA NỮA!';
+  const text = streetTexts.walkOut[sim.rand() < 0.5 ? 0 : 1];
   sim.shopDrama(`walk.${p.slotIndex}`, text, p.x, p.y - 280, RED, 20, 0.2, 44);
   for (const o of sim.people) {
     if (o === p || (o.state !== 'ordered' && o.state !== 'waving') || Math.abs(o.x - p.x) > GRIPE_REACH) continue;
@@ -142,7 +143,7 @@ function dine(sim: Sim, p: Person, dt: number): void {
   if (!p.angry && sim.rand() < 0.3) {
     sim.talk(p, 'diner.yum');
     if (sim.rand() < 0.5) {
-      const text = sim.rand() < 0.5 ? 'NGON!' : 'ĐỈNH!';
+      const text = streetTexts.yum[sim.rand() < 0.5 ? 0 : 1];
       sim.shopDrama(`yum.${p.slotIndex}`, text, p.x, p.y - 280, GREEN, 35, 0.06, 38);
     }
   }

@@ -4,6 +4,7 @@ import { roundHalfUp } from '../../boot/shared';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from './personStates';
+import { moverLabels as L } from './streetTexts';
 
 const FIRST_BESIDE = 90;
 const OTHERS_BESIDE = 150;
@@ -71,7 +72,7 @@ function offDuty(sim: Sim, p: Person, dt: number): void {
   p.dir = -1;
   p.x -= cfg.walkSpeed * SWEEPER_PACE * dt;
   p.y += (cfg.walkY + 40 - p.y) * Math.min(1, 4 * dt);
-  sim.moved(p, 'thẳng ra phố');
+  sim.moved(p, L.sweeperOff);
   if (sim.offscreen(p.x, -1)) p.state = 'gone';
 }
 

@@ -4,6 +4,7 @@
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from './personStates';
+import { moverLabels as L } from './streetTexts';
 
 const FADE_IN = 2.5;
 const FADE_OUT = 2.5;
@@ -33,7 +34,7 @@ function ratOut(sim: Sim, p: Person, dt: number): void {
     return;
   }
   p.x += p.dir * step;
-  sim.moved(p, 'ra khỏi cửa');
+  sim.moved(p, L.ratOut);
   if (sim.rand() < 0.8 * dt) p.wait = 0.4 + sim.rand() * 0.6;
 }
 

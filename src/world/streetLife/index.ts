@@ -17,4 +17,4 @@ import './intentOf';
 export { registerStates, stateStep } from './personStates';
 export type { StateStep } from './personStates';
 export { extortionAmount } from './gangAndSweeper';
-export { billTexts } from './suppliers';
+export { moverLabels, streetTexts } from './streetTexts';

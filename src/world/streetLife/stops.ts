@@ -9,6 +9,7 @@ import { houseAtDoor } from '../population';
 import { SHOPPER_MARK, shopperAtStop } from '../shoppers';
 import { waitForBus } from '../traffic';
 import { registerStates } from './personStates';
+import { streetTexts } from './streetTexts';
 
 const ATM_DY = 12;
 const BUS_WAIT_DY = 58;
@@ -17,10 +18,6 @@ const DOOR_HOLD = 2.4;
 const SHUTTER_HOLD = 4.2;
 const SHUTTER_DELAY = 1.6;
 const GO_IN_DELAY = 0.5;
-const winnerTexts = {
-  prize: 'giải thưởng',
-  receipt: (prize: string) => `Khách đổi vé trúng ${prize}: phí đổi + lì xì`,
-} as const;
 
 function atm(sim: Sim, p: Person, dt: number): void {
   if (!sim.walkTo(p, p.stopX, sim.config.facadeY + ATM_DY, dt)) return;
@@ -41,11 +38,11 @@ function faceHero(sim: Sim, p: Person): void {
 /** A winner cashes in at once while another ceremony already runs. */
 function payWinner(sim: Sim, p: Person): void {
   const reward = p.reward ?? 0;
-  const prize = p.prize ?? winnerTexts.prize;
+  const prize = p.prize ?? streetTexts.prize;
   sim.talk(p, 'winner.thanks', 1, 2.8);
   sim.remember(p, 'won', prize);
   sim.coins += reward;
-  sim.book('thu', 'veso.win', winnerTexts.receipt(prize), reward);
+  sim.book('thu', 'veso.win', streetTexts.winReceipt(prize), reward);
   if (sim.perk('ticket_repay')) sim.socialGain('gift', reward / 2);
   sim.emit('money', 'earned', -1, { amount: reward, tip: 0, lixi: true, x: p.x, y: p.y - 200, slotIndex: -1 });
   sim.emit('goods', 'winner', 'veso', { kind: 'veso', reward });
@@ -65,7 +62,7 @@ function visit(sim: Sim, p: Person): void {
       t: 0,
       winnerId: p.id,
       reward: p.reward ?? 0,
-      prize: p.prize ?? winnerTexts.prize,
+      prize: p.prize ?? streetTexts.prize,
       x: tower ? sim.config.cornerDoor : sim.hero.x,
       paid: false,
     };
@@ -97,8 +94,8 @@ function ticketPlace(sim: Sim, p: Person, dt: number): void {
   if (!sim.walkTo(p, p.stopX, cfg.standY, dt)) return;
   p.state = 'waving';
   p.dir = cfg.standX >= p.x ? 1 : -1;
-  const goods = goodsCatalog.get(p.goodsId ?? goodsCatalog.list()[0].id);
-  if (sim.levelOf(goods).art === 'umbrella' && p.x > cfg.standX && p.body !== 'kid') p.seated = true;
+  const goods = p.goodsId && goodsCatalog.has(p.goodsId) ? goodsCatalog.get(p.goodsId) : null;
+  if (goods && sim.levelOf(goods).art === 'umbrella' && p.x > cfg.standX && p.body !== 'kid') p.seated = true;
   sim.talk(p, 'buyer.order', 0.55);
 }
 

@@ -5,6 +5,7 @@
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from './personStates';
+import { streetTexts } from './streetTexts';
 
 const UNLOAD_DX = 90;
 const UNLOAD_WAIT = 1.2;
@@ -16,11 +17,6 @@ const COLLECT_GIVE_UP = 25;
 const SETTLE_AT = 1.6;
 const THANKS_AT = 3.6;
 const EMPTYING = 1.4;
-
-export const billTexts = {
-  short: (paid: number, owed: number) => `Đây ${paid}k, còn thiếu ${owed}k mai trả nha.`,
-  full: (paid: number) => `Đây, đủ ${paid}k nha em.`,
-} as const;
 
 function unload(sim: Sim, p: Person, dt: number): void {
   const slot = sim.slots[p.slotIndex];
@@ -40,7 +36,7 @@ function unload(sim: Sim, p: Person, dt: number): void {
   slot.stock = Math.min(sim.tierOf(slot).stockCap, slot.stock + p.qty);
   sim.pending = sim.pending.filter((o) => o.goodsId || o.slot !== slot.index);
   sim.emit('stall', 'restocked', slot.index, { kind: slot.stallId, qty: p.qty, x: p.x, y: p.y - 200 });
-  sim.shopDrama(`in.${slot.index}`, 'HÀNG VỀ!', p.x, p.y - 280, GREEN, 40, 0.1, 44);
+  sim.shopDrama(`in.${slot.index}`, streetTexts.restocked, p.x, p.y - 280, GREEN, 40, 0.1, 44);
   p.holding = null;
   p.onSpot = false;
   if ((p.bill ?? 0) > 0) {
@@ -73,7 +69,7 @@ function collect(sim: Sim, p: Person, dt: number): void {
   if (before < SETTLE_AT && p.wait >= SETTLE_AT) {
     const { paid, owed } = sim.collectSupplyBill(p.slotIndex, p.bill ?? 0);
     p.bill = 0;
-    hero.say = owed > 0 ? billTexts.short(paid, owed) : billTexts.full(paid);
+    hero.say = owed > 0 ? streetTexts.billShort(paid, owed) : streetTexts.billFull(paid);
     hero.sayTimer = 2.4;
     p.holding = 'envelope';
   }

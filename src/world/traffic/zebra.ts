@@ -5,6 +5,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
+import { moverLabels as L } from '../streetLife/streetTexts';
 
 declare module '../Sim' {
   interface Sim {
@@ -38,7 +39,7 @@ function sideStep(sim: Sim, p: Person, dt: number): void {
     const step = sim.config.walkSpeed * dt;
     p.dir = x >= p.x ? 1 : -1;
     p.x = Math.abs(x - p.x) <= step ? x : p.x + p.dir * step;
-    sim.moved(p, 'dạt trên vạch');
+    sim.moved(p, L.zebraAside);
     return;
   }
 }

@@ -7,6 +7,7 @@ import { joinFriend } from '../population/customerStates';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
+import { moverLabels as L } from '../streetLife/streetTexts';
 
 const CLOSE = 3;
 const CATCH_UP = 40;
@@ -61,7 +62,7 @@ registerStates({
         p.x += ((spot.x - p.x) / d) * step;
         p.y += ((spot.y - p.y) / d) * step;
         if (Math.abs(spot.x - p.x) > 2) p.dir = spot.x > p.x ? 1 : -1;
-        sim.moved(p, 'theo thẳng');
+        sim.moved(p, L.follow);
       }
     } else {
       p.dir = leader.dir;

@@ -6,6 +6,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { gaitPace } from './leaving';
+import { moverLabels as L } from '../streetLife/streetTexts';
 
 declare module '../Sim' {
   interface Sim {
@@ -69,7 +70,7 @@ simMethods({
     const rate = Math.min(1, dt * (this.orderly(p.x) ? 9 : 4));
     p.y += (lane - p.y) * rate;
     p.x += p.dir * Math.min(cfg.walkSpeed * dt * pace(p), Math.abs(goal - p.x));
-    this.moved(p, 'làn đi bộ');
+    this.moved(p, L.lane);
     if (!STOP_KINDS.has(p.kind) && this.offscreen(p.x, p.dir)) p.state = 'gone';
   },
 });

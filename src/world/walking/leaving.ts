@@ -5,6 +5,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
+import { moverLabels as L } from '../streetLife/streetTexts';
 
 declare module '../Sim' {
   interface Sim {
@@ -47,7 +48,7 @@ registerStates({
     if (Math.abs(p.exitX - p.x) > TURN_NEAR) p.dir = toward;
     else p.exitX = p.x + p.dir * FAR_AWAY;
     p.x += p.dir * cfg.walkSpeed * dt * gaitPace(p);
-    sim.moved(p, 'thẳng lối đi (ra khỏi phố)');
+    sim.moved(p, L.leaving);
     if (sim.offscreen(p.x, p.dir)) p.state = 'gone';
   },
 });

@@ -5,6 +5,7 @@
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, WalkPoint } from '../records';
+import { moverLabels as L } from '../streetLife/streetTexts';
 
 declare module '../Sim' {
   interface Sim {
@@ -33,16 +34,16 @@ simMethods({
     let label: string;
     if (p.kind !== 'animal' && p.y < cfg.facadeY - 4 && y >= cfg.facadeY && Math.abs(x - p.x) > DOORWAY_OUT) {
       next = { x: p.x, y: cfg.facadeY + 8 };
-      label = 'ra cửa';
+      label = L.doorway;
     } else if (inBand(this, p.y) && inBand(this, y)) {
       next = this.routeStep(p, x, y);
-      label = 'A*';
+      label = L.route;
     } else if (p.kind === 'animal') {
       next = { x, y };
-      label = 'thẳng (thú)';
+      label = L.animal;
     } else {
       next = this.waypoint(p.x, p.y, x, y, p.kind === 'stall');
-      label = 'vòng đầu quầy';
+      label = L.counters;
     }
     const alt = p.route?.alt ?? null;
     if (!near(p, x, y, LABEL_NEAR) && !(alt && near(p, alt.x, alt.y, LABEL_NEAR))) this.moved(p, label);
