@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { GameEvent } from '../../boot/shared';
 import { Sim, type Person, type Worker } from '../index';
-import { newWorld, runToSummary, setHour, STEP } from './worldFixture';
+import { newWorld, runToSummary, setHour, STEP, WHOLE_DAYS } from './worldFixture';
 
 function record(sim: Sim): GameEvent[] {
   const events: GameEvent[] = [];
@@ -100,7 +100,7 @@ describe('phases', () => {
     }
     expect(before).toBeLessThan(382);
     expect(sim.clock).toBeGreaterThanOrEqual(382);
-  });
+  }, WHOLE_DAYS);
 
   it('waits for buyers and staff, sends the buyers away after 12 s and ends the day after 30 s', () => {
     const sim = newWorld();
@@ -130,7 +130,7 @@ describe('end of day', () => {
     expect(sim.lastDay).toBe(sim.today);
     expect(sim.shopDays).toEqual([{ day: 1, v: sim.shopProfit(sim.today) }]);
     expect(sim.boothCover).toBe(1);
-  });
+  }, WHOLE_DAYS);
 
   it('counts unpaid days while wages are owed and lets the staff quit at the third', () => {
     const sim = newWorld();

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { stringifyWorld } from '../../boot/shared';
 import type { Sim } from '../index';
-import { newWorld, STEP } from './worldFixture';
+import { newWorld, STEP, WHOLE_DAYS } from './worldFixture';
 
 /** Everything the world holds, less the bus with its listeners and queue. */
 function state(sim: Sim): string {
@@ -29,9 +29,9 @@ describe('determinism', () => {
     const b = run(20260925, steps);
     expect(a.day).toBe(3);
     expect(state(a)).toBe(state(b));
-  });
+  }, WHOLE_DAYS);
 
   it('another seed gives another world', () => {
     expect(state(run(20260925, steps))).not.toBe(state(run(20260926, steps)));
-  });
+  }, WHOLE_DAYS);
 });

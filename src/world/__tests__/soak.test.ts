@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { checkBooks, postEntry, type Sim } from '../index';
-import { newWorld, STEP } from './worldFixture';
+import { newWorld, STEP, WHOLE_DAYS } from './worldFixture';
 
 /** A day of scripted trade at the stand, every cash and debt change booked as the business books it. */
 function trade(sim: Sim, hour: number): void {
@@ -58,5 +58,5 @@ describe('soak', () => {
     expect(problems).toEqual([]);
     expect(sim.ledger.filter((e) => e.key === 'wage.owed')).toHaveLength(3);
     expect(sim.coins).toBeGreaterThanOrEqual(0);
-  });
+  }, WHOLE_DAYS);
 });

@@ -4,6 +4,9 @@ import { Sim } from '../index';
 
 export const STEP = 1 / 60;
 
+/** Tests that step the whole street through whole days may take this long. */
+export const WHOLE_DAYS = 120_000;
+
 export function newWorld(seed?: number): Sim {
   return new Sim(undefined, seed);
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { runToSummary } from '../../__tests__/worldFixture';
-import { LONG_RUN, play, stored, watchedWorld } from './saveFixture';
+import { WHOLE_DAYS, play, stored, watchedWorld } from './saveFixture';
 
 /** A short day keeps the runs to the summary quick. */
 const SHORT_DAY = 60;
@@ -33,12 +33,12 @@ describe('a day is closed once', () => {
     expect(sim.count('game/dayEnded')).toBe((save.counters as Record<string, number>)['game/dayEnded']);
     sim.startDay();
     expect(sim.day).toBe(2);
-  }, LONG_RUN);
+  }, WHOLE_DAYS);
 
   it('a save of an older build, without the closed day, closes the day again as it always did', () => {
     const { closedDay: _closedDay, ...older } = savedInSummary();
     expect(closes(older).books.days.filter((d) => d.day === 1)).toHaveLength(2);
-  }, LONG_RUN);
+  }, WHOLE_DAYS);
 
   it('the next day still closes', () => {
     const sim = closes(savedInSummary());
@@ -46,5 +46,5 @@ describe('a day is closed once', () => {
     play(sim, 1);
     runToSummary(sim);
     expect(sim.books.days.map((d) => d.day)).toEqual([1, 2]);
-  }, LONG_RUN);
+  }, WHOLE_DAYS);
 });

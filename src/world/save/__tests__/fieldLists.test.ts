@@ -3,7 +3,7 @@ import { parseWorld, stringifyWorld } from '../../../boot/shared';
 import { Sim } from '../../index';
 import { PERSIST, SAVED_FIELDS, SNAPSHOT_ONLY, WORLD_SKIP } from '../fieldLists';
 import { ownDataFields } from '../snapshot';
-import { LONG_RUN, play, watchedWorld } from './saveFixture';
+import { WHOLE_DAYS, play, watchedWorld } from './saveFixture';
 
 const lists = { SAVED_FIELDS, PERSIST, WORLD_SKIP, SNAPSHOT_ONLY };
 
@@ -12,7 +12,7 @@ describe('where each world field travels', () => {
   beforeAll(() => {
     played = watchedWorld(31, 150);
     play(played, 150 * 1.5);
-  }, LONG_RUN);
+  }, WHOLE_DAYS);
 
   it('every field of the world is saved, persisted, skipped or left to the snapshot, and only one of them', () => {
     const unlisted: string[] = [];

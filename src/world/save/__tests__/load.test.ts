@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { questOrder } from '../../../content';
 import { runToSummary } from '../../__tests__/worldFixture';
-import { LONG_RUN, loaded, stored, watchedWorld } from './saveFixture';
+import { WHOLE_DAYS, loaded, stored, watchedWorld } from './saveFixture';
 
 /** A save of a fresh world, with some fields replaced as an older or foreign build wrote them. */
 function saveWith(fields: Record<string, unknown>): Record<string, unknown> {
@@ -114,5 +114,5 @@ describe('what a save brings back', () => {
     copy.load(stored(sim.save()));
     expect(copy.lastDay?.day).toBe(1);
     expect(copy.closedDay).toBe(1);
-  }, LONG_RUN);
+  }, WHOLE_DAYS);
 });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { LONG_RUN, play, runAlike, loaded, stored, storedSnapshot, text, watchedWorld } from './saveFixture';
+import { WHOLE_DAYS, play, runAlike, loaded, stored, storedSnapshot, text, watchedWorld } from './saveFixture';
 
 /** Short days keep two whole days of the street quick to play. */
 const DAY = 150;
@@ -19,7 +19,7 @@ describe('a game through its save and snapshot', () => {
     // The copy may hold defaults its load filled in where the original never wrote a field.
     expect(stored(copy.save())).toMatchObject(stored(original.save()));
     expect(storedSnapshot(copy)).toMatchObject(storedSnapshot(original) as object);
-  }, LONG_RUN);
+  }, WHOLE_DAYS);
 
   it('a loaded save saves all it held, and saves the same record again', () => {
     const original = watchedWorld(4242, DAY);
@@ -29,7 +29,7 @@ describe('a game through its save and snapshot', () => {
     // Loading fills the parts a record lacked with their defaults, and takes nothing away.
     expect(again).toMatchObject(first);
     expect(text(stored(loaded(again, DAY).save()))).toBe(text(again));
-  }, LONG_RUN);
+  }, WHOLE_DAYS);
 
   it('a snapshot applied to another world gives back the same snapshot', () => {
     const original = watchedWorld(99, DAY);
@@ -37,5 +37,5 @@ describe('a game through its save and snapshot', () => {
     const other = watchedWorld(5, DAY);
     other.restoreWorld(storedSnapshot(original));
     expect(text(other.worldSnapshot())).toBe(text(original.worldSnapshot()));
-  }, LONG_RUN);
+  }, WHOLE_DAYS);
 });

@@ -6,8 +6,7 @@ import { Sim } from '../../index';
 import type { GameSave } from '../GameSave';
 import { STEP } from '../../__tests__/worldFixture';
 
-/** Tests that play whole days of the street take this long at most. */
-export const LONG_RUN = 120_000;
+export { WHOLE_DAYS } from '../../__tests__/worldFixture';
 
 /** A world whose camera looks at the stand, so that the street's people and talk run. */
 export function watchedWorld(seed: number, dayLength = defaultWorldConfig.dayLength): Sim {
