@@ -64,7 +64,7 @@ function posts(sim: Sim): Post[] {
   }
   for (const goods of goodsCatalog.list()) {
     const count = Math.max(0, Math.min(sim.goodsStaff[goods.id] ?? 0, sim.maxGoodsStaff(goods.id)));
-    if (sim.goodsStaff[goods.id] !== undefined || count > 0) sim.goodsStaff[goods.id] = count;
+    if (sim.goodsStaff[goods.id] !== undefined) sim.goodsStaff[goods.id] = count;
     for (let n = 0; n < count; n++) {
       list.push({ id: `goods-${goods.id}-${n}`, slot: null, goodsId: goods.id, index: n, uniform: sellerUniform(n) });
     }
