@@ -8,7 +8,7 @@ import type { FieldDiff } from './fieldDiff';
 export const syncSteps = ['Tải', 'Kiểm tra', 'Đối chiếu', 'Sửa lỗi', 'Xong'] as const;
 
 export interface SyncReportInput {
-  /** Part 3.108 gives their labels and values; the report reads only `ok`. */
+  /** The boot names the checks and their values; the report reads only `ok`. */
   checks: ReadonlyArray<{ ok: boolean }>;
   /** Writes the migrated save back; true when it was written and verified. */
   commit(): Promise<boolean>;
