@@ -3,7 +3,8 @@
 
 import type { SimScenario } from '../simBench';
 import { business } from './business';
+import { playerDays } from './playerDays';
 import { street, streetLively } from './street';
 import { wholeDays } from './wholeDays';
 
-export const scenarios: readonly SimScenario[] = [wholeDays, business, street, streetLively];
+export const scenarios: readonly SimScenario[] = [wholeDays, business, street, streetLively, playerDays];
