@@ -35,6 +35,14 @@ function vehicle(sim: Sim, over: Partial<Vehicle> = {}): Vehicle {
   return v;
 }
 
+/** Runs one repair check on its own, away from the rest of the step; returns what it fixed. */
+function repair(sim: Sim, name: string): number {
+  sim.setupHealth();
+  const check = sim.guardian.checks.find((c) => c.name === name);
+  if (!check) throw new Error(`no repair check named ${name}`);
+  return check.run();
+}
+
 describe('negative cash', () => {
   it('turns a starting cash of −30 into 30 more wages owed at the first run', () => {
     const sim = new Sim({ ...defaultWorldConfig, startCoins: -30 });
@@ -107,30 +115,45 @@ describe('lots and orders', () => {
 });
 
 describe('stuck people', () => {
+  const walkingRoute = { pts: [], i: 0, tx: 0, ty: 0 };
+
   it.each([
-    ['walking far outside the view', { x: 5000, idleT: 35 }, 'gone'],
-    ['leaving for over a minute in view', { state: 'leaving', idleT: 61 }, 'gone'],
-    ['walking in view', { idleT: 35 }, 'walking'],
-  ])('a person %s is %s', (_name, over, state) => {
+    ['walking far outside the view', { x: 5000, idleT: 35 }],
+    ['walking back to its vehicle far outside the view', { state: 'back', x: -400, idleT: 30 }],
+    ['leaving for over a minute in view', { state: 'leaving', idleT: 61 }],
+  ])('removes a person %s', (_name, over) => {
     const sim = newWorld();
-    const p = onStreet(sim, 'passer', { ...over, route: { pts: [], i: 0, tx: 0, ty: 0 } });
-    stepFor(sim, 0.6);
-    expect(p.state).toBe(state);
-    if (state === 'walking') expect([p.route, p.idleT]).toEqual([null, 0]);
-    else expect(sim.personById(p.id)).toBeUndefined();
+    const p = onStreet(sim, 'passer', { ...over, route: walkingRoute });
+    expect(repair(sim, 'người kẹt')).toBe(1);
+    expect(p.state).toBe('gone');
+  });
+
+  it.each([
+    ['walking in view', { idleT: 35 }],
+    ['heading for a counter just outside the view', { state: 'toStall', x: 1300, idleT: 40 }],
+    ['leaving in view for under a minute', { state: 'leaving', idleT: 59 }],
+    ['walking in view for over a minute', { idleT: 61 }],
+  ])('drops the route of a person stuck %s and restarts its idle time', (_name, over) => {
+    const sim = newWorld();
+    const p = onStreet(sim, 'passer', { ...over, route: walkingRoute });
+    const state = p.state;
+    expect(repair(sim, 'người kẹt')).toBe(1);
+    expect([p.state, p.route, p.idleT]).toEqual([state, null, 0]);
   });
 
   it.each([
     ['in a scene', { cast: 'brawl' }],
+    ['reacting', { react: { kind: 'shelter', t: 60, t0: 60 } }],
     ['seated', { seated: true }],
     ['mounted', { mounted: true }],
     ['in another state', { state: 'ordered' }],
-    ['still for under 30 s', { idleT: 29 }],
+    ['still for under 30 s', { idleT: 29.9 }],
   ])('leaves a person %s alone', (_name, over) => {
     const sim = newWorld();
-    const p = onStreet(sim, 'passer', { x: 5000, idleT: 35, ...over });
-    stepFor(sim, 2.6);
-    expect(p.state).not.toBe('gone');
+    const p = onStreet(sim, 'passer', { x: 5000, idleT: 35, route: walkingRoute, ...over });
+    const before = { state: p.state, route: p.route, idleT: p.idleT };
+    expect(repair(sim, 'người kẹt')).toBe(0);
+    expect({ state: p.state, route: p.route, idleT: p.idleT }).toEqual(before);
   });
 });
 
@@ -140,58 +163,129 @@ describe('stuck vehicles', () => {
     const v = vehicle(sim, { x: 3000 });
     const rider = onStreet(sim, 'passer', { mounted: true, vehicleId: v.id, x: 3000 });
     v.riderId = rider.id;
-    stepFor(sim, 49);
-    expect(sim.vehicleById(v.id)).toBe(v);
-    stepFor(sim, 1);
-    expect(sim.vehicleById(v.id)).toBeUndefined();
-    expect(sim.personById(rider.id)).toBeUndefined();
+    // The first run only notes the odometer; each later one counts 3 s.
+    for (let i = 0; i < 16; i++) expect(repair(sim, 'xe kẹt')).toBe(0);
+    expect([v.state, rider.state]).toEqual(['moving', 'walking']);
+    expect(repair(sim, 'xe kẹt')).toBe(1);
+    expect([v.state, rider.state]).toEqual(['gone', 'gone']);
   });
 
-  it('never removes one stopped inside the view, or one that moves', () => {
+  it('never removes one stopped inside the view, or one that creeps on', () => {
     const sim = newWorld();
     const still = vehicle(sim, { x: 700 });
     const moving = vehicle(sim, { x: 3000 });
     for (let i = 0; i < 40; i++) {
-      moving.odometer += 10;
-      stepFor(sim, 3);
+      moving.odometer += 1.25;
+      expect(repair(sim, 'xe kẹt')).toBe(0);
     }
-    expect(sim.vehicles).toEqual([still, moving]);
+    expect([still.state, moving.state]).toEqual(['moving', 'moving']);
   });
+
+  it.each([
+    ['parked', { state: 'parked' as const }],
+    ['in a crash', { crash: {} }],
+    ['in the police yard', { yard: { mode: 'in' as const, t: 0, lotY: 0 } }],
+  ])('leaves a vehicle %s alone, however long it stands off screen', (_name, over) => {
+    const sim = newWorld();
+    const v = vehicle(sim, { x: 3000, ...over });
+    const state = v.state;
+    for (let i = 0; i < 20; i++) expect(repair(sim, 'xe kẹt')).toBe(0);
+    expect(v.state).toBe(state);
+    expect(sim.vehStuck.has(v.id)).toBe(false);
+  });
+
+  it('forgets the record of a vehicle that left the street', () => {
+    const sim = newWorld();
+    const v = vehicle(sim, { x: 3000 });
+    repair(sim, 'xe kẹt');
+    expect(sim.vehStuck.get(v.id)).toEqual({ odo: 120, t: 0 });
+    sim.vehicles = [];
+    repair(sim, 'xe kẹt');
+    expect(sim.vehStuck.size).toBe(0);
+  });
+});
+
+describe('riders sitting on parked vehicles', () => {
+  function parkedRider(sim: Sim, rider: Partial<Person> = {}, bike: Partial<Vehicle> = {}) {
+    const v = vehicle(sim, { state: 'parked', ...bike });
+    const p = onStreet(sim, 'resident', { mounted: true, state: 'riding', vehicleId: v.id, ...rider });
+    v.riderId = p.id;
+    return { v, p };
+  }
 
   it('drives off a rider who sits on a parked bike for over 40 s', () => {
     const sim = newWorld();
-    const release = vi.spyOn(sim, 'releaseVehicle');
-    const v = vehicle(sim, { state: 'parked' });
-    const rider = onStreet(sim, 'resident', { mounted: true, state: 'riding' });
-    v.riderId = rider.id;
-    stepFor(sim, 41);
+    const release = vi.spyOn(sim, 'releaseVehicle').mockImplementation(() => {});
+    const { v, p } = parkedRider(sim);
+    for (let i = 0; i < 20; i++) expect(repair(sim, 'xe đỗ ngồi lì')).toBe(0);
     expect(release).not.toHaveBeenCalled();
-    stepFor(sim, 1.5);
-    expect(release).toHaveBeenCalledWith(rider);
+    expect(sim.parkRide.get(v.id)).toBe(40);
+    expect(repair(sim, 'xe đỗ ngồi lì')).toBe(1);
+    expect(release).toHaveBeenCalledWith(p);
+    expect(sim.parkRide.has(v.id)).toBe(false);
+  });
+
+  it.each([
+    ['a rider of a kind that parks on purpose', { kind: 'police' }, {}],
+    ['a rider who is not on the bike', { mounted: false }, {}],
+    ['a rider getting off', { state: 'dismounting' }, {}],
+    ['a rider in a scene', { cast: 'raid' }, {}],
+    ['a bike moved by a scene', {}, { scripted: true }],
+    ['a bike in a crash', {}, { crash: {} }],
+  ])('leaves %s alone and keeps no record of it', (_name, rider, bike) => {
+    const sim = newWorld();
+    const release = vi.spyOn(sim, 'releaseVehicle');
+    const { v } = parkedRider(sim, rider, bike);
+    sim.parkRide.set(v.id, 38);
+    for (let i = 0; i < 25; i++) expect(repair(sim, 'xe đỗ ngồi lì')).toBe(0);
+    expect(release).not.toHaveBeenCalled();
     expect(sim.parkRide.has(v.id)).toBe(false);
   });
 });
 
 describe('animals and memory', () => {
-  it('calms a twitching animal and sends a free one to a new goal ahead', () => {
+  it.each([
+    [1, 0, 1050],
+    [-1, 0.5, 425],
+  ] as const)('calms a twitching animal facing %d and sends it to a new goal ahead (draw %d: x %d)', (dir, draw, goal) => {
     const sim = newWorld();
-    const cat = onStreet(sim, 'animal', { species: 'cat', jitter: 9, action: 'sit', brainT: 4, x: 800 });
-    stepFor(sim, 0.1);
-    expect(cat).toMatchObject({ jitter: 0, action: null, route: null, brainT: 0, brainCool: 20 });
-    expect(cat.stopX - 800).toBeGreaterThanOrEqual(250);
-    expect(cat.stopX - 800).toBeLessThan(500);
-    // The check first runs 0.04 s after installation, in the third step.
-    expect(sim.jitFixAt.get(cat.id)).toBeCloseTo(3 / 60, 9);
+    const cat = onStreet(sim, 'animal', {
+      species: 'cat',
+      jitter: 9,
+      action: 'sit',
+      seat: { x: 1, y: 2 },
+      brainT: 4,
+      route: { pts: [], i: 0, tx: 0, ty: 0 },
+      x: 800,
+      dir,
+    });
+    vi.spyOn(sim, 'rand').mockReturnValue(draw);
+    sim.elapsed = 12.5;
+    expect(repair(sim, 'thú giật')).toBe(1);
+    expect(cat).toMatchObject({ jitter: 0, action: null, seat: null, route: null, brainT: 0, brainCool: 20, stopX: goal });
+    expect(sim.jitFixAt.get(cat.id)).toBe(12.5);
   });
 
-  it('lets a following animal that twitches again within 20 s go its own way', () => {
+  it('leaves an animal that twitches less alone', () => {
+    const sim = newWorld();
+    const cat = onStreet(sim, 'animal', { species: 'cat', jitter: 7.9, action: 'sit', stopX: 900 });
+    expect(repair(sim, 'thú giật')).toBe(0);
+    expect(cat).toMatchObject({ jitter: 7.9, action: 'sit', stopX: 900 });
+  });
+
+  it.each([
+    ['within 20 s', 19.9, { followId: null, state: 'leaving', exitX: -380 }],
+    ['after 20 s', 20, { followId: 77, state: 'walking' }],
+  ])('a following animal that twitches again %s of its last fix: %o', (_name, later, outcome) => {
     const sim = newWorld();
     const dog = onStreet(sim, 'animal', { species: 'dog', jitter: 9, followId: 77, dir: -1 });
-    stepFor(sim, 0.1);
-    expect(dog.followId).toBe(77);
+    sim.elapsed = 5;
+    expect(repair(sim, 'thú giật')).toBe(1);
+    expect(dog).toMatchObject({ followId: 77, state: 'walking' });
+    sim.elapsed = 5 + later;
     dog.jitter = 8;
-    stepFor(sim, 1);
-    expect(dog).toMatchObject({ followId: null, state: 'leaving', exitX: -380 });
+    expect(repair(sim, 'thú giật')).toBe(1);
+    expect(dog).toMatchObject(outcome);
   });
 
   it('keeps the 2500 strongest bonds and forgets the grumbles of people who left', () => {
