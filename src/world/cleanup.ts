@@ -20,8 +20,9 @@ simMethods({
       if (!vehicle || !vehicleKinds.has(vehicle.defId)) continue;
       if (helmetShapes.has(vehicleKinds.get(vehicle.defId).shape)) p.look = { ...p.look, head: 'helmet' };
     }
-    // New lists rather than edits, so the id indexes notice the change.
-    this.people = this.people.filter((p) => p.state !== 'gone');
-    this.vehicles = this.vehicles.filter((v) => v.state !== 'gone');
+    // New lists rather than edits, so the id indexes notice the change; a list
+    // nobody left is kept, and its index with it.
+    if (this.people.some((p) => p.state === 'gone')) this.people = this.people.filter((p) => p.state !== 'gone');
+    if (this.vehicles.some((v) => v.state === 'gone')) this.vehicles = this.vehicles.filter((v) => v.state !== 'gone');
   },
 });
