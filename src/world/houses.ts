@@ -3,7 +3,7 @@
 // shop or both, with the shop kind its key picks.
 
 import { blockLeft, blockWidth, fnv1a, houseIndex, houseUse, shopFrontage, specialBlocks } from '../boot/shared';
-import type { HouseUse } from '../boot/shared';
+import type { Frontage, HouseUse, WorldConfig } from '../boot/shared';
 import { shopCatalog } from '../content';
 import type { ShopDef } from '../content';
 import { simMethods } from './extendSim';
@@ -52,17 +52,64 @@ function vacancyHash(key: string): number {
   return h;
 }
 
-function makeHouse(sim: Sim, key: string, x: number, w: number, use: HouseUse, corner: boolean): House {
-  const front = shopFrontage(x, w, use, corner);
+/** What a house is whatever happens on the street: worked out once per street layout. */
+interface HousePlot {
+  key: string;
+  no: number;
+  x: number;
+  w: number;
+  use: HouseUse;
+  shop: ShopDef;
+  front: Frontage;
+  /** One of the few shop houses whose key leaves it standing empty. */
+  emptyByKey: boolean;
+}
+
+interface StreetPlan {
+  corner: HousePlot;
+  /** The house plots of each block, none for a landmark block. */
+  blocks: HousePlot[][];
+}
+
+const plans = new WeakMap<WorldConfig, StreetPlan>();
+
+function plot(sim: Sim, key: string, x: number, w: number, use: HouseUse, corner: boolean): HousePlot {
+  const emptyByKey = use !== 'home' && !key.startsWith('t0-') && vacancyHash(key) % 7 === 3;
+  return { key, no: houseIndex(key), x, w, use, shop: sim.shopFor(key), front: shopFrontage(x, w, use, corner), emptyByKey };
+}
+
+function streetPlan(sim: Sim): StreetPlan {
+  const cfg = sim.config;
+  let plan = plans.get(cfg);
+  if (plan) return plan;
+  const blocks: HousePlot[][] = [];
+  for (let block = 0; block < STREET_BLOCKS; block++) {
+    const start = blockLeft(cfg, block);
+    blocks.push(
+      specialBlocks.has(block)
+        ? []
+        : cfg.houseLots.map((lot, index) => {
+            const key = `t${block}-${index}`;
+            return plot(sim, key, start + lot.x, lot.w, houseUse(key), false);
+          }),
+    );
+  }
+  plan = { corner: plot(sim, CORNER_KEY, cfg.cornerHouse.x, cfg.cornerHouse.w, 'shop', true), blocks };
+  plans.set(cfg, plan);
+  return plan;
+}
+
+function makeHouse(sim: Sim, plot: HousePlot): House {
+  const { key, x, w, use, front } = plot;
   const shopDoor = front.shopX + front.shopW / 2;
   const house: House = {
     key,
-    no: houseIndex(key),
+    no: plot.no,
     x,
     w,
     center: x + w / 2,
     door: use === 'home' && front.homeDoorX !== null ? front.homeDoorX : shopDoor,
-    shop: sim.shopFor(key),
+    shop: plot.shop,
     use,
     shopX: front.shopX,
     shopW: front.shopW,
@@ -71,8 +118,7 @@ function makeHouse(sim: Sim, key: string, x: number, w: number, use: HouseUse, c
     locked: null,
   };
   hideBehindStalls(sim, house);
-  house.vacant =
-    (use !== 'home' && !key.startsWith('t0-') && vacancyHash(key) % 7 === 3) || sim.vacated.includes(key);
+  house.vacant = plot.emptyByKey || sim.vacated.includes(key);
   return house;
 }
 
@@ -98,23 +144,15 @@ function hideBehindStalls(sim: Sim, house: House): void {
 simMethods({
   houses(from?: number, to?: number): House[] {
     const cfg = this.config;
+    const plan = streetPlan(this);
     const left = from ?? this.viewLeft - 300;
     const right = to ?? this.viewRight + 300;
     const list: House[] = [];
-    const overlaps = (x: number, w: number) => x < right && x + w > left;
-    if (overlaps(cfg.cornerHouse.x, cfg.cornerHouse.w)) {
-      list.push(makeHouse(this, CORNER_KEY, cfg.cornerHouse.x, cfg.cornerHouse.w, 'shop', true));
-    }
+    const overlaps = (p: HousePlot) => p.x < right && p.x + p.w > left;
+    if (overlaps(plan.corner)) list.push(makeHouse(this, plan.corner));
     for (let block = Math.max(0, Math.floor((left - cfg.crossWidth) / blockWidth)); block < STREET_BLOCKS; block++) {
-      const start = blockLeft(cfg, block);
-      if (start >= right) break;
-      if (specialBlocks.has(block)) continue;
-      cfg.houseLots.forEach((lot, index) => {
-        const x = start + lot.x;
-        if (!overlaps(x, lot.w)) return;
-        const key = `t${block}-${index}`;
-        list.push(makeHouse(this, key, x, lot.w, houseUse(key), false));
-      });
+      if (blockLeft(cfg, block) >= right) break;
+      for (const p of plan.blocks[block]) if (overlaps(p)) list.push(makeHouse(this, p));
     }
     return list;
   },
