@@ -138,22 +138,27 @@ describe('end of day', () => {
     const setStaff = vi.spyOn(sim, 'setStaff');
     sim.slots[0].stallId = 'xoi';
     sim.slots[0].staff = 1;
-    sim.wageOwed = 40;
-    sim.coins = 12.4;
+    sim.wageOwed = 100;
+    sim.coins = 30.7;
     for (let day = 1; day <= 3; day++) {
       sim.phase = 'open';
       sim.endDay();
     }
     expect(sim.unpaidDays).toBe(3);
+    // Each close pays what the cash allows: 30 % of it is kept back until two
+    // closes have gone unpaid, then the whole of it goes.
     expect(events.filter((e) => e.verb === 'wageOwed').map((e) => e.data)).toEqual([
-      { owed: 40, days: 1, kept: 12 },
-      { owed: 40, days: 2, kept: 12 },
+      { owed: 79, days: 1, kept: 10 },
+      { owed: 73, days: 2, kept: 4 },
     ]);
+    expect(sim.coins).toBeCloseTo(0.7, 9);
     expect(setStaff).toHaveBeenCalledWith(0, 0);
-    expect(events.find((e) => e.verb === 'staffQuit')?.data).toEqual({ owed: 40 });
+    expect(sim.slots[0].staff).toBe(0);
+    expect(events.find((e) => e.verb === 'staffQuit')?.data).toEqual({ owed: 70 });
     sim.wageOwed = 0;
     sim.endDay();
     expect(sim.unpaidDays).toBe(0);
+    expect(events.filter((e) => e.verb === 'dayEnded').map((e) => e.data.wages)).toEqual([21, 6, 3, 0]);
   });
 
   it('tells the landlord of a lot with litter piled around its counter', () => {
@@ -193,7 +198,10 @@ describe('start of day', () => {
     sim.scaredUntil = 200;
     sim.sweptAt = 12;
     sim.neighborGear.set('t1-0', { seizedUntil: 9, packed: true, taken: 2 });
-    sim.workers.push(worker({ shift: 'off' }), worker({ id: 'slot-0-1', index: 1, shift: 'off' }));
+    sim.workers.push(
+      worker({ shift: 'off', servingId: 7, work: { steps: [], step: 0, t: 0 } }),
+      worker({ id: 'slot-0-1', index: 1, shift: 'off', task: { kind: 'stall', slot: 0 } }),
+    );
     const gain = vi.spyOn(sim.soc, 'gain');
     sim.startDay();
     expect([sim.day, sim.clock, sim.phase]).toEqual([5, 0, 'open']);
@@ -207,9 +215,12 @@ describe('start of day', () => {
     expect(sim.sweepAt).toBeLessThan(17);
     expect(sim.powerAt === -1 || (sim.powerAt >= 8 && sim.powerAt < 16)).toBe(true);
     expect(sim.neighborGear.get('t1-0')).toEqual({ seizedUntil: 9, packed: false, taken: 0 });
-    expect(sim.workers.map((w) => [w.shift, w.x, w.y])).toEqual([
-      ['arriving', -380, 1470],
-      ['arriving', 2000, 1470],
+    // Even posts come in from the left, odd ones from the right, each from off
+    // screen beside its own post: the second stands 70 px left of the counter.
+    const secondPost = sim.counterX(sim.slots[0]) - 70;
+    expect(sim.workers.map((w) => [w.shift, w.x, w.y, w.task, w.work, w.servingId])).toEqual([
+      ['arriving', -380, 1470, null, null, null],
+      ['arriving', secondPost + 700, 1470, null, null, null],
     ]);
     expect(gain).toHaveBeenCalledWith(12, 'help', 2, 5);
     expect(sim.angel.at).toBe(-1);
