@@ -1,6 +1,8 @@
 import { describe, expect, it, vi } from 'vitest';
 import { defaultWorldConfig } from '../../boot/shared';
 import { Sim, accountBalance, checkBooks, postEntry, type Person, type Vehicle } from '../index';
+import { dishesOf } from '../../content';
+import { finishDish } from '../business/sales/serving';
 import { newWorld, stepFor } from './worldFixture';
 
 const look = { shirt: 0, pants: 0, head: 'hair', accent: 0, top: 'tee' };
@@ -154,6 +156,54 @@ describe('stuck people', () => {
     const before = { state: p.state, route: p.route, idleT: p.idleT };
     expect(repair(sim, 'người kẹt')).toBe(0);
     expect({ state: p.state, route: p.route, idleT: p.idleT }).toEqual(before);
+  });
+});
+
+describe('customers setting off after a long wait', () => {
+  // Waiting at a counter or the stand is standing still too; the time spent
+  // there must not count as being stuck once the customer walks off.
+  function waitedLong(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
+    return onStreet(sim, kind, { state: 'ordered', x: 800, y: 1300, idleT: 65, ...over });
+  }
+
+  it.each([
+    ['sent away on foot', 'leaving', (sim: Sim, p: Person) => sim.sendAway(p, false)],
+    [
+      'sent back to its parked bike',
+      'back',
+      (sim: Sim, p: Person) => {
+        p.vehicleId = vehicle(sim, { state: 'parked', x: 700 }).id;
+        sim.sendAway(p, true);
+      },
+    ],
+    [
+      'served its dish',
+      'leaving',
+      (sim: Sim, p: Person) => {
+        const slot = sim.slots[0];
+        slot.stallId = 'xoi';
+        p.slotIndex = 0;
+        p.state = 'served';
+        finishDish(sim, slot, p, dishesOf('xoi', 1)[0], 0, 'Lan', null);
+      },
+    ],
+    [
+      'sold its ticket',
+      'leaving',
+      (sim: Sim, p: Person) => {
+        p.state = 'buying';
+        p.goodsId = 'veso';
+        sim.hero.carried.set('veso', 5);
+        sim.completeSale(p, true);
+      },
+    ],
+  ])('a customer %s is not taken for stuck', (_name, state, setOff) => {
+    const sim = newWorld();
+    const p = waitedLong(sim, 'stall');
+    setOff(sim, p);
+    expect(p.state).toBe(state);
+    expect(repair(sim, 'người kẹt')).toBe(0);
+    expect(p.state).toBe(state);
   });
 });
 

@@ -3,6 +3,7 @@
 
 import { simMethods } from '../extendSim';
 import type { Person } from '../records';
+import { setOff } from '../walking';
 
 declare module '../Sim' {
   interface Sim {
@@ -52,7 +53,7 @@ simMethods({
     if (p.mounted) {
       this.releaseVehicle(p);
     } else if (p.vehicleId !== null && this.vehicleById(p.vehicleId)) {
-      p.state = 'back';
+      setOff(p, 'back');
     } else {
       this.leaveStreet(p, this.rand() < 0.5 ? -1 : 1);
     }

@@ -11,4 +11,4 @@ import './following';
 export { findPath, pathStats, setPathClock, CELL, MAX_CELLS, MAX_POPS } from './findPath';
 export type { WalkBox } from './obstacles';
 export { STOP_KINDS } from './laneWalk';
-export { gaitPace } from './leaving';
+export { gaitPace, setOff } from './leaving';

@@ -19,6 +19,15 @@ const TOWARD_EXIT = 60;
 const TURN_NEAR = 40;
 const FAR_AWAY = 100000;
 
+/**
+ * Sends a person on its way. Waiting at a counter, a door or a stop is standing
+ * still too, and must not count against it as being stuck once it walks off.
+ */
+export function setOff(p: Person, state: 'leaving' | 'back'): void {
+  p.state = state;
+  p.idleT = 0;
+}
+
 /** Pace of a walker on its own: joggers run, the elderly take their time. */
 export function gaitPace(p: Person): number {
   if (p.gait === 'jog') return 2.1;
@@ -55,7 +64,7 @@ registerStates({
 
 simMethods({
   leaveStreet(p: Person, dir: -1 | 1): void {
-    p.state = 'leaving';
+    setOff(p, 'leaving');
     p.dir = dir;
     p.exitX = this.offscreenX(dir, p.x);
   },

@@ -8,6 +8,7 @@ import type { Dish } from '../../../content';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person, Slot, WorkSeq, Worker } from '../../records';
+import { setOff } from '../../walking';
 import { stallOf } from '../stallNames';
 import { saleTexts } from '../texts';
 import { heroSpeaking } from './speech';
@@ -77,10 +78,10 @@ export function finishDish(
   person.holding = dish.id;
   if (!server && !heroSpeaking(sim.hero)) sim.talk(sim.hero, 'hero.serveName', LINE_CHANCE);
   if (person.vehicleId !== null) {
-    person.state = 'back';
+    setOff(person, 'back');
   } else {
     const away = person.x >= sim.counterX(slot) ? 1 : -1;
-    person.state = 'leaving';
+    setOff(person, 'leaving');
     person.exitX = sim.offscreenX(away, person.x);
   }
   sim.maybeDineIn(person, slot);

@@ -7,6 +7,7 @@ import type { GoodsDef } from '../../../content';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
+import { setOff } from '../../walking';
 import { saleTexts } from '../texts';
 import { heroSays, heroSpeaking } from './speech';
 
@@ -36,7 +37,7 @@ function sendOff(sim: Sim, person: Person): void {
     sim.releaseVehicle(person);
     return;
   }
-  person.state = 'leaving';
+  setOff(person, 'leaving');
   person.exitX = sim.offscreenX(person.dir, person.x);
 }
 
