@@ -27,6 +27,8 @@ declare module '../Sim' {
     stallOpen(slot: Slot): boolean;
     /** Where the lot's n-th table stands. */
     tableAt(slot: Slot, n: number): { x: number; y: number };
+    /** Where the tables set out at the lot stand. */
+    tablePlaces(slot: Slot): Array<{ x: number; y: number }>;
     /** The tables set out at the lot, with whoever dines at each. */
     tableSpots(slot: Slot): TableSpot[];
   }
@@ -74,14 +76,17 @@ simMethods({
     return { x: this.counterX(slot) + dx, y: this.config.standY + dy };
   },
 
-  tableSpots(slot: Slot): TableSpot[] {
-    const spots: TableSpot[] = [];
+  tablePlaces(slot: Slot): Array<{ x: number; y: number }> {
+    const places: Array<{ x: number; y: number }> = [];
     const out = Math.min(slot.tablesOut, Sim.TABLE_LAYOUT.length);
-    for (let k = 0; k < out; k++) {
-      const { x, y } = this.tableAt(slot, k);
+    for (let k = 0; k < out; k++) places.push(this.tableAt(slot, k));
+    return places;
+  },
+
+  tableSpots(slot: Slot): TableSpot[] {
+    return this.tablePlaces(slot).map(({ x, y }, k) => {
       const diner = this.people.find((p) => p.state === 'dining' && p.slotIndex === slot.index && p.stopX === k);
-      spots.push({ slot: slot.index, k, x, y, seatedId: diner ? diner.id : null });
-    }
-    return spots;
+      return { slot: slot.index, k, x, y, seatedId: diner ? diner.id : null };
+    });
   },
 });

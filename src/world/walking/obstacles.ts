@@ -70,7 +70,7 @@ function gearWidth(kind: string): number {
 function lotTables(sim: Sim): Array<WalkBox & { sx: number; sy: number }> {
   const tables: Array<WalkBox & { sx: number; sy: number }> = [];
   for (const slot of sim.ownedSlots) {
-    for (const spot of sim.tableSpots(slot)) tables.push({ ...tableBox(spot.x, spot.y), sx: spot.x, sy: spot.y });
+    for (const { x, y } of sim.tablePlaces(slot)) tables.push({ ...tableBox(x, y), sx: x, sy: y });
   }
   return tables;
 }
