@@ -9,6 +9,7 @@ export function canvasTexture(
   resolution: number,
   draw: (ctx: CanvasRenderingContext2D) => void,
   host: ArtHost = browserArtHost,
+  label?: string,
 ): Texture {
   const canvas = host.createCanvas();
   canvas.width = Math.ceil(w * resolution);
@@ -21,5 +22,5 @@ export function canvasTexture(
   }
   ctx.scale(resolution, resolution);
   draw(ctx);
-  return new Texture({ source: host.textureSource(canvas, resolution) });
+  return new Texture({ source: host.textureSource(canvas, resolution), label });
 }

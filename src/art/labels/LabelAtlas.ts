@@ -1,6 +1,7 @@
 import { Rectangle, Texture, TextStyle } from 'pixi.js';
 import type { ArtHost } from '../ArtHost';
 import { AtlasPage } from '../AtlasPage';
+import { canvasTexture } from '../display/canvasTexture';
 import type { Cell } from '../ShelfPacker';
 import { isPlainText, isTintableStyle, styleSignature } from './labelStyle';
 import type { RemakeSprite } from './RemakeSprite';
@@ -107,20 +108,8 @@ export class LabelAtlas {
 
   /** A label on a canvas of its own; the empty texture, uncached, when no canvas can be had. */
   single(key: string, w: number, h: number, draw: LabelDraw, cache: Map<string, Texture>): Texture {
-    const r = this.resolution;
-    const canvas = this.host.createCanvas();
-    canvas.width = Math.ceil(w * r);
-    canvas.height = Math.ceil(h * r);
-    const ctx = canvas.getContext('2d');
-    if (!ctx) {
-      canvas.width = 0;
-      canvas.height = 0;
-      return Texture.EMPTY;
-    }
-    ctx.scale(r, r);
-    draw(ctx);
-    const texture = new Texture({ source: this.host.textureSource(canvas, r), label: key });
-    cache.set(key, texture);
+    const texture = canvasTexture(w, h, this.resolution, draw, this.host, key);
+    if (texture !== Texture.EMPTY) cache.set(key, texture);
     return texture;
   }
 
