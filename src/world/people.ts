@@ -29,6 +29,61 @@ const trades = new Set(['sweeper', 'electric', 'supplier']);
 /** Without a customer kind a person waits this long. */
 const DEFAULT_PATIENCE = 30;
 
+/**
+ * Every field a person may come to hold later, unset. Each new person starts
+ * with all of them, so that all people share one layout and the engine's
+ * property caches stay small; a field is cleared by setting it to undefined,
+ * never by deleting it. A new optional field of `Person` belongs here too.
+ */
+const LATER_FIELDS: Partial<Person> = Object.freeze({
+  rid: undefined,
+  female: undefined,
+  uniform: undefined,
+  pal: undefined,
+  react: undefined,
+  cast: undefined,
+  scene: undefined,
+  route: undefined,
+  idleT: undefined,
+  idleAt: undefined,
+  idleY: undefined,
+  jitter: undefined,
+  jitX: undefined,
+  jitDir: undefined,
+  approach: undefined,
+  onSpot: undefined,
+  standSpot: undefined,
+  sayKey: undefined,
+  saySeen: undefined,
+  sayQueue: undefined,
+  eyed: undefined,
+  metAt: undefined,
+  fume: undefined,
+  bulk: undefined,
+  reward: undefined,
+  prize: undefined,
+  neighborKey: undefined,
+  bill: undefined,
+  dash: undefined,
+  bolt: undefined,
+  brainT: undefined,
+  brainCool: undefined,
+  lastSeen: undefined,
+  stillT: undefined,
+  binId: undefined,
+  binAt: undefined,
+  kf: undefined,
+  kfCool: undefined,
+  bornHour: undefined,
+  pillion: undefined,
+  mover: undefined,
+  moverAt: undefined,
+  seat: undefined,
+  goal: undefined,
+  aim: undefined,
+  postT: undefined,
+});
+
 simMethods({
   newPerson(
     kind: string,
@@ -82,6 +137,7 @@ simMethods({
       breed: null,
       action: null,
       roam: 0,
+      ...LATER_FIELDS,
       ...traits,
     };
     if (civilians.has(kind) && !person.species && !person.vendor) this.assignResident(person);

@@ -135,6 +135,7 @@ export interface Person {
   action: string | null;
   roam: number;
 
+  // Each optional field is also listed, unset, in every new person (people.ts).
   rid?: number;
   female?: boolean;
   uniform?: 'cop' | 'csgt' | 'militia';

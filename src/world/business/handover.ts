@@ -81,7 +81,7 @@ simMethods({
       if (!porter) continue;
       porter.holding = null;
       porter.action = null;
-      delete porter.scene;
+      porter.scene = undefined;
       porter.state = 'leaving';
       porter.exitX = this.offscreenX(porter.x < counter ? -1 : 1, porter.x);
     }

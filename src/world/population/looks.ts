@@ -116,7 +116,7 @@ simMethods({
       p.look = { shirt: 0x3f7fb5, pants: 0x2f3b4c, head: helmet ? 'helmet' : 'coi', accent: 0x3f7fb5, top: 'militia' };
     }
     p.grumpy = false;
-    delete p.rid;
+    p.rid = undefined;
     this.bindRole(p, p.uniform);
   },
 });

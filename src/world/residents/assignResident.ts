@@ -83,7 +83,7 @@ simMethods({
   },
 
   reassign(person: Person, houseKey?: string): void {
-    delete person.rid;
+    person.rid = undefined;
     this.assignResident(person, houseKey);
   },
 });

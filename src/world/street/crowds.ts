@@ -53,7 +53,7 @@ simMethods({
     const react = person.react;
     if (!react) return;
     react.t -= dt;
-    if (react.t <= 0) delete person.react;
+    if (react.t <= 0) person.react = undefined;
   },
   bystander(person: Person): boolean {
     if (person.uniform || person.kind === 'police' || person.cast || person.react) return false;

@@ -51,7 +51,7 @@ function flee(sim: Sim, a: Person, dt: number): boolean {
   a.roam = 0;
   a.brainCool = 30;
   a.aim = null;
-  delete a.bolt;
+  a.bolt = undefined;
   return true;
 }
 

@@ -150,7 +150,7 @@ registerStates({
   sweeping(sim, p, dt) {
     if (p.kf !== undefined) {
       if (sim.sweeperKungfu(p, dt)) return;
-      delete p.kf;
+      p.kf = undefined;
     }
     if (p.qty === OFF) offDuty(sim, p, dt);
     else if (p.qty === SWEEPING) sweep(sim, p, dt);

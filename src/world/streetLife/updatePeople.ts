@@ -87,7 +87,7 @@ function ride(sim: Sim, p: Person): void {
 function stepPerson(sim: Sim, p: Person, dt: number, decay: number): void {
   if (p.state !== 'walking') p.approach = false;
   measure(p, dt, decay);
-  if (p.standSpot !== undefined && !COUNTER_STATES.has(p.state)) delete p.standSpot;
+  if (p.standSpot !== undefined && !COUNTER_STATES.has(p.state)) p.standSpot = undefined;
   checkDoor(sim, p);
   speech(p, dt);
   if (p.cast) return;

@@ -244,7 +244,7 @@ function leave(sim: Sim, tow: TowScene, landlord: Person | undefined, crew: Pers
   if (landlord && passes(tow.t, dt, 1)) {
     pose(landlord, null);
     landlord.holding = null;
-    delete landlord.cast;
+    landlord.cast = undefined;
     sim.leaveStreet(landlord, landlord.x < sim.hero.x ? -1 : 1);
   }
   const allGone = crew.every((p) => p.state === 'gone') && (!landlord || landlord.state === 'gone');

@@ -32,7 +32,7 @@ export function passes(st: number, dt: number, t: number): boolean {
 export function speakText(who: Speaking, text: string, secs: number): void {
   who.say = text;
   who.sayTimer = secs;
-  delete who.sayKey;
+  who.sayKey = undefined;
 }
 
 export interface CastSpec {
@@ -93,7 +93,7 @@ export function faceEachOther(a: Person, hero: Hero): void {
 
 export function pose(p: Person, scene: ScenePose | null): void {
   if (scene) p.scene = scene;
-  else delete p.scene;
+  else p.scene = undefined;
 }
 
 /** A pop over the actor. */
@@ -117,7 +117,7 @@ export function walkOff(sim: Sim, p: Person, st: number, dt: number): boolean {
 export function dismissCast(sim: Sim, cast: string, keep: ReadonlySet<number> = new Set()): void {
   for (const p of sim.people) {
     if (p.cast !== cast || p.state === 'gone' || keep.has(p.id)) continue;
-    delete p.cast;
+    p.cast = undefined;
     pose(p, null);
     p.holding = null;
     sim.leaveStreet(p, p.x < sim.hero.x ? -1 : 1);

@@ -141,7 +141,7 @@ simMethods({
     if (!liq) return;
     const buyer = this.personLive(liq.buyer);
     if (buyer) {
-      delete buyer.cast;
+      buyer.cast = undefined;
       this.leaveStreet(buyer, buyer.x < liq.cx ? -1 : 1);
     }
     driveOff(this, this.vehicleById(liq.truck));

@@ -74,7 +74,7 @@ function next(liq: Liquidation, phase: LiquidationPhase): void {
 function finish(sim: Sim, liq: Liquidation): void {
   const buyer = sim.personLive(liq.buyer);
   if (buyer) {
-    delete buyer.cast;
+    buyer.cast = undefined;
     pose(buyer, null);
     sim.leaveStreet(buyer, buyer.x < liq.cx ? -1 : 1);
   }
@@ -222,7 +222,7 @@ function retail(sim: Sim, liq: Liquidation, slot: Slot, dt: number): void {
   liq.retailPaid += liq.price;
   sim.talk(neighbour, 'liq.retailThanks');
   neighbour.holding = sold;
-  delete neighbour.cast;
+  neighbour.cast = undefined;
   sim.leaveStreet(neighbour, neighbour.x < hero.x ? -1 : 1);
   liq.buyer = null;
   liq.t = 0;

@@ -144,7 +144,7 @@ simMethods({
 
     if (f >= ev.end) {
       st.ev = null;
-      if (!side) delete person.scene;
+      if (!side) person.scene = undefined;
       return Boolean(side && worker && Math.hypot(worker.x - spot.bx, worker.y - spot.by) > ARRIVED);
     }
     return Boolean(ev.pause);
@@ -152,7 +152,7 @@ simMethods({
 
   serviceDone(slot: Slot, person: Person, worker: Worker | null): void {
     const script = slot.stallId ? this.serviceSceneFor(slot.stallId) : null;
-    delete person.scene;
+    person.scene = undefined;
     person.seated = false;
     const st = this.serviceSt[slot.index];
     if (script) {

@@ -127,7 +127,7 @@ function stepPayout(sim: Sim, payout: Payout, figure: Person, dt: number): boole
     figure.scene = (payout.handed ?? 0) > 0 ? { look, hold: 'envelope' } : { look };
     if (payout.t > THANKS_AT) {
       say(figure, staffTexts.leaverThanks, THANKS_SECS);
-      delete figure.scene;
+      figure.scene = undefined;
       payout.phase = 'leave';
       payout.t = 0;
       figure.exitX = sim.offscreenX(side, figure.x);

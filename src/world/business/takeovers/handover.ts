@@ -164,7 +164,7 @@ function endScene(sim: Sim, owner: Person | undefined): void {
   sim.hero.pose = 'idle';
   sim.dropStage();
   if (!owner) return;
-  delete owner.cast;
+  owner.cast = undefined;
   pose(owner, null);
   owner.action = null;
   owner.holding = null;

@@ -61,7 +61,7 @@ function endVisit(sim: Sim, p: Person | undefined): void {
   sim.takeoverAsk = false;
   sim.dropStage();
   if (p) {
-    delete p.cast;
+    p.cast = undefined;
     pose(p, null);
     sim.leaveStreet(p, p.x < sim.hero.x ? -1 : 1);
   }
