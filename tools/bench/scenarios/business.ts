@@ -5,6 +5,7 @@
 import { goodsCatalog } from '../../../src/content';
 import type { Person, Sim } from '../../../src/world/index';
 import type { SimScenario } from '../simBench';
+import { seedCapital } from './seedCapital';
 
 /** Seconds of simulation between two ticket sales. */
 const SALE_EVERY = 2;
@@ -25,8 +26,7 @@ export const business: SimScenario = {
   setup(sim) {
     nextSale = 0;
     sim.questsDone.add('veso.man1');
-    sim.coins += 2000;
-    sim.book('thu', 'invest', 'Nhà đầu tư rót vốn · Vốn mồi khởi nghiệp', 2000);
+    seedCapital(sim, 2000);
     sim.buildStall(0, 'xoi');
     const lot = sim.slots[0];
     sim.paySetup(lot);

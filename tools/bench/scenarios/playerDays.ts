@@ -4,6 +4,7 @@
 // talk, at the default liveliness.
 
 import type { SimScenario } from '../simBench';
+import { seedCapital } from './seedCapital';
 
 const STALL = 'xoi';
 const STAFF = 2;
@@ -13,8 +14,7 @@ export const playerDays: SimScenario = {
   days: 2,
   setup(sim) {
     sim.questsDone.add('veso.man1');
-    sim.coins += 3000;
-    sim.book('thu', 'invest', 'Nhà đầu tư rót vốn · Vốn mồi khởi nghiệp', 3000);
+    seedCapital(sim, 3000);
     sim.buildStall(0, STALL);
   },
   between(sim) {

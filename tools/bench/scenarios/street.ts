@@ -9,6 +9,7 @@ import { MIDDLE_LIVELINESS } from '../../../src/world/population';
 import type { Liveliness } from '../../../src/world/population';
 import { pathStats, setPathClock } from '../../../src/world/walking';
 import type { SimScenario } from '../simBench';
+import { seedCapital } from './seedCapital';
 
 const STALLS = ['caphe', 'banhmi'];
 const STEP = 1 / 60;
@@ -17,8 +18,7 @@ const LIVELIEST: Liveliness = Object.freeze({ mult: 1.7, effective: 2 });
 let searchesBefore = { calls: 0, ms: 0 };
 
 function openStalls(sim: Sim): void {
-  sim.coins += 5000;
-  sim.book('thu', 'invest', 'Nhà đầu tư rót vốn · Vốn mồi khởi nghiệp', 5000);
+  seedCapital(sim, 5000);
   STALLS.forEach((stall, index) => {
     sim.buildStall(index, stall);
     const lot = sim.slots[index];
