@@ -9,6 +9,7 @@ namespace quenvale::ota {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entries_below;
 using testing::make_zip;
 using testing::read_file;
 using testing::temp_dir;
@@ -62,16 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class UnpackArchive : public ::testing::Test {
 protected:
-  // Entries of the folder, as paths relative to it.
-  std::vector<std::string> listing() const {
-    std::vector<std::string> names;
-    for (const auto& item : fs::recursive_directory_iterator(m_folder)) {
-      names.push_back(fs::relative(item.path(), m_folder).string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
   temp_dir m_root;
   fs::path m_folder = m_root.path() / "b1.tmp";
 
@@ -85,8 +76,9 @@ TEST_F(UnpackArchive, WritesEveryEntryWithItsPath) {
                            {"fonts/Mali.ttf", std::string(3000, '\x7f')},
                            {"empty.txt", ""}});
   ASSERT_TRUE(unpack_archive(archive, m_folder));
-  EXPECT_EQ(listing(), (std::vector<std::string>{"assets", "assets/app.js", "empty.txt", "fonts",
-                                                 "fonts/Mali.ttf", "index.html"}));
+  EXPECT_EQ(entries_below(m_folder),
+            (std::vector<std::string>{"assets", "assets/app.js", "empty.txt", "fonts",
+                                      "fonts/Mali.ttf", "index.html"}));
   EXPECT_EQ(read_file(m_folder / "assets/app.js"), "console.log(1)");
   EXPECT_EQ(read_file(m_folder / "fonts/Mali.ttf"), std::string(3000, '\x7f'));
 }
@@ -107,7 +99,7 @@ TEST_P(UnpackRefuses, BeforeWritingAnything) {
   auto unpacked = unpack_archive(archive, m_folder);
   ASSERT_FALSE(unpacked);
   EXPECT_EQ(unpacked.error_text(), GetParam().error);
-  EXPECT_TRUE(listing().empty());
+  EXPECT_TRUE(entries_below(m_folder).empty());
   EXPECT_FALSE(fs::exists(m_root.path() / "x"));
 }
 
@@ -134,7 +126,7 @@ TEST_F(UnpackArchive, RefusesMoreEntriesThanTheLimitBeforeWriting) {
   auto unpacked = unpack_archive(make_zip(entries), m_folder);
   ASSERT_FALSE(unpacked);
   EXPECT_EQ(unpacked.error_text(), "archive holds more than 20000 entries");
-  EXPECT_TRUE(listing().empty());
+  EXPECT_TRUE(entries_below(m_folder).empty());
 }
 
 TEST_F(UnpackArchive, RefusesMoreUnpackedBytesThanTheLimitBeforeWriting) {
@@ -144,7 +136,7 @@ TEST_F(UnpackArchive, RefusesMoreUnpackedBytesThanTheLimitBeforeWriting) {
   auto unpacked = unpack_archive(archive, m_folder);
   ASSERT_FALSE(unpacked);
   EXPECT_EQ(unpacked.error_text(), "archive unpacks to more than 268435456 bytes");
-  EXPECT_TRUE(listing().empty());
+  EXPECT_TRUE(entries_below(m_folder).empty());
 }
 
 TEST_F(UnpackArchive, LimitsCountEntriesAndBytesUpToTheirValue) {

@@ -20,6 +20,7 @@ namespace quenvale::native_update {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entries_below;
 using testing::openssl_base64;
 using testing::read_file;
 using testing::rig_site;
@@ -54,15 +55,6 @@ protected:
     m_rig.on(installer_at, {{"status", 200}, {"body_b64", openssl_base64(bytes)}});
   }
 
-  // What the temporary folder holds, recursively, relative to it.
-  std::vector<std::string> temporary_entries() const {
-    std::vector<std::string> names;
-    for (const auto& item : fs::recursive_directory_iterator(m_temporary.path())) {
-      names.push_back(fs::relative(item.path(), m_temporary.path()).string());
-    }
-    return names;
-  }
-
   testing::temp_dir m_temporary;
   testing::temp_dir m_elsewhere;
   testing::https_rig m_rig;
@@ -94,7 +86,7 @@ TEST_F(NativeUpdate, InstallerLiesInAPrivateFolderOfItsOwn) {
   std::string installer = installer_writing(m_elsewhere.path() / "started");
   publish(installer);
   ASSERT_TRUE(update(installer_url, net::sha256_hex(installer)));
-  auto entries = temporary_entries();
+  auto entries = entries_below(m_temporary.path());
   ASSERT_EQ(entries.size(), 2u);
   fs::path folder = m_temporary.path() / std::min(entries[0], entries[1]);
   fs::path file = folder / "Quenvale-update.exe";
@@ -145,7 +137,7 @@ TEST_P(NativeUpdateDigest, ThatDiffersRefusesTheFile) {
   auto outcome = update(installer_url, GetParam().sha256);
   ASSERT_FALSE(outcome);
   EXPECT_EQ(outcome.error_text(), "tệp tải về bị hỏng, thử lại");
-  EXPECT_TRUE(temporary_entries().empty());
+  EXPECT_TRUE(entries_below(m_temporary.path()).empty());
   EXPECT_TRUE(m_exit_codes.empty());
 }
 
@@ -171,7 +163,7 @@ TEST_F(NativeUpdate, FileThatCannotBeStartedFailsAndIsRemoved) {
   ASSERT_FALSE(outcome);
   EXPECT_EQ(outcome.error_text(), "Exec format error");
   EXPECT_TRUE(m_exit_codes.empty());
-  EXPECT_TRUE(temporary_entries().empty());
+  EXPECT_TRUE(entries_below(m_temporary.path()).empty());
 }
 
 struct refusal_case {
@@ -194,7 +186,7 @@ TEST_P(NativeUpdateRefuses, WithItsText) {
   EXPECT_EQ(outcome.error_text(), GetParam().error);
   EXPECT_EQ(m_rig.requests().size(), GetParam().sends ? 1u : 0u);
   EXPECT_TRUE(m_exit_codes.empty());
-  EXPECT_TRUE(temporary_entries().empty());
+  EXPECT_TRUE(entries_below(m_temporary.path()).empty());
 }
 
 const std::string bad_link = "link cập nhật không hợp lệ";

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quenvale::testing {
 
@@ -21,5 +22,7 @@ private:
 
 void write_file(const std::filesystem::path& path, const std::string& text);
 std::string read_file(const std::filesystem::path& path);
+// Every entry below `folder`, as paths relative to it, sorted.
+std::vector<std::string> entries_below(const std::filesystem::path& folder);
 
 }  // namespace quenvale::testing
