@@ -4,6 +4,7 @@
 
 import { migrateSave } from './migrateSave';
 import { movedRecently } from './movedRecently';
+import { parseOrNull } from './parseOrNull';
 import { keepRescueCopies } from './rescueCopies';
 import { saveMeta } from './saveMeta';
 import type { StoreFront } from './StoreFront';
@@ -31,15 +32,6 @@ export interface LastMigration {
 
 type SaveObject = Record<string, unknown>;
 
-function parse(text: string | null): unknown {
-  if (text === null) return null;
-  try {
-    return JSON.parse(text);
-  } catch {
-    return null;
-  }
-}
-
 function messageOf(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
@@ -54,7 +46,7 @@ export class SaveLoader {
 
   /** The mirror's save, else the best local backup, else null. */
   readMirror(): unknown {
-    const mirror = parse(readKey(this.services.storage, saveKey));
+    const mirror = parseOrNull(readKey(this.services.storage, saveKey));
     return mirror !== null ? mirror : this.bestBackupCopy();
   }
 
@@ -64,7 +56,7 @@ export class SaveLoader {
     for (const key of [backupKey, preUpdateKey, ...dayBackupKeys]) {
       const text = readKey(this.services.storage, key);
       if (text === null || text === skip) continue;
-      const save = parse(text) as SaveObject | null;
+      const save = parseOrNull(text) as SaveObject | null;
       if (save === null) continue;
       const day = Number(save.day ?? 0);
       const bestDay = Number(best?.save.day ?? 0);

@@ -5,6 +5,7 @@
 
 import { stringifyWorld } from '../../boot/shared';
 import { keepUnknownFields } from './keepUnknownFields';
+import { parseOrNull } from './parseOrNull';
 import { saveMeta } from './saveMeta';
 import { saveSignature, type SignedWorld } from './saveSignature';
 import type { SaveLoader } from './SaveLoader';
@@ -72,13 +73,6 @@ export interface SaveLoopServices {
 
 export const autosaveEveryMs = 5000;
 
-function parsedOrNull(text: string): unknown {
-  try {
-    return JSON.parse(text);
-  } catch {
-    return null;
-  }
-}
 const snapshotEvery = 6;
 const backupEvery = 12;
 
@@ -212,7 +206,7 @@ export class SaveLoop {
     if (mirror === null) return;
     trySetKey(storage, backupKey, mirror);
     trySetKey(storage, preUpdateKey, mirror);
-    const meta = { ...saveMeta(parsedOrNull(mirror), buildId), at: now() };
+    const meta = { ...saveMeta(parseOrNull(mirror), buildId), at: now() };
     front.queueBackup('pre-update', mirror, meta, { keep: 3 });
     front.queueBackup('backup', mirror, meta, { keep: 3 });
   }
@@ -223,7 +217,7 @@ export class SaveLoop {
     const mirror = readKey(storage, saveKey);
     if (mirror !== null) {
       trySetKey(storage, previousKey, mirror);
-      front.queueBackup('previous', mirror, { ...saveMeta(parsedOrNull(mirror), buildId), at: now() }, { keep: 3 });
+      front.queueBackup('previous', mirror, { ...saveMeta(parseOrNull(mirror), buildId), at: now() }, { keep: 3 });
     }
     front.clearMain();
     for (const key of [backupKey, preUpdateKey, ...dayBackupKeys]) removeKey(storage, key);
