@@ -67,10 +67,16 @@ function gearWidth(kind: string): number {
   return kind === 'table' ? 60 : kind === 'rack' ? 44 : 26;
 }
 
+/** A lot's table with the spot it stands on; built field by field, as spreading a box and adding fields is slow. */
+function lotTableBox(x: number, y: number): WalkBox & { sx: number; sy: number } {
+  const { x0, x1, y0, y1 } = tableBox(x, y);
+  return { x0, x1, y0, y1, sx: x, sy: y };
+}
+
 function lotTables(sim: Sim): Array<WalkBox & { sx: number; sy: number }> {
   const tables: Array<WalkBox & { sx: number; sy: number }> = [];
   for (const slot of sim.ownedSlots) {
-    for (const { x, y } of sim.tablePlaces(slot)) tables.push({ ...tableBox(x, y), sx: x, sy: y });
+    for (const { x, y } of sim.tablePlaces(slot)) tables.push(lotTableBox(x, y));
   }
   return tables;
 }
