@@ -3,7 +3,7 @@
 
 import { formatHour, roundHalfUp } from '../boot/shared';
 import { openingWindows } from '../content';
-import type { Span } from '../content';
+import type { ShopDef, Span } from '../content';
 import { CORNER_KEY, type House } from './houses';
 import { simMethods } from './extendSim';
 import type { Sim } from './Sim';
@@ -57,15 +57,32 @@ function timeText(hour: number): string {
   return formatHour(roundHalfUp(hour * 12) / 12);
 }
 
-simMethods({
-  shopWindows(house: House): Span[] {
-    if (house.vacant) return [];
-    const shop = house.shop;
+/** A house's windows follow from its shop and its key alone, so each house's are worked out once. */
+const windowsByShop = new WeakMap<ShopDef, Map<string, readonly Span[]>>();
+
+function houseWindows(house: House): readonly Span[] {
+  if (house.vacant) return [];
+  const shop = house.shop;
+  let byKey = windowsByShop.get(shop);
+  if (!byKey) {
+    byKey = new Map();
+    windowsByShop.set(shop, byKey);
+  }
+  let windows = byKey.get(house.key);
+  if (!windows) {
     const spans = house.key === CORNER_KEY ? [[CORNER_OPENS, shop.hours[1]] as const] : shop.spans;
     const offset = hourOffset(house.key);
-    return openingWindows({ hours: shop.hours, spans, lunch: shop.lunch }).map(
+    windows = openingWindows({ hours: shop.hours, spans, lunch: shop.lunch }).map(
       ([from, to]) => [from + offset, to + offset] as const,
     );
+    byKey.set(house.key, windows);
+  }
+  return windows;
+}
+
+simMethods({
+  shopWindows(house: House): Span[] {
+    return [...houseWindows(house)];
   },
 
   shopOpen(house: House): boolean {
@@ -73,20 +90,20 @@ simMethods({
     if (this.tideLv > 0.5 && floodFold(house.key) % 5 !== 0) return false;
     if (wholeFrontLocked(house)) return false;
     const h = shopHour(this);
-    return this.shopWindows(house).some(([from, to]) => from <= h && h < to);
+    return houseWindows(house).some(([from, to]) => from <= h && h < to);
   },
 
   shopServing(house: House): boolean {
     if (!this.shopOpen(house) || this.powerOutAt(house.door)) return false;
     const h = shopHour(this);
-    const window = this.shopWindows(house).find(([from, to]) => from <= h && h < to);
+    const window = houseWindows(house).find(([from, to]) => from <= h && h < to);
     return window !== undefined && window[1] - h > SERVING_MARGIN;
   },
 
   shopClosedNote(house: House): [string, string] | null {
     if (house.use === 'home' || house.vacant || this.houseRented(house) || this.shopOpen(house)) return null;
     if (wholeFrontLocked(house)) return [...shopNotes.letOut];
-    const windows = this.shopWindows(house);
+    const windows = houseWindows(house);
     if (windows.length === 0) return [...shopNotes.noWindows];
     const h = shopHour(this);
     const first = windows[0][0];
