@@ -2,8 +2,8 @@
 // and his speech bubble, then fights, stumbles and snatches, liquidation
 // and crashes, the morning set-up, ceremonies, breaks and visits.
 
-import { sayDuration } from '../../boot/shared';
 import type { Sim } from '../Sim';
+import { stepBubble } from '../talk/speak';
 
 /** Crash phases during which the hero is still free to act. */
 const CRASH_OPENING: ReadonlySet<string> = new Set(['swerve', 'impact']);
@@ -18,16 +18,7 @@ export function heroSpeech(sim: Sim, dt: number): void {
       sim.talk(hero, 'hero.chat', 1, 2.2);
     }
   }
-  if (hero.sayTimer <= 0) return;
-  if (hero.say && hero.say !== hero.saySeen) {
-    hero.saySeen = hero.say;
-    hero.sayTimer = Math.max(hero.sayTimer, sayDuration(hero.say));
-  }
-  hero.sayTimer -= dt;
-  if (hero.sayTimer <= 0) {
-    hero.sayTimer = 0;
-    hero.say = null;
-  }
+  stepBubble(hero, dt);
 }
 
 function dropEverything(sim: Sim, tables: boolean): void {

@@ -1,11 +1,11 @@
 // Every person once per step: the common frame (movement measures, doors,
 // speech, scenes, reactions, riding) and then the behaviour of its state.
 
-import { sayDuration } from '../../boot/shared';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { SHOPPER_MARK } from '../shoppers';
+import { stepBubble } from '../talk/speak';
 import { stateStep } from './personStates';
 
 declare module '../Sim' {
@@ -51,19 +51,6 @@ function checkDoor(sim: Sim, p: Person): void {
   sim.leaveStreet(p, p.x >= sim.hero.x ? 1 : -1);
 }
 
-function speech(p: Person, dt: number): void {
-  if (p.sayTimer <= 0) return;
-  if (p.say && p.say !== p.saySeen) {
-    p.saySeen = p.say;
-    p.sayTimer = Math.max(p.sayTimer, sayDuration(p.say));
-  }
-  p.sayTimer -= dt;
-  if (p.sayTimer <= 0) {
-    p.sayTimer = 0;
-    p.say = null;
-  }
-}
-
 /** Riders go where their vehicle goes; a pillion whose ride is over is gone. */
 function ride(sim: Sim, p: Person): void {
   if (!p.mounted && !p.pillion) return;
@@ -89,7 +76,7 @@ function stepPerson(sim: Sim, p: Person, dt: number, decay: number): void {
   measure(p, dt, decay);
   if (p.standSpot !== undefined && !COUNTER_STATES.has(p.state)) p.standSpot = undefined;
   checkDoor(sim, p);
-  speech(p, dt);
+  stepBubble(p, dt);
   if (p.cast) return;
   if (p.react) {
     sim.updateReact(p, dt);

@@ -1,7 +1,8 @@
-// Putting words in a speaker's bubble, and what a speaker is called by the
-// one who speaks to it.
+// Putting words in a speaker's bubble and keeping them there long enough to
+// read, and what a speaker is called by the one who speaks to it.
 
-import { personCallName } from '../../boot/shared';
+import { personCallName, sayDuration } from '../../boot/shared';
+import type { Hero, Person } from '../records';
 import { isHero, type Speaker } from '../residents/speakers';
 
 /** The hero's own words carry this key; dialogue lines carry theirs. */
@@ -13,6 +14,20 @@ export function speak(who: Speaker, text: string, key: string, secs: number): vo
   who.say = text;
   who.sayKey = key;
   who.sayTimer = secs;
+}
+
+/** A new text keeps its bubble at least as long as reading it takes; then the timer runs down and clears it. */
+export function stepBubble(who: Person | Hero, dt: number): void {
+  if (who.sayTimer <= 0) return;
+  if (who.say && who.say !== who.saySeen) {
+    who.saySeen = who.say;
+    who.sayTimer = Math.max(who.sayTimer, sayDuration(who.say));
+  }
+  who.sayTimer -= dt;
+  if (who.sayTimer <= 0) {
+    who.sayTimer = 0;
+    who.say = null;
+  }
 }
 
 /** The listener's address form; empty for nobody. */
