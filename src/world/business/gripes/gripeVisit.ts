@@ -10,20 +10,20 @@ import { SETTLED_BASE } from '../leases/payLease';
 import { slotOfPlace } from '../leases/rent';
 import { leaseTexts } from '../leases/texts';
 import {
-  ARRIVE_LIMIT,
   castVisitor,
-  faceEachOther,
-  midpoint,
+  endTalk,
+  holdTalkStage,
+  nextBeat,
   passes,
   pickRandom,
   popOver,
   pose,
   randomSide,
   speakText,
-  sendOff,
   talkSpot,
   visitHours,
   walkOff,
+  walkUp,
 } from '../leases/visitScene';
 import type { GripeAnswer, GripeVisit, LandlordMood } from './index';
 import type { GripeTerms } from './landlordMood';
@@ -78,11 +78,6 @@ function start(sim: Sim): void {
   });
 }
 
-function next(visit: GripeVisit, sub: number): void {
-  visit.sub = sub;
-  visit.st = 0;
-}
-
 function complain(sim: Sim, visit: GripeVisit, p: Person, dt: number): void {
   const st = visit.st;
   const level = visit.level;
@@ -97,7 +92,7 @@ function complain(sim: Sim, visit: GripeVisit, p: Person, dt: number): void {
   if (passes(st, dt, 7)) speakText(p, pickRandom(sim, L.demand[level]), 3.8);
   if (st > 10.6) {
     sim.gripeAsk = true;
-    next(visit, 2);
+    nextBeat(visit, 2);
   }
 }
 
@@ -112,7 +107,7 @@ function hearAnswer(sim: Sim, visit: GripeVisit): void {
   }
   sim.gripeAsk = false;
   sim.gripeApply(visit, terms);
-  next(visit, 3);
+  nextBeat(visit, 3);
 }
 
 function reply(sim: Sim, visit: GripeVisit, p: Person, dt: number): void {
@@ -126,7 +121,7 @@ function reply(sim: Sim, visit: GripeVisit, p: Person, dt: number): void {
     speakText(p, pickRandom(sim, lines), 3.8);
     if (failed) popOver(sim, p, T.popTow);
   }
-  if (st > 7.4) next(visit, 4);
+  if (st > 7.4) nextBeat(visit, 4);
 }
 
 /** After "leave" the lot is sold off at once to a second-hand buyer. */
@@ -165,20 +160,11 @@ simMethods({
       return;
     }
     visit.st += dt;
-    const hero = this.hero;
-    if (visit.sub >= 1 && visit.sub <= 3) {
-      const at = midpoint(p, hero);
-      this.holdStage(at.x, at.y, [p.id], dt);
-    }
+    if (visit.sub >= 1 && visit.sub <= 3) holdTalkStage(this, p, dt);
     switch (visit.sub) {
-      case 0: {
-        const spot = talkSpot(this, visit.side);
-        if (this.npcWalk(p, spot.x, spot.y, dt) || visit.st > ARRIVE_LIMIT) {
-          faceEachOther(p, hero);
-          next(visit, 1);
-        }
+      case 0:
+        if (walkUp(this, p, talkSpot(this, visit.side), visit.st, dt, { waitForHero: false })) nextBeat(visit, 1);
         break;
-      }
       case 1:
         complain(this, visit, p, dt);
         break;
@@ -194,10 +180,7 @@ simMethods({
           if (visit.answer === 'leave') giveUp(this, visit);
         }
     }
-    if (visit.sub === 4 && visit.st === 0) {
-      this.dropStage();
-      sendOff(this, p, visit.side);
-    }
+    if (visit.sub === 4 && visit.st === 0) endTalk(this, p, visit.side);
   },
 
   answerGripe(answer: GripeAnswer): string | null {

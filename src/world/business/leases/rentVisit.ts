@@ -9,19 +9,19 @@ import type { Person } from '../../records';
 import type { LeaseAnswer, LeaseDebt, LeaseVisit } from './index';
 import { leaseTexts as T } from './texts';
 import {
-  ARRIVE_LIMIT,
   castVisitor,
-  faceEachOther,
-  midpoint,
+  endTalk,
+  holdTalkStage,
+  nextBeat,
   passes,
   popOver,
   pose,
   randomSide,
   speakText,
-  sendOff,
   talkSpot,
   visitHours,
   walkOff,
+  walkUp,
 } from './visitScene';
 
 declare module '../../Sim' {
@@ -69,11 +69,6 @@ function start(sim: Sim): void {
   sim.leaseVisit = { place: debt.place, month: debt.month, pid: p.id, sub: 0, st: 0, answer: null, ok: false, side };
 }
 
-function next(visit: LeaseVisit, sub: number): void {
-  visit.sub = sub;
-  visit.st = 0;
-}
-
 function ask(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefined, dt: number): void {
   const st = visit.st;
   if (debt && passes(st, dt, 0.2)) {
@@ -90,13 +85,13 @@ function ask(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefined
     speakText(p, left <= 0 ? T.deadlineToday : left === 1 ? T.deadlineTomorrow : T.daysLeft(left), 3.6);
   }
   if (st <= 10.2) return;
-  if (!debt) next(visit, 4);
+  if (!debt) nextBeat(visit, 4);
   else if (sim.coins >= debt.amount) {
     visit.answer = 'pay';
-    next(visit, 3);
+    nextBeat(visit, 3);
   } else {
     sim.leaseAsk = true;
-    next(visit, 2);
+    nextBeat(visit, 2);
   }
 }
 
@@ -114,7 +109,7 @@ function hearAnswer(sim: Sim, visit: LeaseVisit): void {
     if (visit.ok) debt.ext += e;
     debt.asks += 1;
   }
-  next(visit, 3);
+  nextBeat(visit, 3);
 }
 
 function pays(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefined, dt: number): void {
@@ -132,7 +127,7 @@ function pays(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefine
     }
   }
   if (passes(st, dt, 4.6)) speakText(p, T.fair, 2.6);
-  if (st > 7.4) next(visit, 4);
+  if (st > 7.4) nextBeat(visit, 4);
 }
 
 function asksDays(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undefined, dt: number): void {
@@ -152,7 +147,7 @@ function asksDays(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | unde
   }
   if (st > 10.4) {
     p.action = null;
-    next(visit, 4);
+    nextBeat(visit, 4);
   }
 }
 
@@ -170,7 +165,7 @@ function putsOff(sim: Sim, visit: LeaseVisit, p: Person, debt: LeaseDebt | undef
   if (rid !== null) sim.soc.hurt(rid, LATE_HURT, sim.day);
   const mood = sim.leases.good[visit.place];
   if (mood) mood.cause = 'late';
-  next(visit, 4);
+  nextBeat(visit, 4);
 }
 
 simMethods({
@@ -198,24 +193,15 @@ simMethods({
       return;
     }
     visit.st += dt;
-    const hero = this.hero;
-    if (visit.sub >= 1 && visit.sub <= 3) {
-      const at = midpoint(p, hero);
-      this.holdStage(at.x, at.y, [p.id], dt);
-    }
+    if (visit.sub >= 1 && visit.sub <= 3) holdTalkStage(this, p, dt);
     const debt = debtOf(this, visit);
     switch (visit.sub) {
       case 0: {
         if (!debt) {
-          next(visit, 4);
+          nextBeat(visit, 4);
           break;
         }
-        const spot = talkSpot(this, visit.side);
-        const arrived = this.npcWalk(p, spot.x, spot.y, dt);
-        if ((arrived && !hero.task) || visit.st > ARRIVE_LIMIT) {
-          faceEachOther(p, hero);
-          next(visit, 1);
-        }
+        if (walkUp(this, p, talkSpot(this, visit.side), visit.st, dt)) nextBeat(visit, 1);
         break;
       }
       case 1:
@@ -232,10 +218,7 @@ simMethods({
       default:
         if (walkOff(this, p, visit.st, dt)) this.leaseVisit = null;
     }
-    if (visit.sub === 4 && visit.st === 0) {
-      this.dropStage();
-      sendOff(this, p, visit.side);
-    }
+    if (visit.sub === 4 && visit.st === 0) endTalk(this, p, visit.side);
   },
 
   answerLease(answer: LeaseAnswer): string | null {

@@ -86,7 +86,7 @@ export function face(who: { dir: -1 | 1; x: number }, x: number): void {
   if (x !== who.x) who.dir = x > who.x ? 1 : -1;
 }
 
-export function faceEachOther(a: Person, hero: Hero): void {
+function faceEachOther(a: Person, hero: Hero): void {
   face(a, hero.x);
   face(hero, a.x);
 }
@@ -125,8 +125,50 @@ export function dismissCast(sim: Sim, cast: string, keep: ReadonlySet<number> = 
 }
 
 /** The midpoint of the visitor and the hero, where the scene holds its stage. */
-export function midpoint(a: { x: number; y: number }, b: { x: number; y: number }): { x: number; y: number } {
+function midpoint(a: { x: number; y: number }, b: { x: number; y: number }): { x: number; y: number } {
   return { x: (a.x + b.x) / 2, y: (a.y + b.y) / 2 };
+}
+
+/** Where a talking visit stands in its script: the beat, and the beat's own clock. */
+export interface Beat {
+  sub: number;
+  st: number;
+}
+
+export function nextBeat(visit: Beat, sub: number): void {
+  visit.sub = sub;
+  visit.st = 0;
+}
+
+/**
+ * One step of a visitor walking up to his spot by the hero; true once he stands
+ * there with the hero free (or has given up walking), the two facing each other.
+ */
+export function walkUp(
+  sim: Sim,
+  p: Person,
+  spot: { x: number; y: number },
+  st: number,
+  dt: number,
+  { waitForHero = true } = {},
+): boolean {
+  const arrived = sim.npcWalk(p, spot.x, spot.y, dt);
+  const heroFree = !waitForHero || !sim.hero.task;
+  if (!(arrived && heroFree) && st <= ARRIVE_LIMIT) return false;
+  faceEachOther(p, sim.hero);
+  return true;
+}
+
+/** Keeps the street's stage between the visitor and the hero while they talk. */
+export function holdTalkStage(sim: Sim, p: Person, dt: number): void {
+  const at = midpoint(p, sim.hero);
+  sim.holdStage(at.x, at.y, [p.id], dt);
+}
+
+/** The talk is over: the stage is let go and the visitor walks off on his side. */
+export function endTalk(sim: Sim, p: Person, side: -1 | 1): void {
+  sim.dropStage();
+  sendOff(sim, p, side);
 }
 
 /** The street is open for a visit: a running game, past the morning's preparation, within the hours. */

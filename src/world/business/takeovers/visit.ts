@@ -8,19 +8,19 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import {
-  ARRIVE_LIMIT,
   castVisitor,
-  faceEachOther,
-  midpoint,
+  endTalk,
+  holdTalkStage,
+  nextBeat,
   passes,
   popOver,
   pose,
   randomSide,
   speakText,
-  sendOff,
   talkSpot,
   visitHours,
   walkOff,
+  walkUp,
 } from '../leases/visitScene';
 import type { TakeoverOffer, TakeoverVisit } from './index';
 import { takeoverTexts as T } from './texts';
@@ -82,11 +82,6 @@ function start(sim: Sim): void {
   sim.takeoverVisit = { pid: p.id, sub: 0, st: 0, side };
 }
 
-function next(visit: TakeoverVisit, sub: number): void {
-  visit.sub = sub;
-  visit.st = 0;
-}
-
 function tellOffer(sim: Sim, visit: TakeoverVisit, offer: TakeoverOffer, p: Person, dt: number): void {
   const st = visit.st;
   pose(p, { mood: 'sad' });
@@ -95,7 +90,7 @@ function tellOffer(sim: Sim, visit: TakeoverVisit, offer: TakeoverOffer, p: Pers
   if (passes(st, dt, 7.2)) speakText(p, T.trust, 4);
   if (st <= 11.4) return;
   sim.takeoverAsk = true;
-  next(visit, 2);
+  nextBeat(visit, 2);
 }
 
 /** The price after a discount, with its deposit. */
@@ -138,20 +133,11 @@ simMethods({
       return;
     }
     visit.st += dt;
-    const hero = this.hero;
-    if (visit.sub === 1 || visit.sub === 2) {
-      const at = midpoint(p, hero);
-      this.holdStage(at.x, at.y, [p.id], dt);
-    }
+    if (visit.sub === 1 || visit.sub === 2) holdTalkStage(this, p, dt);
     switch (visit.sub) {
-      case 0: {
-        const spot = talkSpot(this, visit.side);
-        if ((this.npcWalk(p, spot.x, spot.y, dt) && !hero.task) || visit.st > ARRIVE_LIMIT) {
-          faceEachOther(p, hero);
-          next(visit, 1);
-        }
+      case 0:
+        if (walkUp(this, p, talkSpot(this, visit.side), visit.st, dt)) nextBeat(visit, 1);
         break;
-      }
       case 1:
         tellOffer(this, visit, offer, p, dt);
         break;
@@ -161,9 +147,8 @@ simMethods({
         pose(p, null);
         if (offer.handover === null) speakText(p, T.thinkItOver, 2.6);
         else speakText(p, T.seeYouTomorrow, 3);
-        this.dropStage();
-        sendOff(this, p, visit.side);
-        next(visit, 3);
+        endTalk(this, p, visit.side);
+        nextBeat(visit, 3);
         break;
       default:
         if (walkOff(this, p, visit.st, dt)) this.takeoverVisit = null;

@@ -7,7 +7,18 @@ import { taxOfficerId, taxOfficerLook } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
-import { ARRIVE_LIMIT, castPerson, face, faceEachOther, midpoint, passes, pose, speakText, walkOff } from '../leases/visitScene';
+import {
+  castPerson,
+  endTalk,
+  face,
+  holdTalkStage,
+  nextBeat,
+  passes,
+  pose,
+  speakText,
+  walkOff,
+  walkUp,
+} from '../leases/visitScene';
 import type { TaxVisit } from './index';
 import { taxTexts as T } from './texts';
 
@@ -76,11 +87,6 @@ function remind(sim: Sim): void {
   sim.emit('game', 'taxVisit', officer.id, { stage });
 }
 
-function next(visit: TaxVisit, sub: number): void {
-  visit.sub = sub;
-  visit.st = 0;
-}
-
 function officerSays(o: Person, text: string, secs: number): void {
   speakText(o, text, secs);
   o.sayKey = OWN_KEY;
@@ -103,7 +109,7 @@ function greet(sim: Sim, visit: TaxVisit, o: Person, dt: number): void {
   sim.meetSpecial(taxOfficerId, 'talk', 2);
   sim.taxes.visit = visit.stage;
   sim.taxAsk = true;
-  next(visit, 2);
+  nextBeat(visit, 2);
 }
 
 function collects(sim: Sim, visit: TaxVisit, o: Person, dt: number): void {
@@ -111,7 +117,7 @@ function collects(sim: Sim, visit: TaxVisit, o: Person, dt: number): void {
   if (passes(st, dt, 0.1)) sim.talk(sim.hero, 'tax.hero.pay', 1, 3);
   if (passes(st, dt, 3.2)) sim.talk(o, 'tax.o.thanks', 1, 3.6);
   o.action = st >= 3.4 && st < 6.2 ? 'carry' : null;
-  if (st > 7.4) next(visit, 4);
+  if (st > 7.4) nextBeat(visit, 4);
 }
 
 /** No money: the officer has the hero sign a promise to pay, warns him and leaves displeased. */
@@ -154,7 +160,7 @@ function promise(sim: Sim, visit: TaxVisit, o: Person, dt: number): void {
   }
   if (st > 21.4) {
     pose(o, null);
-    next(visit, 4);
+    nextBeat(visit, 4);
   }
 }
 
@@ -175,18 +181,14 @@ simMethods({
     visit.st += dt;
     const hero = this.hero;
     if (visit.sub >= 1 && visit.sub <= 3) {
-      const at = midpoint(o, hero);
-      this.holdStage(at.x, at.y, [o.id], dt);
+      holdTalkStage(this, o, dt);
       face(o, hero.x);
       if (!hero.task) face(hero, o.x);
     }
     switch (visit.sub) {
       case 0: {
         const home = this.homeSpot();
-        if ((this.npcWalk(o, home.x + 95, home.y + 4, dt) && !hero.task) || visit.st > ARRIVE_LIMIT) {
-          faceEachOther(o, hero);
-          next(visit, 1);
-        }
+        if (walkUp(this, o, { x: home.x + 95, y: home.y + 4 }, visit.st, dt)) nextBeat(visit, 1);
         break;
       }
       case 1:
@@ -196,7 +198,7 @@ simMethods({
         if (visit.answer === null && visit.st < CARD_WAIT) break;
         this.taxAsk = false;
         visit.answer ??= 'later';
-        next(visit, 3);
+        nextBeat(visit, 3);
         break;
       case 3:
         if (visit.answer === 'pay') collects(this, visit, o, dt);
@@ -205,11 +207,7 @@ simMethods({
       default:
         if (walkOff(this, o, visit.st, dt)) this.taxVisit = null;
     }
-    if (visit.sub === 4 && visit.st === 0) {
-      this.dropStage();
-      pose(o, null);
-      o.exitX = this.offscreenX(1, o.x);
-    }
+    if (visit.sub === 4 && visit.st === 0) endTalk(this, o, 1);
   },
 
   answerTax(choice: 'pay' | 'later'): string | null {
