@@ -3,7 +3,7 @@
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import { catBreeds, dogBreeds, petLook } from './followers';
-import { pick } from './looks';
+import { pick } from '../pick';
 
 declare module '../Sim' {
   interface Sim {

@@ -5,6 +5,7 @@ import { policeLook, trafficPoliceLook } from '../../boot/shared';
 import { vehicleKinds } from '../../content';
 import type { CustomerKind } from '../../content';
 import { simMethods } from '../extendSim';
+import { pick } from '../pick';
 import type { Sim } from '../Sim';
 import type { Look, Person } from '../records';
 
@@ -24,11 +25,6 @@ export const pantsColors = [0x4a4440, 0x3f5f86, 0x6b5136, 0x5d6b4f, 0x2f3b4c, 0x
 export const accentColors = [0xe0473c, 0xf2b635, 0x3f7fb5, 0xffffff, 0x4caf64, 0xe7c6de];
 export const defaultHeads = ['hair', 'hairLong', 'cap', 'hair', 'hairLong'];
 const longHair = new Set(['hairLong', 'bun', 'ponytail', 'sunhat']);
-
-/** One element of the list, drawn uniformly. */
-export function pick<T>(sim: Sim, list: readonly T[]): T {
-  return list[Math.floor(sim.rand() * list.length)];
-}
 
 export function isChild(kind: CustomerKind): boolean {
   return kind.body === 'kid' || kind.id === 'hocsinh';

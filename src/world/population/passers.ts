@@ -6,7 +6,7 @@ import { roundHalfUp } from '../../boot/shared';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Look } from '../records';
-import { pick } from './looks';
+import { pick } from '../pick';
 
 declare module '../Sim' {
   interface Sim {

@@ -3,7 +3,7 @@
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { House } from '../houses';
-import { pick } from './looks';
+import { pick } from '../pick';
 
 declare module '../Sim' {
   interface Sim {

@@ -7,7 +7,8 @@ import type { CustomerKind, Resident } from '../../content';
 import { simMethods } from '../extendSim';
 import { Sim } from '../Sim';
 import type { Look, Person, Vehicle } from '../records';
-import { isChild, pick } from './looks';
+import { pick } from '../pick';
+import { isChild } from './looks';
 
 declare module '../Sim' {
   interface Sim {

@@ -4,7 +4,7 @@
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Look, Person } from '../records';
-import { pick } from './looks';
+import { pick } from '../pick';
 
 export type VendorKind = NonNullable<Person['vendor']>;
 

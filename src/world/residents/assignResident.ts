@@ -4,6 +4,7 @@
 
 import type { AgeGroup, Resident } from '../../content';
 import { simMethods } from '../extendSim';
+import { pick } from '../pick';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 
@@ -55,10 +56,10 @@ function findResident(sim: Sim, age: AgeGroup, houseKey: string | undefined, out
   }
   let list = houseKey === undefined ? [] : sim.residentsOf(houseKey).filter(fits);
   if (list.length === 0 && sim.rand() < KNOWN_FACE_CHANCE) list = familiarFaces(sim).filter(fits);
-  if (list.length > 0) return list[Math.floor(sim.rand() * list.length)];
+  if (list.length > 0) return pick(sim, list);
   const all = sim.residents;
   for (let i = 0; i < RANDOM_TRIES; i++) {
-    const r = all[Math.floor(sim.rand() * all.length)];
+    const r = pick(sim, all);
     if (fits(r)) return r;
   }
   return null;

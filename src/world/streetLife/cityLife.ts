@@ -6,7 +6,7 @@ import { atmSpots, roundHalfUp } from '../../boot/shared';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Person } from '../records';
-import { pick } from '../population/looks';
+import { pick } from '../pick';
 import { stepBusLine } from '../traffic';
 
 declare module '../Sim' {

@@ -4,6 +4,7 @@
 
 import { dialogueLines } from '../../content';
 import { simMethods } from '../extendSim';
+import { pick } from '../pick';
 import type { Sim } from '../Sim';
 import type { LineVars } from '../records';
 import { isHero, type Speaker } from '../residents/speakers';
@@ -22,10 +23,6 @@ declare module '../Sim' {
 }
 
 const NAME_BLANK = '{n}';
-
-function pick<T>(sim: Sim, list: readonly T[]): T {
-  return list[Math.floor(sim.rand() * list.length)];
-}
 
 /** The demo world on the title screen keeps everyone but the hero quiet. */
 function quietInDemo(sim: Sim, who: Speaker): boolean {

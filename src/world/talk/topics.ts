@@ -4,6 +4,7 @@
 
 import { dishIndex, stallCatalog } from '../../content';
 import { simMethods } from '../extendSim';
+import { pick } from '../pick';
 import type { Sim } from '../Sim';
 import type { LineVars } from '../records';
 import { ridOf, type Speaker } from '../residents/speakers';
@@ -98,7 +99,7 @@ simMethods({
     const mem = rid ? this.townMem.mem.get(rid) : undefined;
     const recent = mem ? mem.ev.filter(([, day]) => this.day - day < MEMORY_DAYS) : [];
     if (!mem || recent.length === 0) return null;
-    const [kind, day, extra] = recent[Math.floor(this.rand() * recent.length)];
+    const [kind, day, extra] = pick(this, recent);
     return topic(`mem.${kind}`, MEMORY_WEIGHT, {
       d: extra ?? 'món',
       s: mem.favShop ?? 'quán này',

@@ -5,6 +5,7 @@
 import { dialogueLines } from '../../content';
 import type { StreetRumour } from '../street/crowds';
 import { simMethods } from '../extendSim';
+import { pick } from '../pick';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { sayQueueOf } from './sayQueue';
@@ -88,7 +89,7 @@ function startExchange(sim: Sim): void {
   const told = new Set(sim.rumors.flatMap((r: ToldRumour) => r.tellers ?? []));
   const teller = [...ordered, ...diners].find((p) => !told.has(p.id));
   if (rumours.length > 0 && teller) {
-    if (sim.rand() < 0.12) tellRumour(sim, rumours[Math.floor(sim.rand() * rumours.length)], teller);
+    if (sim.rand() < 0.12) tellRumour(sim, pick(sim, rumours), teller);
     return;
   }
   const walkers = people.filter((p) => p.state === 'walking' && (p.rid ?? 0) > 0 && !p.mounted);

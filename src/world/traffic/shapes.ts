@@ -4,6 +4,7 @@
 import { vehicleKinds } from '../../content';
 import type { VehicleShape } from '../../content';
 import { simMethods } from '../extendSim';
+import { pick } from '../pick';
 import type { Sim } from '../Sim';
 import type { Vehicle } from '../records';
 
@@ -54,7 +55,7 @@ function drawModel(sim: Sim, kindId: string): { model: string; color: number } {
   let u = sim.rand() * total;
   for (const choice of models) {
     u -= choice.weight;
-    if (u < 0) return { model: choice.model, color: choice.colors[Math.floor(sim.rand() * choice.colors.length)] };
+    if (u < 0) return { model: choice.model, color: pick(sim, choice.colors) };
   }
   return { model: models[0].model, color: models[0].colors[0] };
 }

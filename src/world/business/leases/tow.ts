@@ -5,26 +5,28 @@
 import { roundHalfUp } from '../../../boot/shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
-import type { Person, Slot, Vehicle } from '../../records';
+import type { Person, Slot } from '../../records';
 import { cancelLotOrders } from './cancelLotOrders';
 import type { Place, TowScene } from './index';
 import { slotOfPlace } from './rent';
 import { leaseTexts as T } from './texts';
 import {
+  callTruck,
   castPerson,
   castVisitor,
+  dismissActor,
   dismissCast,
   driveOff,
   everyTick,
   face,
+  hammer,
+  liveTruck,
   passes,
   popOver,
   pose,
   randomSide,
   speakText,
-  sendTruck,
   tailOf,
-  TRUCK_KIND,
   visitHours,
 } from './visitScene';
 
@@ -56,8 +58,6 @@ const NO_TRUCK_AFTER = 20;
 const HAUL_EVERY = 3;
 const SHUTTLE_EVERY = 1.5;
 const HAUL_LIMIT = 40;
-const BANG_EVERY = 1.2;
-const BANG_UNTIL = 5;
 const LEAVE_LIMIT = 20;
 
 function overdue(sim: Sim, place: Place): boolean {
@@ -119,25 +119,17 @@ function start(sim: Sim, place: Place, slot: Slot): void {
   sim.emit('game', 'secretDone', 0, { story: 'lease', text: gripe ? T.towStartGripe(name) : T.towStart(name) });
 }
 
-function truckOf(sim: Sim, tow: TowScene): Vehicle | undefined {
-  const truck = sim.vehicleById(tow.truck);
-  return truck && truck.state !== 'gone' ? truck : undefined;
-}
-
 /** The truck looks for a kerb place at the lot, then further right, then further left. */
-function callTruck(sim: Sim, tow: TowScene, dt: number): void {
+function callTowTruck(sim: Sim, tow: TowScene, dt: number): void {
   if (tow.truck !== null || tow.t < TRUCK_AFTER) return;
   tow.wait += dt;
   const [offset, further] = PARK_TRIES[Math.min(PARK_TRIES.length - 1, Math.floor(tow.wait / PARK_RETRY))];
-  const from = Math.max(sim.viewRight + 500, tow.cx + 1400);
-  const at = sim.parkSpot(tow.cx + offset, sim.vehicleLength(TRUCK_KIND), from + further, true);
-  if (at === null) return;
-  const truck = sendTruck(sim, { model: TRUCK_MODEL, color: TRUCK_COLOUR, look: crewLook, from, at, blink: true });
-  tow.truck = truck.id;
+  const truck = callTruck(sim, { model: TRUCK_MODEL, color: TRUCK_COLOUR, look: crewLook, blink: true, cx: tow.cx, offset, further });
+  if (truck) tow.truck = truck.id;
 }
 
 function bringCrew(sim: Sim, tow: TowScene): void {
-  const truck = truckOf(sim, tow);
+  const truck = liveTruck(sim, tow.truck);
   for (let i = 0; i < CREW; i++) {
     const x = truck ? truck.x + (i === 0 ? -60 : 60) : sim.offscreenX(1, tow.cx);
     const y = truck ? sim.config.curbY - 30 : sim.config.walkY;
@@ -153,8 +145,8 @@ function landlordStep(sim: Sim, tow: TowScene, landlord: Person, dt: number): vo
 }
 
 function come(sim: Sim, tow: TowScene, dt: number): void {
-  callTruck(sim, tow, dt);
-  const truck = truckOf(sim, tow);
+  callTowTruck(sim, tow, dt);
+  const truck = liveTruck(sim, tow.truck);
   if ((truck && truck.state === 'parked') || (!truck && tow.t > NO_TRUCK_AFTER)) {
     bringCrew(sim, tow);
     next(tow, 'notice');
@@ -179,14 +171,14 @@ function haulPiece(sim: Sim, tow: TowScene, slot: Slot | undefined): void {
     else if (slot.standee) slot.standee = false;
     else if (slot.lightbox) slot.lightbox = false;
   }
-  const truck = truckOf(sim, tow);
+  const truck = liveTruck(sim, tow.truck);
   if (truck) truck.cargo = (truck.cargo ?? 0) + 1;
   tow.items -= 1;
 }
 
 function haul(sim: Sim, tow: TowScene, crew: Person[], slot: Slot | undefined, dt: number): void {
   const cfg = sim.config;
-  const truck = truckOf(sim, tow);
+  const truck = liveTruck(sim, tow.truck);
   const tail = truck ? tailOf(sim, truck) : { x: tow.cx + 300, y: cfg.curbY - 40 };
   const active = Math.floor(tow.t / HAUL_EVERY) % Math.max(1, crew.length);
   const outbound = Math.floor(tow.t / SHUTTLE_EVERY) % 2 === 1;
@@ -216,16 +208,14 @@ function lift(sim: Sim, tow: TowScene, landlord: Person | undefined, crew: Perso
   crew.forEach((p, i) => {
     if (sim.npcWalk(p, tow.cx - 40 + 90 * i, cfg.standY + 60, dt)) p.action = 'work';
   });
-  if (tow.t < BANG_UNTIL && everyTick(tow.t, dt, BANG_EVERY)) {
-    sim.emit('game', 'liqBang', 0, { x: tow.cx, y: cfg.stallY });
-  }
+  hammer(sim, tow.cx, tow.t, dt);
   if (passes(tow.t, dt, 2.4)) sim.drama(T.liftPop, tow.cx, cfg.stallY - 200);
   if (passes(tow.t, dt, 5.5) && slot?.stallId) {
     sim.towClear(tow.place, tow.slot, tow.stock, tow.stockCost);
     sim.drama(T.crashPop, tow.cx, cfg.stallY - 160);
   }
   if (passes(tow.t, dt, 6)) {
-    const truck = truckOf(sim, tow);
+    const truck = liveTruck(sim, tow.truck);
     if (truck) truck.cargo = (truck.cargo ?? 0) + 2;
     if (landlord) speakText(landlord, T.done, 3);
   }
@@ -237,16 +227,11 @@ function lift(sim: Sim, tow: TowScene, landlord: Person | undefined, crew: Perso
 
 /** The crew climb back into the truck, the landlord walks away, and the truck drives off. */
 function leave(sim: Sim, tow: TowScene, landlord: Person | undefined, crew: Person[], dt: number): void {
-  const truck = truckOf(sim, tow);
+  const truck = liveTruck(sim, tow.truck);
   for (const p of crew) {
     if (!truck || sim.npcWalk(p, truck.x, sim.config.curbY - 30, dt)) p.state = 'gone';
   }
-  if (landlord && passes(tow.t, dt, 1)) {
-    pose(landlord, null);
-    landlord.holding = null;
-    landlord.cast = undefined;
-    sim.leaveStreet(landlord, landlord.x < sim.hero.x ? -1 : 1);
-  }
+  if (landlord && passes(tow.t, dt, 1)) dismissActor(sim, landlord);
   const allGone = crew.every((p) => p.state === 'gone') && (!landlord || landlord.state === 'gone');
   if ((allGone && tow.t > 1) || tow.t > LEAVE_LIMIT) {
     for (const p of crew) p.state = 'gone';

@@ -113,14 +113,19 @@ export function walkOff(sim: Sim, p: Person, st: number, dt: number): boolean {
   return p.state === 'gone';
 }
 
+/** An actor done with his scene goes about his way, off the street on his side of the hero. */
+export function dismissActor(sim: Sim, p: Person): void {
+  p.cast = undefined;
+  pose(p, null);
+  p.holding = null;
+  sim.leaveStreet(p, p.x < sim.hero.x ? -1 : 1);
+}
+
 /** Actors left over from a scene that is no longer running leave the street. */
 export function dismissCast(sim: Sim, cast: string, keep: ReadonlySet<number> = new Set()): void {
   for (const p of sim.people) {
     if (p.cast !== cast || p.state === 'gone' || keep.has(p.id)) continue;
-    p.cast = undefined;
-    pose(p, null);
-    p.holding = null;
-    sim.leaveStreet(p, p.x < sim.hero.x ? -1 : 1);
+    dismissActor(sim, p);
   }
 }
 
@@ -178,7 +183,7 @@ export function visitHours(sim: Sim, from: number, to: number): boolean {
   return h >= from && h < to;
 }
 
-export interface TruckSpec {
+interface TruckSpec {
   model: string;
   color: number;
   look: Look;
@@ -189,10 +194,21 @@ export interface TruckSpec {
   blink?: boolean;
 }
 
-export const TRUCK_KIND = 'xetai';
+export interface TruckCall extends Omit<TruckSpec, 'from' | 'at'> {
+  /** The counter the truck comes for. */
+  cx: number;
+  /** The kerb x it would park at, from the counter. */
+  offset: number;
+  /** How much further right than its entry it may stop. */
+  further?: number;
+}
+
+const TRUCK_KIND = 'xetai';
+const BANG_EVERY = 1.2;
+const BANG_UNTIL = 5;
 
 /** A scene's small truck and its driver, who stays at the wheel. */
-export function sendTruck(sim: Sim, spec: TruckSpec): Vehicle {
+function sendTruck(sim: Sim, spec: TruckSpec): Vehicle {
   const cfg = sim.config;
   const def = vehicleKinds.get(TRUCK_KIND);
   const driver = sim.newPerson('npc', null, spec.look, spec.from, cfg.laneFarY, -1);
@@ -225,6 +241,20 @@ export function sendTruck(sim: Sim, spec: TruckSpec): Vehicle {
   return truck;
 }
 
+/** Sends a scene's truck to a kerb place near the counter; null while none is free. */
+export function callTruck(sim: Sim, call: TruckCall): Vehicle | null {
+  const { cx, offset, further = 0, ...spec } = call;
+  const from = Math.max(sim.viewRight + 500, cx + 1400);
+  const at = sim.parkSpot(cx + offset, sim.vehicleLength(TRUCK_KIND), from + further, true);
+  return at === null ? null : sendTruck(sim, { ...spec, from, at });
+}
+
+/** The scene's truck while it is still on the street. */
+export function liveTruck(sim: Sim, id: number | null): Vehicle | undefined {
+  const truck = sim.vehicleById(id);
+  return truck && truck.state !== 'gone' ? truck : undefined;
+}
+
 /** The truck drives off to the left with its driver. */
 export function driveOff(sim: Sim, truck: Vehicle | undefined): void {
   if (!truck || truck.state === 'gone') return;
@@ -246,4 +276,9 @@ export function tailOf(sim: Sim, truck: Vehicle): { x: number; y: number } {
 /** True in the steps in which the clock passes a multiple of `every` (and in the first step). */
 export function everyTick(st: number, dt: number, every: number): boolean {
   return st <= dt || Math.floor(st / every) !== Math.floor((st - dt) / every);
+}
+
+/** The bangs of a counter taken apart, in the first seconds of the work. */
+export function hammer(sim: Sim, cx: number, t: number, dt: number): void {
+  if (t < BANG_UNTIL && everyTick(t, dt, BANG_EVERY)) sim.emit('game', 'liqBang', 0, { x: cx, y: sim.config.stallY });
 }

@@ -7,16 +7,16 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Slot, Vehicle } from '../../records';
 import {
+  callTruck,
   castPerson,
   driveOff,
-  everyTick,
   face,
+  hammer,
+  liveTruck,
   passes,
   pose,
   randomSide,
-  sendTruck,
   tailOf,
-  TRUCK_KIND,
   LEAVE_LIMIT,
 } from '../leases/visitScene';
 import type { Liquidation, LiquidationItem, LiquidationPhase } from './index';
@@ -39,8 +39,6 @@ const PHONE_SECS = 2;
 const NEWCOMER_AFTER = 3;
 const TRUCK_AFTER = 1.2;
 const TRUCK_LIMIT = 90;
-const BANG_EVERY = 1.2;
-const BANG_UNTIL = 5;
 const PLACE_WAIT = 15;
 const CRATE_PORTIONS = 25;
 const buyerLook = { shirt: 0xf3f0e6, pants: 0x3f5f86, head: 'hairNeat', accent: 0x3c3a38, top: 'polo' } as const;
@@ -265,22 +263,14 @@ function transfer(sim: Sim, liq: Liquidation, slot: Slot | undefined, dt: number
   if (t > 10) finish(sim, liq);
 }
 
-function truckOf(sim: Sim, liq: Liquidation): Vehicle | undefined {
-  const truck = sim.vehicleById(liq.truck);
-  return truck && truck.state !== 'gone' ? truck : undefined;
-}
-
 function callBuyer(sim: Sim, liq: Liquidation): void {
   const hero = sim.hero;
   hero.pose = liq.t < PHONE_SECS ? 'phone' : 'idle';
   if (liq.truck === null && liq.t >= TRUCK_AFTER) {
-    const from = Math.max(sim.viewRight + 500, liq.cx + 1400);
-    const at = sim.parkSpot(liq.cx + 40, sim.vehicleLength(TRUCK_KIND), from, true);
-    if (at !== null) {
-      liq.truck = sendTruck(sim, { model: TRUCK_MODEL, color: TRUCK_COLOUR, look: { ...driverLook }, from, at }).id;
-    }
+    const truck = callTruck(sim, { model: TRUCK_MODEL, color: TRUCK_COLOUR, look: { ...driverLook }, cx: liq.cx, offset: 40 });
+    if (truck) liq.truck = truck.id;
   }
-  const truck = truckOf(sim, liq);
+  const truck = liveTruck(sim, liq.truck);
   if (truck?.state === 'parked') {
     const spot = sim.mountSpot(truck);
     const buyer = castPerson(sim, { look: { ...buyerLook }, name: T.buyerName, x: spot.x, y: spot.y, dir: 1, cast: CAST });
@@ -345,9 +335,7 @@ function dismantle(sim: Sim, liq: Liquidation, slot: Slot, buyer: Person, truck:
   }
   hero.pose = 'work';
   buyer.action = 'hammer';
-  if (liq.t < BANG_UNTIL && everyTick(liq.t, dt, BANG_EVERY)) {
-    sim.emit('game', 'liqBang', 0, { x: liq.cx, y: cfg.stallY });
-  }
+  hammer(sim, liq.cx, liq.t, dt);
   if (liq.t <= 5.5) return;
   hero.pose = 'idle';
   buyer.action = null;
@@ -382,7 +370,7 @@ function stepScene(sim: Sim, liq: Liquidation, slot: Slot, dt: number): void {
   else {
     // From here on the buyer and his truck carry the scene; without them it ends.
     const buyer = sim.personLive(liq.buyer);
-    const truck = truckOf(sim, liq);
+    const truck = liveTruck(sim, liq.truck);
     if (!buyer || !truck) finish(sim, liq);
     else if (liq.phase === 'appraise') appraise(sim, liq, buyer, dt);
     else if (liq.phase === 'load') load(sim, liq, slot, buyer, truck, dt);
