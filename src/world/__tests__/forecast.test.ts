@@ -1,16 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../index';
-import { newWorld, setHour } from './worldFixture';
-
-function openAt(h: number): Sim {
-  const sim = newWorld();
-  setHour(sim, h);
-  return sim;
-}
+import { worldAt } from './worldFixture';
 
 describe('upcoming threats', () => {
   it('lists the day’s coming threats soonest first, leaving out those already past', () => {
-    const sim = openAt(10);
+    const sim = worldAt(10);
     sim.gang.todayAt = 12;
     sim.weather.rainAt = 11;
     const sph = sim.secondsPerHour;
@@ -26,7 +20,7 @@ describe('upcoming threats', () => {
   });
 
   it('drops the rain once it rains and the draw once it is drawn', () => {
-    const sim = openAt(7);
+    const sim = worldAt(7);
     sim.weather.rainAt = 11;
     sim.weather.rain = 0.2;
     sim.lottery.drawn = true;
@@ -38,7 +32,7 @@ describe('upcoming threats', () => {
     ['the tutorial', (s: Sim) => (s.intro = { step: 0, t: 0, tu: 0, porters: [], truck: null, again: false })],
     ['closing', (s: Sim) => (s.phase = 'closing')],
   ])('shows nothing in %s', (_name, set) => {
-    const sim = openAt(8);
+    const sim = worldAt(8);
     set(sim);
     expect(sim.upcoming()).toEqual([]);
     expect(sim.forecast()).toEqual([]);
@@ -47,7 +41,7 @@ describe('upcoming threats', () => {
 
 describe('forecast', () => {
   it('orders rows now first, then confirmed by time, then the rest by probability', () => {
-    const sim = openAt(10);
+    const sim = worldAt(10);
     // 30 s ahead, short of float noise in the hour arithmetic.
     sim.powerAt = sim.hour + (30 - 1e-6) / sim.secondsPerHour;
     expect(sim.forecast().map((r) => [r.id, r.label, r.p, r.confirmed])).toEqual([
@@ -62,7 +56,7 @@ describe('forecast', () => {
   });
 
   it('keeps a row 40 s ahead unconfirmed at its daily-jittered probability', () => {
-    const sim = openAt(10);
+    const sim = worldAt(10);
     const ahead = 40 / sim.secondsPerHour;
     sim.powerAt = sim.hour + ahead;
     const power = sim.forecast().find((r) => r.id === 'power');
@@ -73,7 +67,7 @@ describe('forecast', () => {
   });
 
   it('clamps far-off rows to 0.2 and shows running threats as now', () => {
-    const sim = openAt(6);
+    const sim = worldAt(6);
     sim.gang.todayAt = 20;
     sim.raid = { phase: 'arrive', slots: [], truck: null };
     const rows = sim.forecast();
@@ -87,22 +81,22 @@ describe('forecast', () => {
     ['rao', 'Mưa rào'],
     ['lanh', 'Mưa'],
   ])('names rain on a %s day %s', (kind, label) => {
-    const sim = openAt(12);
+    const sim = worldAt(12);
     sim.weather.kind = kind;
     expect(sim.forecast().find((r) => r.id === 'rain')?.label).toBe(label);
   });
 
   it('adds the heat before 11:00 on a sunny day and the cold on a cold morning', () => {
-    const sunny = openAt(9);
+    const sunny = worldAt(9);
     sunny.weather.kind = 'nang';
     expect(sunny.forecast().find((r) => r.id === 'heat')).toMatchObject({ label: 'Nắng gắt', at: 11 });
-    const cold = openAt(6);
+    const cold = worldAt(6);
     cold.weather.kind = 'lanh';
     expect(cold.forecast().find((r) => r.id === 'cold')).toMatchObject({ label: 'Se lạnh', now: true });
   });
 
   it('gives the chance of a win from the tickets sold and the dry spell', () => {
-    const sim = openAt(12);
+    const sim = worldAt(12);
     sim.lottery.soldToday = 10;
     sim.lottery.dry = 5;
     const win = sim.forecast().find((r) => r.id === 'win');
@@ -111,7 +105,7 @@ describe('forecast', () => {
   });
 
   it('shows a winner due today at his hour, and the cash-in after the draw', () => {
-    const sim = openAt(16.5);
+    const sim = worldAt(16.5);
     sim.lottery.drawn = true;
     sim.lottery.winners = [{ reward: 30, prize: 'giải tám', at: 1.18 }];
     const rows = sim.forecast();
@@ -122,7 +116,7 @@ describe('forecast', () => {
   });
 
   it('lists the supply orders on their way', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.pending = [
       { goodsId: 'veso', qty: 100, eta: 3, dispatched: true, cost: 690 },
       { goodsId: '', slot: 0, qty: 20, eta: 12, dispatched: false, cost: 40, unpaid: true },

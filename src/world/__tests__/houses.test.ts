@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { House, Sim } from '../index';
-import { newWorld, setHour } from './worldFixture';
+import { newWorld, setHour, worldAt } from './worldFixture';
 
 const ALL = [0, 20000] as const;
 
@@ -8,12 +8,6 @@ function house(sim: Sim, key: string): House {
   const found = sim.houses(...ALL).find((h) => h.key === key);
   if (!found) throw new Error(`no house ${key}`);
   return found;
-}
-
-function worldAt(h: number): Sim {
-  const sim = newWorld();
-  setHour(sim, h);
-  return sim;
 }
 
 function flood(sim: Sim, level: number): void {

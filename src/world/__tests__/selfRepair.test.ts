@@ -3,16 +3,7 @@ import { defaultWorldConfig } from '../../boot/shared';
 import { Sim, accountBalance, checkBooks, postEntry, type Person, type Vehicle } from '../index';
 import { dishesOf } from '../../content';
 import { finishDish } from '../business/sales/serving';
-import { newWorld, stepFor } from './worldFixture';
-
-const look = { shirt: 0, pants: 0, head: 'hair', accent: 0, top: 'tee' };
-
-function onStreet(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
-  const p = sim.newPerson(kind, null, look, 500, 1470, 1);
-  Object.assign(p, over);
-  sim.people.push(p);
-  return p;
-}
+import { newWorld, putPerson, stepFor } from './worldFixture';
 
 function vehicle(sim: Sim, over: Partial<Vehicle> = {}): Vehicle {
   const v: Vehicle = {
@@ -125,7 +116,7 @@ describe('stuck people', () => {
     ['leaving for over a minute in view', { state: 'leaving', idleT: 61 }],
   ])('removes a person %s', (_name, over) => {
     const sim = newWorld();
-    const p = onStreet(sim, 'passer', { ...over, route: walkingRoute });
+    const p = putPerson(sim, 'passer', { ...over, route: walkingRoute });
     expect(repair(sim, 'người kẹt')).toBe(1);
     expect(p.state).toBe('gone');
   });
@@ -137,7 +128,7 @@ describe('stuck people', () => {
     ['walking in view for over a minute', { idleT: 61 }],
   ])('drops the route of a person stuck %s and restarts its idle time', (_name, over) => {
     const sim = newWorld();
-    const p = onStreet(sim, 'passer', { ...over, route: walkingRoute });
+    const p = putPerson(sim, 'passer', { ...over, route: walkingRoute });
     const state = p.state;
     expect(repair(sim, 'người kẹt')).toBe(1);
     expect([p.state, p.route, p.idleT]).toEqual([state, null, 0]);
@@ -152,7 +143,7 @@ describe('stuck people', () => {
     ['still for under 30 s', { idleT: 29.9 }],
   ])('leaves a person %s alone', (_name, over) => {
     const sim = newWorld();
-    const p = onStreet(sim, 'passer', { x: 5000, idleT: 35, route: walkingRoute, ...over });
+    const p = putPerson(sim, 'passer', { x: 5000, idleT: 35, route: walkingRoute, ...over });
     const before = { state: p.state, route: p.route, idleT: p.idleT };
     expect(repair(sim, 'người kẹt')).toBe(0);
     expect({ state: p.state, route: p.route, idleT: p.idleT }).toEqual(before);
@@ -163,7 +154,7 @@ describe('customers setting off after a long wait', () => {
   // Waiting at a counter or the stand is standing still too; the time spent
   // there must not count as being stuck once the customer walks off.
   function waitedLong(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
-    return onStreet(sim, kind, { state: 'ordered', x: 800, y: 1300, idleT: 65, ...over });
+    return putPerson(sim, kind, { state: 'ordered', x: 800, y: 1300, idleT: 65, ...over });
   }
 
   it.each([
@@ -211,7 +202,7 @@ describe('stuck vehicles', () => {
   it('removes a vehicle stopped off screen for 48 s, with its rider', () => {
     const sim = newWorld();
     const v = vehicle(sim, { x: 3000 });
-    const rider = onStreet(sim, 'passer', { mounted: true, vehicleId: v.id, x: 3000 });
+    const rider = putPerson(sim, 'passer', { mounted: true, vehicleId: v.id, x: 3000 });
     v.riderId = rider.id;
     // The first run only notes the odometer; each later one counts 3 s.
     for (let i = 0; i < 16; i++) expect(repair(sim, 'xe kẹt')).toBe(0);
@@ -258,7 +249,7 @@ describe('stuck vehicles', () => {
 describe('riders sitting on parked vehicles', () => {
   function parkedRider(sim: Sim, rider: Partial<Person> = {}, bike: Partial<Vehicle> = {}) {
     const v = vehicle(sim, { state: 'parked', ...bike });
-    const p = onStreet(sim, 'resident', { mounted: true, state: 'riding', vehicleId: v.id, ...rider });
+    const p = putPerson(sim, 'resident', { mounted: true, state: 'riding', vehicleId: v.id, ...rider });
     v.riderId = p.id;
     return { v, p };
   }
@@ -299,7 +290,7 @@ describe('animals and memory', () => {
     [-1, 0.5, 425],
   ] as const)('calms a twitching animal facing %d and sends it to a new goal ahead (draw %d: x %d)', (dir, draw, goal) => {
     const sim = newWorld();
-    const cat = onStreet(sim, 'animal', {
+    const cat = putPerson(sim, 'animal', {
       species: 'cat',
       jitter: 9,
       action: 'sit',
@@ -318,7 +309,7 @@ describe('animals and memory', () => {
 
   it('leaves an animal that twitches less alone', () => {
     const sim = newWorld();
-    const cat = onStreet(sim, 'animal', { species: 'cat', jitter: 7.9, action: 'sit', stopX: 900 });
+    const cat = putPerson(sim, 'animal', { species: 'cat', jitter: 7.9, action: 'sit', stopX: 900 });
     expect(repair(sim, 'thú giật')).toBe(0);
     expect(cat).toMatchObject({ jitter: 7.9, action: 'sit', stopX: 900 });
   });
@@ -328,7 +319,7 @@ describe('animals and memory', () => {
     ['after 20 s', 20, { followId: 77, state: 'walking' }],
   ])('a following animal that twitches again %s of its last fix: %o', (_name, later, outcome) => {
     const sim = newWorld();
-    const dog = onStreet(sim, 'animal', { species: 'dog', jitter: 9, followId: 77, dir: -1 });
+    const dog = putPerson(sim, 'animal', { species: 'dog', jitter: 9, followId: 77, dir: -1 });
     sim.elapsed = 5;
     expect(repair(sim, 'thú giật')).toBe(1);
     expect(dog).toMatchObject({ followId: 77, state: 'walking' });

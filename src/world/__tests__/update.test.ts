@@ -1,21 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
-import { Sim, type Person, type Vehicle } from '../index';
-import { newWorld, setHour, STEP, stepFor } from './worldFixture';
-
-const look = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };
-
-function person(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
-  const p = sim.newPerson(kind, null, look, 700, 1470, 1);
-  Object.assign(p, over);
-  sim.people.push(p);
-  return p;
-}
-
-function openAt(h: number): Sim {
-  const sim = newWorld();
-  setHour(sim, h);
-  return sim;
-}
+import type { Vehicle } from '../index';
+import { newWorld, putPerson, setHour, STEP, stepFor, worldAt } from './worldFixture';
 
 describe('the demo world', () => {
   it('keeps its clock still and sends no customers, while the street still fills', () => {
@@ -50,7 +35,7 @@ describe('the demo world', () => {
 
 describe('the tutorial', () => {
   it('runs only the tutorial, vehicles, people and the clean-up', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.intro = { step: 0, t: 0, tu: 0, porters: [], truck: null, again: false };
     const intro = vi.spyOn(sim, 'updateIntro');
     const hero = vi.spyOn(sim, 'updateHero');
@@ -64,7 +49,7 @@ describe('the tutorial', () => {
 
 describe('the fixed order of the feature steps', () => {
   it('steps every cluster in its place, once per step', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.ceremony = { mode: 'agent', t: 0, x: 0, winnerId: 1, reward: 1, prize: 'p', paid: false };
     sim.cutscene = { t: 0, dur: 5, lines: [] };
     const order: string[] = [];
@@ -105,7 +90,7 @@ describe('the fixed order of the feature steps', () => {
   });
 
   it('steps the small street scenes, the secrets, the circles and the achievements together', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     const order: string[] = [];
     const names = [
       'updateDogPair',
@@ -123,7 +108,7 @@ describe('the fixed order of the feature steps', () => {
   });
 
   it('finishes a cut-scene 45 s past its duration', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.cutscene = { t: 0, dur: 5, lines: [] };
     const finish = vi.spyOn(sim, 'finishCutscene').mockImplementation(() => {
       sim.cutscene = null;
@@ -137,7 +122,7 @@ describe('the fixed order of the feature steps', () => {
 
 describe('trade', () => {
   it('sends customers to a stocked lot while selling, never to a paused or empty one', () => {
-    const sim = openAt(7);
+    const sim = worldAt(7);
     Object.assign(sim.slots[0], { stallId: 'xoi', stock: 30 });
     Object.assign(sim.slots[1], { stallId: 'che', stock: 0 });
     // The empty lot must stay without a supply order, whatever the hero earns meanwhile.
@@ -153,7 +138,7 @@ describe('trade', () => {
   });
 
   it('sends nobody before the selling hours', () => {
-    const sim = openAt(5.2);
+    const sim = worldAt(5.2);
     Object.assign(sim.slots[0], { stallId: 'xoi', stock: 30 });
     const spawn = vi.spyOn(sim, 'spawnStallCustomer');
     const buyer = vi.spyOn(sim, 'spawnGoodsBuyer');
@@ -163,7 +148,7 @@ describe('trade', () => {
   });
 
   it('sends ticket buyers while there is stock', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     const buyer = vi.spyOn(sim, 'spawnGoodsBuyer');
     stepFor(sim, 10);
     expect(buyer).toHaveBeenCalled();
@@ -171,10 +156,10 @@ describe('trade', () => {
   });
 
   it('sends the waving ticket buyers away with the sold-out drama in the step the stock runs out', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.stock.set('veso', 0);
     vi.spyOn(sim, 'needsReorder').mockReturnValue(false);
-    const waving = person(sim, 'goods', { goodsId: 'veso', state: 'waving', seated: true, x: 640, y: 1320 });
+    const waving = putPerson(sim, 'goods', { goodsId: 'veso', state: 'waving', seated: true, x: 640, y: 1320 });
     const talk = vi.spyOn(sim, 'talk');
     const upset = vi.spyOn(sim, 'acqUpset');
     const drama = vi.spyOn(sim, 'shopDrama');
@@ -188,18 +173,18 @@ describe('trade', () => {
   });
 
   it('keeps the buyers while tickets are on order', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.stock.set('veso', 0);
     sim.pending = [{ goodsId: 'veso', qty: 100, eta: 30, dispatched: false, cost: 690 }];
-    person(sim, 'goods', { goodsId: 'veso', state: 'waving' });
+    putPerson(sim, 'goods', { goodsId: 'veso', state: 'waving' });
     const away = vi.spyOn(sim, 'sendAway');
     sim.update(STEP);
     expect(away).not.toHaveBeenCalled();
   });
 
   it('returns a buying ticket buyer nobody serves any more to waving', () => {
-    const sim = openAt(9);
-    const p = person(sim, 'goods', { state: 'buying' });
+    const sim = worldAt(9);
+    const p = putPerson(sim, 'goods', { state: 'buying' });
     vi.spyOn(sim, 'claimed').mockReturnValue(false);
     sim.update(STEP);
     expect(p.state).toBe('waving');
@@ -208,7 +193,7 @@ describe('trade', () => {
 
 describe('orders and debts', () => {
   it('sends an order back to wait a second when its supplier has vanished', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.pending = [{ goodsId: 'veso', qty: 100, eta: 3, dispatched: true, cost: 690 }];
     const dispatch = vi.spyOn(sim, 'dispatchSupplier');
     sim.update(STEP);
@@ -218,16 +203,16 @@ describe('orders and debts', () => {
   });
 
   it('keeps a dispatched order while its supplier is on the street', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.pending = [{ goodsId: '', slot: 1, qty: 10, eta: 3, dispatched: true, cost: 40 }];
     sim.slots[1].stallId = 'che';
-    person(sim, 'supplier', { slotIndex: 1 });
+    putPerson(sim, 'supplier', { slotIndex: 1 });
     sim.update(STEP);
     expect(sim.pending[0].dispatched).toBe(true);
   });
 
   it('clears agent dust, and starts and stops the debt countdown at 2000', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.agentDebt = 0.4;
     sim.update(STEP);
     expect([sim.agentDebt, sim.debtDay]).toEqual([0, null]);
@@ -243,7 +228,7 @@ describe('orders and debts', () => {
   });
 
   it('orders supplies for lots that need them and has the hero phone for a lot without staff', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.slots[0].stallId = 'xoi';
     vi.spyOn(sim, 'needsSupply').mockReturnValue(true);
     const order = vi.spyOn(sim, 'orderSupply').mockReturnValue(null);
@@ -256,19 +241,19 @@ describe('orders and debts', () => {
 
 describe('street timing', () => {
   it('sends one traffic officer per shift and day, never in a shift’s last 0.4 hour', () => {
-    const sim = openAt(7);
+    const sim = worldAt(7);
     const police = vi.spyOn(sim, 'spawnPolice').mockReturnValue(true);
     stepFor(sim, 30);
     expect(police).toHaveBeenCalledTimes(1);
     expect(sim.csgtShift).toBe('1:0');
-    const late = openAt(8.65);
+    const late = worldAt(8.65);
     const none = vi.spyOn(late, 'spawnPolice').mockReturnValue(true);
     stepFor(late, 6);
     expect(none).not.toHaveBeenCalled();
   });
 
   it('tries again every 5 s while no officer could be sent', () => {
-    const sim = openAt(11.2);
+    const sim = worldAt(11.2);
     const police = vi.spyOn(sim, 'spawnPolice').mockReturnValue(false);
     stepFor(sim, 15.1);
     expect(police).toHaveBeenCalledTimes(3);
@@ -276,14 +261,14 @@ describe('street timing', () => {
   });
 
   it('follows the officer directing traffic', () => {
-    const sim = openAt(9);
-    person(sim, 'police', { state: 'directing', x: 560, fade: 1 });
+    const sim = worldAt(9);
+    putPerson(sim, 'police', { state: 'directing', x: 560, fade: 1 });
     sim.update(STEP);
     expect(sim.orderX).toBe(560);
   });
 
   it('warns of a raid an hour ahead, letting neighbours pack, then starts it', () => {
-    const sim = openAt(8.9);
+    const sim = worldAt(8.9);
     sim.viewRight = 6000;
     sim.raidPlan = { day: 1, at: 10, warned: false };
     const start = vi.spyOn(sim, 'startRaid');
@@ -306,10 +291,10 @@ describe('street timing', () => {
   });
 
   it('packs the stalls when the player answers the warning', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     Object.assign(sim.slots[0], { stallId: 'xoi' });
     Object.assign(sim.slots[1], { stallId: 'che', tier: 4 });
-    const diner = person(sim, 'stall', { state: 'dining', seated: true });
+    const diner = putPerson(sim, 'stall', { state: 'dining', seated: true });
     const talk = vi.spyOn(sim, 'talk');
     sim.raidWarn = true;
     sim.packUp(true);
@@ -324,7 +309,7 @@ describe('street timing', () => {
   });
 
   it('brings the gang at its hour, the sweeper at his, and unpacks after a raid', () => {
-    const sim = openAt(9.1);
+    const sim = worldAt(9.1);
     sim.gang.todayAt = 9;
     sim.sweepAt = 9.05;
     sim.unpackLater = 9;
@@ -338,7 +323,7 @@ describe('street timing', () => {
   });
 
   it('holds the gang back in a flood', () => {
-    const sim = openAt(9.1);
+    const sim = worldAt(9.1);
     sim.gang.todayAt = 9;
     Object.defineProperty(sim, 'tideLv', { get: () => 0.3 });
     const gang = vi.spyOn(sim, 'spawnGang');
@@ -347,7 +332,7 @@ describe('street timing', () => {
   });
 
   it('draws the lottery at 16:15 and lets one winner at a time come to cash in', () => {
-    const sim = openAt(16.2);
+    const sim = worldAt(16.2);
     const draw = vi.spyOn(sim, 'drawLottery').mockImplementation(() => {
       sim.lottery.drawn = true;
     });
@@ -358,7 +343,7 @@ describe('street timing', () => {
     stepFor(sim, 0.5);
     expect(draw).not.toHaveBeenCalled();
     setHour(sim, 16.3);
-    person(sim, 'visitor', { reward: 10 });
+    putPerson(sim, 'visitor', { reward: 10 });
     stepFor(sim, 0.5);
     expect(draw).toHaveBeenCalledTimes(1);
     expect(winner).not.toHaveBeenCalled();
@@ -371,7 +356,7 @@ describe('street timing', () => {
 
 describe('lots between customers', () => {
   it('counts the wait for tables and stows extra tables after 25 s without staff', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     Object.assign(sim.slots[0], { stallId: 'xoi', tablesOut: 0 });
     Object.assign(sim.slots[1], { stallId: 'che', tablesOut: 3 });
     // The step's own clocks are watched here, not the hero carrying the tables.
@@ -385,7 +370,7 @@ describe('lots between customers', () => {
   });
 
   it('closes the doors whose time has run out', () => {
-    const sim = openAt(9);
+    const sim = worldAt(9);
     sim.doors.set(2286, 0.5);
     sim.doors.set(2798, 2);
     stepFor(sim, 1);
@@ -400,9 +385,9 @@ describe('clean-up', () => {
     const bicycle = { id: sim.nextId++, defId: 'xedap', state: 'moving' } as Vehicle;
     const wreck = { id: sim.nextId++, defId: 'oto', state: 'gone' } as Vehicle;
     sim.vehicles = [bike, bicycle, wreck];
-    const rider = person(sim, 'passer', { vehicleId: bike.id });
-    const cyclist = person(sim, 'passer', { vehicleId: bicycle.id });
-    const gone = person(sim, 'passer', { state: 'gone' });
+    const rider = putPerson(sim, 'passer', { vehicleId: bike.id });
+    const cyclist = putPerson(sim, 'passer', { vehicleId: bicycle.id });
+    const gone = putPerson(sim, 'passer', { state: 'gone' });
     const before = rider.look;
     const cyclistHead = cyclist.look.head;
     sim.cleanup();

@@ -1,6 +1,6 @@
 // Small helpers for tests that drive a world.
 
-import { Sim } from '../index';
+import { Sim, type Person } from '../index';
 
 export const STEP = 1 / 60;
 
@@ -15,6 +15,23 @@ export function newWorld(seed?: number): Sim {
 export function setHour(sim: Sim, h: number): void {
   const { dayStartHour, dayEndHour, dayLength } = sim.config;
   sim.clock = ((h - dayStartHour) * dayLength) / (dayEndHour - dayStartHour);
+}
+
+/** A new world with its clock at game hour h. */
+export function worldAt(h: number, seed?: number): Sim {
+  const sim = newWorld(seed);
+  setHour(sim, h);
+  return sim;
+}
+
+export const plainLook = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };
+
+/** A person of the kind on the sidewalk at x 700, with the fields a test sets. */
+export function putPerson(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
+  const p = sim.newPerson(kind, null, plainLook, 700, sim.config.walkY, 1);
+  Object.assign(p, over);
+  sim.people.push(p);
+  return p;
 }
 
 export function stepFor(sim: Sim, seconds: number): void {

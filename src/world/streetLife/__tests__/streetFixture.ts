@@ -4,24 +4,16 @@
 import { vehicleKinds } from '../../../content';
 import { Sim } from '../../index';
 import type { Person, Slot, Vehicle } from '../../index';
-import { newWorld, setHour } from '../../__tests__/worldFixture';
+import { putPerson, worldAt } from '../../__tests__/worldFixture';
 
-export const plainLook = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };
+export { plainLook, putPerson } from '../../__tests__/worldFixture';
 
 /** A world at game hour h with its view on the first lots. */
 export function streetAt(h: number, seed?: number): Sim {
-  const sim = newWorld(seed);
-  setHour(sim, h);
+  const sim = worldAt(h, seed);
   sim.viewLeft = 400;
   sim.viewRight = 1480;
   return sim;
-}
-
-export function putPerson(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
-  const p = sim.newPerson(kind, null, plainLook, 700, sim.config.walkY, 1);
-  Object.assign(p, over);
-  sim.people.push(p);
-  return p;
 }
 
 export function putVehicle(sim: Sim, defId: string, over: Partial<Vehicle> = {}): Vehicle {
