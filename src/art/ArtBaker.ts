@@ -1,6 +1,6 @@
 import { Rectangle, Texture } from 'pixi.js';
 import { fnv1a } from '../boot/shared';
-import { markStrict, type ArtCanvas, type ArtHost } from './ArtHost';
+import { openCanvas, releaseCanvas, type ArtCanvas, type ArtHost } from './ArtHost';
 import { AtlasPage } from './AtlasPage';
 import { STICKER_KEY, isBigKey } from './bakeKeys';
 import { bakerMemory, type BakerMemory } from './bakerMemory';
@@ -295,16 +295,11 @@ export class ArtBaker {
   }
 
   private paintCanvas(key: string, w: number, h: number, draw: DrawFn, res: number, report: boolean): Painted {
-    const canvas = this.host.createCanvas();
-    markStrict(canvas);
-    canvas.width = Math.ceil(w * res);
-    canvas.height = Math.ceil(h * res);
-    const ctx = canvas.getContext('2d');
-    const drawn = ctx ? this.paint(ctx, key, w, h, draw, res, report) : false;
-    if (drawn) return canvas;
-    canvas.width = 0;
-    canvas.height = 0;
-    return ctx ? 'failed' : 'no-canvas';
+    const opened = openCanvas(this.host, Math.ceil(w * res), Math.ceil(h * res), true);
+    if (!opened) return 'no-canvas';
+    if (this.paint(opened.ctx, key, w, h, draw, res, report)) return opened.canvas;
+    releaseCanvas(opened.canvas);
+    return 'failed';
   }
 
   /**

@@ -25,3 +25,26 @@ export interface ArtHost {
 export function markStrict(canvas: ArtCanvas): void {
   canvas.dataset.strict = '1';
 }
+
+/** Gives a canvas's pixels back now rather than whenever the canvas is collected. */
+export function releaseCanvas(canvas: { width: number; height: number }): void {
+  canvas.width = 0;
+  canvas.height = 0;
+}
+
+/** A new canvas of width × height pixels with its 2-D context; null, the canvas released, when the page gives none. */
+export function openCanvas(
+  host: ArtHost,
+  width: number,
+  height: number,
+  strict: boolean,
+): { canvas: ArtCanvas; ctx: CanvasRenderingContext2D } | null {
+  const canvas = host.createCanvas();
+  if (strict) markStrict(canvas);
+  canvas.width = width;
+  canvas.height = height;
+  const ctx = canvas.getContext('2d');
+  if (ctx) return { canvas, ctx };
+  releaseCanvas(canvas);
+  return null;
+}

@@ -1,5 +1,5 @@
 import type { TextureSource } from 'pixi.js';
-import { markStrict, type ArtCanvas, type ArtHost } from './ArtHost';
+import { openCanvas, type ArtCanvas, type ArtHost } from './ArtHost';
 import { ShelfPacker } from './ShelfPacker';
 
 /** One shelf-packed page of small pictures (or labels) that share a texture source. */
@@ -24,16 +24,8 @@ export class AtlasPage {
 
   /** A new page, or null when the browser cannot give it a canvas; a strict page must get a real context. */
   static create(host: ArtHost, width: number, height: number, resolution: number, strict: boolean): AtlasPage | null {
-    const canvas = host.createCanvas();
-    if (strict) markStrict(canvas);
-    canvas.width = width;
-    canvas.height = height;
-    const ctx = canvas.getContext('2d');
-    if (!ctx) {
-      canvas.width = 0;
-      canvas.height = 0;
-      return null;
-    }
-    return new AtlasPage(canvas, ctx, host.textureSource(canvas, resolution), resolution);
+    const opened = openCanvas(host, width, height, strict);
+    if (!opened) return null;
+    return new AtlasPage(opened.canvas, opened.ctx, host.textureSource(opened.canvas, resolution), resolution);
   }
 }

@@ -1,5 +1,5 @@
 import { Texture } from 'pixi.js';
-import type { ArtCanvas } from './ArtHost';
+import { releaseCanvas, type ArtCanvas } from './ArtHost';
 import type { ArtBaker } from './ArtBaker';
 import { evictionAge } from './bakeKeys';
 
@@ -75,8 +75,7 @@ export const bakerMemory = {
     const canvas = old.resource as ArtCanvas;
     this.bytes -= canvas.width * canvas.height * 4;
     old.destroy();
-    canvas.width = 0;
-    canvas.height = 0;
+    releaseCanvas(canvas);
     this.evicted++;
   },
 };

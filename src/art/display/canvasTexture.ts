@@ -1,5 +1,5 @@
 import { Texture } from 'pixi.js';
-import type { ArtHost } from '../ArtHost';
+import { openCanvas, type ArtHost } from '../ArtHost';
 import { browserArtHost } from '../browserArtHost';
 
 /** A texture over a fresh canvas of w × h logical pixels, drawn in logical units; empty when no canvas can be had. */
@@ -11,16 +11,9 @@ export function canvasTexture(
   host: ArtHost = browserArtHost,
   label?: string,
 ): Texture {
-  const canvas = host.createCanvas();
-  canvas.width = Math.ceil(w * resolution);
-  canvas.height = Math.ceil(h * resolution);
-  const ctx = canvas.getContext('2d');
-  if (!ctx) {
-    canvas.width = 0;
-    canvas.height = 0;
-    return Texture.EMPTY;
-  }
-  ctx.scale(resolution, resolution);
-  draw(ctx);
-  return new Texture({ source: host.textureSource(canvas, resolution), label });
+  const opened = openCanvas(host, Math.ceil(w * resolution), Math.ceil(h * resolution), false);
+  if (!opened) return Texture.EMPTY;
+  opened.ctx.scale(resolution, resolution);
+  draw(opened.ctx);
+  return new Texture({ source: host.textureSource(opened.canvas, resolution), label });
 }

@@ -1,5 +1,5 @@
 import { Rectangle, Texture, TextStyle } from 'pixi.js';
-import type { ArtHost } from '../ArtHost';
+import { releaseCanvas, type ArtHost } from '../ArtHost';
 import { AtlasPage } from '../AtlasPage';
 import { canvasTexture } from '../display/canvasTexture';
 import type { Cell } from '../ShelfPacker';
@@ -159,8 +159,7 @@ export class LabelAtlas {
       const texture = this.get(key, picture.width / r, picture.height / r, (ctx) => {
         ctx.drawImage(picture.canvas, picture.x, picture.y, picture.width, picture.height, 0, 0, picture.width / r, picture.height / r);
       });
-      picture.canvas.width = 0;
-      picture.canvas.height = 0;
+      releaseCanvas(picture.canvas);
       return { texture, tint };
     } catch (error) {
       console.warn('nhãn: không nướng được', text, error);
