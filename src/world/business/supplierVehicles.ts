@@ -4,6 +4,7 @@
 
 import { vehicleKinds } from '../../content';
 import type { Sim } from '../Sim';
+import { driveToKerb } from './driveToKerb';
 import type { Look, Person, Vehicle } from '../records';
 
 export interface SupplierTrip {
@@ -33,9 +34,6 @@ export function sendSupplier(sim: Sim, trip: SupplierTrip): { person: Person; ve
   const cfg = sim.config;
   const person = sim.newPerson('supplier', null, trip.look, trip.from, cfg.laneFarY, -1);
   if (trip.name !== undefined) person.name = trip.name;
-  person.state = 'riding';
-  person.mounted = true;
-  person.mountT = 1;
   person.patience = SUPPLIER_PATIENCE;
   person.patienceMax = SUPPLIER_PATIENCE;
   person.slotIndex = trip.slotIndex ?? -1;
@@ -45,27 +43,8 @@ export function sendSupplier(sim: Sim, trip: SupplierTrip): { person: Person; ve
   person.exitX = sim.offscreenX(-1, target);
   if (trip.bill !== undefined) person.bill = trip.bill;
 
-  const def = vehicleKinds.get(trip.vehicleKind);
-  const drawn = trip.model === undefined ? sim.pickModel(trip.vehicleKind) : { model: trip.model, color: def.color };
-  const vehicle: Vehicle = {
-    id: sim.nextId++,
-    defId: def.id,
-    x: trip.from,
-    y: cfg.laneFarY,
-    dir: -1,
-    riderId: person.id,
-    exitX: person.exitX,
-    odometer: 0,
-    state: 'moving',
-    targetX: target,
-    speed: def.speed,
-    length,
-    blink: false,
-    model: drawn.model,
-    color: drawn.color,
-  };
-  person.vehicleId = vehicle.id;
-  sim.people.push(person);
-  sim.vehicles.push(vehicle);
+  const drawn =
+    trip.model === undefined ? sim.pickModel(trip.vehicleKind) : { model: trip.model, color: vehicleKinds.get(trip.vehicleKind).color };
+  const vehicle = driveToKerb(sim, person, { kind: trip.vehicleKind, from: trip.from, at: target, ...drawn });
   return { person, vehicle };
 }

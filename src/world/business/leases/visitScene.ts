@@ -4,7 +4,7 @@
 
 import type { Look } from '../../../boot/shared';
 import type { Sim } from '../../Sim';
-import { vehicleKinds } from '../../../content';
+import { driveToKerb } from '../driveToKerb';
 import type { Hero, Person, ScenePose, Vehicle } from '../../records';
 
 /** Scene actors wait as long as their scene takes. */
@@ -183,18 +183,12 @@ export function visitHours(sim: Sim, from: number, to: number): boolean {
   return h >= from && h < to;
 }
 
-interface TruckSpec {
+export interface TruckCall {
   model: string;
   color: number;
+  /** The driver's, who stays at the wheel. */
   look: Look;
-  /** Entry x, off screen to the right: the truck comes down the far lane heading left. */
-  from: number;
-  /** Kerb x it parks at. */
-  at: number;
   blink?: boolean;
-}
-
-export interface TruckCall extends Omit<TruckSpec, 'from' | 'at'> {
   /** The counter the truck comes for. */
   cx: number;
   /** The kerb x it would park at, from the counter. */
@@ -207,46 +201,15 @@ const TRUCK_KIND = 'xetai';
 const BANG_EVERY = 1.2;
 const BANG_UNTIL = 5;
 
-/** A scene's small truck and its driver, who stays at the wheel. */
-function sendTruck(sim: Sim, spec: TruckSpec): Vehicle {
-  const cfg = sim.config;
-  const def = vehicleKinds.get(TRUCK_KIND);
-  const driver = sim.newPerson('npc', null, spec.look, spec.from, cfg.laneFarY, -1);
-  driver.state = 'riding';
-  driver.mounted = true;
-  driver.mountT = 1;
+/** Sends a scene's small truck down the far lane to a kerb place near the counter; null while none is free. */
+export function callTruck(sim: Sim, call: TruckCall): Vehicle | null {
+  const from = Math.max(sim.viewRight + 500, call.cx + 1400);
+  const at = sim.parkSpot(call.cx + call.offset, sim.vehicleLength(TRUCK_KIND), from + (call.further ?? 0), true);
+  if (at === null) return null;
+  const driver = sim.newPerson('npc', null, call.look, from, sim.config.laneFarY, -1);
   driver.patience = ACTOR_PATIENCE;
   driver.patienceMax = ACTOR_PATIENCE;
-  const truck: Vehicle = {
-    id: sim.nextId++,
-    defId: def.id,
-    x: spec.from,
-    y: cfg.laneFarY,
-    dir: -1,
-    riderId: driver.id,
-    exitX: sim.offscreenX(-1, spec.at),
-    odometer: 0,
-    state: 'moving',
-    targetX: spec.at,
-    speed: def.speed,
-    length: sim.vehicleLength(TRUCK_KIND),
-    blink: spec.blink ?? false,
-    model: spec.model,
-    color: spec.color,
-    cargo: 0,
-  };
-  driver.vehicleId = truck.id;
-  sim.people.push(driver);
-  sim.vehicles.push(truck);
-  return truck;
-}
-
-/** Sends a scene's truck to a kerb place near the counter; null while none is free. */
-export function callTruck(sim: Sim, call: TruckCall): Vehicle | null {
-  const { cx, offset, further = 0, ...spec } = call;
-  const from = Math.max(sim.viewRight + 500, cx + 1400);
-  const at = sim.parkSpot(cx + offset, sim.vehicleLength(TRUCK_KIND), from + further, true);
-  return at === null ? null : sendTruck(sim, { ...spec, from, at });
+  return driveToKerb(sim, driver, { kind: TRUCK_KIND, from, at, model: call.model, color: call.color, blink: call.blink, cargo: 0 });
 }
 
 /** The scene's truck while it is still on the street. */

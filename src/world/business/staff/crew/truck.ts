@@ -5,6 +5,7 @@
 import { vehicleKinds } from '../../../../content';
 import type { Sim } from '../../../Sim';
 import { simMethods } from '../../../extendSim';
+import { driveToKerb } from '../../driveToKerb';
 import type { Look, Person, SetupJob, Slot, Vehicle } from '../../../records';
 import { crewOf, HANDOVER_PHASES } from './crewRecord';
 
@@ -43,32 +44,15 @@ function sendTruck(sim: Sim, slot: Slot, setup: SetupJob): boolean {
   const length = sim.vehicleLength(TRUCK_KIND);
   const target = parkAt(sim, slot, setup, from, length);
   if (target === null) return false;
-  const def = vehicleKinds.get(TRUCK_KIND);
   const driver = sim.newPerson('npc', null, { ...driverLook }, from, cfg.laneFarY, -1);
-  driver.state = 'riding';
-  driver.mounted = true;
-  driver.mountT = 1;
-  const truck: Vehicle = {
-    id: sim.nextId++,
-    defId: def.id,
-    x: from,
-    y: cfg.laneFarY,
-    dir: -1,
-    riderId: driver.id,
-    exitX: sim.offscreenX(-1, target),
-    odometer: 0,
-    state: 'moving',
-    targetX: target,
-    speed: def.speed,
-    length,
-    blink: false,
+  const truck = driveToKerb(sim, driver, {
+    kind: TRUCK_KIND,
+    from,
+    at: target,
     model: TRUCK_MODEL,
-    color: def.color,
+    color: vehicleKinds.get(TRUCK_KIND).color,
     cargo: sim.tableCount(slot),
-  };
-  driver.vehicleId = truck.id;
-  sim.people.push(driver);
-  sim.vehicles.push(truck);
+  });
   setup.truck = truck.id;
   return true;
 }
