@@ -7,6 +7,7 @@ import { stallCatalog, tierDef } from '../../content';
 import type { StallDef } from '../../content';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
+import type { SetupJob } from '../records';
 import { shortOrName, stallOf } from './stallNames';
 import { lotTexts } from './texts';
 
@@ -36,7 +37,7 @@ declare module '../Sim' {
 /** Opening stock asked for at a build, in portions (a smaller stock capacity asks for all of it). */
 const OPENING_PORTIONS = 10;
 /** A new lot lets customers come soon after the build starts. */
-export const FIRST_CUSTOMER_SECS = 1.5;
+const FIRST_CUSTOMER_SECS = 1.5;
 
 /** The kinds of the build menu: those that replace no neighbour shop, by menu order. */
 export function menuKinds(): StallDef[] {
@@ -44,6 +45,12 @@ export function menuKinds(): StallDef[] {
     .list()
     .filter((def) => def.takeoverOf === undefined)
     .sort((a, b) => a.order - b.order);
+}
+
+/** The crew's work on the lot starts with the delivery; the bill waits for the hand-over. */
+export function startSetup(sim: Sim, slotIndex: number, job: Pick<SetupJob, 'up' | 'bill'>): void {
+  sim.slots[slotIndex].setup = { phase: 'delivering', t: 0, truck: null, porters: [], cover: 1, cx: 0, cy: 0, ...job };
+  sim.slotTimers.set(slotIndex, FIRST_CUSTOMER_SECS);
 }
 
 simMethods({
@@ -96,17 +103,9 @@ simMethods({
     slot.paused = false;
     slot.stock = 0;
     slot.tablesOut = 0;
-    slot.setup = {
-      phase: 'delivering',
-      t: 0,
-      truck: null,
-      porters: [],
-      cover: 1,
-      cx: 0,
-      cy: 0,
+    startSetup(this, slotIndex, {
       bill: { price: cost, back: 0, text: lotTexts.buildBill(def.name), stockQty: capacity, stockCost },
-    };
-    this.slotTimers.set(slotIndex, FIRST_CUSTOMER_SECS);
+    });
     this.emit('stall', 'built', slotIndex, { kind: stallId, price: cost, x: slot.x });
     this.ensureFreeSlots();
     return null;

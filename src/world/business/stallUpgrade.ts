@@ -6,7 +6,7 @@ import { stallCatalog, tierDef } from '../../content';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';
-import { FIRST_CUSTOMER_SECS } from './stallBuild';
+import { startSetup } from './stallBuild';
 import { lotTexts } from './texts';
 
 declare module '../Sim' {
@@ -37,14 +37,7 @@ simMethods({
 
     const to = slot.tier + 1;
     const def = stallCatalog.get(slot.stallId);
-    slot.setup = {
-      phase: 'delivering',
-      t: 0,
-      truck: null,
-      porters: [],
-      cover: 1,
-      cx: 0,
-      cy: 0,
+    startSetup(this, slotIndex, {
       up: { to },
       bill: {
         price: cost,
@@ -52,8 +45,7 @@ simMethods({
         text: lotTexts.upgradeBill(def.short ?? '', tierDef(to).name),
         old: tierDef(slot.tier).name,
       },
-    };
-    this.slotTimers.set(slotIndex, FIRST_CUSTOMER_SECS);
+    });
     this.emit('stall', 'upgrading', slotIndex, { kind: slot.stallId, tier: to, name: tierDef(to).name, x: slot.x });
     return null;
   },
