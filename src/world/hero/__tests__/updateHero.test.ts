@@ -8,12 +8,18 @@ function steps(sim: ReturnType<typeof heroWorld>, seconds: number): void {
   for (let i = 0; i < Math.round(seconds / STEP); i++) sim.updateHero(STEP);
 }
 
+/** The hero at home with tickets in hand and nothing in his bubble. */
+function idleHero(): ReturnType<typeof heroWorld> {
+  const sim = heroWorld();
+  holding(sim, 8);
+  sim.hero.say = null;
+  sim.hero.sayTimer = 0;
+  return sim;
+}
+
 describe('the hero’s step', () => {
   it('at home with nothing to do he shouts every 7 s, but never in the day’s summary', () => {
-    const sim = heroWorld();
-    holding(sim, 8);
-    sim.hero.say = null;
-    sim.hero.sayTimer = 0;
+    const sim = idleHero();
     steps(sim, 6.9);
     expect(sim.hero.say).toBeNull();
     steps(sim, 0.2);
@@ -21,11 +27,8 @@ describe('the hero’s step', () => {
     expect(dialogueLines.get('hero.shout').texts).toContain(sim.hero.say);
     expect(sim.hero.dir).toBe(-1);
 
-    const quiet = heroWorld();
-    holding(quiet, 8);
+    const quiet = idleHero();
     quiet.phase = 'summary';
-    quiet.hero.say = null;
-    quiet.hero.sayTimer = 0;
     steps(quiet, 15);
     expect(quiet.hero.say).toBeNull();
   });
@@ -58,10 +61,7 @@ describe('the hero’s step', () => {
   });
 
   it('the reply to a visitor comes after its delay', () => {
-    const sim = heroWorld();
-    holding(sim, 8);
-    sim.hero.say = null;
-    sim.hero.sayTimer = 0;
+    const sim = idleHero();
     sim.heroReply = 1.2;
     steps(sim, 1.1);
     expect(sim.hero.say).toBeNull();
