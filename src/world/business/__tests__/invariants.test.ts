@@ -1,8 +1,9 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { goodsCatalog } from '../../../content';
-import { accountBalance, checkBooks, Sim, type JournalEntry, type Person, type Worker } from '../../index';
+import { Sim, type JournalEntry, type Person, type Worker } from '../../index';
 import { setHour, STEP } from '../../__tests__/worldFixture';
 import type { OwedDue } from '../handover';
+import { watchBooks } from './bookWatch';
 import { person, STREET_QUEST, tradeWorld } from './tradeFixture';
 
 // Sixty scripted days of trade: tickets sold by the hero and a seller, bundles to street
@@ -11,7 +12,6 @@ import { person, STREET_QUEST, tradeWorld } from './tradeFixture';
 // must agree with the world without a single correction.
 
 const DAYS = 60;
-const TEMPORARY = ['511', '632', '6421', '6422', '711', '811', '821', '911'];
 
 afterEach(() => {
   Sim.journalHook = null;
@@ -90,18 +90,7 @@ describe('sixty days of trade', () => {
       servingId: null, dishId: null, look: { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' }, name: 'Lan',
       rid: 0, hunger: 0, tired: 0, shift: 'working', shiftTimer: 0,
     };
-    const problems: string[] = [];
-    const check = (when: string) => {
-      const found = [
-        ...checkBooks(sim.books, sim.ledger, sim),
-        ...(sim.coins < 0 ? [`cash ${sim.coins} below zero`] : []),
-      ];
-      const dues = (sim.owes as OwedDue[]).reduce((sum, d) => sum + d.amount, 0);
-      if (Math.abs(accountBalance(sim.books, '3388') - dues) > 1e-6) found.push(`3388 differs from the dues ${dues}`);
-      const corrections = sim.reconcileBooks();
-      if (corrections > 0) found.push(`${corrections} corrections`);
-      problems.push(...found.map((p) => `day ${sim.day} ${when}: ${p}`));
-    };
+    const { problems, check, closeDay } = watchBooks(sim, () => (sim.owes as OwedDue[]).reduce((sum, d) => sum + d.amount, 0));
 
     // As the boot code does for a new game.
     sim.seedArchive();
@@ -167,13 +156,7 @@ describe('sixty days of trade', () => {
       deliverTickets(sim);
       check('after the draw');
 
-      sim.phase = 'closing';
-      setHour(sim, 22);
-      sim.endDay();
-      for (const account of TEMPORARY) {
-        if (Math.abs(sim.books.bal[account] ?? 0) > 1e-6) problems.push(`day ${day}: ${account} left at ${sim.books.bal[account]}`);
-      }
-      check('after the close');
+      closeDay();
       if (day < DAYS) sim.startDay();
       expect(sim.gameOver).toBeNull();
     }

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { checkBooks, Sim, type JournalEntry, type Person } from '../../../index';
-import { balance, neighbourShop, obligationWorld, relations, setHour, STEP } from './fixture';
+import { Sim, type JournalEntry, type Person } from '../../../index';
+import { watchBooks } from '../../__tests__/bookWatch';
+import { neighbourShop, obligationWorld, person, relations, setHour, STEP } from './fixture';
 
 // Ninety scripted days of a business that meets its obligations: a stall on a
 // lot and the ticket stand pay rent (the stand's once late and collected by
@@ -10,20 +11,16 @@ import { balance, neighbourShop, obligationWorld, relations, setHour, STEP } fro
 // and the other payables must be the debts the world holds.
 
 const DAYS = 90;
-const TEMPORARY = ['511', '632', '6421', '6422', '711', '811', '821', '911'];
 const STALL = 'xoi';
-const plainLook = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };
 
 afterEach(() => {
   Sim.journalHook = null;
   Sim.attpClassOpen = false;
 });
 
+/** Someone on the walking line. */
 function someone(sim: Sim, kind: string, over: Partial<Person>): Person {
-  const p = sim.newPerson(kind, null, plainLook, 900, sim.config.walkY, 1);
-  Object.assign(p, over);
-  sim.people.push(p);
-  return p;
+  return person(sim, kind, { y: sim.config.walkY, ...over });
 }
 
 /** The day's ticket trade: a street seller buys what the stand holds, the agent restocks on credit and is paid. */
@@ -90,15 +87,7 @@ describe('ninety days of obligations', () => {
     Sim.journalHook = (_gid, entry) => journal.push({ ...entry });
     const stallLot = sim.slots.findIndex((s, i) => i !== shop.lot && !s.stallId);
 
-    const problems: string[] = [];
-    const check = (when: string) => {
-      const found = [...checkBooks(sim.books, sim.ledger, sim), ...(sim.coins < 0 ? [`cash ${sim.coins} below zero`] : [])];
-      const dues = sim.leaseOwed() + sim.owes.reduce((sum, d) => sum + d.amount, 0);
-      if (Math.abs(balance(sim, '3388') - dues) > 1e-6) found.push(`3388 holds ${balance(sim, '3388')}, the debts are ${dues}`);
-      const corrections = sim.reconcileBooks();
-      if (corrections > 0) found.push(`${corrections} corrections`);
-      problems.push(...found.map((p) => `day ${sim.day} ${when}: ${p}`));
-    };
+    const { problems, check, closeDay } = watchBooks(sim, () => sim.leaseOwed() + sim.owes.reduce((sum, d) => sum + d.amount, 0));
 
     sim.seedArchive();
     sim.reconcileBooks();
@@ -128,13 +117,7 @@ describe('ninety days of obligations', () => {
       if (sim.taxes.due && day >= 35) sim.payTaxes();
       check('after the day');
 
-      sim.phase = 'closing';
-      setHour(sim, 22);
-      sim.endDay();
-      for (const account of TEMPORARY) {
-        if (Math.abs(sim.books.bal[account] ?? 0) > 1e-6) problems.push(`day ${day}: ${account} left at ${sim.books.bal[account]}`);
-      }
-      check('after the close');
+      closeDay();
       // The stand's rent of day 31 finds the cash spent; the landlord collects it on day 34.
       if (day >= 30 && day <= 33) spendDown(sim, 100);
       if (day < DAYS) sim.startDay();
