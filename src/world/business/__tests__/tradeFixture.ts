@@ -24,8 +24,9 @@ export function person(sim: Sim, kind: string, over: Partial<Person> = {}): Pers
   return p;
 }
 
-/** A lot with a stall open for trade. */
+/** A lot with a stall open for trade, the street grown to have it. */
 export function openStall(sim: Sim, index: number, stallId: string, tier = 1, stock = 20): void {
+  while (sim.slots.length <= index) sim.addSlot();
   const slot = sim.slots[index];
   slot.stallId = stallId;
   slot.tier = tier;

@@ -6,28 +6,23 @@ import type { Resident } from '../../../../content';
 import { accountBalance, Sim, type House, type JournalEntry } from '../../../index';
 import type { Relation, RelationshipBook } from '../../../social/relationships';
 import { newSocialState } from '../../../social/relationships';
-import { newWorld, setHour } from '../../../__tests__/worldFixture';
+import { setHour } from '../../../__tests__/worldFixture';
+import { openStall, person, tradeWorld } from '../../__tests__/tradeFixture';
+
+export { openStall, person };
 
 export const STEP = 1 / 60;
-/** The quest that opens the street. */
-const STREET_QUEST = 'veso.man1';
 
+/** A world with the street open, the cash in hand and the clock at an hour the visits come in. */
 export function obligationWorld(coins = 5000, hour = 10): Sim {
-  const sim = newWorld();
-  sim.questsDone.add(STREET_QUEST);
-  sim.coins = coins;
-  setHour(sim, hour);
-  return sim;
+  return tradeWorld(coins, hour);
 }
 
-export function openStall(sim: Sim, index: number, stallId: string, tier = 1, stock = 20): void {
-  while (sim.slots.length <= index) sim.addSlot();
-  const slot = sim.slots[index];
-  slot.stallId = stallId;
-  slot.tier = tier;
-  slot.stock = stock;
-  slot.setup = null;
-  sim.stallsOpened.add(stallId);
+/** Lot 0's gear on the books at its cost, part of it written off. */
+export function gearOnBooks(sim: Sim, cost: number, dep: number): void {
+  sim.books.assets['stall.0'] = { cost, dep };
+  sim.adjust('211', '4111', 'reconcile', 'Số dư đầu kỳ: quầy', cost);
+  sim.adjust('6422', '214', 'close.dep', 'Khấu hao', dep);
 }
 
 export interface SocialLog {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../index';
-import { balance, notes, obligationWorld, openStall, rows, stepUntil } from './fixture';
+import { balance, gearOnBooks, notes, obligationWorld, openStall, rows, stepUntil } from './fixture';
 
 /** A lot of xôi with a table, a sign and 30 portions, whose rent ran past its deadline on day 41. */
 function overdueWorld(): Sim {
@@ -9,9 +9,7 @@ function overdueWorld(): Sim {
   const slot = sim.slots[0];
   slot.tablesOut = 1;
   slot.standee = true;
-  sim.books.assets['stall.0'] = { cost: 500, dep: 100 };
-  sim.adjust('211', '4111', 'reconcile', 'Số dư đầu kỳ: quầy', 500);
-  sim.adjust('6422', '214', 'close.dep', 'Khấu hao', 100);
+  gearOnBooks(sim, 500, 100);
   sim.adjust('156', '4111', 'reconcile', 'Số dư đầu kỳ: hàng tồn', 300);
   sim.leases.from = { booth: 1, 'slot.0': 5 };
   sim.leases.debts.push({ place: 'slot.0', month: 1, amount: 1320, since: 35, ext: 0, asks: 0, seen: 0 });

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { goodsCatalog } from '../../../../content';
 import type { Sim } from '../../../index';
-import { balance, obligationWorld, openStall, rows, stepUntil } from '../../leases/__tests__/fixture';
+import { balance, gearOnBooks, obligationWorld, openStall, rows, stepUntil } from '../../leases/__tests__/fixture';
 import type { LiquidationMode } from '../index';
 
 /** Lot 0: an umbrella stall of cà phê with two tables out, a sign, a light box and `stock` portions. */
@@ -12,9 +12,7 @@ function stallWorld(stock = 120): Sim {
   slot.tablesOut = 2;
   slot.standee = true;
   slot.lightbox = true;
-  sim.books.assets['stall.0'] = { cost: 800, dep: 200 };
-  sim.adjust('211', '4111', 'reconcile', 'Số dư đầu kỳ: quầy', 800);
-  sim.adjust('6422', '214', 'close.dep', 'Khấu hao', 200);
+  gearOnBooks(sim, 800, 200);
   return sim;
 }
 
