@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { defaultWorldConfig } from '../../boot/shared';
 import type { CustomerKind } from '../../content';
-import { DEFAULT_SEED, Sim, type Person } from '../index';
-import { newWorld, setHour } from './worldFixture';
+import { DEFAULT_SEED, Sim } from '../index';
+import { newWorld, putPerson, setHour } from './worldFixture';
 
 /** The generator as its formula states it, in exact integer arithmetic. */
 function reference(seed: number, n: number): number[] {
@@ -98,17 +98,10 @@ describe('events and counters', () => {
 });
 
 describe('lookups', () => {
-  function person(sim: Sim, state = 'walking'): Person {
-    const p = sim.newPerson('npc', null, { shirt: 1, pants: 2, head: 'hair', accent: 3, top: 'tee' }, 0, 0, 1);
-    p.state = state;
-    sim.people.push(p);
-    return p;
-  }
-
   it('finds people and vehicles by id until the clean-up drops them', () => {
     const sim = newWorld();
-    const a = person(sim);
-    const gone = person(sim, 'gone');
+    const a = putPerson(sim, 'npc');
+    const gone = putPerson(sim, 'npc', { state: 'gone' });
     expect(sim.personById(a.id)).toBe(a);
     expect(sim.personById(gone.id)).toBe(gone);
     expect(sim.personLive(gone.id)).toBeUndefined();
@@ -120,7 +113,7 @@ describe('lookups', () => {
 
   it('lets the first record of a duplicated id win', () => {
     const sim = newWorld();
-    const first = person(sim);
+    const first = putPerson(sim, 'npc');
     sim.people.push({ ...first, name: 'copy' });
     expect(sim.personById(first.id)).toBe(first);
   });
