@@ -6,7 +6,7 @@ import { formatK } from '../../../boot/shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { castPerson, dismissCast, face, passes, popOver, pose, speakText, visitHours } from '../leases/visitScene';
+import { castPerson, dismissCast, face, nextBeat, passes, popOver, pose, speakText, visitHours } from '../leases/visitScene';
 import type { InspectVisit } from './index';
 import { inspectTexts as T } from './texts';
 
@@ -79,8 +79,7 @@ function approach(sim: Sim, visit: InspectVisit, officials: Person[], cx: number
     if (!sim.npcWalk(p, cx - APART + 120 * i, sim.config.stallY + 50, dt)) arrived = false;
   });
   if (!arrived && visit.st <= ARRIVE_LIMIT) return;
-  visit.sub = 1;
-  visit.st = 0;
+  nextBeat(visit, 1);
   popOver(sim, officials[0], T.arrivedPop, ARRIVED_COLOUR);
   alarm(sim, visit);
 }
@@ -104,8 +103,7 @@ function inspect(sim: Sim, visit: InspectVisit, [health, market]: Person[], cx: 
   }
   if (st <= 11.5) return;
   health.action = null;
-  visit.sub = 2;
-  visit.st = 0;
+  nextBeat(visit, 2);
   if (sim.hasAttp()) sim.inspect = null;
   else sim.inspectPenalty(visit, visit.slot);
 }

@@ -6,7 +6,7 @@ import { formatK } from '../../../boot/shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { castPerson, face, passes, popOver, pose, speakText } from '../leases/visitScene';
+import { castPerson, dismissActor, face, passes, popOver, pose, speakText } from '../leases/visitScene';
 import type { HandoverOutcome, TakeoverOffer, TakeoverScene } from './index';
 import { takeoverTexts as T } from './texts';
 import { CAST, ownerLook } from './visit';
@@ -164,11 +164,8 @@ function endScene(sim: Sim, owner: Person | undefined): void {
   sim.hero.pose = 'idle';
   sim.dropStage();
   if (!owner) return;
-  owner.cast = undefined;
-  pose(owner, null);
   owner.action = null;
-  owner.holding = null;
-  sim.leaveStreet(owner, owner.x < sim.hero.x ? -1 : 1);
+  dismissActor(sim, owner);
 }
 
 simMethods({

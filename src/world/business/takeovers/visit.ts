@@ -9,6 +9,7 @@ import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import {
   castVisitor,
+  dismissActor,
   endTalk,
   holdTalkStage,
   nextBeat,
@@ -60,11 +61,7 @@ function endVisit(sim: Sim, p: Person | undefined): void {
   sim.takeoverVisit = null;
   sim.takeoverAsk = false;
   sim.dropStage();
-  if (p) {
-    p.cast = undefined;
-    pose(p, null);
-    sim.leaveStreet(p, p.x < sim.hero.x ? -1 : 1);
-  }
+  if (p) dismissActor(sim, p);
 }
 
 function start(sim: Sim): void {
