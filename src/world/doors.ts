@@ -5,6 +5,7 @@ import { goodsCatalog } from '../content';
 import type { House } from './houses';
 import { CORNER_KEY } from './houses';
 import { simMethods } from './extendSim';
+import { outsideView } from './view';
 
 declare module './Sim' {
   interface Sim {
@@ -51,7 +52,7 @@ simMethods({
       else if (this.shopOpen(house) && (house.key !== CORNER_KEY || this.cornerIsHome())) door = house.door;
       else if (h >= 5.5 && h < 22 && this.shutterHome(house) && this.rand() < 0.35) door = house.door;
       if (door === null) continue;
-      if (door < this.viewLeft - 60 || door > this.viewRight + 60) continue;
+      if (outsideView(this, door, 60)) continue;
       if (bigStalls.some((cx) => Math.abs(cx - door) <= NEAR_BIG_STALL)) continue;
       doors.push(door);
     }

@@ -7,6 +7,7 @@ import { sumBalances } from './business/books';
 import { simFields, simMethods } from './extendSim';
 import { Guardian } from './Guardian';
 import { repairNames as N } from './texts';
+import { outsideView } from './view';
 
 declare module './Sim' {
   interface Sim {
@@ -34,10 +35,6 @@ simFields(() => ({
   parkRide: new Map<number, number>(),
   jitFixAt: new Map<number, number>(),
 }));
-
-function outsideView(sim: Sim, x: number, margin: number): boolean {
-  return x < sim.viewLeft - margin || x > sim.viewRight + margin;
-}
 
 function negativeCash(sim: Sim): number {
   const wrong = sim.coins < 0 || sim.ledger.some((e) => !(e.amount > 0) || e.cash < 0);

@@ -5,6 +5,7 @@
 import { agentDebtLimit } from '../boot/shared';
 import { Sim } from './Sim';
 import { simMethods } from './extendSim';
+import { inView } from './view';
 import { DRAW_HOUR } from './forecast';
 import { worldTexts } from './texts';
 
@@ -18,10 +19,6 @@ const SUPPLY_PAY_EVERY = 5;
 
 function live(sim: Sim): boolean {
   return !sim.demo && sim.intro === null;
-}
-
-function inView(sim: Sim, x: number): boolean {
-  return x >= sim.viewLeft && x <= sim.viewRight;
 }
 
 simMethods({

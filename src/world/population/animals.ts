@@ -4,6 +4,7 @@ import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import { catBreeds, dogBreeds, petLook } from './followers';
 import { pick } from '../pick';
+import { inView } from '../view';
 
 declare module '../Sim' {
   interface Sim {
@@ -42,7 +43,7 @@ simMethods({
     for (let b = first; b < first + DRAIN_BLOCKS; b++) {
       for (const dx of DRAINS) {
         const x = cfg.crossWidth + b * 1024 + dx;
-        if (x >= this.viewLeft + IN_VIEW && x <= this.viewRight - IN_VIEW) drains.push(x);
+        if (inView(this, x, -IN_VIEW)) drains.push(x);
       }
     }
     if (drains.length === 0) return;

@@ -2,6 +2,7 @@
 // leavers count as gone.
 
 import { simMethods } from '../extendSim';
+import { outsideView } from '../view';
 
 declare module '../Sim' {
   interface Sim {
@@ -49,6 +50,6 @@ simMethods({
       dir > 0
         ? x - length / 2 > this.config.crossWidth + STREET_LENGTH + STREET_END_MARGIN
         : x + length / 2 < -STREET_END_MARGIN;
-    return pastEnd || x < this.viewLeft - FAR_FROM_VIEW || x > this.viewRight + FAR_FROM_VIEW;
+    return pastEnd || outsideView(this, x, FAR_FROM_VIEW);
   },
 });

@@ -7,6 +7,7 @@ import type { CustomerKind, Resident } from '../../content';
 import { simMethods } from '../extendSim';
 import { Sim } from '../Sim';
 import type { Look, Person, Vehicle } from '../records';
+import { inView } from '../view';
 import { pick } from '../pick';
 import { isChild } from './looks';
 
@@ -81,8 +82,7 @@ function borrowAcquaintance(sim: Sim, p: Person): void {
       o.dir !== p.dir &&
       o.state === 'walking' &&
       o.body !== 'kid' &&
-      o.x >= sim.viewLeft &&
-      o.x <= sim.viewRight,
+      inView(sim, o.x),
   );
   if (passing.length === 0) return;
   const known = sim.resident(pick(sim, passing).rid as number);

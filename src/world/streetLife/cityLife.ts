@@ -7,6 +7,7 @@ import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Person } from '../records';
 import { pick } from '../pick';
+import { inView } from '../view';
 import { stepBusLine } from '../traffic';
 
 declare module '../Sim' {
@@ -25,19 +26,14 @@ const SPLASH_FLOOD = 0.3;
 const GUST_RAIN = 0.45;
 const NOODLE_RETRY = 0.25;
 
-function inView(sim: Sim, x: number, inset: number): boolean {
-  return x >= sim.viewLeft + inset && x <= sim.viewRight - inset;
-}
-
 function walkingBystanders(sim: Sim, inset: number, extra: (p: Person) => boolean): Person[] {
-  return sim.people.filter((p) => p.state === 'walking' && inView(sim, p.x, inset) && sim.bystander(p) && extra(p));
+  return sim.people.filter((p) => p.state === 'walking' && inView(sim, p.x, -inset) && sim.bystander(p) && extra(p));
 }
 
 function sendAtmUser(sim: Sim): void {
   const spots = atmSpots(sim.config).filter(
     (x) =>
-      x >= sim.viewLeft - ATM_NEAR_VIEW &&
-      x <= sim.viewRight + ATM_NEAR_VIEW &&
+      inView(sim, x, ATM_NEAR_VIEW) &&
       !sim.people.some((p) => p.kind === 'atm' && p.stopX === x && p.state !== 'gone'),
   );
   if (spots.length === 0) return;
@@ -91,7 +87,7 @@ function shelter(sim: Sim, dt: number): void {
 function splash(sim: Sim, dt: number): void {
   if (sim.tideLv <= SPLASH_FLOOD || sim.rand() >= 0.1 * dt) return;
   const kids = sim.people.filter(
-    (p) => p.body === 'kid' && (p.state === 'walking' || p.state === 'following') && inView(sim, p.x, 0) && sim.bystander(p),
+    (p) => p.body === 'kid' && (p.state === 'walking' || p.state === 'following') && inView(sim, p.x) && sim.bystander(p),
   );
   if (kids.length === 0) return;
   const kid = pick(sim, kids);

@@ -3,6 +3,7 @@
 
 import { Sim } from '../Sim';
 import type { Person } from '../records';
+import { inView } from '../view';
 import { registerStates } from './personStates';
 import { resumeHeading } from './passerActs';
 
@@ -75,8 +76,7 @@ export function vendorRound(sim: Sim, v: Person, dt: number): boolean {
     if (buyerOf(sim, v)) return true;
     v.action = null;
   }
-  const inView = v.x >= sim.viewLeft + IN_VIEW && v.x <= sim.viewRight - IN_VIEW;
-  if (inView && sim.rand() < REST_ODDS * dt) {
+  if (inView(sim, v.x, -IN_VIEW) && sim.rand() < REST_ODDS * dt) {
     v.action = 'rest';
     v.seated = v.vendor === 'ganh';
     v.wait = 6 + sim.rand() * 4;

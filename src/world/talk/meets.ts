@@ -5,6 +5,7 @@
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
+import { inView } from '../view';
 import { silent } from './speak';
 
 declare module '../Sim' {
@@ -41,8 +42,7 @@ function candidate(sim: Sim, p: Person): boolean {
     p.pal === undefined &&
     p.followId === null &&
     !(p.metAt !== undefined && sim.elapsed - p.metAt < MET_COOLDOWN) &&
-    p.x >= sim.viewLeft &&
-    p.x <= sim.viewRight
+    inView(sim, p.x)
   );
 }
 

@@ -8,6 +8,7 @@ import { simMethods } from '../extendSim';
 import { pick } from '../pick';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
+import { inView } from '../view';
 import { sayQueueOf } from './sayQueue';
 import { silent } from './speak';
 
@@ -26,7 +27,7 @@ const RUMOUR_TELLERS = 3;
 const HEARD_KEPT = 20;
 
 function free(sim: Sim, p: Person): boolean {
-  return silent(p) && !p.react && !(sayQueueOf(p)?.length ?? 0) && p.x >= sim.viewLeft && p.x <= sim.viewRight;
+  return silent(p) && !p.react && !(sayQueueOf(p)?.length ?? 0) && inView(sim, p.x);
 }
 
 function facing(a: Person, b: Person): void {

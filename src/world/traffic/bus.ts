@@ -7,6 +7,7 @@ import { vehicleKinds } from '../../content';
 import type { Sim } from '../Sim';
 import type { Look, Person, Vehicle } from '../records';
 import { registerStates } from '../streetLife/personStates';
+import { inView } from '../view';
 
 const BUS_KIND = 'xebuyt';
 const DRIVER_PATIENCE = 999;
@@ -19,10 +20,6 @@ const MAX_WAITING = 4;
 const PLACES = [-110, -40, 30, 100, 170];
 const PLACE_TAKEN = 20;
 const SEAT_CLEAR = 50;
-
-function nearView(sim: Sim, x: number, margin: number): boolean {
-  return x >= sim.viewLeft - margin && x <= sim.viewRight + margin;
-}
 
 function busOnStreet(sim: Sim): Vehicle | undefined {
   return sim.vehicles.find((v) => v.defId === BUS_KIND && v.state !== 'gone');
@@ -115,7 +112,7 @@ export function stepBusLine(sim: Sim, dt: number): void {
   sim.busTimer -= dt;
   if (sim.busTimer <= 0) {
     sim.busTimer = 45 + sim.rand() * 30;
-    if (nearView(sim, stop, BUS_NEAR_VIEW) && !busOnStreet(sim)) sendBus(sim);
+    if (inView(sim, stop, BUS_NEAR_VIEW) && !busOnStreet(sim)) sendBus(sim);
   }
   const bus = busOnStreet(sim);
   if (bus && bus.state === 'parked') {
@@ -131,7 +128,7 @@ export function stepBusLine(sim: Sim, dt: number): void {
     }
   }
   sim.busRiderTimer -= dt;
-  if (sim.busRiderTimer <= 0 && nearView(sim, stop, RIDERS_NEAR_VIEW)) {
+  if (sim.busRiderTimer <= 0 && inView(sim, stop, RIDERS_NEAR_VIEW)) {
     sim.busRiderTimer = (6 + sim.rand() * 8) / sim.crowd();
     sendRider(sim);
   }

@@ -1,0 +1,15 @@
+// Where an x lies against the player's view. A margin widens the view on
+// both sides; a negative one narrows it, for what must be well inside.
+
+import type { Sim } from './Sim';
+
+type View = Pick<Sim, 'viewLeft' | 'viewRight'>;
+
+export function inView(sim: View, x: number, margin = 0): boolean {
+  return x >= sim.viewLeft - margin && x <= sim.viewRight + margin;
+}
+
+/** Past either edge of the widened view; a position that is not a number is never outside. */
+export function outsideView(sim: View, x: number, margin = 0): boolean {
+  return x < sim.viewLeft - margin || x > sim.viewRight + margin;
+}
