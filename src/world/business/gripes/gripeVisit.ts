@@ -203,20 +203,20 @@ simMethods({
     const gain = (kind: string, amount: number) => {
       if (rid !== null) this.soc.gain(rid, kind, amount, this.day);
     };
+    const filePaper = (title: string, amount: number, note: string) => {
+      const org = leaseTexts.landlordOrg;
+      this.addPaper({ id: `gripe.${place}.${this.day}`, kind: 'lease', org, title, day: this.day, amount, note });
+    };
     switch (visit.answer) {
       case 'raise':
         if (mood) mood.mult = Math.min(Sim.GRIPE.multMax, roundHalfUp(mood.mult * (1 + terms.raise) * 100) / 100);
         gain('favor', GAIN.raise);
         if (mood) strike(this, mood, rid);
-        this.addPaper({
-          id: `gripe.${place}.${this.day}`,
-          kind: 'lease',
-          org: leaseTexts.landlordOrg,
-          title: T.raiseTitle,
-          day: this.day,
-          amount: terms.newRent,
-          note: T.raiseNote(name, roundHalfUp(terms.raise * 100), formatK(terms.rent), formatK(terms.newRent)),
-        });
+        filePaper(
+          T.raiseTitle,
+          terms.newRent,
+          T.raiseNote(name, roundHalfUp(terms.raise * 100), formatK(terms.rent), formatK(terms.newRent)),
+        );
         break;
       case 'pay':
         this.coins -= terms.pay;
@@ -224,15 +224,7 @@ simMethods({
         this.emit('money', 'spent', 0, { amount: terms.pay, label: T.payLabel });
         gain('favor', GAIN.pay);
         if (mood) strike(this, mood, rid);
-        this.addPaper({
-          id: `gripe.${place}.${this.day}`,
-          kind: 'lease',
-          org: leaseTexts.landlordOrg,
-          title: T.payTitle,
-          day: this.day,
-          amount: terms.pay,
-          note: T.payNote(name),
-        });
+        filePaper(T.payTitle, terms.pay, T.payNote(name));
         break;
       case 'talk':
         visit.ok = this.rand() < terms.odds;
