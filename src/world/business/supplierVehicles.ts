@@ -43,8 +43,8 @@ export function sendSupplier(sim: Sim, trip: SupplierTrip): { person: Person; ve
   person.exitX = sim.offscreenX(-1, target);
   if (trip.bill !== undefined) person.bill = trip.bill;
 
-  const drawn =
-    trip.model === undefined ? sim.pickModel(trip.vehicleKind) : { model: trip.model, color: vehicleKinds.get(trip.vehicleKind).color };
-  const vehicle = driveToKerb(sim, person, { kind: trip.vehicleKind, from: trip.from, at: target, ...drawn });
+  const kind = trip.vehicleKind;
+  const drawn = trip.model === undefined ? sim.pickModel(kind) : { model: trip.model, color: vehicleKinds.get(kind).color };
+  const vehicle = driveToKerb(sim, person, { kind, from: trip.from, at: target, ...drawn });
   return { person, vehicle };
 }
