@@ -5,7 +5,7 @@ import { goodsCatalog } from '../content';
 import type { House } from './houses';
 import { CORNER_KEY } from './houses';
 import { simMethods } from './extendSim';
-import { outsideView } from './view';
+import { inView, outsideView } from './view';
 
 declare module './Sim' {
   interface Sim {
@@ -57,7 +57,7 @@ simMethods({
       doors.push(door);
     }
     const mall = this.config.crossWidth + MALL_DOOR_OFFSET;
-    if (h >= 8 && h < 21.5 && mall >= this.viewLeft && mall <= this.viewRight) doors.push(mall, mall);
+    if (h >= 8 && h < 21.5 && inView(this, mall)) doors.push(mall, mall);
     return doors;
   },
 
