@@ -8,6 +8,8 @@ import type { Person } from './records';
 import type { Sim } from './Sim';
 import { houseAtDoor } from './population/residentsOut';
 import { registerStates } from './streetLife/personStates';
+import { inView } from './view';
+import { withinHours } from './withinHours';
 
 declare module './Sim' {
   interface Sim {
@@ -21,27 +23,23 @@ const VIEW_INSET = 80;
 const STOP_SPREAD = 60;
 const FRONT_MARGIN = 30;
 
-function within(h: number, from: number, to: number): boolean {
-  return h >= from && h < to;
-}
-
 /** How strongly a shop kind draws shoppers at hour h in the current weather. */
 function pull(interior: string, h: number, rain: number): number {
   switch (interior) {
     case 'pho':
-      return h < 9.5 || within(h, 11, 13.5) || h >= 17.5 ? 2.2 : 0.5;
+      return h < 9.5 || withinHours(h, 11, 13.5) || h >= 17.5 ? 2.2 : 0.5;
     case 'rice':
-      return h < 10 || within(h, 16, 18) ? 1.8 : 0.6;
+      return h < 10 || withinHours(h, 16, 18) ? 1.8 : 0.6;
     case 'pharmacy':
       return rain > 0.3 ? 2 : 1;
     case 'grocery':
       return rain > 0.3 ? 1.8 : h >= 17 ? 1.6 : 1;
     case 'stationery':
-      return within(h, 6.5, 7.5) || within(h, 16, 17.5) ? 2.2 : 0.7;
+      return withinHours(h, 6.5, 7.5) || withinHours(h, 16, 17.5) ? 2.2 : 0.7;
     case 'gold':
-      return within(h, 9, 16) ? 1.2 : 0.5;
+      return withinHours(h, 9, 16) ? 1.2 : 0.5;
     case 'candy':
-      return within(h, 15, 18) ? 1.6 : 0.8;
+      return withinHours(h, 15, 18) ? 1.6 : 0.8;
     default:
       return 1;
   }
@@ -54,7 +52,7 @@ function shoppersAt(sim: Sim, door: number): number {
 simMethods({
   spawnShopper(): void {
     const candidates = this.houses(this.viewLeft + VIEW_INSET, this.viewRight - VIEW_INSET).filter(
-      (house) => house.center >= this.viewLeft && house.center <= this.viewRight && this.shopServing(house),
+      (house) => inView(this, house.center) && this.shopServing(house),
     );
     if (candidates.length === 0) return;
     const h = this.hour;

@@ -7,6 +7,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Look } from '../records';
 import { pick } from '../pick';
+import { withinHours } from '../withinHours';
 
 declare module '../Sim' {
   interface Sim {
@@ -28,10 +29,6 @@ const SCHOOL_RUNS: ReadonlyArray<readonly [number, number]> = [
   [10.8, 11.6],
   [16.2, 17.4],
 ];
-
-function within(h: number, from: number, to: number): boolean {
-  return h >= from && h < to;
-}
 
 function viewCentre(sim: Sim): number {
   return (sim.viewLeft + sim.viewRight) / 2;
@@ -65,7 +62,7 @@ simMethods({
   spawnSchoolKids(): void {
     if (this.demo) return;
     const h = this.hour;
-    const schoolRun = !this.weekend && SCHOOL_RUNS.some(([from, to]) => within(h, from, to));
+    const schoolRun = !this.weekend && SCHOOL_RUNS.some(([from, to]) => withinHours(h, from, to));
     if (!schoolRun && !this.kidsOut(h)) return;
     const kind = customerKinds.has('hocsinh') ? customerKinds.get('hocsinh') : customerKinds.list()[0];
     const child = { ...kind, body: 'kid' as const };
@@ -86,7 +83,7 @@ simMethods({
   },
 
   kidsOut(h: number): boolean {
-    if (this.weekend) return within(h, 7.8, 11.5) || within(h, 14.5, 18.6);
-    return within(h, 16.2, 18.6);
+    if (this.weekend) return withinHours(h, 7.8, 11.5) || withinHours(h, 14.5, 18.6);
+    return withinHours(h, 16.2, 18.6);
   },
 });
