@@ -3,7 +3,6 @@
 // `adjust` a non-cash one; both post the double entry and write the journal.
 
 import { hash01, roundHalfUp } from '../../boot/shared';
-import { stallCatalog } from '../../content';
 import { Sim } from '../Sim';
 import { simFields, simMethods, simStatics } from '../extendSim';
 import {
@@ -22,6 +21,7 @@ import {
   type JournalEntry,
 } from './books';
 import { capitalAccounts } from './chartOfAccounts';
+import { shortOrName, stallOf } from './stallNames';
 
 declare module '../Sim' {
   interface Sim {
@@ -75,12 +75,8 @@ function notify(sim: Sim, entry: JournalEntry): void {
 /** The cash-flow group of a stall entry names the stall kind of its lot. */
 function stallGroup(sim: Sim, key: string): string {
   const match = stallKey.exec(key);
-  const stallId = match ? sim.slots[Number(match[1])]?.stallId : null;
-  if (stallId && stallCatalog.has(stallId)) {
-    const def = stallCatalog.get(stallId);
-    return `${STALL_FLOW}:${def.short || def.name}`;
-  }
-  return `${STALL_FLOW}:${INGREDIENTS}`;
+  const def = match ? stallOf(sim.slots[Number(match[1])]) : null;
+  return `${STALL_FLOW}:${def ? shortOrName(def) : INGREDIENTS}`;
 }
 
 simMethods({

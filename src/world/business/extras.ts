@@ -3,10 +3,10 @@
 
 import { tierDef } from '../../content';
 import type { GrowthTier } from '../../content';
-import { stallCatalog } from '../../content';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';
+import { stallOf } from './stallNames';
 
 export interface TableSpot {
   slot: number;
@@ -43,7 +43,7 @@ simMethods({
   },
 
   isRetail(slot: Slot): boolean {
-    return slot.stallId !== null && stallCatalog.has(slot.stallId) && stallCatalog.get(slot.stallId).kind === 'retail';
+    return stallOf(slot)?.kind === 'retail';
   },
 
   tableCount(slot: Slot): number {

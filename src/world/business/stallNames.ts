@@ -4,10 +4,14 @@ import { stallCatalog } from '../../content';
 import type { StallDef } from '../../content';
 import type { Slot } from '../records';
 
+/** The stall kind of that id, or null for none or a kind the catalog lost. */
+export function stallKind(id: string | null | undefined): StallDef | null {
+  return id && stallCatalog.has(id) ? stallCatalog.get(id) : null;
+}
+
 /** The stall kind of a lot, or null for a free lot or a kind the catalog lost. */
 export function stallOf(slot: Slot | undefined): StallDef | null {
-  const id = slot?.stallId;
-  return id && stallCatalog.has(id) ? stallCatalog.get(id) : null;
+  return stallKind(slot?.stallId);
 }
 
 /** The short name, else the name. */

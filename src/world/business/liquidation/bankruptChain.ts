@@ -2,9 +2,9 @@
 // last week's books, then the blow that ended it.
 
 import { formatK, roundHalfUp } from '../../../boot/shared';
-import { stallCatalog } from '../../../content';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
+import { shortOrName, stallKind } from '../stallNames';
 import { chainTexts as T } from './texts';
 
 declare module '../../Sim' {
@@ -27,13 +27,8 @@ function worstTrade(sim: Sim): string | null {
   for (const entry of totals) if (entry[1] < 0 && (!worst || entry[1] < worst[1])) worst = entry;
   if (!worst) return null;
   const [key, total] = worst;
-  const stallId = key.includes(':') ? key.slice(key.indexOf(':') + 1) : null;
-  let name: string = T.aStall;
-  if (key === 'veso') name = T.tickets;
-  else if (stallId && stallCatalog.has(stallId)) {
-    const def = stallCatalog.get(stallId);
-    name = def.short || def.name;
-  }
+  const stall = stallKind(key.includes(':') ? key.slice(key.indexOf(':') + 1) : null);
+  const name = key === 'veso' ? T.tickets : stall ? shortOrName(stall) : T.aStall;
   return T.lossOf(name, formatK(-total));
 }
 
