@@ -1,20 +1,10 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Sim } from '../../../index';
 import { STEP } from '../../../__tests__/worldFixture';
-import { bookProblems, openStall, recordEvents, tradeWorld } from './staffFixture';
+import { bookProblems, openStall, recordEvents, stepUntil, tradeWorld } from './staffFixture';
 
 const LONG = 60_000;
 const handover = new Set(['covered', 'unveil', 'sweep', 'chairs']);
-
-/** Steps the world until the condition holds or the seconds run out; the seconds it took. */
-function stepUntil(sim: Sim, done: () => boolean, seconds: number): number {
-  let t = 0;
-  while (!done() && t < seconds) {
-    sim.update(STEP);
-    t += STEP;
-  }
-  return t;
-}
 
 /** A world whose hero stays out of the way, so the crew and the clock decide. */
 function crewWorld(): Sim {

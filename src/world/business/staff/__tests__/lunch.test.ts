@@ -1,16 +1,8 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Sim } from '../../../index';
-import { STEP } from '../../../__tests__/worldFixture';
-import { bookProblems, openStall, tradeWorld } from './staffFixture';
+import { bookProblems, openStall, stepUntil, tradeWorld } from './staffFixture';
 
 const LONG = 60_000;
-
-function stepUntil(sim: Sim, done: () => boolean, seconds: number, each: () => void = () => {}): void {
-  for (let t = 0; !done() && t < seconds; t += STEP) {
-    sim.update(STEP);
-    each();
-  }
-}
 
 /** Two stalls side by side at noon, their tables out, lot 0 with two workers at their posts; no shop serves. */
 function noon(): Sim {

@@ -3,6 +3,7 @@
 
 import type { GameEvent } from '../../../../boot/shared';
 import { checkBooks, type Sim } from '../../../index';
+import { STEP } from '../../../__tests__/worldFixture';
 import { openStall, tradeWorld as openStreet } from '../../__tests__/tradeFixture';
 
 export { openStall };
@@ -17,6 +18,17 @@ export function tradeWorld(coins = 5000, hour = 9): Sim {
 /** What is wrong with the books against the world; empty when they agree. */
 export function bookProblems(sim: Sim): string[] {
   return checkBooks(sim.books, sim.ledger, sim);
+}
+
+/** Steps the whole world until the condition holds or the seconds run out; the seconds it took. */
+export function stepUntil(sim: Sim, done: () => boolean, seconds: number, each: () => void = () => {}): number {
+  let t = 0;
+  while (!done() && t < seconds) {
+    sim.update(STEP);
+    each();
+    t += STEP;
+  }
+  return t;
 }
 
 /** Records every event the world emits from now on. */

@@ -1,14 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { dishesOf } from '../../../../content';
 import type { Shift, Sim } from '../../../index';
-import { setHour, STEP } from '../../../__tests__/worldFixture';
-import { bookProblems, openStall, tradeWorld } from './staffFixture';
+import { setHour } from '../../../__tests__/worldFixture';
+import { bookProblems, openStall, stepUntil, tradeWorld } from './staffFixture';
 
 const LONG = 60_000;
-
-function stepUntil(sim: Sim, done: () => boolean, seconds: number): void {
-  for (let t = 0; !done() && t < seconds; t += STEP) sim.update(STEP);
-}
 
 function orderAt(sim: Sim, slotIndex: number): void {
   const slot = sim.slots[slotIndex];
