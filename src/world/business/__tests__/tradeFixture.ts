@@ -2,9 +2,7 @@
 // in hand, people put on the street, and the journal read back.
 
 import { Sim, type JournalEntry, type Person } from '../../index';
-import { newWorld, setHour } from '../../__tests__/worldFixture';
-
-const plainLook = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };
+import { newWorld, putPerson, setHour } from '../../__tests__/worldFixture';
 
 /** The quest that opens the street. */
 export const STREET_QUEST = 'veso.man1';
@@ -17,11 +15,9 @@ export function tradeWorld(coins = 5000, hour = 9): Sim {
   return sim;
 }
 
+/** A person of the kind in front of the first lots, with the fields a test sets. */
 export function person(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
-  const p = sim.newPerson(kind, null, plainLook, 900, 1300, 1);
-  Object.assign(p, over);
-  sim.people.push(p);
-  return p;
+  return putPerson(sim, kind, { x: 900, y: 1300, ...over });
 }
 
 /** A lot with a stall open for trade, the street grown to have it. */

@@ -7,9 +7,9 @@ import { accountBalance, Sim, type House, type JournalEntry } from '../../../ind
 import type { Relation, RelationshipBook } from '../../../social/relationships';
 import { newSocialState } from '../../../social/relationships';
 import { setHour } from '../../../__tests__/worldFixture';
-import { openStall, person, tradeWorld } from '../../__tests__/tradeFixture';
+import { openStall, tradeWorld } from '../../__tests__/tradeFixture';
 
-export { openStall, person };
+export { openStall };
 
 export const STEP = 1 / 60;
 

@@ -1,7 +1,8 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { Sim, type JournalEntry, type Person } from '../../../index';
 import { watchBooks } from '../../__tests__/bookWatch';
-import { neighbourShop, obligationWorld, person, relations, setHour, STEP } from './fixture';
+import { putPerson } from '../../../__tests__/worldFixture';
+import { neighbourShop, obligationWorld, relations, setHour, STEP } from './fixture';
 
 // Ninety scripted days of a business that meets its obligations: a stall on a
 // lot and the ticket stand pay rent (the stand's once late and collected by
@@ -18,9 +19,9 @@ afterEach(() => {
   Sim.attpClassOpen = false;
 });
 
-/** Someone on the walking line. */
+/** Someone on the walking line in front of the first lots. */
 function someone(sim: Sim, kind: string, over: Partial<Person>): Person {
-  return person(sim, kind, { y: sim.config.walkY, ...over });
+  return putPerson(sim, kind, { x: 900, ...over });
 }
 
 /** The day's ticket trade: a street seller buys what the stand holds, the agent restocks on credit and is paid. */
