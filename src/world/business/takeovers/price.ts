@@ -9,6 +9,7 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { House } from '../../houses';
 import { CORNER_KEY } from '../../houses';
+import { stallKind } from '../stallNames';
 import { takeoverTexts as T } from './texts';
 
 export interface TakeoverPrice {
@@ -60,7 +61,7 @@ simMethods({
   },
 
   avgCostOf(stallId: string): number {
-    const dishes = stallCatalog.has(stallId) ? stallCatalog.get(stallId).dishes : [];
+    const dishes = stallKind(stallId)?.dishes ?? [];
     if (dishes.length === 0) return 0;
     return dishes.reduce((sum, d) => sum + (d.cost ?? d.price * COST_SHARE), 0) / dishes.length;
   },
