@@ -9,6 +9,7 @@ import { simMethods } from '../../extendSim';
 import { shortOrName, stallOf } from '../stallNames';
 import type { LeaseDebt, Place } from './index';
 import { leaseTexts as T } from './texts';
+import { residentLook } from './visitScene';
 
 export interface LeaseOwner {
   rid: number | null;
@@ -101,18 +102,7 @@ simMethods({
     if (slotOfPlace(place) === null) return { rid: null, name: T.boothOwner, look: { ...boothOwnerLook } };
     const rid = this.landlordOf(place);
     const r = rid === null ? null : this.resident(rid);
-    const woman = r?.female ?? false;
-    return {
-      rid: r ? r.id : null,
-      name: r ? callName(r) : T.landlordFallback,
-      look: {
-        shirt: r?.shirt ?? 0x9fc6dd,
-        pants: woman ? 0x6b5a48 : 0x3c3a38,
-        head: r?.hair ?? 'hair',
-        accent: 0xd9544d,
-        top: woman ? 'baba' : 'shirt',
-      },
-    };
+    return { rid: r ? r.id : null, name: r ? callName(r) : T.landlordFallback, look: residentLook(r) };
   },
 
   leaseLeft(debt: LeaseDebt): number {

@@ -3,6 +3,7 @@
 // scene clock passes t), poses, facing, and the walk back off the street.
 
 import type { Look } from '../../../boot/shared';
+import type { Resident } from '../../../content';
 import type { Sim } from '../../Sim';
 import { driveToKerb } from '../driveToKerb';
 import type { Hero, Person, ScenePose, Vehicle } from '../../records';
@@ -44,6 +45,18 @@ export interface CastSpec {
   cast: string;
   rid?: number | null;
   holding?: string;
+}
+
+/** How a resident looks when he comes by himself: his own shirt and hair, or a plain look without him. */
+export function residentLook(r: Resident | null): Look {
+  const woman = r?.female ?? false;
+  return {
+    shirt: r?.shirt ?? 0x9fc6dd,
+    pants: woman ? 0x6b5a48 : 0x3c3a38,
+    head: r?.hair ?? 'hair',
+    accent: 0xd9544d,
+    top: woman ? 'baba' : 'shirt',
+  };
 }
 
 /** A plain person who acts in a scene, put on the street walking. */

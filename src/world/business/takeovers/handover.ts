@@ -6,10 +6,10 @@ import { formatK } from '../../../boot/shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { castPerson, dismissActor, face, passes, popOver, pose, speakText } from '../leases/visitScene';
+import { castPerson, dismissActor, face, passes, popOver, pose, residentLook, speakText } from '../leases/visitScene';
 import type { HandoverOutcome, TakeoverOffer, TakeoverScene } from './index';
 import { takeoverTexts as T } from './texts';
-import { CAST, ownerLook } from './visit';
+import { CAST } from './visit';
 
 declare module '../../Sim' {
   interface Sim {
@@ -43,7 +43,7 @@ function start(sim: Sim, offer: TakeoverOffer): void {
   }
   const x = sim.slotX(offer.slot);
   const owner = castPerson(sim, {
-    look: ownerLook(sim, offer.rid),
+    look: residentLook(sim.resident(offer.rid)),
     name: sim.takeoverOwnerName(offer),
     rid: offer.rid,
     x: x + 60,

@@ -17,6 +17,7 @@ import {
   popOver,
   pose,
   randomSide,
+  residentLook,
   speakText,
   talkSpot,
   visitHours,
@@ -44,19 +45,6 @@ const HAGGLE_TIER_ODDS = 0.1;
 const HAGGLE_HURT = 2;
 const DEPOSIT_COLOUR = 0x3e8e41;
 
-/** How a shopkeeper looks when he comes by himself: his own shirt and hair. */
-export function ownerLook(sim: Sim, rid: number): Person['look'] {
-  const r = sim.resident(rid);
-  const woman = r?.female ?? false;
-  return {
-    shirt: r?.shirt ?? 0x9fc6dd,
-    pants: woman ? 0x6b5a48 : 0x3c3a38,
-    head: r?.hair ?? 'hair',
-    accent: 0xd9544d,
-    top: woman ? 'baba' : 'shirt',
-  };
-}
-
 function endVisit(sim: Sim, p: Person | undefined): void {
   sim.takeoverVisit = null;
   sim.takeoverAsk = false;
@@ -71,7 +59,7 @@ function start(sim: Sim): void {
   offer.seen = sim.day;
   const side = randomSide(sim);
   const p = castVisitor(sim, side, {
-    look: ownerLook(sim, offer.rid),
+    look: residentLook(sim.resident(offer.rid)),
     name: sim.takeoverOwnerName(offer),
     rid: offer.rid,
     cast: CAST,
