@@ -4,7 +4,7 @@ import { Sim, type JournalEntry, type Person, type Worker } from '../../index';
 import { setHour, STEP } from '../../__tests__/worldFixture';
 import type { OwedDue } from '../handover';
 import { watchBooks } from './bookWatch';
-import { person, STREET_QUEST, tradeWorld } from './tradeFixture';
+import { lotWorker, person, STREET_QUEST, tradeWorld } from './tradeFixture';
 
 // Sixty scripted days of trade: tickets sold by the hero and a seller, bundles to street
 // sellers, deliveries on credit and repayments, a stall built, supplied on credit and
@@ -85,11 +85,7 @@ describe('sixty days of trade', () => {
     vi.spyOn(sim, 'leaseDay').mockReturnValue(null);
     const journal: JournalEntry[] = [];
     Sim.journalHook = (_gid, entry) => journal.push({ ...entry });
-    const server: Worker = {
-      id: 'slot-0-0', slot: 0, goodsId: null, index: 0, x: 1300, y: 1300, dir: 1, pose: 'idle', task: null, work: null,
-      servingId: null, dishId: null, look: { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' }, name: 'Lan',
-      rid: 0, hunger: 0, tired: 0, shift: 'working', shiftTimer: 0,
-    };
+    const server = lotWorker();
     const { problems, check, closeDay } = watchBooks(sim, () => (sim.owes as OwedDue[]).reduce((sum, d) => sum + d.amount, 0));
 
     // As the boot code does for a new game.

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Person, Sim, Worker } from '../../index';
 import type { ServiceScene } from '../../serviceScripts';
-import { booked, openStall, person, tradeWorld } from './tradeFixture';
+import { booked, lotWorker, openStall, person, tradeWorld } from './tradeFixture';
 
 /** Seconds the cooking of a "Xôi gà" takes at speed 1. */
 const XOI_GA_SECS = 4.5;
@@ -37,11 +37,7 @@ function cook(sim: Sim, limit = 20): number {
 }
 
 function worker(sim: Sim): Worker {
-  const w: Worker = {
-    id: 'slot-0-0', slot: 0, goodsId: null, index: 0, x: 1250, y: 1300, dir: 1, pose: 'idle', task: null, work: null,
-    servingId: null, dishId: null, look: { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' }, name: 'Lan', rid: 0,
-    hunger: 0, tired: 0, shift: 'working', shiftTimer: 0,
-  };
+  const w = lotWorker({ x: 1250 });
   sim.workers.push(w);
   return w;
 }

@@ -1,7 +1,7 @@
 // Small helpers for the trade's tests: a world with the street open and cash
 // in hand, people put on the street, and the journal read back.
 
-import { Sim, type JournalEntry, type Person } from '../../index';
+import { Sim, type JournalEntry, type Person, type Worker } from '../../index';
 import { newWorld, putPerson, setHour } from '../../__tests__/worldFixture';
 
 /** The quest that opens the street. */
@@ -18,6 +18,16 @@ export function tradeWorld(coins = 5000, hour = 9): Sim {
 /** A person of the kind in front of the first lots, with the fields a test sets. */
 export function person(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
   return putPerson(sim, kind, { x: 900, y: 1300, ...over });
+}
+
+/** Lot 0's first worker, at work, for a test to put where it needs him. */
+export function lotWorker(over: Partial<Worker> = {}): Worker {
+  return {
+    id: 'slot-0-0', slot: 0, goodsId: null, index: 0, x: 1300, y: 1300, dir: 1, pose: 'idle', task: null, work: null,
+    servingId: null, dishId: null, look: { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' }, name: 'Lan',
+    rid: 0, hunger: 0, tired: 0, shift: 'working', shiftTimer: 0,
+    ...over,
+  };
 }
 
 /** A lot with a stall open for trade, the street grown to have it. */
