@@ -1,19 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { dishesOf } from '../../../../content';
-import type { Person, Sim } from '../../../index';
+import type { Sim } from '../../../index';
 import { setHour, STEP } from '../../../__tests__/worldFixture';
-import { openStall, tradeWorld } from './staffFixture';
+import { customerAt, openStall, tradeWorld } from './staffFixture';
 
 const look = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };
-
-function customer(sim: Sim, slotIndex: number, over: Partial<Person> = {}): Person {
-  const slot = sim.slots[slotIndex];
-  const p = sim.newPerson('stall', null, look, sim.counterX(slot), sim.config.standY + 30, 1);
-  const dishId = dishesOf(slot.stallId ?? '', slot.tier)[0].id;
-  Object.assign(p, { state: 'ordered', slotIndex, dishId, patience: 60, patienceMax: 60, ...over });
-  sim.people.push(p);
-  return p;
-}
 
 /** Lots 0, 1 and 2 with stalls (2 lies over 900 px from lot 0's counter), one worker at his post on lot 0. */
 function street(): Sim {
@@ -30,24 +20,24 @@ function street(): Sim {
 
 describe('helping a busier lot', () => {
   it.each([
-    ['two waiting next door', 1, (sim: Sim) => [customer(sim, 1), customer(sim, 1)]],
-    ['one waiting next door', null, (sim: Sim) => [customer(sim, 1)]],
+    ['two waiting next door', 1, (sim: Sim) => [customerAt(sim, 1), customerAt(sim, 1)]],
+    ['one waiting next door', null, (sim: Sim) => [customerAt(sim, 1)]],
     [
       'two waiting next door with a free worker of its own',
       null,
       (sim: Sim) => {
         sim.setStaff(1, 1);
         for (const w of sim.workers) Object.assign(w, { shift: 'working', ...sim.workerHome(w) });
-        return [customer(sim, 1), customer(sim, 1)];
+        return [customerAt(sim, 1), customerAt(sim, 1)];
       },
     ],
-    ['two waiting over 900 px away', null, (sim: Sim) => [customer(sim, 2), customer(sim, 2)]],
+    ['two waiting over 900 px away', null, (sim: Sim) => [customerAt(sim, 2), customerAt(sim, 2)]],
     [
       'one waiting far away while his own lot is paused',
       2,
       (sim: Sim) => {
         sim.slots[0].paused = true;
-        return [customer(sim, 2)];
+        return [customerAt(sim, 2)];
       },
     ],
   ])('with %s: helps lot %s', (_, helped, arrange) => {
@@ -70,7 +60,7 @@ describe('closing time', () => {
 
   it('at 21:00 a worker with a customer waiting works on', () => {
     const sim = street();
-    customer(sim, 0);
+    customerAt(sim, 0);
     setHour(sim, 21);
     sim.updateWorkers(STEP);
     expect(sim.workers[0].shift).toBe('working');
@@ -121,8 +111,8 @@ describe('a lost serving target', () => {
   it('hands the dish to the next customer waiting for it, or gives up on it after 1.5 s', () => {
     const sim = street();
     const worker = sim.workers[0];
-    const gone = customer(sim, 0, { state: 'served' });
-    const next = customer(sim, 0, { patience: 10 });
+    const gone = customerAt(sim, 0, { state: 'served' });
+    const next = customerAt(sim, 0, { patience: 10 });
     Object.assign(worker, {
       servingId: gone.id,
       dishId: gone.dishId,

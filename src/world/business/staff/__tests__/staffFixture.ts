@@ -2,8 +2,9 @@
 // books' invariants, and the events a world emitted.
 
 import type { GameEvent } from '../../../../boot/shared';
-import { checkBooks, type Sim } from '../../../index';
-import { STEP } from '../../../__tests__/worldFixture';
+import { dishesOf } from '../../../../content';
+import { checkBooks, type Person, type Sim } from '../../../index';
+import { putPerson, STEP } from '../../../__tests__/worldFixture';
 import { openStall, tradeWorld as openStreet } from '../../__tests__/tradeFixture';
 
 export { openStall };
@@ -29,6 +30,14 @@ export function stepUntil(sim: Sim, done: () => boolean, seconds: number, each: 
     t += STEP;
   }
   return t;
+}
+
+/** A customer at the lot's counter who has ordered its first dish and waits up to a minute. */
+export function customerAt(sim: Sim, slotIndex: number, over: Partial<Person> = {}): Person {
+  const slot = sim.slots[slotIndex];
+  const dishId = dishesOf(slot.stallId ?? '', slot.tier)[0].id;
+  const at = { x: sim.counterX(slot), y: sim.config.standY + 30 };
+  return putPerson(sim, 'stall', { ...at, state: 'ordered', slotIndex, dishId, patience: 60, patienceMax: 60, ...over });
 }
 
 /** Records every event the world emits from now on. */

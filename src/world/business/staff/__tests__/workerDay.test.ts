@@ -1,17 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { dishesOf } from '../../../../content';
 import type { Shift, Sim } from '../../../index';
 import { setHour } from '../../../__tests__/worldFixture';
-import { bookProblems, openStall, stepUntil, tradeWorld } from './staffFixture';
+import { bookProblems, customerAt, openStall, stepUntil, tradeWorld } from './staffFixture';
 
 const LONG = 60_000;
-
-function orderAt(sim: Sim, slotIndex: number): void {
-  const slot = sim.slots[slotIndex];
-  const p = sim.newPerson('stall', null, { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' }, sim.counterX(slot), sim.config.standY + 30, 1);
-  Object.assign(p, { state: 'ordered', slotIndex, dishId: dishesOf(slot.stallId ?? '', slot.tier)[0].id, patience: 60, patienceMax: 60 });
-  sim.people.push(p);
-}
 
 describe('a worker’s day', () => {
   it('arrives, serves, sweeps up, says goodbye and walks home, paid for the hours between', () => {
@@ -32,7 +24,7 @@ describe('a worker’s day', () => {
     const home = sim.workerHome(worker);
     expect([worker.x, worker.y]).toEqual([home.x, home.y]);
 
-    orderAt(sim, 0);
+    customerAt(sim, 0);
     const sold = () => sim.ledger.some((e) => e.key === 'stall.0' && e.by === 'Lan');
     stepUntil(sim, () => watch() || sold(), 60);
     expect(sim.ledger.find((e) => e.key === 'stall.0' && e.by === 'Lan')).toMatchObject({ kind: 'thu', text: 'Bán Xôi', cr: '511' });
