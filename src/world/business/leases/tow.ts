@@ -6,6 +6,7 @@ import { roundHalfUp } from '../../../boot/shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Slot } from '../../records';
+import { cratesOf } from '../liquidation/cratesOf';
 import { cancelLotOrders } from './cancelLotOrders';
 import type { Place, TowScene } from './index';
 import { slotOfPlace } from './rent';
@@ -39,7 +40,6 @@ declare module '../../Sim' {
 const CAST = 'tow';
 const FROM_HOUR = 8;
 const TO_HOUR = 18;
-const STOCK_PER_CRATE = 25;
 const MOST_CRATES = 3;
 const CREW = 2;
 const crewLook = { shirt: 0xf08a2e, pants: 0x3c3a38, head: 'helmet', accent: 0xf2c43d, top: 'shirt' } as const;
@@ -99,7 +99,7 @@ function start(sim: Sim, place: Place, slot: Slot): void {
     cast: CAST,
     holding: 'papers',
   });
-  const crates = Math.min(MOST_CRATES, Math.ceil(slot.stock / STOCK_PER_CRATE));
+  const crates = cratesOf(slot, MOST_CRATES);
   sim.tow = {
     place,
     slot: slot.index,

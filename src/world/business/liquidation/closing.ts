@@ -11,6 +11,7 @@ import { placeOfSlot } from '../leases/rent';
 import { driveOff } from '../leases/visitScene';
 import { shortOrName, stallOf } from '../stallNames';
 import { lotTexts } from '../texts';
+import { cratesOf } from './cratesOf';
 import type { LiquidationItem, LiquidationMode } from './index';
 import { closingTexts as T } from './texts';
 
@@ -29,7 +30,6 @@ declare module '../../Sim' {
   }
 }
 
-const CRATE_PORTIONS = 25;
 const MOST_CRATES = 4;
 const STALE_HOURS = 3;
 const BUYER_SHARE = 0.85;
@@ -42,7 +42,7 @@ function stallRefusal(slot: Slot | undefined): string | null {
 function itemsOf(slot: Slot): LiquidationItem[] {
   const items: LiquidationItem[] = [];
   for (let i = 0; i < slot.tablesOut; i++) items.push('table');
-  const crates = Math.min(MOST_CRATES, Math.ceil(slot.stock / CRATE_PORTIONS));
+  const crates = cratesOf(slot, MOST_CRATES);
   for (let i = 0; i < crates; i++) items.push('crate');
   if (slot.standee) items.push('sign');
   if (slot.lightbox) items.push('lightbox');

@@ -19,6 +19,7 @@ import {
   tailOf,
   LEAVE_LIMIT,
 } from '../leases/visitScene';
+import { CRATE_PORTIONS } from './cratesOf';
 import type { Liquidation, LiquidationItem, LiquidationPhase } from './index';
 import { sceneTexts as T } from './texts';
 
@@ -40,7 +41,6 @@ const NEWCOMER_AFTER = 3;
 const TRUCK_AFTER = 1.2;
 const TRUCK_LIMIT = 90;
 const PLACE_WAIT = 15;
-const CRATE_PORTIONS = 25;
 const buyerLook = { shirt: 0xf3f0e6, pants: 0x3f5f86, head: 'hairNeat', accent: 0x3c3a38, top: 'polo' } as const;
 const driverLook = { shirt: 0x8a6a4a, pants: 0x3c3a38, head: 'cap', accent: 0x8a6a4a, top: 'shirt' } as const;
 const TRUCK_MODEL = 'truck';

@@ -7,6 +7,7 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';
 import { accountBalance } from '../books';
+import { CRATE_PORTIONS } from './cratesOf';
 import type { LiquidationItem } from './index';
 
 export interface LiquidationOptions {
@@ -31,7 +32,6 @@ declare module '../../Sim' {
 const USED_SHARE = 0.5;
 /** A neighbour pays this share of a piece's new price. */
 const RETAIL_SHARE = 0.65;
-const CRATE_PORTIONS = 25;
 const STOCK_RETAIL_SHARE = 0.9;
 const STOCK_SALE_SHARE = 0.7;
 const BUYER_SHARE = 0.85;
