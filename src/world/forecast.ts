@@ -1,6 +1,7 @@
 // What the HUD shows of the day ahead: the threat list and the forecast with
 // its probabilities, both only while the day is open and live.
 
+import { clamp } from './clamp';
 import { Sim } from './Sim';
 import { simMethods } from './extendSim';
 import { forecastLabels as L, upcomingTexts } from './texts';
@@ -35,10 +36,6 @@ export const DRAW_HOUR = 16.25;
 const CASH_IN_HOUR = 17;
 
 const rainLabels: Record<string, string> = { giong: L.rainGiong, dam: L.rainDam, rao: L.rainRao };
-
-function clamp(x: number, lo: number, hi: number): number {
-  return Math.min(hi, Math.max(lo, x));
-}
 
 function quiet(sim: Sim): boolean {
   return sim.demo || sim.intro !== null || sim.phase !== 'open';

@@ -2,6 +2,7 @@
 // draws them at this hour, how a crowded door turns them back, and their
 // visit inside.
 
+import { clamp } from './clamp';
 import type { House } from './houses';
 import { simMethods } from './extendSim';
 import type { Person } from './records';
@@ -78,7 +79,7 @@ simMethods({
     const fromRight = this.rand() < 0.5;
     const lo = house.shopX + FRONT_MARGIN;
     const hi = house.shopX + house.shopW - FRONT_MARGIN;
-    const stop = Math.min(hi, Math.max(lo, house.door + (this.rand() * 2 - 1) * STOP_SPREAD));
+    const stop = clamp(house.door + (this.rand() * 2 - 1) * STOP_SPREAD, lo, hi);
     const shopper = this.spawnPerson('resident', def, look, 'bo', fromRight, stop, house.door);
     if (!shopper) return;
     shopper.doorX = house.door;

@@ -2,7 +2,8 @@
 // and how often two of them met. Only people with a resident identity are
 // remembered; the save keeps the most recent memories and strongest bonds.
 
-import { pairKey, stallCatalog } from '../../content';
+import { pairKey } from '../../content';
+import { shortOrName, stallOf } from '../business/stallNames';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, ResidentMemory, Slot } from '../records';
@@ -61,8 +62,8 @@ simMethods({
     const mem = this.memOf(rid);
     mem.fam += 1;
     mem.fav = dishId;
-    const stall = slot.stallId && stallCatalog.has(slot.stallId) ? stallCatalog.get(slot.stallId) : null;
-    if (stall) mem.favShop = stall.short || stall.name;
+    const stall = stallOf(slot);
+    if (stall) mem.favShop = shortOrName(stall);
     this.remember(person, 'ate', dishName);
     this.relate(person, 'buy', 3);
     this.director.onServed(person.id);

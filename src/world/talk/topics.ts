@@ -2,7 +2,8 @@
 // a busy stall, the dish in the listener's hand, and what the speaker did
 // lately. Each topic carries a weight and the values of its line's blanks.
 
-import { dishIndex, stallCatalog } from '../../content';
+import { dishIndex } from '../../content';
+import { shortOrName, stallOf } from '../business/stallNames';
 import { simMethods } from '../extendSim';
 import { pick } from '../pick';
 import type { Sim } from '../Sim';
@@ -70,8 +71,8 @@ function dayTopics(sim: Sim, out: TalkTopic[]): void {
 function tradeTopics(sim: Sim, x: number, listener: Speaker | null | undefined, out: TalkTopic[]): void {
   for (const slot of sim.ownedSlots) {
     if (slot.setup || !near(sim.counterX(slot), x, 450) || sim.queueAt(slot) < BUSY_QUEUE) continue;
-    const stall = stallCatalog.has(slot.stallId!) ? stallCatalog.get(slot.stallId!) : null;
-    if (stall) out.push(topic('busyStall', 4, { s: stall.short || stall.name }));
+    const stall = stallOf(slot);
+    if (stall) out.push(topic('busyStall', 4, { s: shortOrName(stall) }));
   }
   const held = listener && 'holding' in listener ? listener.holding : null;
   const dish = typeof held === 'string' ? dishIndex.get(held) : undefined;

@@ -4,6 +4,8 @@
 
 import { formatK, roundHalfUp } from '../../../boot/shared';
 import { Sim } from '../../Sim';
+import { pick } from '../../pick';
+import { capitalise } from '../../talk/fillLine';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import { SETTLED_BASE } from '../leases/payLease';
@@ -15,7 +17,6 @@ import {
   holdTalkStage,
   nextBeat,
   passes,
-  pickRandom,
   popOver,
   pose,
   randomSide,
@@ -48,10 +49,6 @@ const GRIPE_ASKS = 2;
 /** A compensation owed after a failed talk is overdue at once: no extension can be asked. */
 const GRIPE_GRACE = -1;
 
-function capitalised(text: string): string {
-  return text.charAt(0).toUpperCase() + text.slice(1);
-}
-
 function endVisit(sim: Sim): void {
   sim.gripeVisit = null;
   sim.gripeAsk = false;
@@ -74,7 +71,7 @@ function start(sim: Sim): void {
   sim.gripeVisit = { place, pid: p.id, sub: 0, st: 0, level, answer: null, ok: false, side };
   sim.emit('game', 'secretDone', 0, {
     story: 'lease',
-    text: T.comes(capitalised(owner.name), sim.leaseName(place)),
+    text: T.comes(capitalise(owner.name), sim.leaseName(place)),
   });
 }
 
@@ -84,12 +81,12 @@ function complain(sim: Sim, visit: GripeVisit, p: Person, dt: number): void {
   pose(p, level > 0 ? { mood: 'angry', pose: st >= 0.2 && st < 7 ? 'point' : undefined } : null);
   if (passes(st, dt, 0.2)) {
     const cause = sim.leases.good[visit.place]?.cause ?? 'cold';
-    speakText(p, pickRandom(sim, L.cause[cause][level]), 3.8);
+    speakText(p, pick(sim, L.cause[cause][level]), 3.8);
     if (level === 2) popOver(sim, p, T.popFed);
     if (level === 1) popOver(sim, p, T.popHurt);
   }
-  if (passes(st, dt, 4.2)) sim.say(pickRandom(sim, L.hero[level]), 2.6);
-  if (passes(st, dt, 7)) speakText(p, pickRandom(sim, L.demand[level]), 3.8);
+  if (passes(st, dt, 4.2)) sim.say(pick(sim, L.hero[level]), 2.6);
+  if (passes(st, dt, 7)) speakText(p, pick(sim, L.demand[level]), 3.8);
   if (st > 10.6) {
     sim.gripeAsk = true;
     nextBeat(visit, 2);
@@ -118,7 +115,7 @@ function reply(sim: Sim, visit: GripeVisit, p: Person, dt: number): void {
   if (passes(st, dt, 0.1)) sim.say(L.pick[answer], 3);
   if (passes(st, dt, 3.3)) {
     const lines = answer === 'talk' ? (visit.ok ? L.talkOk : L.talkFail) : L.reply[answer];
-    speakText(p, pickRandom(sim, lines), 3.8);
+    speakText(p, pick(sim, lines), 3.8);
     if (failed) popOver(sim, p, T.popTow);
   }
   if (st > 7.4) nextBeat(visit, 4);

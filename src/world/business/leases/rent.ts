@@ -4,6 +4,7 @@
 import { roundHalfUp } from '../../../boot/shared';
 import { buildingOwnerLook, callName, goodsCatalog } from '../../../content';
 import type { Look } from '../../../boot/shared';
+import { clamp } from '../../clamp';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { shortOrName, stallOf } from '../stallNames';
@@ -54,10 +55,6 @@ export function slotOfPlace(place: Place): number | null {
   if (!place.startsWith('slot.')) return null;
   const index = Number(place.slice(5));
   return Number.isInteger(index) && index >= 0 ? index : null;
-}
-
-function clamp(x: number, lo: number, hi: number): number {
-  return Math.min(hi, Math.max(lo, x));
 }
 
 simMethods({

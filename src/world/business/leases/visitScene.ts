@@ -73,11 +73,6 @@ export function castPerson(sim: Sim, spec: CastSpec): Person {
   return p;
 }
 
-/** One of the list, drawn from the world's generator. */
-export function pickRandom<T>(sim: Sim, list: readonly T[]): T {
-  return list[Math.min(list.length - 1, Math.floor(sim.rand() * list.length))];
-}
-
 /** A random side of the hero, drawn from the world's generator. */
 export function randomSide(sim: Sim): -1 | 1 {
   return sim.rand() < 0.5 ? -1 : 1;

@@ -3,6 +3,7 @@
 // plays while the work goes on, or holds it until the scene is over.
 
 import { simMethods } from '../../extendSim';
+import { pick } from '../../pick';
 import type { ServiceEvent } from '../../serviceScripts';
 import type { Person, Slot, Worker } from '../../records';
 import { saleTexts } from '../texts';
@@ -62,7 +63,7 @@ simMethods({
     if (!st || st.cust !== person.id) {
       const eligible = script.events.filter((e) => worker !== null || !e.trip);
       let ev: ServiceEvent | null = null;
-      if (eligible.length > 0 && this.rand() < EVENT_CHANCE) ev = eligible[Math.floor(this.rand() * eligible.length)];
+      if (eligible.length > 0 && this.rand() < EVENT_CHANCE) ev = pick(this, eligible);
       st = { cust: person.id, seated: false, ev: ev ? ev.id : null, evAt: 1 + 2.5 * this.rand(), t: 0, step: 0, bad: false, touch: 0 };
       this.serviceSt[slot.index] = st;
     }
@@ -162,7 +163,7 @@ simMethods({
       } else {
         this.talk(person, script.happy, 1, 2.6);
         if (script.wow.length > 0 && this.rand() < WOW_CHANCE) {
-          const wow = script.wow[Math.floor(this.rand() * script.wow.length)];
+          const wow = pick(this, script.wow);
           this.shopDrama(`svc.${slot.index}`, wow, person.x, person.y - 280, 0x3e8e41, 30, 0.06, 40);
         }
       }

@@ -4,6 +4,7 @@
 import { sayDuration } from '../../../boot/shared';
 import { dialogueLines } from '../../../content';
 import { simMethods } from '../../extendSim';
+import { pick } from '../../pick';
 import type { Worker } from '../../records';
 
 declare module '../../Sim' {
@@ -19,7 +20,7 @@ simMethods({
   workerSay(worker: Worker, key: string): void {
     if (!dialogueLines.has(key)) return;
     const texts = dialogueLines.get(key).texts;
-    worker.say = texts[Math.floor(this.rand() * texts.length)];
+    worker.say = pick(this, texts);
     worker.sayKey = key;
     worker.sayTimer = SAY_SECS;
   },

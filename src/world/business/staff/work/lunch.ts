@@ -3,6 +3,7 @@
 
 import { dishesOf, type Dish } from '../../../../content';
 import type { Sim } from '../../../Sim';
+import { pick } from '../../../pick';
 import type { Slot } from '../../../records';
 import { stallOf } from '../../stallNames';
 
@@ -59,7 +60,7 @@ export function servePortion(sim: Sim, slot: Slot | undefined): Dish | null {
   const dishes = dishesOf(slot.stallId, slot.tier);
   if (dishes.length === 0) return null;
   slot.stock -= 1;
-  return dishes[Math.floor(sim.rand() * dishes.length)];
+  return pick(sim, dishes);
 }
 
 /** The meal-time window for hunger to count from the lower threshold. */
