@@ -12,6 +12,7 @@ import { countPedWait, laneStop, zebraSpan, zebraStop } from './pedestrians';
 import { stepYard } from './policeYard';
 import { isTwoWheeler } from './shapes';
 import { ownOffset, weave } from './weaving';
+import { lapseUnmannedHold } from './zebra';
 
 declare module '../Sim' {
   interface Sim {
@@ -211,6 +212,7 @@ function driveOne(sim: Sim, v: Vehicle, dt: number): void {
 
 simMethods({
   updateVehicles(dt: number): void {
+    lapseUnmannedHold(this);
     for (const v of this.vehicles) {
       if (v.state === 'gone' || v.crash || v.scripted) continue;
       if ((v.halt ?? 0) > 0) {

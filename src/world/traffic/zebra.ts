@@ -30,6 +30,23 @@ function someoneWaits(sim: Sim): boolean {
   return sim.people.some((p) => p.state === 'crossWait');
 }
 
+function officerAtZebra(sim: Sim): boolean {
+  const [from, to] = sim.config.zebra;
+  const centre = (from + to) / 2;
+  return sim.people.some((p) => p.state === 'directing' && !p.cast && Math.abs(p.x - centre) <= OFFICER_REACH);
+}
+
+/**
+ * Only the officer at the zebra counts a hold down; one who goes off duty, is
+ * drawn into a scene or leaves the street mid-hold would otherwise leave the
+ * traffic stopping at an empty crossing for good.
+ */
+export function lapseUnmannedHold(sim: Sim): void {
+  if (sim.zebraHold <= 0 || officerAtZebra(sim)) return;
+  sim.zebraHold = 0;
+  sim.zebraRest = REST;
+}
+
 /** Steps aside along the stripes to the first point no vehicle stands on. */
 function sideStep(sim: Sim, p: Person, dt: number): void {
   const [from, to] = sim.config.zebra;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { openStall, putPerson, putVehicle, streetAt, walk } from '../../streetLife/__tests__/streetFixture';
+import { drive, openStall, putPerson, putVehicle, streetAt, walk } from '../../streetLife/__tests__/streetFixture';
 
 function waiter(sim: ReturnType<typeof streetAt>, kind = 'passer') {
   const [from, to] = sim.config.zebra;
@@ -64,5 +64,27 @@ describe('the zebra crossing', () => {
     sim.people = sim.people.filter((p) => p.state !== 'crossWait');
     sim.csgtZebra(officer, 1 / 60);
     expect([sim.zebraHold, sim.zebraRest]).toEqual([0, 10]);
+  });
+
+  it.each([
+    ['goes off duty', (p: { wait: number }) => (p.wait = 0.01)],
+    ['is taken into a scene', (p: { cast?: string }) => (p.cast = 'crash')],
+    ['is gone', (p: { state: string }) => (p.state = 'gone')],
+  ])('a hold lapses when the officer holding it %s, and the traffic drives over the zebra', (_how, leave) => {
+    const sim = streetAt(10);
+    const [from, to] = sim.config.zebra;
+    const officer = putPerson(sim, 'police', { x: (from + to) / 2, y: sim.config.curbY + 40, state: 'directing', wait: 100 });
+    waiter(sim);
+    sim.elapsed = 1;
+    for (let i = 0; i < 600 && sim.zebraHold <= 0; i++) sim.csgtZebra(officer, 1 / 60);
+    expect(sim.zebraHold).toBeGreaterThan(5);
+    leave(officer as never);
+    walk(sim, 0.1);
+    sim.people = sim.people.filter((p) => p.state !== 'crossWait');
+    const car = putVehicle(sim, 'oto', { dir: -1, x: 1100, speed: 150 });
+    sim.elapsed = 0;
+    drive(sim, 6);
+    expect(sim.zebraHold).toBe(0);
+    expect(car.x + car.length / 2).toBeLessThan(from);
   });
 });
