@@ -83,19 +83,26 @@ export class SaveLoader {
     return result.data;
   }
 
+  /** The local key of the copy, or null when local storage could not hold it. */
   private keepPreMigrationCopy(raw: unknown, from: number): string | null {
+    let text: string;
     try {
-      const key = preMigrateKey(from);
-      const text = JSON.stringify(raw);
-      const storage = this.services.storage();
-      if (storage.getItem(key) === null) storage.setItem(key, text);
-      this.services.front.queueBackup(`pre-migrate-v${from}`, text, saveMeta(raw, this.services.buildId), {
-        onlyIfAbsent: true,
-      });
-      return key;
+      text = JSON.stringify(raw);
     } catch {
       return null;
     }
+    let copyKey: string | null = preMigrateKey(from);
+    try {
+      const storage = this.services.storage();
+      if (storage.getItem(copyKey) === null) storage.setItem(copyKey, text);
+    } catch {
+      copyKey = null;
+    }
+    // A full local storage is no reason to go without the database's copy.
+    this.services.front.queueBackup(`pre-migrate-v${from}`, text, saveMeta(raw, this.services.buildId), {
+      onlyIfAbsent: true,
+    });
+    return copyKey;
   }
 
   loadSave<W extends LoadableWorld>(makeWorld: () => W, raw: unknown): { sim: W; ok: boolean } {

@@ -28,6 +28,18 @@ describe('loadSave', () => {
     expect(rig.storage.getItem(key('pre-migrate-v3'))).toBe('first');
   });
 
+  it('keeps the database copy before a migration when local storage is full', async () => {
+    const rig = await saveLoopRig();
+    rig.storage.fillTo(rig.storage.used());
+    const { ok } = rig.loader.loadSave(fakeWorld, { day: 4, coins: 50 });
+    await rig.front.flushStore();
+    expect(ok).toBe(true);
+    expect(rig.storage.getItem(key('pre-migrate-v3'))).toBeNull();
+    expect(rig.loader.lastMigration?.backupKey).toBeNull();
+    const [copy] = await rig.store.backups('pre-migrate-v3');
+    expect(await rig.store.getBackup(copy.id)).toBe('{"day":4,"coins":50}');
+  });
+
   it('keeps a rescue copy of a save that does not load and opens the best backup', async () => {
     const rig = await saveLoopRig();
     const broken = save({ day: 20, broken: true });
