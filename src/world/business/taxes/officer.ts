@@ -97,7 +97,7 @@ function greet(sim: Sim, visit: TaxVisit, o: Person, dt: number): void {
   const hero = sim.hero;
   if (passes(st, dt, 0.2)) sim.talk(o, `tax.o.hi${visit.stage}`, 1, 3.4);
   if (passes(st, dt, 3.8)) sim.talk(hero, 'tax.hero.hi', 1, 2.8);
-  if (passes(st, dt, 6.8)) {
+  if (passes(st, dt, 6.8) && sim.taxes.due) {
     const month = sim.taxMonth();
     const text =
       visit.stage === LAST_STAGE
@@ -107,6 +107,12 @@ function greet(sim: Sim, visit: TaxVisit, o: Person, dt: number): void {
   }
   if (st <= 12.2) return;
   sim.meetSpecial(taxOfficerId, 'talk', 2);
+  // Paid from the Books page while he talked: nothing is left to ask, and the stage
+  // belongs to that due alone, not to the next one.
+  if (!sim.taxes.due) {
+    nextBeat(visit, 4);
+    return;
+  }
   sim.taxes.visit = visit.stage;
   sim.taxAsk = true;
   nextBeat(visit, 2);

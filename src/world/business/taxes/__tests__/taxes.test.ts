@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../index';
 import type { DayResult } from '../../books';
-import { balance, notes, obligationWorld, rows, setHour, stepUntil } from '../../leases/__tests__/fixture';
+import { balance, notes, obligationWorld, rows, setHour, STEP, stepUntil } from '../../leases/__tests__/fixture';
 import { citRateFor } from '../rules';
 
 function result(day: number, over: Partial<DayResult> = {}): DayResult {
@@ -276,5 +276,33 @@ describe('the tax officer', () => {
     if (officer) officer.state = 'gone';
     sim.updateTaxVisit(1 / 60);
     expect([sim.taxVisit, sim.taxAsk]).toEqual([null, false]);
+  });
+});
+
+describe('taxes paid while the officer talks', () => {
+  it('send him off without the card, and leave the next due day’s visit to come', () => {
+    const sim = periodWorld(5000);
+    sim.taxPeriod();
+    stepUntil(sim, (dt) => sim.updateTaxVisit(dt), () => sim.taxVisit?.sub === 1, 60);
+    expect(sim.payTaxes()).toBeNull();
+    let asked = false;
+    stepUntil(
+      sim,
+      (dt) => {
+        sim.updateTaxVisit(dt);
+        asked ||= sim.taxAsk;
+      },
+      () => sim.taxVisit === null,
+      90,
+    );
+    expect([asked, sim.taxes.visit]).toEqual([false, undefined]);
+
+    sim.adjust('111', '3331', 'close.vat', 'Thuế GTGT', 300);
+    sim.day = 61;
+    sim.taxPeriod();
+    const officers: number[] = [];
+    sim.bus.on({ subject: 'game', verb: 'taxVisit' }, (e) => officers.push(Number(e.data.stage)));
+    sim.updateTaxVisit(STEP);
+    expect(officers).toEqual([1]);
   });
 });
