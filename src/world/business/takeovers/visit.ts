@@ -84,6 +84,11 @@ function discount(offer: TakeoverOffer, factor: number): void {
   offer.deposit = roundHalfUp(offer.price * Sim.TAKEOVER.depositRate);
 }
 
+/** The deal was struck on its price: a repeated answer must neither pay the deposit again nor reprice it. */
+function depositPaid(offer: TakeoverOffer): boolean {
+  return offer.handover !== null;
+}
+
 function payDeposit(sim: Sim, offer: TakeoverOffer, name: string): string {
   if (sim.coins < offer.deposit) return T.needDeposit(formatK(offer.deposit));
   const sign = sim.shopSign(offer.shop);
@@ -158,6 +163,7 @@ simMethods({
         this.takeoverCancel(offer, T.declined(name));
         return '';
       case 'haggle': {
+        if (depositPaid(offer)) return '';
         if (offer.haggled) return T.haggled;
         offer.haggled = true;
         const odds = HAGGLE_ODDS + HAGGLE_TIER_ODDS * (this.soc.tier(offer.rid) - Sim.TAKEOVER.minTier);
@@ -170,6 +176,7 @@ simMethods({
         return T.haggleFail(name);
       }
       case 'friend': {
+        if (depositPaid(offer)) return '';
         if (offer.helped) return T.helped;
         const friend = this.takeoverFriend(offer.rid);
         const r = friend === null ? null : this.resident(friend);
@@ -179,7 +186,7 @@ simMethods({
         return T.friendHelps(callName(r), formatK(offer.price));
       }
       default:
-        return payDeposit(this, offer, name);
+        return depositPaid(offer) ? '' : payDeposit(this, offer, name);
     }
   },
 });

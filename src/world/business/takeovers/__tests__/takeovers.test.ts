@@ -166,6 +166,17 @@ describe('answerTakeover', () => {
     expect([offer.handover, scene.sim.coins, scene.sim.takeoverAsk]).toEqual([13, 0, false]);
   });
 
+  it('takes the deposit once: a repeated answer neither pays it again nor changes the price it was paid on', () => {
+    const scene = takeoverWorld();
+    const offer = offered(scene);
+    const { price, deposit } = offer;
+    scene.sim.answerTakeover('accept');
+    const coins = scene.sim.coins;
+    fixRandom(scene.sim, [0]);
+    expect(['accept', 'haggle', 'friend'].map((answer) => scene.sim.answerTakeover(answer))).toEqual(['', '', '']);
+    expect([scene.sim.coins, balance(scene.sim, '1386'), offer.price, offer.deposit]).toEqual([coins, deposit, price, deposit]);
+  });
+
   it('cancels an offer put off for five days, and a declined one, blocking the house for 30 days', () => {
     const later = takeoverWorld();
     const offer = offered(later);
