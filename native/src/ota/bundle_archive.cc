@@ -46,7 +46,11 @@ result<archive_handle> open_archive(std::string_view bytes) {
     zip_error_fini(&problem);
     return failure;
   }
-  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &problem);
+  // No ZIP_CHECKCONS: it refuses archives that zip tools stream (a local
+  // header naming the size its data descriptor repeats), which other readers
+  // take. The checks below and the signed digest are what keep an archive
+  // in bounds.
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &problem);
   if (archive == nullptr) {
     zip_source_free(source);
     error failure = make_error(zip_error_strerror(&problem));

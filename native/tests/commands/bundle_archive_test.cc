@@ -148,6 +148,52 @@ TEST_F(UnpackArchive, LimitsCountEntriesAndBytesUpToTheirValue) {
   EXPECT_FALSE(unpack_archive(archive, m_folder, {2, 5}));
 }
 
+// Little-endian fields of a hand-made archive.
+void put(std::string& bytes, std::uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+}
+
+// One stored entry as a zip tool writes it to a pipe: sizes and CRC follow
+// the data in a descriptor (flag bit 3), yet the local header already names
+// the unpacked size. unzip, Python's zipfile and the desktops' own readers
+// take such archives.
+std::string streamed_archive(const std::string& name, const std::string& data,
+                             std::uint32_t crc) {
+  const auto size = static_cast<std::uint32_t>(data.size());
+  const auto name_size = static_cast<std::uint32_t>(name.size());
+  std::string bytes;
+  put(bytes, 0x04034b50, 4);  // local header
+  put(bytes, 20, 2), put(bytes, 8, 2), put(bytes, 0, 2), put(bytes, 0, 2), put(bytes, 0x21, 2);
+  put(bytes, 0, 4), put(bytes, 0, 4), put(bytes, size, 4);  // CRC, packed size, unpacked size
+  put(bytes, name_size, 2), put(bytes, 0, 2);
+  bytes += name + data;
+  put(bytes, 0x08074b50, 4), put(bytes, crc, 4), put(bytes, size, 4), put(bytes, size, 4);
+  const auto directory_at = static_cast<std::uint32_t>(bytes.size());
+  put(bytes, 0x02014b50, 4);  // central directory
+  put(bytes, 20, 2), put(bytes, 20, 2), put(bytes, 8, 2), put(bytes, 0, 2), put(bytes, 0, 2);
+  put(bytes, 0x21, 2), put(bytes, crc, 4), put(bytes, size, 4), put(bytes, size, 4);
+  put(bytes, name_size, 2), put(bytes, 0, 2), put(bytes, 0, 2), put(bytes, 0, 2);
+  put(bytes, 0, 2), put(bytes, 0, 4), put(bytes, 0, 4);
+  bytes += name;
+  const auto directory_size = static_cast<std::uint32_t>(bytes.size()) - directory_at;
+  put(bytes, 0x06054b50, 4), put(bytes, 0, 2), put(bytes, 0, 2), put(bytes, 1, 2);
+  put(bytes, 1, 2), put(bytes, directory_size, 4), put(bytes, directory_at, 4), put(bytes, 0, 2);
+  return bytes;
+}
+
+TEST_F(UnpackArchive, ReadsAnArchiveThatAZipToolStreamed) {
+  // 0x87b9ec48 is the CRC-32 of "<!doctype html>".
+  auto unpacked =
+      unpack_archive(streamed_archive("index.html", "<!doctype html>", 0x87b9ec48), m_folder);
+  ASSERT_TRUE(unpacked) << unpacked.error_text();
+  EXPECT_EQ(read_file(m_folder / "index.html"), "<!doctype html>");
+}
+
+TEST_F(UnpackArchive, StreamedArchiveWithAWrongCrcFails) {
+  EXPECT_FALSE(
+      unpack_archive(streamed_archive("index.html", "<!doctype html>", 0x87b9ec49), m_folder));
+}
+
 TEST_F(UnpackArchive, RefusesWhatIsNotAnArchive) {
   auto unpacked = unpack_archive("<html>not a zip</html>", m_folder);
   ASSERT_FALSE(unpacked);
