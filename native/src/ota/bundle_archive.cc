@@ -99,10 +99,11 @@ result<std::string> read_entry(zip_t* archive, const entry& item) {
   if (!file) return make_error(zip_strerror(archive));
   std::string bytes(item.size, '\0');
   zip_int64_t got = zip_fread(file.get(), bytes.data(), item.size);
+  // Reading on to the end is also what makes the reader check the CRC.
   char extra;
-  if (got < 0 || zip_fread(file.get(), &extra, 1) < 0)
-    return make_error(zip_file_strerror(file.get()));
-  if (static_cast<zip_uint64_t>(got) != item.size) {
+  zip_int64_t beyond = got < 0 ? got : zip_fread(file.get(), &extra, 1);
+  if (beyond < 0) return make_error(zip_file_strerror(file.get()));
+  if (static_cast<zip_uint64_t>(got) != item.size || beyond != 0) {
     return make_error("archive entry " + item.path.string() + " is not the size it declares");
   }
   return bytes;

@@ -194,6 +194,20 @@ TEST_F(UnpackArchive, StreamedArchiveWithAWrongCrcFails) {
       unpack_archive(streamed_archive("index.html", "<!doctype html>", 0x87b9ec49), m_folder));
 }
 
+TEST_F(UnpackArchive, EntryThatUnpacksToMoreThanItDeclaresFails) {
+  auto archive = make_zip({{"index.html", std::string(1000, 'A')}});
+  // Both headers claim 10 unpacked bytes; the data inflates to 1000.
+  auto claim_ten = [&archive](std::size_t at) {
+    archive.replace(at, 4, std::string("\x0a\x00\x00\x00", 4));
+  };
+  claim_ten(22);
+  claim_ten(archive.find("PK\x01\x02") + 24);
+  auto unpacked = unpack_archive(archive, m_folder);
+  ASSERT_FALSE(unpacked);
+  EXPECT_EQ(unpacked.error_text(), "archive entry index.html is not the size it declares");
+  EXPECT_FALSE(fs::exists(m_folder / "index.html"));
+}
+
 TEST_F(UnpackArchive, RefusesWhatIsNotAnArchive) {
   auto unpacked = unpack_archive("<html>not a zip</html>", m_folder);
   ASSERT_FALSE(unpacked);
