@@ -4,6 +4,7 @@
 // on with the world in memory, which the next save pass writes.
 
 import type { FieldDiff } from './fieldDiff';
+import { styledElement } from './styledElement';
 
 export const syncSteps = ['Tải', 'Kiểm tra', 'Đối chiếu', 'Sửa lỗi', 'Xong'] as const;
 
@@ -33,35 +34,24 @@ const marks: Record<Mark, { background: string; symbol: string }> = {
 
 const tickMs = 380;
 
-function element<K extends keyof HTMLElementTagNameMap>(
-  doc: Document,
-  tag: K,
-  style: string,
-  props: Partial<HTMLElementTagNameMap[K]> = {},
-): HTMLElementTagNameMap[K] {
-  const el = Object.assign(doc.createElement(tag), props);
-  el.style.cssText = style;
-  return el;
-}
-
 const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
 export function showSyncReport(input: SyncReportInput, doc: Document = document): Promise<void> {
-  const layer = element(
+  const layer = styledElement(
     doc,
     'div',
     'position:fixed;inset:0;z-index:3600;background:#2b211bcc;display:flex;align-items:center;justify-content:center;padding:16px;font-family:Mali;color:#4e3d2c',
     { id: 'sync-report' },
   );
-  const card = element(
+  const card = styledElement(
     doc,
     'div',
     'width:100%;max-width:320px;max-height:90%;overflow-y:auto;background:#fffdf6;border:5px solid #fff;border-radius:22px;box-shadow:0 8px 0 #0003,0 16px 34px #0006;padding:16px;text-align:center;box-sizing:border-box',
   );
-  const title = element(doc, 'div', 'font:bold 20px Mali;color:#9a3b28;margin-bottom:14px', { textContent: 'Cập nhật dữ liệu' });
-  const row = element(doc, 'div', 'display:flex;justify-content:center;gap:10px;margin-bottom:14px', { id: 'sync-steps' });
+  const title = styledElement(doc, 'div', 'font:bold 20px Mali;color:#9a3b28;margin-bottom:14px', { textContent: 'Cập nhật dữ liệu' });
+  const row = styledElement(doc, 'div', 'display:flex;justify-content:center;gap:10px;margin-bottom:14px', { id: 'sync-steps' });
   const dots = syncSteps.map((name) =>
-    element(
+    styledElement(
       doc,
       'div',
       'width:30px;height:30px;border-radius:50%;background:#efe4cc;color:#fff;font-size:16px;line-height:30px;text-align:center',
@@ -69,11 +59,11 @@ export function showSyncReport(input: SyncReportInput, doc: Document = document)
     ),
   );
   const button = 'display:none;border:3px solid #fff;border-radius:14px;box-shadow:0 3px 0 #0003;color:#fff;cursor:pointer;';
-  const go = element(doc, 'button', `${button}width:100%;font:bold 17px Mali;background:#c9bfae;padding:10px`, {
+  const go = styledElement(doc, 'button', `${button}width:100%;font:bold 17px Mali;background:#c9bfae;padding:10px`, {
     id: 'sync-go',
     textContent: '…',
   });
-  const skip = element(doc, 'button', `${button}margin:10px auto 0;font:bold 15px Mali;background:#a89a86;padding:8px 16px`, {
+  const skip = styledElement(doc, 'button', `${button}margin:10px auto 0;font:bold 15px Mali;background:#a89a86;padding:8px 16px`, {
     id: 'sync-skip',
     textContent: 'Vào game',
   });
