@@ -16,6 +16,7 @@ import {
   passes,
   pose,
   speakText,
+  visitHours,
   walkOff,
   walkUp,
 } from '../leases/visitScene';
@@ -54,9 +55,7 @@ function owedText(sim: Sim): string {
 }
 
 function officerMayCome(sim: Sim): boolean {
-  if (sim.demo || sim.prologue || sim.intro || sim.prep || sim.phase !== 'open') return false;
-  const h = sim.hour;
-  if (h < FROM_HOUR || h >= TO_HOUR) return false;
+  if (!visitHours(sim, FROM_HOUR, TO_HOUR)) return false;
   return !(sim.ceremony || sim.raid || sim.incident || sim.crash || sim.brawl || sim.angelLive() || sim.liquidation);
 }
 
