@@ -5,6 +5,11 @@ import type { Sim } from './Sim';
 
 type View = Pick<Sim, 'viewLeft' | 'viewRight'>;
 
+/** The middle of the player's view, where arrivals are measured from. */
+export function viewCentre(sim: View): number {
+  return (sim.viewLeft + sim.viewRight) / 2;
+}
+
 export function inView(sim: View, x: number, margin = 0): boolean {
   return x >= sim.viewLeft - margin && x <= sim.viewRight + margin;
 }

@@ -4,7 +4,7 @@ import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import { catBreeds, dogBreeds, petLook } from './followers';
 import { pick } from '../pick';
-import { inView } from '../view';
+import { inView, viewCentre } from '../view';
 
 declare module '../Sim' {
   interface Sim {
@@ -28,7 +28,7 @@ simMethods({
     const breed = pick(this, species === 'dog' ? dogBreeds : catBreeds);
     const side = this.rand() < 0.5 ? -1 : 1;
     const y = this.config.walkY - (species === 'dog' ? 20 : 70) + this.rand() * 40;
-    const x = this.offscreenX(side, (this.viewLeft + this.viewRight) / 2);
+    const x = this.offscreenX(side, viewCentre(this));
     const a = this.newPerson('animal', null, petLook(breed), x, y, side === 1 ? -1 : 1, { species, breed });
     a.wait = 3 + this.rand() * 6;
     a.roam = 25 + this.rand() * 40;

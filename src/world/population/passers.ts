@@ -7,6 +7,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Look } from '../records';
 import { pick } from '../pick';
+import { viewCentre } from '../view';
 import { withinHours } from '../withinHours';
 
 declare module '../Sim' {
@@ -29,10 +30,6 @@ const SCHOOL_RUNS: ReadonlyArray<readonly [number, number]> = [
   [10.8, 11.6],
   [16.2, 17.4],
 ];
-
-function viewCentre(sim: Sim): number {
-  return (sim.viewLeft + sim.viewRight) / 2;
-}
 
 function pupilLook(sim: Sim): Look {
   return { shirt: 0xf4f4f0, pants: pick(sim, pupilPants), head: pick(sim, kidHeads), accent: 0xd9544d, top: 'shirt' };

@@ -5,6 +5,7 @@ import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Look, Person } from '../records';
 import { pick } from '../pick';
+import { viewCentre } from '../view';
 
 export type VendorKind = NonNullable<Person['vendor']>;
 
@@ -31,7 +32,7 @@ simMethods({
     if (free.length === 0) return;
     const vendor = pick(this, free);
     const side = this.rand() < 0.5 ? -1 : 1;
-    const x = this.offscreenX(side, (this.viewLeft + this.viewRight) / 2);
+    const x = this.offscreenX(side, viewCentre(this));
     const y = this.config.walkY + VENDOR_LINE;
     const p = this.newPerson('passer', null, { ...vendorLooks[vendor] }, x, y, side === 1 ? -1 : 1, { vendor });
     this.bindRole(p, vendor);
