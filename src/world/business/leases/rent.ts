@@ -50,6 +50,12 @@ export function placeOfSlot(index: number): Place {
   return `slot.${index}`;
 }
 
+/** A lot's rent per period at that tier for a stall kind of that base cost, to the nearest 10 k. */
+export function lotRent(tier: number, baseCost: number, index: number, mult = 1): number {
+  const raw = Sim.LEASE_BASE[tier] * (1 + baseCost / DEAR_STALL) * (1 + LOT_STEP * Math.min(MOST_LOT_STEPS, index)) * mult;
+  return roundHalfUp(raw / 10) * 10;
+}
+
 /** The lot index of a place, or null for the stand. */
 export function slotOfPlace(place: Place): number | null {
   if (!place.startsWith('slot.')) return null;
@@ -73,10 +79,7 @@ simMethods({
     const def = stallOf(slot);
     if (!slot || !def) return 0;
     const tier = clamp(slot.setup?.up?.to ?? slot.tier, 1, MOST_TIER);
-    const mult = this.leases.good[place]?.mult ?? 1;
-    const raw =
-      Sim.LEASE_BASE[tier] * (1 + def.baseCost / DEAR_STALL) * (1 + LOT_STEP * Math.min(MOST_LOT_STEPS, index)) * mult;
-    return roundHalfUp(raw / 10) * 10;
+    return lotRent(tier, def.baseCost, index, this.leases.good[place]?.mult ?? 1);
   },
 
   leaseName(place: Place): string {

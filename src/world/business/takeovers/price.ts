@@ -9,6 +9,7 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { House } from '../../houses';
 import { CORNER_KEY } from '../../houses';
+import { lotRent } from '../leases/rent';
 import { stallKind } from '../stallNames';
 import { takeoverTexts as T } from './texts';
 
@@ -36,10 +37,7 @@ declare module '../../Sim' {
 const NEAR = 700;
 const COST_SHARE = 0.45;
 const DEAR_GEAR = 250;
-const DEAR_STALL = 500;
 const GOODWILL_TIER = 3;
-const LOT_STEP = 0.05;
-const MOST_LOT_STEPS = 10;
 
 simMethods({
   houseAtSlot(slotIndex: number): House | null {
@@ -71,8 +69,7 @@ simMethods({
     const r = 1 + def.baseCost / DEAR_GEAR;
     const gear = roundHalfUp((tierDef(2).cost + tierDef(3).cost) * r + def.baseCost);
     const stock = roundHalfUp(this.avgCostOf(def.id) * tuning.stockQty);
-    const rent =
-      (Sim.LEASE_BASE[GOODWILL_TIER] * (1 + def.baseCost / DEAR_STALL) * (1 + LOT_STEP * Math.min(MOST_LOT_STEPS, slotIndex))) / 10;
-    return { gear, stock, stockQty: tuning.stockQty, goodwill: roundHalfUp(rent) * 10 * tuning.goodwillMonths };
+    const goodwill = lotRent(GOODWILL_TIER, def.baseCost, slotIndex) * tuning.goodwillMonths;
+    return { gear, stock, stockQty: tuning.stockQty, goodwill };
   },
 });
