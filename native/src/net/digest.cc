@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 namespace quenvale::net {
+namespace {
 
 std::string lower_hex(std::string_view bytes) {
   constexpr std::string_view digits = "0123456789abcdef";
@@ -17,6 +18,8 @@ std::string lower_hex(std::string_view bytes) {
   }
   return text;
 }
+
+}  // namespace
 
 // Both can fail only when the library cannot allocate; that ends the command
 // as a failed task.

@@ -8,7 +8,4 @@ namespace quenvale::net {
 std::string sha256_hex(std::string_view bytes);
 std::string hmac_sha256_hex(std::string_view key, std::string_view message);
 
-// "0123456789abcdef" spelling of `bytes`.
-std::string lower_hex(std::string_view bytes);
-
 }  // namespace quenvale::net

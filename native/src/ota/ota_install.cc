@@ -54,6 +54,12 @@ result<install_request> read_request(const shell::command_call& call) {
   return request;
 }
 
+// One plain folder name: not empty, not ".", without "/", "\", ":" or "..".
+bool is_build_name(std::string_view build) {
+  return !build.empty() && build != "." && build.find_first_of("/\\:") == std::string_view::npos &&
+         build.find("..") == std::string_view::npos;
+}
+
 status check_record(std::string_view bundle_key, const install_request& request) {
   if (request.min_core > core_level) return make_error("cần cập nhật app trên kho ứng dụng");
   if (!is_build_name(request.build)) return make_error("mã bản sai");
@@ -84,11 +90,6 @@ status put_in_place(bundle_store& bundles, const std::string& build, std::string
 }
 
 }  // namespace
-
-bool is_build_name(std::string_view build) {
-  return !build.empty() && build != "." && build.find_first_of("/\\:") == std::string_view::npos &&
-         build.find("..") == std::string_view::npos;
-}
 
 result<json> ota_install(async_runtime& runtime, bundle_store& bundles, std::string_view bundle_key,
                          const shell::command_call& call) {

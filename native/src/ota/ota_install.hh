@@ -18,7 +18,4 @@ namespace quenvale::ota {
 result<json> ota_install(async_runtime& runtime, bundle_store& bundles, std::string_view bundle_key,
                          const shell::command_call& call);
 
-// One plain folder name: not empty, not ".", without "/", "\", ":" or "..".
-bool is_build_name(std::string_view build);
-
 }  // namespace quenvale::ota
