@@ -13,6 +13,7 @@ import { shortOrName, stallOf } from '../stallNames';
 import { lotTexts } from '../texts';
 import { cratesOf } from './cratesOf';
 import type { LiquidationItem, LiquidationMode } from './index';
+import { buyerOffer } from './valuation';
 import { closingTexts as T } from './texts';
 
 declare module '../../Sim' {
@@ -32,7 +33,6 @@ declare module '../../Sim' {
 
 const MOST_CRATES = 4;
 const STALE_HOURS = 3;
-const BUYER_SHARE = 0.85;
 const LATE_PHASES = new Set(['pay', 'leave']);
 
 function stallRefusal(slot: Slot | undefined): string | null {
@@ -65,7 +65,7 @@ function offerFor(sim: Sim, slot: Slot, mode: LiquidationMode): number {
   const value = sim.slotValue(slot.index);
   if (!value) return 0;
   if (mode === 'transfer') return sim.liquidationOptions(slot.index)?.transfer ?? 0;
-  if (mode === 'retail') return roundHalfUp(BUYER_SHARE * (value.gear + value.upgrades));
+  if (mode === 'retail') return buyerOffer(value);
   return value.offer;
 }
 

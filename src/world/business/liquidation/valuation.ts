@@ -7,6 +7,7 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';
 import { accountBalance } from '../books';
+import type { SlotValue } from '../valuation';
 import { CRATE_PORTIONS } from './cratesOf';
 import type { LiquidationItem } from './index';
 
@@ -37,6 +38,11 @@ const STOCK_SALE_SHARE = 0.7;
 const BUYER_SHARE = 0.85;
 const TRANSFER_GEAR = 1.4;
 const TRANSFER_LOT = 0.5;
+
+/** What the second-hand buyer pays for the gear and upgrades once the neighbours have had the pieces. */
+export function buyerOffer(value: SlotValue): number {
+  return roundHalfUp(BUYER_SHARE * (value.gear + value.upgrades));
+}
 
 simMethods({
   goodsValue(goodsId: string): number {
@@ -85,7 +91,7 @@ simMethods({
       (slot.standee ? this.retailPrice(slot, 'sign') : 0) +
       (slot.lightbox ? this.retailPrice(slot, 'lightbox') : 0) +
       roundHalfUp(stockCost * STOCK_RETAIL_SHARE) +
-      roundHalfUp(BUYER_SHARE * (value.gear + value.upgrades));
+      buyerOffer(value);
     return {
       quick: value.offer,
       retail,
