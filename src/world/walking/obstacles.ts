@@ -9,16 +9,10 @@ import type { Person } from '../records';
 
 export type WalkBox = Box;
 
-interface HardCache {
-  at: number;
-  pets: WalkBox[];
-  full: WalkBox[];
-}
-
 declare module '../Sim' {
   interface Sim {
     /** Obstacle lists of the current step (transient). */
-    hardCache: HardCache | null;
+    hardCache: StepBoxes | null;
     /** Boxes a free walker steers around; pets only mind the bins. */
     hardBoxes(pets?: boolean): WalkBox[];
     /** The noodle cart and the tables it has out. */
@@ -39,9 +33,10 @@ interface StepBoxes {
   zones: Array<WalkBox & { walkIn: boolean }>;
   bins: WalkBox[];
   tables: Array<WalkBox & { sx: number; sy: number }>;
+  /** Everything a free walker steers around, gathered on the step's first call of `hardBoxes`. */
+  full: WalkBox[] | null;
 }
 
-const stepBoxes = new WeakMap<Sim, StepBoxes>();
 const scratch = new WeakMap<Sim, WalkBox[]>();
 
 interface GearBoxes {
@@ -99,7 +94,7 @@ function gearInView(sim: Sim): WalkBox[] {
 }
 
 function boxesOfStep(sim: Sim): StepBoxes {
-  const cached = stepBoxes.get(sim);
+  const cached = sim.hardCache;
   if (cached && cached.at === sim.elapsed) return cached;
   const facade = sim.config.facadeY;
   const built: StepBoxes = {
@@ -107,8 +102,9 @@ function boxesOfStep(sim: Sim): StepBoxes {
     zones: sim.counterZones().map((z) => ({ x0: z.left, x1: z.right, y0: facade - 10, y1: z.frontY + 6, walkIn: z.walkIn })),
     bins: sim.bins.map((b) => binBox(b.x, b.y)),
     tables: lotTables(sim),
+    full: null,
   };
-  stepBoxes.set(sim, built);
+  sim.hardCache = built;
   return built;
 }
 
@@ -116,14 +112,9 @@ simFields(() => ({ hardCache: null }));
 
 simMethods({
   hardBoxes(pets = false): WalkBox[] {
-    let cache = this.hardCache;
-    if (!cache || cache.at !== this.elapsed) {
-      const step = boxesOfStep(this);
-      const full = [...step.bins, ...step.tables, ...this.noodleBoxes(), ...gearInView(this)];
-      cache = { at: this.elapsed, pets: step.bins, full };
-      this.hardCache = cache;
-    }
-    return pets ? cache.pets : cache.full;
+    const step = boxesOfStep(this);
+    step.full ??= [...step.bins, ...step.tables, ...this.noodleBoxes(), ...gearInView(this)];
+    return pets ? step.bins : step.full;
   },
 
   noodleBoxes(): WalkBox[] {
