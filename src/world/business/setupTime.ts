@@ -2,10 +2,10 @@
 // through, and how the lot labels it meanwhile.
 
 import { secsText } from '../../boot/shared';
-import { tierDef } from '../../content';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { SetupJob, Slot } from '../records';
+import { buildsOnSpot, HANDOVER_PHASES } from './staff/crew/crewRecord';
 import { lotTexts } from './texts';
 
 declare module '../Sim' {
@@ -21,7 +21,6 @@ declare module '../Sim' {
   }
 }
 
-const HANDOVER_PHASES: ReadonlySet<string> = new Set(['covered', 'unveil', 'sweep', 'chairs']);
 const BIG_UPGRADE = ['delivering', 'haul', 'build', 'fit', 'sweep', 'chairs'];
 const SMALL_UPGRADE = ['delivering', 'haul', 'unload', 'carry', 'fit', 'covered', 'unveil', 'sweep', 'chairs'];
 const NEW_BUILD = ['delivering', 'unload', 'carry', 'covered', 'unveil', 'sweep', 'chairs'];
@@ -29,16 +28,9 @@ const LIMIT_BIG_UPGRADE = 150;
 const LIMIT_UPGRADE = 120;
 const LIMIT_BUILD = 75;
 
-/** An upgrade into a shop or a building is built on the spot. */
-function bigUpgrade(setup: SetupJob): boolean {
-  if (!setup.up) return false;
-  const art = tierDef(setup.up.to).art;
-  return art === 'shop' || art === 'building';
-}
-
 function phasesOf(setup: SetupJob): string[] {
   if (!setup.up) return NEW_BUILD;
-  return bigUpgrade(setup) ? BIG_UPGRADE : SMALL_UPGRADE;
+  return buildsOnSpot(setup) ? BIG_UPGRADE : SMALL_UPGRADE;
 }
 
 /** Nominal seconds of a phase; crew phases run at the crew's speed. */
@@ -74,7 +66,7 @@ simMethods({
   setupLeft(slot: Slot): number {
     const setup = slot.setup;
     if (!setup) return 0;
-    const big = bigUpgrade(setup);
+    const big = buildsOnSpot(setup);
     const phases = phasesOf(setup);
     const at = Math.max(0, phases.indexOf(setup.phase));
     let left = Math.max(1, nominal(phases[at], big) - setup.t);
@@ -99,7 +91,7 @@ simMethods({
     const setup = slot.setup;
     if (!setup) return 0;
     if (!setup.up) return LIMIT_BUILD;
-    return bigUpgrade(setup) ? LIMIT_BIG_UPGRADE : LIMIT_UPGRADE;
+    return buildsOnSpot(setup) ? LIMIT_BIG_UPGRADE : LIMIT_UPGRADE;
   },
 
   setupLabel(slot: Slot): string {
