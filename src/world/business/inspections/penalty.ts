@@ -6,6 +6,7 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { shortOrName, stallOf } from '../stallNames';
 import type { InspectVisit } from './index';
+import { fineStep } from './plan';
 import { inspectTexts as T } from './texts';
 
 declare module '../../Sim' {
@@ -33,7 +34,7 @@ simMethods({
       this.adjust('811', '3388', FINE_KEY, T.fineOwed(strike), owed);
       this.owes.push({ key: FINE_KEY, text: T.fineDue(strike), amount: owed, acct: '3388' });
     }
-    const i = Math.min(2, Math.max(0, strike - 1));
+    const i = fineStep(strike);
     this.addPaper({
       id: `fine.attp.${this.day}.${strike}`,
       kind: 'fine',

@@ -2,6 +2,7 @@
 // planning that starts the rumour.
 
 import { roundHalfUp } from '../../../boot/shared';
+import { clamp } from '../../clamp';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';
@@ -24,6 +25,11 @@ declare module '../../Sim' {
 const INSPECTED_TIER = 3;
 const WEEK = 7;
 
+/** Index of a violation (1, 2, 3) into the fine tables; later ones are fined as the third. */
+export function fineStep(strike: number): number {
+  return clamp(strike - 1, 0, Sim.INSPECT.fixed.length - 1);
+}
+
 simMethods({
   inspectTarget(): Slot | null {
     const visit = this.inspectVisit;
@@ -39,7 +45,7 @@ simMethods({
   },
 
   inspectFine(strike: number): number {
-    const i = Math.min(2, Math.max(0, strike - 1));
+    const i = fineStep(strike);
     return roundHalfUp(Sim.INSPECT.fixed[i] + Sim.INSPECT.pct[i] * this.revenue7());
   },
 
