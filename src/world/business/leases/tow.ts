@@ -21,6 +21,7 @@ import {
   everyTick,
   face,
   hammer,
+  LEAVE_LIMIT,
   liveTruck,
   passes,
   popOver,
@@ -58,7 +59,6 @@ const NO_TRUCK_AFTER = 20;
 const HAUL_EVERY = 3;
 const SHUTTLE_EVERY = 1.5;
 const HAUL_LIMIT = 40;
-const LEAVE_LIMIT = 20;
 
 function overdue(sim: Sim, place: Place): boolean {
   return sim.leases.debts.some((d) => d.place === place && sim.leaseLeft(d) < 0);
