@@ -184,9 +184,14 @@ export function endTalk(sim: Sim, p: Person, side: -1 | 1): void {
   sendOff(sim, p, side);
 }
 
-/** The street is open for a visit: a running game, past the morning's preparation, within the hours. */
+/** A running game, past the morning's preparation, with the street open. */
+export function openForVisits(sim: Sim): boolean {
+  return !(sim.demo || sim.prologue || sim.intro || sim.prep || sim.phase !== 'open');
+}
+
+/** The street is open for a visit, within the hours. */
 export function visitHours(sim: Sim, from: number, to: number): boolean {
-  if (sim.demo || sim.prologue || sim.intro || sim.prep || sim.phase !== 'open') return false;
+  if (!openForVisits(sim)) return false;
   const h = sim.hour;
   return h >= from && h < to;
 }

@@ -6,7 +6,17 @@ import { formatK } from '../../../boot/shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { castPerson, dismissActor, face, passes, popOver, pose, residentLook, speakText } from '../leases/visitScene';
+import {
+  castPerson,
+  dismissActor,
+  face,
+  openForVisits,
+  passes,
+  popOver,
+  pose,
+  residentLook,
+  speakText,
+} from '../leases/visitScene';
 import type { HandoverOutcome, TakeoverOffer, TakeoverScene } from './index';
 import { takeoverTexts as T } from './texts';
 import { CAST } from './visit';
@@ -27,7 +37,7 @@ const KEYS_COLOUR = 0x3e8e41;
 
 function mayStart(sim: Sim, offer: TakeoverOffer): boolean {
   if (offer.handover === null || sim.day < offer.handover) return false;
-  if (sim.demo || sim.prologue || sim.intro || sim.prep || sim.phase !== 'open' || sim.sceneBusy()) return false;
+  if (!openForVisits(sim) || sim.sceneBusy()) return false;
   const h = sim.hour;
   return sim.day > offer.handover || (h >= FROM_HOUR && h < TO_HOUR);
 }
