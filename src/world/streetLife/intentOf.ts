@@ -1,7 +1,8 @@
 // A person's intent as the developer overlay and the bug report's status
 // dump show it: "§" + icon + "|" + label, by the first rule that applies.
 
-import { dishIndex, stallCatalog } from '../../content';
+import { dishIndex } from '../../content';
+import { shortOrName, stallOf } from '../business/stallNames';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
@@ -109,10 +110,7 @@ const temper: Rule = (_sim, p) => {
 };
 
 function stallName(sim: Sim, p: Person): string {
-  const id = sim.slots[p.slotIndex]?.stallId;
-  if (!id || !stallCatalog.has(id)) return T.stallFallback;
-  const def = stallCatalog.get(id);
-  return def.short || def.name || T.stallFallback;
+  return shortOrName(stallOf(sim.slots[p.slotIndex])) || T.stallFallback;
 }
 
 const lotCustomer: Rule = (sim, p) => {
