@@ -4,7 +4,7 @@
 
 import { goodsCatalog } from '../../../src/content';
 import type { Person, Sim } from '../../../src/world/index';
-import type { SimScenario } from '../simBench';
+import { STEP, type SimScenario } from '../simBench';
 import { seedCapital } from './seedCapital';
 
 /** Seconds of simulation between two ticket sales. */
@@ -35,7 +35,7 @@ export const business: SimScenario = {
   between(sim) {
     if (!sim.selling) return;
     const lot = sim.slots[0];
-    if (lot.stallId && !lot.setup) sim.serveStall(lot, 1 / 60, 1, true);
+    if (lot.stallId && !lot.setup) sim.serveStall(lot, STEP, 1, true);
     for (const p of sim.people) if (p.kind === 'supplier' && p.state === 'delivering' && p.goodsId) sim.receiveDelivery(p);
     if (sim.elapsed < nextSale) return;
     nextSale = sim.elapsed + SALE_EVERY;

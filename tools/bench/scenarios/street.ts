@@ -8,11 +8,10 @@ import { Sim } from '../../../src/world/index';
 import { MIDDLE_LIVELINESS } from '../../../src/world/population';
 import type { Liveliness } from '../../../src/world/population';
 import { pathStats, setPathClock } from '../../../src/world/walking';
-import type { SimScenario } from '../simBench';
+import { STEP, type SimScenario } from '../simBench';
 import { seedCapital } from './seedCapital';
 
 const STALLS = ['caphe', 'banhmi'];
-const STEP = 1 / 60;
 const LIVELIEST: Liveliness = Object.freeze({ mult: 1.7, effective: 2 });
 
 let searchesBefore = { calls: 0, ms: 0 };
