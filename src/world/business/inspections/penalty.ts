@@ -5,6 +5,7 @@ import { formatK, roundHalfUp } from '../../../boot/shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { shortOrName, stallOf } from '../stallNames';
+import { payOrOwe } from '../taxes/payment';
 import type { InspectVisit } from './index';
 import { fineStep } from './plan';
 import { inspectTexts as T } from './texts';
@@ -24,16 +25,14 @@ simMethods({
     if (!plan) return;
     const { strike, fine } = visit;
     plan.strikes = strike;
-    const paid = Math.min(Math.max(0, Math.floor(this.coins)), fine);
-    if (paid > 0) {
-      this.coins -= paid;
-      this.book('chi', FINE_KEY, T.finePaid(strike), paid, 0, '811');
-    }
-    const owed = fine - paid;
-    if (owed > 0) {
-      this.adjust('811', '3388', FINE_KEY, T.fineOwed(strike), owed);
-      this.owes.push({ key: FINE_KEY, text: T.fineDue(strike), amount: owed, acct: '3388' });
-    }
+    const owed = payOrOwe(this, {
+      account: '811',
+      key: FINE_KEY,
+      amount: fine,
+      paidText: T.finePaid(strike),
+      owedText: T.fineOwed(strike),
+    });
+    if (owed > 0) this.owes.push({ key: FINE_KEY, text: T.fineDue(strike), amount: owed, acct: '3388' });
     const i = fineStep(strike);
     this.addPaper({
       id: `fine.attp.${this.day}.${strike}`,

@@ -8,6 +8,7 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';
 import { placeOfSlot } from '../leases/rent';
+import { payOrOwe } from '../taxes/payment';
 import type { TakeoverOffer } from './index';
 import { takeoverTexts as T } from './texts';
 
@@ -41,16 +42,9 @@ function payPart(
   qty: number,
 ): number {
   if (!(part > 0)) return 0;
-  const paid = Math.min(Math.max(0, Math.floor(sim.coins)), part);
-  if (paid > 0) {
-    sim.coins -= paid;
-    sim.book('chi', key, T.partPaid(sign, label), paid, qty, account);
-  }
-  const owed = part - paid;
-  if (owed > 0) {
-    sim.adjust(account, '3388', key, T.partOwed(sign, label), owed);
-    if (account === '211') addToAsset(sim, key, owed);
-  }
+  const paidText = T.partPaid(sign, label);
+  const owed = payOrOwe(sim, { account, key, amount: part, qty, paidText, owedText: T.partOwed(sign, label) });
+  if (account === '211') addToAsset(sim, key, owed);
   return owed;
 }
 
