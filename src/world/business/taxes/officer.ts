@@ -7,6 +7,7 @@ import { taxOfficerId, taxOfficerLook } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
+import { speak } from '../../talk/speak';
 import {
   castPerson,
   endTalk,
@@ -15,7 +16,6 @@ import {
   nextBeat,
   passes,
   pose,
-  speakText,
   visitHours,
   walkOff,
   walkUp,
@@ -86,11 +86,6 @@ function remind(sim: Sim): void {
   sim.emit('game', 'taxVisit', officer.id, { stage });
 }
 
-function officerSays(o: Person, text: string, secs: number): void {
-  speakText(o, text, secs);
-  o.sayKey = OWN_KEY;
-}
-
 function greet(sim: Sim, visit: TaxVisit, o: Person, dt: number): void {
   const st = visit.st;
   const hero = sim.hero;
@@ -102,7 +97,7 @@ function greet(sim: Sim, visit: TaxVisit, o: Person, dt: number): void {
       visit.stage === LAST_STAGE
         ? T.lastDay(month, owedText(sim))
         : T.dueNotice(month, owedText(sim), Sim.TAX_GRACE, Math.max(0, sim.taxForceIn()));
-    officerSays(o, text, 5.2);
+    speak(o, text, OWN_KEY, 5.2);
   }
   if (st <= 12.2) return;
   sim.meetSpecial(taxOfficerId, 'talk', 2);
