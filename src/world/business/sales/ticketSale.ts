@@ -9,6 +9,7 @@ import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import { setOff } from '../../walking';
 import { saleTexts } from '../texts';
+import { patienceRatio } from './serving';
 import { heroSays, heroSpeaking } from './speech';
 
 declare module '../../Sim' {
@@ -56,8 +57,7 @@ simMethods({
     const qty = bulk ? Math.min(person.bulk ?? 0, this.totalStock(id)) : 1;
     takeTickets(primary, other, id, qty);
     const unit = bulk ? this.wholesalePrice(goods) : goods.sellPrice;
-    const ratio = person.patienceMax > 0 ? person.patience / person.patienceMax : 0;
-    const tip = !bulk && byHero ? roundHalfUp(goods.sellPrice * person.tipRate * ratio) : 0;
+    const tip = !bulk && byHero ? roundHalfUp(goods.sellPrice * person.tipRate * patienceRatio(person)) : 0;
     const amount = unit * qty;
     const total = amount + tip;
     this.coins += total;

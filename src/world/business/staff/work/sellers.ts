@@ -7,6 +7,7 @@ import type { GoodsDef } from '../../../../content';
 import { simMethods } from '../../../extendSim';
 import type { Sim } from '../../../Sim';
 import type { Person, Worker } from '../../../records';
+import { patienceRatio } from '../../sales/serving';
 import { breakOf } from './breaks';
 import { leaveParty } from './party';
 
@@ -29,10 +30,6 @@ const HAWK_SHOUT = 0.7;
 
 function free(worker: Worker): boolean {
   return worker.shift === 'working' && !worker.task && !breakOf(worker);
-}
-
-function patienceLeft(p: Person): number {
-  return p.patienceMax > 0 ? p.patience / p.patienceMax : 0;
 }
 
 function stopHawking(worker: Worker): void {
@@ -153,7 +150,7 @@ simMethods({
       const pairs: Array<{ w: Worker; p: Person; d: number }> = [];
       for (const w of sellers) {
         for (const p of buyers) {
-          const d = Math.hypot(p.x - w.x, p.y - w.y) - (1 - patienceLeft(p)) * IMPATIENCE_PX;
+          const d = Math.hypot(p.x - w.x, p.y - w.y) - (1 - patienceRatio(p)) * IMPATIENCE_PX;
           pairs.push({ w, p, d });
         }
       }
