@@ -3,10 +3,8 @@
 
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
-import type { Hero, Worker } from '../../records';
 import type { Litter } from '../litter';
-
-export type Actor = Hero | Worker;
+import type { Actor } from '../sales/stumbles';
 
 export interface Broom {
   phase: 'go' | 'sweep' | 'toBin' | 'dump';

@@ -4,7 +4,8 @@
 import type { Sim } from '../../../Sim';
 import { simMethods } from '../../../extendSim';
 import type { Slot, TableJob } from '../../../records';
-import type { Actor, Move } from '../broom';
+import type { Actor } from '../../sales/stumbles';
+import type { Move } from '../broom';
 
 declare module '../../../Sim' {
   interface Sim {
