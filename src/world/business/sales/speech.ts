@@ -1,10 +1,11 @@
-// Fixed lines the hero says in his own words, not drawn from the dialogue table.
+// Fixed lines said in the speaker's own words, not drawn from the dialogue table.
 
-import type { Hero } from '../../records';
+import type { Hero, Person } from '../../records';
 
-export function heroSays(hero: Hero, text: string, secs: number): void {
-  hero.say = text;
-  hero.sayTimer = secs;
+/** Shows the text over the hero or a person for the given seconds. */
+export function sayText(speaker: Hero | Person, text: string, secs: number): void {
+  speaker.say = text;
+  speaker.sayTimer = secs;
 }
 
 /** The hero is saying something already. */

@@ -5,7 +5,7 @@ import { roundHalfUp } from '../../../boot/shared';
 import type { GoodsDef } from '../../../content';
 import { simMethods } from '../../extendSim';
 import { saleTexts } from '../texts';
-import { heroSays } from './speech';
+import { sayText } from './speech';
 
 declare module '../../Sim' {
   interface Sim {
@@ -58,6 +58,6 @@ simMethods({
       qty > 0
         ? saleTexts.drawnReturned(hour, qty, refund) + (ordered ? saleTexts.newBatchComing : '')
         : `${saleTexts.drawn(hour)}${ordered ? saleTexts.tomorrowComing : saleTexts.tomorrowSell}!`;
-    heroSays(this.hero, text, SAY_SECS);
+    sayText(this.hero, text, SAY_SECS);
   },
 });

@@ -10,7 +10,7 @@ import type { Person } from '../../records';
 import { setOff } from '../../walking';
 import { saleTexts } from '../texts';
 import { patienceRatio } from './serving';
-import { heroSays, heroSpeaking } from './speech';
+import { sayText, heroSpeaking } from './speech';
 
 declare module '../../Sim' {
   interface Sim {
@@ -101,7 +101,7 @@ simMethods({
     sendOff(this, person);
 
     if (byHero && (hand.get(id) ?? 0) <= 0) {
-      heroSays(this.hero, (this.stock.get(id) ?? 0) > 0 ? saleTexts.handEmpty : saleTexts.allGone, HAND_EMPTY_SECS);
+      sayText(this.hero, (this.stock.get(id) ?? 0) > 0 ? saleTexts.handEmpty : saleTexts.allGone, HAND_EMPTY_SECS);
     }
     return true;
   },

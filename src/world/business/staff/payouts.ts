@@ -6,7 +6,7 @@ import { roundHalfUp } from '../../../boot/shared';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person, Worker } from '../../records';
-import { heroSays } from '../sales/speech';
+import { sayText } from '../sales/speech';
 import { staffTexts } from './texts';
 
 export interface Payout {
@@ -46,11 +46,6 @@ const LEAVE_LIMIT = 15;
 /** The staff-pay key of a worker's post. */
 export function postKey(worker: Worker): string {
   return worker.slot !== null ? `s${worker.slot}` : `g${worker.goodsId ?? ''}`;
-}
-
-function say(person: Person, text: string, secs: number): void {
-  person.say = text;
-  person.sayTimer = secs;
 }
 
 /** A cut worker lets go of his customer; during the working day he also leaves in person to be paid. */
@@ -98,7 +93,7 @@ function payOut(sim: Sim, payout: Payout, figure: Person): void {
   }
   const line =
     amount <= 0 ? staffTexts.leaverNothing : rest > 0 ? staffTexts.leaverOwed(paid, rest) : staffTexts.leaverPaidAll(paid);
-  heroSays(sim.hero, line, HERO_SECS);
+  sayText(sim.hero, line, HERO_SECS);
 }
 
 /** One step of a payout; false once it is over. */
@@ -115,7 +110,7 @@ function stepPayout(sim: Sim, payout: Payout, figure: Person, dt: number): boole
       payout.phase = 'pay';
       payout.t = 0;
       figure.dir = side > 0 ? -1 : 1;
-      say(figure, staffTexts.leaverAsks, ASK_SECS);
+      sayText(figure, staffTexts.leaverAsks, ASK_SECS);
     }
     return true;
   }
@@ -126,7 +121,7 @@ function stepPayout(sim: Sim, payout: Payout, figure: Person, dt: number): boole
     const look = { x: hero.x, y: hero.y - 120 };
     figure.scene = (payout.handed ?? 0) > 0 ? { look, hold: 'envelope' } : { look };
     if (payout.t > THANKS_AT) {
-      say(figure, staffTexts.leaverThanks, THANKS_SECS);
+      sayText(figure, staffTexts.leaverThanks, THANKS_SECS);
       figure.scene = undefined;
       payout.phase = 'leave';
       payout.t = 0;

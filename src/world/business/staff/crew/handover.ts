@@ -6,7 +6,7 @@
 import type { Sim } from '../../../Sim';
 import { simMethods } from '../../../extendSim';
 import type { Hero, SetupJob, Slot, Worker } from '../../../records';
-import { heroSays } from '../../sales/speech';
+import { sayText } from '../../sales/speech';
 import type { Actor } from '../../sales/stumbles';
 import { sweepAround, type Move } from '../broom';
 import { crewTexts } from '../texts';
@@ -107,7 +107,7 @@ simMethods({
       if (!move(cx + PAY_SPOT.dx, stallY + PAY_SPOT.dy)) return false;
       this.paySetup(slot);
       if (setup.bill) setup.bill.by = 'hero';
-      heroSays(this.hero, crewTexts.heroPays, HERO_PAYS_SECS);
+      sayText(this.hero, crewTexts.heroPays, HERO_PAYS_SECS);
       const lead = crewOf(this, setup).porters[0];
       if (lead) this.talk(lead, 'setup.open');
       return false;
