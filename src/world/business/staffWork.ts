@@ -1,7 +1,6 @@
 // Staff at work: shifts, serving and helping, chores and tables, ticket
 // sellers, lunch breaks (the hero's too) and the serving targets they claim.
 
-import { simFields } from '../extendSim';
 import './staff/work/streetServices';
 import './staff/work/tables';
 import './staff/work/chores';
@@ -13,12 +12,3 @@ import './staff/work/targets';
 import './staff/work/updateWorkers';
 
 export type { Lunch } from './staff/work/lunch';
-
-declare module '../Sim' {
-  interface Sim {
-    /** Counter zones of the lots, rebuilt once per step (transient). */
-    zoneCache: unknown;
-  }
-}
-
-simFields(() => ({ zoneCache: null }));

@@ -3,7 +3,7 @@
 // inside it detours round its nearer end.
 
 import { goodsCatalog } from '../../../content';
-import { simMethods } from '../../extendSim';
+import { simFields, simMethods } from '../../extendSim';
 
 export interface CounterZone {
   left: number;
@@ -13,8 +13,15 @@ export interface CounterZone {
   walkIn: boolean;
 }
 
+export interface ZoneCache {
+  at: number;
+  zones: CounterZone[];
+}
+
 declare module '../../Sim' {
   interface Sim {
+    /** The counter zones of the current step (transient). */
+    zoneCache: ZoneCache | null;
     /** The counter zones, rebuilt once per step. */
     counterZones(): CounterZone[];
     buildCounterZones(): CounterZone[];
@@ -31,17 +38,14 @@ const BEHIND = 18;
 const IN_FRONT = 20;
 const ON_THE_WAY = 3;
 
-interface ZoneCache {
-  at: number;
-  zones: CounterZone[];
-}
+simFields(() => ({ zoneCache: null }));
 
 simMethods({
   counterZones(): CounterZone[] {
-    const cache = this.zoneCache as ZoneCache | null;
+    const cache = this.zoneCache;
     if (cache && cache.at === this.elapsed) return cache.zones;
     const zones = this.buildCounterZones();
-    this.zoneCache = { at: this.elapsed, zones } satisfies ZoneCache;
+    this.zoneCache = { at: this.elapsed, zones };
     return zones;
   },
 
