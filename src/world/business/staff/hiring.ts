@@ -3,6 +3,7 @@
 // cannot pay them. Cutting is always allowed.
 
 import { goodsCatalog } from '../../../content';
+import { clamp } from '../../clamp';
 import { simMethods } from '../../extendSim';
 import { lotTexts, supplyTexts } from '../texts';
 import { staffTexts } from './texts';
@@ -22,16 +23,12 @@ function asCount(count: number | boolean): number {
   return Number.isFinite(count) ? Math.floor(count) : 0;
 }
 
-function clamp(n: number, max: number): number {
-  return Math.max(0, Math.min(n, max));
-}
-
 simMethods({
   setStaff(slotIndex: number, count: number | boolean): string | null {
     const slot = this.slots[slotIndex];
     if (!slot?.stallId) return lotTexts.noStall;
     const max = this.maxStaff(slot);
-    const wanted = clamp(asCount(count), max);
+    const wanted = clamp(asCount(count), 0, max);
     if (wanted > slot.staff) {
       if (slot.setup) return staffTexts.settingUp;
       if (this.liquidation?.slot === slotIndex) return supplyTexts.liquidating;
@@ -52,7 +49,7 @@ simMethods({
   setGoodsStaff(goodsId: string, count: number | boolean): string | null {
     if (!goodsCatalog.has(goodsId)) return staffTexts.unknownGoods;
     const before = this.goodsStaff[goodsId] ?? 0;
-    const wanted = clamp(asCount(count), this.maxGoodsStaff(goodsId));
+    const wanted = clamp(asCount(count), 0, this.maxGoodsStaff(goodsId));
     if (wanted > before && !this.settleWages()) return staffTexts.wagesUnpaid(this.wageOwed);
     this.goodsStaff[goodsId] = wanted;
     this.syncWorkers();
