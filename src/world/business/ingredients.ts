@@ -8,6 +8,8 @@ import { stallOf } from './stallNames';
 
 declare module '../Sim' {
   interface Sim {
+    /** Share taken off ingredient prices by the earned discount and an active offer, at most half. */
+    supplyDiscount(): number;
     /** Supply cost of one portion of a dish (one decimal), after the supply discounts. */
     costOf(dishId: string): number;
     /** Most portions the lot's tier holds. */
@@ -25,10 +27,13 @@ const MAX_DISCOUNT = 0.5;
 const COST_WITHOUT_DISHES = 10;
 
 simMethods({
+  supplyDiscount(): number {
+    return Math.min(MAX_DISCOUNT, this.discount.supply + this.fxOn('supply'));
+  },
+
   costOf(dishId: string): number {
     const dish = dishById(dishId);
-    const discount = Math.min(MAX_DISCOUNT, this.discount.supply + this.fxOn('supply'));
-    return roundHalfUp((dish.cost ?? dish.price * COST_SHARE) * (1 - discount) * 10) / 10;
+    return roundHalfUp((dish.cost ?? dish.price * COST_SHARE) * (1 - this.supplyDiscount()) * 10) / 10;
   },
 
   stockCap(slot: Slot): number {

@@ -25,7 +25,6 @@ export const DELIVERY_CHARGE = 15;
 /** A lot reorders when its stock falls to this share of what the fill asks for. */
 const REORDER_SHARE = 0.45;
 const ORDER_ETA = 3;
-const MAX_DISCOUNT = 0.5;
 const REPAY_SHARE = 0.8;
 
 simMethods({
@@ -39,7 +38,7 @@ simMethods({
     const qty = Math.min(room, Math.floor((this.coins - DELIVERY_CHARGE) / unit));
     if (!(qty >= MIN_ORDER)) return supplyTexts.noCash;
     const cost = roundHalfUp(qty * unit + DELIVERY_CHARGE);
-    const discount = Math.min(MAX_DISCOUNT, this.discount.supply + this.fxOn('supply'));
+    const discount = this.supplyDiscount();
     if (discount > 0) this.socialGain('save', (qty * unit * discount) / (1 - discount));
     this.pending.push({ goodsId: '', slot: slotIndex, qty, eta: ORDER_ETA, dispatched: false, cost, unpaid: true });
     this.emit('stall', 'supplyOrdered', slotIndex, {
