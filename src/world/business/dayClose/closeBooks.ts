@@ -36,7 +36,7 @@ function closingStep(sim: Sim, from: string, to: string, text: string, amount: n
 
 /** The day's figures, read from the balances before they are closed, each rounded. */
 function dayResult(day: number, read: (code: string) => number): DayResult {
-  const [revenue, other, cogs, wages, admin, otherExp, tax] = ['511', '711', '632', '6421', '6422', '811', '821'].map(read);
+  const [revenue, other, cogs, wages, admin, otherExp, tax] = [...REVENUE_ACCOUNTS, ...EXPENSE_ACCOUNTS].map(read);
   const profit = revenue + other - cogs - wages - admin - otherExp - tax;
   const r = roundHalfUp;
   return {
