@@ -9,6 +9,7 @@ import { Sim } from '../Sim';
 import type { Look, Person, Vehicle } from '../records';
 import { inView } from '../view';
 import { pick } from '../pick';
+import { zebraCentre } from '../traffic';
 import { isChild } from './looks';
 
 declare module '../Sim' {
@@ -140,7 +141,7 @@ simMethods({
     const vehicle = riding ? addVehicle(this, p, vehicleKind, target, right) : null;
 
     const [zFrom, zTo] = cfg.zebra;
-    if (!vehicle && stopX !== null && Math.abs(stopX - (zFrom + zTo) / 2) < ZEBRA_PULL && this.rand() < ZEBRA_SHARE) {
+    if (!vehicle && stopX !== null && Math.abs(stopX - zebraCentre(cfg)) < ZEBRA_PULL && this.rand() < ZEBRA_SHARE) {
       p.x = zFrom + 30 + this.rand() * (zTo - zFrom - 60);
       p.y = cfg.laneNearY + 190;
       p.dir = stopX >= p.x ? 1 : -1;

@@ -12,4 +12,5 @@ import './updateVehicles';
 
 export { stepBusLine, waitForBus } from './bus';
 export type { LightColour } from './light';
+export { zebraCentre } from './pedestrians';
 export { halfWidth, isTwoWheeler } from './shapes';

@@ -5,6 +5,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
+import { zebraCentre } from './pedestrians';
 
 declare module '../Sim' {
   interface Sim {
@@ -56,7 +57,7 @@ registerStates({
 simMethods({
   csgtPosts(): number[] {
     const cfg = this.config;
-    const posts = [FIRST_POST, (cfg.zebra[0] + cfg.zebra[1]) / 2, cfg.stopLineLeft + 420];
+    const posts = [FIRST_POST, zebraCentre(cfg), cfg.stopLineLeft + 420];
     for (const slot of this.ownedSlots) posts.push(this.counterX(slot) + 160);
     return posts.slice(0, MAX_POSTS);
   },

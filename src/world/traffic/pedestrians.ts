@@ -2,6 +2,7 @@
 // crosses or the officer holds traffic, and short of anyone standing in its
 // lane. A driver kept waiting 12 s by people in the road edges on through.
 
+import type { WorldConfig } from '../../boot/shared';
 import type { Sim } from '../Sim';
 import type { Person, Vehicle } from '../records';
 
@@ -13,6 +14,18 @@ export interface ZebraSpan {
   /** Near and far edge of the crossing along the vehicle's way. */
   m: number;
   h: number;
+}
+
+type ZebraPlace = Pick<WorldConfig, 'zebra'>;
+
+/** The middle of the crossing, where the officer holds traffic. */
+export function zebraCentre(cfg: ZebraPlace): number {
+  return (cfg.zebra[0] + cfg.zebra[1]) / 2;
+}
+
+/** On the stripes or a step beside them. */
+function onStripes(cfg: ZebraPlace, x: number): boolean {
+  return x >= cfg.zebra[0] - 20 && x <= cfg.zebra[1] + 20;
 }
 
 export function zebraSpan(sim: Sim, v: Vehicle): ZebraSpan {
@@ -29,7 +42,7 @@ function onCrossing(sim: Sim, p: Person, lane: number): boolean {
   if (p.mounted || p.kind === 'animal' || isDirecting(p)) return false;
   if (p.state === 'crossWait' && !sim.crossing(p)) return false;
   if (p.y < cfg.curbY + 10 || p.y > cfg.laneNearY + 120 || Math.abs(p.y - lane) > 105) return false;
-  return p.x >= cfg.zebra[0] - 20 && p.x <= cfg.zebra[1] + 20;
+  return onStripes(cfg, p.x);
 }
 
 /** The stop before the zebra when someone crosses or the officer holds traffic, else null. */
@@ -55,8 +68,7 @@ export function laneStop(sim: Sim, v: Vehicle, lane: number, onZebra: boolean): 
     if (p.cast && (Math.abs(p.x - v.x) < v.length / 2 + 12 || swerved)) continue;
     const ps = p.x * v.dir;
     if (ps <= s) continue;
-    const onStripes = p.x >= cfg.zebra[0] - 20 && p.x <= cfg.zebra[1] + 20;
-    if (onZebra && onStripes && Math.abs(ps - front) > 30) continue;
+    if (onZebra && onStripes(cfg, p.x) && Math.abs(ps - front) > 30) continue;
     const limit = ps - v.length / 2 - 60;
     if (stop === null || limit < stop) stop = limit;
   }

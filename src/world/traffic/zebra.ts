@@ -4,6 +4,7 @@
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
+import { zebraCentre } from './pedestrians';
 import { registerStates } from '../streetLife/personStates';
 import { moverLabels as L } from '../streetLife/streetTexts';
 
@@ -31,8 +32,7 @@ function someoneWaits(sim: Sim): boolean {
 }
 
 function officerAtZebra(sim: Sim): boolean {
-  const [from, to] = sim.config.zebra;
-  const centre = (from + to) / 2;
+  const centre = zebraCentre(sim.config);
   return sim.people.some((p) => p.state === 'directing' && !p.cast && Math.abs(p.x - centre) <= OFFICER_REACH);
 }
 
@@ -87,8 +87,7 @@ registerStates({
 
 simMethods({
   csgtZebra(officer: Person, dt: number): void {
-    const [from, to] = this.config.zebra;
-    if (Math.abs(officer.x - (from + to) / 2) > OFFICER_REACH) return;
+    if (Math.abs(officer.x - zebraCentre(this.config)) > OFFICER_REACH) return;
     this.zebraRest = Math.max(0, this.zebraRest - dt);
     const waiting = someoneWaits(this);
     if (this.zebraHold > 0) {
