@@ -7,7 +7,7 @@ import { simMethods } from '../extendSim';
 import { pick } from '../pick';
 import type { Sim } from '../Sim';
 import type { LineVars } from '../records';
-import { isHero, type Speaker } from '../residents/speakers';
+import { isHero, isPerson, type Speaker } from '../residents/speakers';
 import { fillLine } from './fillLine';
 import { addressOf, HERO_SAY_KEY, speak } from './speak';
 
@@ -42,8 +42,7 @@ simMethods({
     if (this.rand() > chance || !dialogueLines.has(key)) return;
     // While the investor holds the stage only his own lines are heard near it.
     if (!isHero(who) && this.angelStageNow && !key.startsWith('angel.')) {
-      const id = 'id' in who && typeof who.id === 'number' ? who.id : undefined;
-      if (this.hushed(who.x, id)) return;
+      if (this.hushed(who.x, isPerson(who) ? who.id : undefined)) return;
     }
     if (this.sceneMute(who, key)) return;
     const texts = dialogueLines.get(key).texts.filter((t) => target || !t.includes(NAME_BLANK));
