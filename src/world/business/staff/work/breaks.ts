@@ -36,7 +36,8 @@ export function breakOf(actor: { brk?: unknown }): Lunch | null {
   return (actor.brk as Lunch | null | undefined) ?? null;
 }
 
-function samePost(a: Worker, b: Worker): boolean {
+/** b works at a's post: the same lot, or for a seller the same goods kind. */
+export function samePost(a: Worker, b: Worker): boolean {
   return a.slot !== null ? b.slot === a.slot : b.goodsId === a.goodsId;
 }
 

@@ -7,6 +7,7 @@ import { simMethods } from '../../../extendSim';
 import type { Slot, Worker } from '../../../records';
 import { orderedAt } from '../../sales/serving';
 import { broomOf, endBroom, type Move } from '../broom';
+import { samePost } from './breaks';
 
 declare module '../../../Sim' {
   interface Sim {
@@ -26,14 +27,12 @@ const EARLY_HOURS = 2;
 const PACK_LINE = 0.4;
 
 /** A ticket buyer waiting that no one has taken on. */
-export function buyerWaiting(sim: Sim): boolean {
+function buyerWaiting(sim: Sim): boolean {
   return sim.people.some((p) => p.kind === 'goods' && (p.state === 'waving' || p.state === 'buying') && !sim.claimed(p));
 }
 
 function colleagues(sim: Sim, worker: Worker): Worker[] {
-  return sim.workers.filter(
-    (w) => w !== worker && w.shift === 'working' && (worker.slot !== null ? w.slot === worker.slot : w.goodsId === worker.goodsId),
-  );
+  return sim.workers.filter((w) => w !== worker && w.shift === 'working' && samePost(worker, w));
 }
 
 function startSweep(sim: Sim, worker: Worker, home: { x: number; y: number }, radius: number): void {
