@@ -34,7 +34,7 @@ declare module '../Sim' {
 }
 
 /** Prize bands by a uniform draw: below `upTo` wins `prize`, worth `value` (k). */
-export const prizeBands: ReadonlyArray<{ upTo: number; prize: string; value: number }> = [
+const prizeBands: ReadonlyArray<{ upTo: number; prize: string; value: number }> = [
   { upTo: 0.55, prize: 'giải tám', value: 100 },
   { upTo: 0.83, prize: 'giải bảy', value: 200 },
   { upTo: 0.96, prize: 'giải sáu', value: 400 },

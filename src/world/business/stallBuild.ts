@@ -40,7 +40,7 @@ const OPENING_PORTIONS = 10;
 const FIRST_CUSTOMER_SECS = 1.5;
 
 /** The kinds of the build menu: those that replace no neighbour shop, by menu order. */
-export function menuKinds(): StallDef[] {
+function menuKinds(): StallDef[] {
   return stallCatalog
     .list()
     .filter((def) => def.takeoverOf === undefined)

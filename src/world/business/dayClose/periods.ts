@@ -15,7 +15,7 @@ declare module '../../Sim' {
   }
 }
 
-export const PERIOD_DAYS = 30;
+const PERIOD_DAYS = 30;
 
 simMethods({
   bookPeriod(): OpenPeriod {

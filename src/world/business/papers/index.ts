@@ -32,7 +32,7 @@ declare module '../../Sim' {
   }
 }
 
-export const FOLDER_SIZE = 300;
+const FOLDER_SIZE = 300;
 export const ATTP_ID = 'attp';
 /** Papers of these kinds are kept for good, whatever the folder's size. */
 const permanentKinds: ReadonlySet<string> = new Set(['cert', 'attp', 'contract', 'reloc', 'close']);

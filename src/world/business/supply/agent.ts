@@ -22,7 +22,7 @@ declare module '../../Sim' {
 }
 
 /** Below this the agent debt counts as settled. */
-export const DEBT_DUST = 0.5;
+const DEBT_DUST = 0.5;
 /** `adjust` drops amounts this small; they are still posted so the payable stays equal to the debt. */
 const JOURNAL_MIN = 0.05;
 
