@@ -5,6 +5,7 @@
 import { formatK, roundHalfUp } from '../../boot/shared';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';
+import { raiseTier } from './staff/crew/crewRecord';
 import { stallOf } from './stallNames';
 import { lotTexts } from './texts';
 
@@ -74,7 +75,7 @@ simMethods({
   forceOpen(slot: Slot): void {
     const setup = slot.setup;
     if (!setup) return;
-    if (setup.up && slot.tier < setup.up.to) slot.tier = setup.up.to;
+    raiseTier(this, slot, setup);
     const counter = this.counterX(slot);
     for (const id of setup.porters) {
       const porter = this.personById(id);

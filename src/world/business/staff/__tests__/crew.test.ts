@@ -87,6 +87,19 @@ describe('a build crew', () => {
     expect(slot.tier).toBe(2);
   }, LONG);
 
+  it('forced open, a front tier takes its house off the vacated list as a finished haul does', () => {
+    const sim = crewWorld();
+    openStall(sim, 0, 'xoi', 2);
+    sim.vacateHouse(0);
+    const key = sim.houseAtSlot(0)?.key;
+    expect(sim.vacated).toContain(key);
+    sim.upgradeStall(0);
+    const slot = sim.slots[0];
+    sim.forceOpen(slot);
+    expect(slot.tier).toBe(3);
+    expect(sim.vacated).not.toContain(key);
+  });
+
   it('parks at the rounded spot when no place comes free within 3 s', () => {
     const sim = crewWorld();
     vi.spyOn(sim, 'parkSpot').mockReturnValue(null);
