@@ -1,11 +1,11 @@
 // Customers sent to a lot by its trade, buyers for the ticket stand, and the
 // wholesalers who take tickets by the hundred.
 
-import { vehicleKinds } from '../../content';
 import type { GoodsDef } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, Slot } from '../records';
+import { shapeOf } from '../traffic';
 import { buyerPlace } from './buyerPlaces';
 
 declare module '../Sim' {
@@ -32,7 +32,7 @@ function kerbStop(sim: Sim): number {
 }
 
 function rides(vehicle: string): boolean {
-  return vehicleKinds.has(vehicle) && vehicleKinds.get(vehicle).shape !== 'none';
+  return shapeOf(vehicle, 'none') !== 'none';
 }
 
 simMethods({
@@ -78,7 +78,7 @@ simMethods({
   },
 
   spawnWholesaler(goods: GoodsDef): void {
-    const def = this.pickDef((k) => vehicleKinds.has(k.vehicle) && vehicleKinds.get(k.vehicle).shape === 'bike');
+    const def = this.pickDef((k) => shapeOf(k.vehicle, 'none') === 'bike');
     const stop = kerbStop(this);
     const p = this.spawnPerson('goods', def, this.lookFor(def), def.vehicle, true, stop, stop);
     if (!p) return;

@@ -2,12 +2,12 @@
 // age, sun and cool; and the uniforms some customers wear on their breaks.
 
 import { policeLook, trafficPoliceLook } from '../../boot/shared';
-import { vehicleKinds } from '../../content';
 import type { CustomerKind } from '../../content';
 import { simMethods } from '../extendSim';
 import { pick } from '../pick';
 import type { Sim } from '../Sim';
 import type { Look, Person } from '../records';
+import { shapeOf } from '../traffic';
 
 declare module '../Sim' {
   interface Sim {
@@ -79,7 +79,7 @@ simMethods({
   lookFor(kind: CustomerKind): Look {
     const h = this.hour;
     const rain = this.weather.rain;
-    const shape = vehicleKinds.has(kind.vehicle) ? vehicleKinds.get(kind.vehicle).shape : 'none';
+    const shape = shapeOf(kind.vehicle, 'none');
     const sunny = (h >= 10.5 && h < 15.5 && rain < 0.3) || this.heat > 0.4;
     const cool = h >= 18 || rain > 0.3 || this.coolness > 0.45;
     const head = headFor(this, kind, shape, sunny);

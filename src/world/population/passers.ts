@@ -1,12 +1,13 @@
 // Passers-by on foot and on wheels, and school children in little groups.
 
-import { customerKinds, vehicleKinds } from '../../content';
+import { customerKinds } from '../../content';
 import type { CustomerKind } from '../../content';
 import { roundHalfUp } from '../../boot/shared';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Look } from '../records';
 import { pick } from '../pick';
+import { shapeOf } from '../traffic';
 import { viewCentre } from '../view';
 import { withinHours } from '../withinHours';
 
@@ -40,7 +41,7 @@ function playLook(sim: Sim): Look {
 }
 
 function drivesCar(kind: CustomerKind): boolean {
-  return vehicleKinds.has(kind.vehicle) && vehicleKinds.get(kind.vehicle).shape === 'car';
+  return shapeOf(kind.vehicle, 'none') === 'car';
 }
 
 simMethods({

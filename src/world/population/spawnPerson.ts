@@ -9,7 +9,7 @@ import { Sim } from '../Sim';
 import type { Look, Person, Vehicle } from '../records';
 import { inView } from '../view';
 import { pick } from '../pick';
-import { zebraCentre } from '../traffic';
+import { shapeOf, zebraCentre } from '../traffic';
 import { isChild } from './looks';
 
 declare module '../Sim' {
@@ -123,7 +123,7 @@ simMethods({
     nearX: number,
   ): Person | null {
     const cfg = this.config;
-    const shape = vehicleKinds.has(vehicleKind) ? vehicleKinds.get(vehicleKind).shape : 'none';
+    const shape = shapeOf(vehicleKind, 'none');
     const riding = shape !== 'none';
     const right = riding && stopX !== null ? true : fromRight;
     const side: 1 | -1 = right ? 1 : -1;

@@ -13,4 +13,4 @@ import './updateVehicles';
 export { stepBusLine, waitForBus } from './bus';
 export type { LightColour } from './light';
 export { zebraCentre } from './pedestrians';
-export { halfWidth, isTwoWheeler } from './shapes';
+export { halfWidth, isTwoWheeler, shapeOf } from './shapes';

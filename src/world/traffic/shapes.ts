@@ -31,9 +31,9 @@ const TWO_WHEEL_HALF = 16;
 const CAR_HALF = 38;
 const OTHER_HALF = 46;
 
-/** The shape of a kind; a kind missing from the catalog counts as a car. */
-export function shapeOf(kindId: string): VehicleShape {
-  return vehicleKinds.has(kindId) ? vehicleKinds.get(kindId).shape : 'car';
+/** The shape of a kind; a kind missing from the catalog counts as `missing`, on the road a car. */
+export function shapeOf(kindId: string, missing: VehicleShape = 'car'): VehicleShape {
+  return vehicleKinds.has(kindId) ? vehicleKinds.get(kindId).shape : missing;
 }
 
 export function isTwoWheeler(vehicle: Vehicle): boolean {
@@ -62,8 +62,7 @@ function drawModel(sim: Sim, kindId: string): { model: string; color: number } {
 
 simMethods({
   vehicleLength(kindId: string): number {
-    const shape = vehicleKinds.has(kindId) ? vehicleKinds.get(kindId).shape : null;
-    return (shape && lengths[shape]) ?? OTHER_LENGTH;
+    return lengths[shapeOf(kindId, 'none')] ?? OTHER_LENGTH;
   },
 
   pickModel(kindId: string): { model: string; color: number } {
