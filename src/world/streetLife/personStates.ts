@@ -18,6 +18,3 @@ export function registerStates(table: Record<string, StateStep>): void {
 export function stateStep(state: string): StateStep | undefined {
   return steps.get(state);
 }
-
-/** States whose people are moved by a scene or another cluster; the people step leaves them be. */
-export const idleStates: StateStep = () => {};
