@@ -5,6 +5,7 @@
 import { formatK, roundHalfUp } from '../../boot/shared';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';
+import { payOrOwe } from './payOrOwe';
 import { raiseTier } from './staff/crew/crewRecord';
 import { stallOf } from './stallNames';
 import { lotTexts } from './texts';
@@ -39,14 +40,14 @@ simMethods({
       this.emit('game', 'tradeIn', slot.index, { amount: bill.back, name: bill.old ?? '' });
     }
 
-    const paid = Math.min(Math.max(0, Math.floor(this.coins)), bill.price);
-    if (paid > 0) {
-      this.coins -= paid;
-      this.book('chi', key, lotTexts.paidAtHandover(bill.text), paid, 0, '211');
-    }
-    const owed = bill.price - paid;
+    const owed = payOrOwe(this, {
+      account: '211',
+      key,
+      amount: bill.price,
+      paidText: lotTexts.paidAtHandover(bill.text),
+      owedText: lotTexts.owedToDeliverer(bill.text),
+    });
     if (owed > 0) {
-      this.adjust('211', '3388', key, lotTexts.owedToDeliverer(bill.text), owed);
       // The gear is the business's whole price, paid or not, so all of it depreciates;
       // and the rest owed joins the other dues that are paid from cash as it comes.
       const asset = (this.books.assets[key] ??= { cost: 0, dep: 0 });

@@ -5,7 +5,7 @@ import { formatK, roundHalfUp } from '../../../boot/shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { shortOrName, stallOf } from '../stallNames';
-import { payOrOwe } from '../taxes/payment';
+import { payOrOwe } from '../payOrOwe';
 import type { InspectVisit } from './index';
 import { fineStep } from './plan';
 import { inspectTexts as T } from './texts';

@@ -8,7 +8,7 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';
 import { placeOfSlot } from '../leases/rent';
-import { payOrOwe } from '../taxes/payment';
+import { payOrOwe } from '../payOrOwe';
 import type { TakeoverOffer } from './index';
 import { takeoverTexts as T } from './texts';
 

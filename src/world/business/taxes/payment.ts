@@ -1,10 +1,8 @@
-// Paying the taxes due (from the Books page or to the officer), paying the
-// other dues from cash in the order they arose, and charging an amount to
-// cash as far as it goes with the rest owed.
+// Paying the taxes due (from the Books page or to the officer), and paying the
+// other dues from cash in the order they arose.
 
 import { formatK, roundHalfUp } from '../../../boot/shared';
 import { simMethods } from '../../extendSim';
-import type { Sim } from '../../Sim';
 import { round1 } from '../books';
 import { taxTexts as T } from './texts';
 
@@ -18,28 +16,6 @@ declare module '../../Sim' {
 }
 
 const HISTORY = 24;
-
-export interface Charge {
-  /** The account the whole amount is charged to. */
-  account: string;
-  key: string;
-  amount: number;
-  qty?: number;
-  paidText: string;
-  owedText: string;
-}
-
-/** A charge paid from cash as far as it goes, the rest owed as a payable; returns what is owed. */
-export function payOrOwe(sim: Sim, charge: Charge): number {
-  const paid = Math.min(Math.max(0, Math.floor(sim.coins)), charge.amount);
-  if (paid > 0) {
-    sim.coins -= paid;
-    sim.book('chi', charge.key, charge.paidText, paid, charge.qty ?? 0, charge.account);
-  }
-  const owed = charge.amount - paid;
-  if (owed > 0) sim.adjust(charge.account, '3388', charge.key, charge.owedText, owed);
-  return owed;
-}
 
 simMethods({
   payTaxes(): string | null {
