@@ -1,5 +1,5 @@
 import { Rectangle, Texture } from 'pixi.js';
-import { fnv1a } from '../boot/shared';
+import { fnv1a } from '../shared';
 import { openCanvas, releaseCanvas, type ArtCanvas, type ArtHost } from './ArtHost';
 import { AtlasPage } from './AtlasPage';
 import { STICKER_KEY, isBigKey } from './bakeKeys';

@@ -3,8 +3,8 @@
 // `Sim` (see extendSim.ts), and `./index.ts` loads them all. Import the world
 // from `src/world/index.ts`, never from this file alone.
 
-import { copyWorldConfig, defaultWorldConfig, EventBus, Lcg } from '../boot/shared';
-import type { WorldConfig } from '../boot/shared';
+import { copyWorldConfig, defaultWorldConfig, EventBus, Lcg } from '../shared';
+import type { WorldConfig } from '../shared';
 import { goodsCatalog } from '../content';
 import { fieldFactories } from './fieldRegistry';
 import type {
@@ -19,7 +19,7 @@ import type {
   Worker,
   GearState,
 } from './records';
-import { worldTexts } from './texts';
+import { worldTexts } from './core/texts';
 
 export type Phase = 'open' | 'closing' | 'summary';
 

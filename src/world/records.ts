@@ -3,7 +3,7 @@
 // JSON codec, so every field is data a JSON round trip keeps. Optional fields
 // stay absent until a step first writes them.
 
-import type { Look } from '../boot/shared';
+import type { Look } from '../shared';
 
 export type { Look };
 
@@ -135,7 +135,7 @@ export interface Person {
   action: string | null;
   roam: number;
 
-  // Each optional field is also listed, unset, in every new person (people.ts).
+  // Each optional field is also listed, unset, in every new person (core/people.ts).
   rid?: number;
   female?: boolean;
   uniform?: 'cop' | 'csgt' | 'militia';

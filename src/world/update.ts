@@ -2,12 +2,12 @@
 // see what earlier ones changed in the same step, and the world's random
 // draws happen in this order, so a world replays identically from its seed.
 
-import { agentDebtLimit } from '../boot/shared';
+import { agentDebtLimit } from '../shared';
 import { Sim } from './Sim';
 import { simMethods } from './extendSim';
-import { inView } from './view';
-import { DRAW_HOUR } from './forecast';
-import { worldTexts } from './texts';
+import { inView } from './core/view';
+import { DRAW_HOUR } from './outlook/forecast';
+import { worldTexts } from './core/texts';
 
 declare module './Sim' {
   interface Sim {

@@ -1,4 +1,4 @@
-import { fnv1a } from '../../boot/shared';
+import { fnv1a } from '../../shared';
 import type { Dish, ServeStep } from '../../content';
 import type { ArtBaker } from '../ArtBaker';
 import { paperColor, streetPalette as c } from '../palette';

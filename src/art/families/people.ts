@@ -1,4 +1,4 @@
-import { fnv1a } from '../../boot/shared';
+import { fnv1a } from '../../shared';
 import type { ArtBaker } from '../ArtBaker';
 import { inkColor, shadeColor, streetPalette as c } from '../palette';
 import type { RoughPainter } from '../RoughPainter';

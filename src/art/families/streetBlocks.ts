@@ -1,4 +1,4 @@
-import { ParkMiller } from '../../boot/shared';
+import { ParkMiller } from '../../shared';
 import type { ArtBaker } from '../ArtBaker';
 import { shadeColor, streetPalette as c } from '../palette';
 

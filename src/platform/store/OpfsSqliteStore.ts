@@ -2,7 +2,7 @@
 // runs in a dedicated worker, the only place that may hold the file system's
 // synchronous handles; this side numbers the requests and matches replies.
 
-import { stringifyWorld } from '../../boot/shared';
+import { stringifyWorld } from '../../shared';
 import type { BackendInfo, BackupInfo, BackupOptions, SaveListing, SaveMeta, SaveRecord, StoreBackend, WorldValue } from './StoreBackend';
 import { opfsKind } from './storeKinds';
 import { toBackupInfo, toListing, toSaveRecord } from './sqlRows';

@@ -3,7 +3,7 @@
 // per game day, and gives up the least important local copies when the
 // storage is full.
 
-import { stringifyWorld } from '../../boot/shared';
+import { stringifyWorld } from '../../shared';
 import { keepUnknownFields } from './keepUnknownFields';
 import { parseOrNull } from './parseOrNull';
 import { saveMeta } from './saveMeta';

@@ -1,6 +1,6 @@
 // Values between the SQL back-ends and their statements.
 
-import { stringifyWorld } from '../../boot/shared';
+import { stringifyWorld } from '../../shared';
 import type { BackupInfo, SaveListing, SaveMeta, SaveRecord, WorldValue } from './StoreBackend';
 
 /** A number bound to an INTEGER column: rounded when finite, else 0. */

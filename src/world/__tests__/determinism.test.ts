@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { stringifyWorld } from '../../boot/shared';
+import { stringifyWorld } from '../../shared';
 import type { Sim } from '../index';
 import { newWorld, STEP, WHOLE_DAYS } from './worldFixture';
 

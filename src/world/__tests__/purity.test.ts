@@ -3,8 +3,8 @@ import { join, relative } from 'node:path';
 import { describe, expect, it } from 'vitest';
 
 // The world runs headless and replays from its seed: it draws nothing, reads
-// no clock and knows nothing of drawing.
-const roots = ['src/world', 'src/content'];
+// no clock and knows nothing of drawing. Nor does the kernel it stands on.
+const roots = ['src/world', 'src/content', 'src/shared'];
 
 const forbidden: Array<[string, RegExp]> = [
   ['imports pixi.js', /from\s+['"]pixi\.js(\/[^'"]*)?['"]|import\(\s*['"]pixi\.js/],
@@ -24,10 +24,11 @@ function sources(dir: string): string[] {
   });
 }
 
-describe('the world and the content stay pure', () => {
+describe('the world, the content and the kernel stay pure', () => {
   it('find their sources', () => {
     expect(sources('src/world').length).toBeGreaterThan(20);
     expect(sources('src/content').length).toBeGreaterThan(5);
+    expect(sources('src/shared').length).toBeGreaterThan(5);
   });
 
   it.each(roots)('nothing under %s draws, reads a clock or imports drawing code', (root) => {

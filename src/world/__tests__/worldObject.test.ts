@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { defaultWorldConfig } from '../../boot/shared';
+import { defaultWorldConfig } from '../../shared';
 import type { CustomerKind } from '../../content';
 import { DEFAULT_SEED, Sim } from '../index';
 import { newWorld, putPerson, setHour } from './worldFixture';

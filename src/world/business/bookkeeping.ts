@@ -2,7 +2,7 @@
 // change `coins` (or the debt) themselves and then `book` the money event or
 // `adjust` a non-cash one; both post the double entry and write the journal.
 
-import { hash01, roundHalfUp } from '../../boot/shared';
+import { hash01, roundHalfUp } from '../../shared';
 import { Sim } from '../Sim';
 import { simFields, simMethods, simStatics } from '../extendSim';
 import {

@@ -2,7 +2,7 @@
 // Amounts are in thousand dong; a raw balance is debit positive, so the raw
 // balances of all accounts sum to 0 while the books balance.
 
-import { roundHalfUp } from '../../boot/shared';
+import { roundHalfUp } from '../../shared';
 import {
   capitalAccounts,
   chartOfAccounts,

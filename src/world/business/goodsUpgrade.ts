@@ -1,7 +1,7 @@
 // Growing the ticket stand through its levels. An upgrade takes effect at
 // once: the old stand is traded in and the new one paid for.
 
-import { roundHalfUp } from '../../boot/shared';
+import { roundHalfUp } from '../../shared';
 import { goodsCatalog } from '../../content';
 import type { GoodsLevel } from '../../content';
 import { Sim } from '../Sim';

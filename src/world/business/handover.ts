@@ -2,11 +2,11 @@
 // cannot cover is owed to the deliverer, and the opening stock is bought with
 // what is left; or the crew opens the lot when the setup ran too long.
 
-import { formatK, roundHalfUp } from '../../boot/shared';
+import { formatK, roundHalfUp } from '../../shared';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';
 import { payOrOwe } from './payOrOwe';
-import { raiseTier } from './staff/crew/crewRecord';
+import { raiseTier } from './staff';
 import { stallOf } from './stallNames';
 import { lotTexts } from './texts';
 

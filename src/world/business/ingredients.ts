@@ -1,6 +1,6 @@
 // What a portion of ingredients costs and how much a lot can hold.
 
-import { roundHalfUp } from '../../boot/shared';
+import { roundHalfUp } from '../../shared';
 import { dishById, dishesOf } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';

@@ -1,10 +1,10 @@
 // The stall lots along the sidewalk: two per ordinary block, the first ones
 // laid out when a world is made, and the hero's place at the ticket stand.
 
-import { blockWidth, slotPrice, specialBlocks } from '../../boot/shared';
+import { blockWidth, slotPrice, specialBlocks } from '../../shared';
 import { goodsCatalog } from '../../content';
 import { simMethods } from '../extendSim';
-import { STREET_BLOCKS } from '../houses';
+import { STREET_BLOCKS } from '../houses/houses';
 import type { Slot } from '../records';
 
 declare module '../Sim' {

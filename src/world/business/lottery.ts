@@ -2,7 +2,7 @@
 // ticket sold today may win; the agent pays the stand a bonus per winning
 // ticket, and a dry spell makes a win likelier.
 
-import { roundHalfUp } from '../../boot/shared';
+import { roundHalfUp } from '../../shared';
 import { goodsCatalog } from '../../content';
 import { simFields, simMethods } from '../extendSim';
 import { lotteryTexts } from './texts';

@@ -1,11 +1,11 @@
 // How long a build or upgrade still takes, by the phases its crew runs
 // through, and how the lot labels it meanwhile.
 
-import { secsText } from '../../boot/shared';
+import { secsText } from '../../shared';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { SetupJob, Slot } from '../records';
-import { buildsOnSpot, HANDOVER_PHASES } from './staff/crew/crewRecord';
+import { buildsOnSpot, HANDOVER_PHASES } from './staff';
 import { lotTexts } from './texts';
 
 declare module '../Sim' {

@@ -2,7 +2,7 @@
 // the player growing one stall at a time. No money moves here: the bill is
 // paid when the lot is handed over.
 
-import { roundHalfUp, secsText } from '../../boot/shared';
+import { roundHalfUp, secsText } from '../../shared';
 import { stallCatalog, tierDef } from '../../content';
 import type { StallDef } from '../../content';
 import { Sim } from '../Sim';

@@ -1,7 +1,7 @@
 // Upgrading a stall to its next growth tier, with the trade-in of the old
 // gear at what its depreciated book value still allows.
 
-import { nextTierPrice, roundHalfUp } from '../../boot/shared';
+import { nextTierPrice, roundHalfUp } from '../../shared';
 import { stallCatalog, tierDef } from '../../content';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';

@@ -1,7 +1,7 @@
 // What a lot is worth as it stands: half the price of its gear, upgrades and
 // extras, and most of its stock at cost.
 
-import { nextTierPrice, roundHalfUp } from '../../boot/shared';
+import { nextTierPrice, roundHalfUp } from '../../shared';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import { stallOf } from './stallNames';

@@ -3,7 +3,7 @@
 // builds, tables, customers and the waving buyers, the nearer first on a
 // tie of urgency; else back home.
 
-import { agentCreditCap } from '../../boot/shared';
+import { agentCreditCap } from '../../shared';
 import { goodsCatalog } from '../../content';
 import type { GoodsDef } from '../../content';
 import { simMethods } from '../extendSim';

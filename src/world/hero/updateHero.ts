@@ -2,7 +2,7 @@
 // with his task or picks the most urgent one, unless a scene, the morning
 // set-up, a break or a visit holds him first.
 
-import { taskEquals } from '../../boot/shared';
+import { taskEquals } from '../../shared';
 import { goodsCatalog } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';

@@ -2,7 +2,7 @@
 // leavers count as gone.
 
 import { simMethods } from '../extendSim';
-import { outsideView } from '../view';
+import { outsideView } from '../core/view';
 
 declare module '../Sim' {
   interface Sim {

@@ -7,7 +7,7 @@ import type { Dish } from '../../content';
 import type { Sim } from '../Sim';
 import type { Person, Slot } from '../records';
 import { registerStates } from '../streetLife/personStates';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 import { streetTexts } from '../streetLife/streetTexts';
 
 const SHOP_PLACES = [-150, 150, -60, 60, -240, 240];

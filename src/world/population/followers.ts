@@ -6,7 +6,7 @@ import type { Resident } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Look, Person } from '../records';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 
 export type FollowerKind = 'kid' | 'dog' | 'pal';
 

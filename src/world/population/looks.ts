@@ -1,10 +1,10 @@
 // How a newcomer looks: head, top, colours and accessories by kind, vehicle,
 // age, sun and cool; and the uniforms some customers wear on their breaks.
 
-import { policeLook, trafficPoliceLook } from '../../boot/shared';
+import { policeLook, trafficPoliceLook } from '../../shared';
 import type { CustomerKind } from '../../content';
 import { simMethods } from '../extendSim';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
 import type { Look, Person } from '../records';
 import { shapeOf } from '../traffic';

@@ -2,14 +2,14 @@
 
 import { customerKinds } from '../../content';
 import type { CustomerKind } from '../../content';
-import { roundHalfUp } from '../../boot/shared';
+import { roundHalfUp } from '../../shared';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Look } from '../records';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 import { shapeOf } from '../traffic';
-import { viewCentre } from '../view';
-import { withinHours } from '../withinHours';
+import { viewCentre } from '../core/view';
+import { withinHours } from '../core/withinHours';
 
 declare module '../Sim' {
   interface Sim {

@@ -2,8 +2,8 @@
 
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
-import type { House } from '../houses';
-import { pick } from '../pick';
+import type { House } from '../houses/houses';
+import { pick } from '../core/pick';
 
 declare module '../Sim' {
   interface Sim {

@@ -7,8 +7,8 @@ import type { CustomerKind, Resident } from '../../content';
 import { simMethods } from '../extendSim';
 import { Sim } from '../Sim';
 import type { Look, Person, Vehicle } from '../records';
-import { inView } from '../view';
-import { pick } from '../pick';
+import { inView } from '../core/view';
+import { pick } from '../core/pick';
 import { shapeOf, zebraCentre } from '../traffic';
 import { isChild } from './looks';
 

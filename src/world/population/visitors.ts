@@ -6,7 +6,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Slot } from '../records';
 import { buyerPlace } from './buyerPlaces';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 
 declare module '../Sim' {
   interface Sim {

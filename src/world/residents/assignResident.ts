@@ -4,7 +4,7 @@
 
 import type { AgeGroup, Resident } from '../../content';
 import { simMethods } from '../extendSim';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 

@@ -2,11 +2,11 @@
 // are made once per world from the street's house keys and kept out of
 // saves: the same keys always give the same people.
 
-import { specialBlocks } from '../../boot/shared';
+import { specialBlocks } from '../../shared';
 import { castById, generateResidents } from '../../content';
 import type { Resident } from '../../content';
 import { simFields, simMethods } from '../extendSim';
-import { CORNER_KEY, STREET_BLOCKS } from '../houses';
+import { CORNER_KEY, STREET_BLOCKS } from '../houses/houses';
 import type { Sim } from '../Sim';
 
 declare module '../Sim' {

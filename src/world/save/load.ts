@@ -2,7 +2,7 @@
 // on what earlier ones set (the lots on the stall kinds, the persisted day
 // records on the fresh ones, the clock on the day length).
 
-import { agentDebtLimit, deepMerge, parseWorld } from '../../boot/shared';
+import { agentDebtLimit, deepMerge, parseWorld } from '../../shared';
 import { newBooks } from '../business/books';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';

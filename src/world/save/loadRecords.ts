@@ -2,7 +2,7 @@
 // fresh defaults so that a save of an older build, which lacks some parts,
 // still gives whole records.
 
-import { deepMerge } from '../../boot/shared';
+import { deepMerge } from '../../shared';
 import type { LeaseBook } from '../business/leases';
 import type { Paper } from '../business/papers';
 import type { TakeoverState } from '../business/takeovers';

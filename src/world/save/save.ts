@@ -2,7 +2,7 @@
 // JSON (the save is stored as plain JSON text); the `PERSIST` fields go
 // into one world-JSON text so that their maps and sets come back as such.
 
-import { stringifyWorld } from '../../boot/shared';
+import { stringifyWorld } from '../../shared';
 import { BOOK_LIMITS } from '../business/books';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';

@@ -3,7 +3,7 @@
 // from storage or from another device, so restoring writes only the world's
 // own data fields: never an operation, a getter or a prototype key.
 
-import { deepMerge, isForbiddenKey } from '../../boot/shared';
+import { deepMerge, isForbiddenKey } from '../../shared';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import { SNAPSHOT_LEAVES, WORLD_SKIP } from './fieldLists';

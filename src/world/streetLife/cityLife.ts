@@ -2,12 +2,12 @@
 // cut, people sheltering from rain, children splashing in a flood, gusts
 // taking umbrellas, the noodle cart, and the street events' steps.
 
-import { atmSpots, roundHalfUp } from '../../boot/shared';
+import { atmSpots, roundHalfUp } from '../../shared';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Person } from '../records';
-import { pick } from '../pick';
-import { inView } from '../view';
+import { pick } from '../core/pick';
+import { inView } from '../core/view';
 import { stepBusLine } from '../traffic';
 
 declare module '../Sim' {

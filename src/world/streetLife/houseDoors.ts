@@ -1,42 +1,19 @@
 // Residents at their doors: coming out (and sitting outside a while or
-// walking on), going in, and rats coming up from a drain and back down.
+// walking on) and going in; rats come up from a drain and go back down the
+// same way.
 
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
+import { ratOut } from '../animals';
 import { registerStates } from './personStates';
 import { moverLabels as L } from './streetTexts';
 
 const FADE_IN = 2.5;
 const FADE_OUT = 2.5;
-const RAT_FADE_IN = 3;
-const RAT_SPEED = 260;
 const SIT_SHARE = 0.35;
 const SIT_DX = 170;
 const DOOR_STEP = 6;
 const INSIDE = 70;
-
-function ratOut(sim: Sim, p: Person, dt: number): void {
-  if (p.fade < 1) {
-    p.fade = Math.min(1, p.fade + RAT_FADE_IN * dt);
-    return;
-  }
-  if (p.wait > 0) {
-    p.wait -= dt;
-    return;
-  }
-  const goal = p.goal ?? p.x;
-  const step = RAT_SPEED * dt;
-  p.dir = goal >= p.x ? 1 : -1;
-  if (Math.abs(goal - p.x) <= step) {
-    p.x = goal;
-    p.state = 'entering';
-    p.wait = 0.2;
-    return;
-  }
-  p.x += p.dir * step;
-  sim.moved(p, L.ratOut);
-  if (sim.rand() < 0.8 * dt) p.wait = 0.4 + sim.rand() * 0.6;
-}
 
 function residentOut(sim: Sim, p: Person, dt: number): void {
   const cfg = sim.config;

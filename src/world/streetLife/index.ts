@@ -6,15 +6,11 @@ import './residentCalls';
 import './houseDoors';
 import './stops';
 import './walkingState';
-import './animals';
-import './vendors';
 import './suppliers';
-import './gangAndSweeper';
 import './updatePeople';
 import './cityLife';
 import './intentOf';
 
 export { registerStates, stateStep } from './personStates';
 export type { StateStep } from './personStates';
-export { extortionAmount } from './gangAndSweeper';
 export { moverLabels, streetTexts } from './streetTexts';

@@ -7,7 +7,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { houseAtDoor } from '../population/residentsOut';
-import { SHOPPER_MARK } from '../shoppers';
+import { SHOPPER_MARK } from '../houses/shoppers';
 import { intentTexts as T } from './intentTexts';
 
 declare module '../Sim' {

@@ -6,7 +6,7 @@ import { goodsCatalog } from '../../content';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { houseAtDoor } from '../population';
-import { SHOPPER_MARK, shopperAtStop } from '../shoppers';
+import { SHOPPER_MARK, shopperAtStop } from '../houses/shoppers';
 import { waitForBus } from '../traffic';
 import { registerStates } from './personStates';
 import { streetTexts } from './streetTexts';

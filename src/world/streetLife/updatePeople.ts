@@ -4,7 +4,7 @@
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
-import { SHOPPER_MARK } from '../shoppers';
+import { SHOPPER_MARK } from '../houses/shoppers';
 import { stepBubble } from '../talk/speak';
 import { stateStep } from './personStates';
 

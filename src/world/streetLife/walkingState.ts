@@ -2,12 +2,11 @@
 // customer, then whatever its kind does on the way, then the walk itself.
 
 import { STOP_KINDS } from '../walking';
-import { animalStep } from './animals';
+import { animalStep } from '../animals';
 import { passerActs, remark } from './passerActs';
 import { registerStates } from './personStates';
-import { scrapRound } from './scrap';
 import { atStop } from './stops';
-import { vendorRound } from './vendors';
+import { scrapRound, vendorRound } from '../vendors';
 
 const AT_STOP = 4;
 

@@ -4,7 +4,7 @@
 
 import { dialogueLines } from '../../content';
 import { simMethods } from '../extendSim';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
 import type { LineVars } from '../records';
 import { isHero, isPerson, type Speaker } from '../residents/speakers';

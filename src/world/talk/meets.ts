@@ -5,7 +5,7 @@
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
-import { inView } from '../view';
+import { inView } from '../core/view';
 import { silent } from './speak';
 
 declare module '../Sim' {

@@ -1,7 +1,7 @@
 // Putting words in a speaker's bubble and keeping them there long enough to
 // read, and what a speaker is called by the one who speaks to it.
 
-import { personCallName, sayDuration } from '../../boot/shared';
+import { personCallName, sayDuration } from '../../shared';
 import type { Hero, Person } from '../records';
 import { isHero, type Speaker } from '../residents/speakers';
 

@@ -5,7 +5,7 @@
 import { dishIndex } from '../../content';
 import { shortOrName, stallOf } from '../business/stallNames';
 import { simMethods } from '../extendSim';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
 import type { LineVars } from '../records';
 import { ridOf, type Speaker } from '../residents/speakers';

@@ -5,10 +5,10 @@
 import { dialogueLines } from '../../content';
 import type { StreetRumour } from '../street/crowds';
 import { simMethods } from '../extendSim';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
-import { inView } from '../view';
+import { inView } from '../core/view';
 import { sayQueueOf } from './sayQueue';
 import { silent } from './speak';
 

@@ -2,12 +2,12 @@
 // view, its dwell with passengers getting off, and the riders who gather at
 // the stop and board.
 
-import { busStopX } from '../../boot/shared';
+import { busStopX } from '../../shared';
 import { vehicleKinds } from '../../content';
 import type { Sim } from '../Sim';
 import type { Look, Person, Vehicle } from '../records';
 import { registerStates } from '../streetLife/personStates';
-import { inView } from '../view';
+import { inView } from '../core/view';
 
 const BUS_KIND = 'xebuyt';
 const DRIVER_PATIENCE = 999;

@@ -2,7 +2,7 @@
 // stop, on a 40 px raster, clear of the bus stop, the corner, the blocks'
 // driveways, work zones and the other parked vehicles.
 
-import { blockWidth, busStopX } from '../../boot/shared';
+import { blockWidth, busStopX } from '../../shared';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 

@@ -2,7 +2,7 @@
 // crosses or the officer holds traffic, and short of anyone standing in its
 // lane. A driver kept waiting 12 s by people in the road edges on through.
 
-import type { WorldConfig } from '../../boot/shared';
+import type { WorldConfig } from '../../shared';
 import type { Sim } from '../Sim';
 import type { Person, Vehicle } from '../records';
 

@@ -1,6 +1,6 @@
 // Police vehicles pulling out of and into the yard of the police station.
 
-import { policeYard } from '../../boot/shared';
+import { policeYard } from '../../shared';
 import type { Sim } from '../Sim';
 import type { Vehicle } from '../records';
 

@@ -4,7 +4,7 @@
 import { vehicleKinds } from '../../content';
 import type { VehicleShape } from '../../content';
 import { simMethods } from '../extendSim';
-import { pick } from '../pick';
+import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
 import type { Vehicle } from '../records';
 

@@ -2,7 +2,7 @@
 // work arrays between calls and only grows them, so a search allocates
 // nothing but the path it returns.
 
-import type { Box } from '../../boot/shared';
+import type { Box } from '../../shared';
 import type { WalkPoint } from '../records';
 
 export const CELL = 24;

@@ -2,7 +2,7 @@
 // behind, keeping clear of obstacles and walking round them when needed; a
 // companion joins its friend's order at a lot.
 
-import { segmentHitsBox } from '../../boot/shared';
+import { segmentHitsBox } from '../../shared';
 import { joinFriend } from '../population/customerStates';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';

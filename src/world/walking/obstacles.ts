@@ -2,7 +2,7 @@
 // lots' tables and the neighbours' sidewalk gear. The lists that do not
 // depend on the walker are built at most once per step.
 
-import type { Box } from '../../boot/shared';
+import type { Box } from '../../shared';
 import { simFields, simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Person, Sim, Worker } from '../../index';
-import type { ServiceScene } from '../../serviceScripts';
+import type { ServiceScene } from '../../houses/serviceScripts';
 import { booked, lotWorker, openStall, person, tradeWorld } from './tradeFixture';
 
 /** Seconds the cooking of a "Xôi gà" takes at speed 1. */

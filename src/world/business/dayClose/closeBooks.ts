@@ -3,7 +3,7 @@
 // is split off, and the day's revenue and expenses are closed into the
 // result and the result into retained earnings.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { accountBalance, BOOK_LIMITS, postEntry, type DayResult } from '../books';

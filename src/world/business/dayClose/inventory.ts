@@ -1,7 +1,7 @@
 // What the stock on hand is worth: the tickets at their buy price and each
 // lot's portions at the stall's mean portion cost.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { goodsCatalog } from '../../../content';
 import { simMethods } from '../../extendSim';
 

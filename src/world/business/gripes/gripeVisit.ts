@@ -2,9 +2,9 @@
 // raise or a compensation (or a talk), and the player answers on the gripe
 // card: raise the rent, pay, talk him round, or give the place up.
 
-import { formatK, roundHalfUp } from '../../../boot/shared';
+import { formatK, roundHalfUp } from '../../../shared';
 import { Sim } from '../../Sim';
-import { pick } from '../../pick';
+import { pick } from '../../core/pick';
 import { capitalise } from '../../talk/fillLine';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';

@@ -1,7 +1,7 @@
 // How each lot's landlord feels: what hurts him, the daily check that sends
 // him to complain, and the terms he asks for.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { SETTLED_BASE } from '../leases/payLease';

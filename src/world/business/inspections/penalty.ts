@@ -1,7 +1,7 @@
 // The fine of a violation: paid from cash as far as it goes, the rest owed;
 // the decision filed among the papers; the third one ends the game.
 
-import { formatK, roundHalfUp } from '../../../boot/shared';
+import { formatK, roundHalfUp } from '../../../shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { shortOrName, stallOf } from '../stallNames';

@@ -1,8 +1,8 @@
 // Which lot the inspectors look at, what a fine costs, and the morning's
 // planning that starts the rumour.
 
-import { roundHalfUp } from '../../../boot/shared';
-import { clamp } from '../../clamp';
+import { roundHalfUp } from '../../../shared';
+import { clamp } from '../../core/clamp';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';

@@ -2,7 +2,7 @@
 // come to the counter, ask for the food-safety certificate, write up the
 // violation and fine the business, or leave content when it has one.
 
-import { formatK } from '../../../boot/shared';
+import { formatK } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';

@@ -2,7 +2,7 @@
 // are paid on delivery, so nothing is owed for them; an order that an older
 // save had already paid for at ordering is refunded.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import type { Sim } from '../../Sim';
 import { DELIVERY_CHARGE } from '../supply/ingredientOrders';
 

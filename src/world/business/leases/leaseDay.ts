@@ -3,7 +3,7 @@
 // debts are paid when cash allows, and overdue lots are queued for the tow
 // truck (an overdue stand ends the game).
 
-import { formatK } from '../../../boot/shared';
+import { formatK } from '../../../shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { accountBalance } from '../books';

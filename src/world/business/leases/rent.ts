@@ -1,10 +1,10 @@
 // The rented places, what each costs per period, what it is called, who
 // owns it, and how long a debt on it may still run.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { buildingOwnerLook, callName, goodsCatalog } from '../../../content';
-import type { Look } from '../../../boot/shared';
-import { clamp } from '../../clamp';
+import type { Look } from '../../../shared';
+import { clamp } from '../../core/clamp';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { shortOrName, stallOf } from '../stallNames';

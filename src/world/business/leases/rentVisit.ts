@@ -2,7 +2,7 @@
 // compensation), is paid on the spot when cash allows, or hears the player's
 // answer from the rent card: pay, ask for three or five more days, or nothing.
 
-import { formatK } from '../../../boot/shared';
+import { formatK } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';

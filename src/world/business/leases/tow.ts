@@ -2,7 +2,7 @@
 // past its deadline; they haul off the furniture, lift the counter onto the
 // truck, and the lot is cleared with the gear kept against the debt.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Slot } from '../../records';

@@ -2,7 +2,7 @@
 // off screen, lines said on a timeline ("at t" is the step in which the
 // scene clock passes t), poses, facing, and the walk back off the street.
 
-import type { Look } from '../../../boot/shared';
+import type { Look } from '../../../shared';
 import type { Resident } from '../../../content';
 import type { Sim } from '../../Sim';
 import { driveToKerb } from '../driveToKerb';

@@ -1,7 +1,7 @@
 // Why a game was lost, as the game-over panel tells it: the trends of the
 // last week's books, then the blow that ended it.
 
-import { formatK, roundHalfUp } from '../../../boot/shared';
+import { formatK, roundHalfUp } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import { shortOrName, stallKind } from '../stallNames';

@@ -2,7 +2,7 @@
 // lot, start a sell-off, the guard that gives it up, and the wages settled
 // once it is over.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Slot } from '../../records';

@@ -1,7 +1,7 @@
 // What the business is worth: the ticket stand, the net worth, and what each
 // way of selling off a lot would bring.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { goodsCatalog } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';

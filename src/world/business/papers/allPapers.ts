@@ -2,7 +2,7 @@
 // from the state of the business (lease contracts, closure notes of towed
 // lots, tax receipts, capital notes), newest day first.
 
-import { formatK, roundHalfUp } from '../../../boot/shared';
+import { formatK, roundHalfUp } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Paper } from './index';
 import { paperTexts as T } from './texts';

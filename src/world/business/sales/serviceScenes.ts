@@ -3,8 +3,8 @@
 // plays while the work goes on, or holds it until the scene is over.
 
 import { simMethods } from '../../extendSim';
-import { pick } from '../../pick';
-import type { ServiceEvent } from '../../serviceScripts';
+import { pick } from '../../core/pick';
+import type { ServiceEvent } from '../../houses/serviceScripts';
 import type { Person, Slot, Worker } from '../../records';
 import { saleTexts } from '../texts';
 

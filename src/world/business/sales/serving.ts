@@ -2,7 +2,7 @@
 // gets the next portion, the dish is cooked step by step, and when it is
 // done the customer pays, takes it and leaves or sits down at a table.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { buildSteps, dishById } from '../../../content';
 import type { Dish } from '../../../content';
 import type { Sim } from '../../Sim';

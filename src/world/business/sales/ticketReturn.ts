@@ -1,7 +1,7 @@
 // At the draw hour the day's unsold tickets go back to the agent for 80% of
 // their cost, and the next batch is ordered.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import type { GoodsDef } from '../../../content';
 import { simMethods } from '../../extendSim';
 import { saleTexts } from '../texts';

@@ -1,7 +1,7 @@
 // Selling tickets at the hand-over: one to a passer-by, or a bundle to a
 // street seller at the wholesale price, from the hero's hand or the stand.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { goodsCatalog } from '../../../content';
 import type { GoodsDef } from '../../../content';
 import type { Sim } from '../../Sim';

@@ -3,7 +3,7 @@
 
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
-import type { Litter } from '../litter';
+import type { Litter } from '../../sweeper';
 import type { Actor } from '../sales/stumbles';
 
 export interface Broom {

@@ -3,7 +3,7 @@
 // cannot pay them. Cutting is always allowed.
 
 import { goodsCatalog } from '../../../content';
-import { clamp } from '../../clamp';
+import { clamp } from '../../core/clamp';
 import { simMethods } from '../../extendSim';
 import { lotTexts, supplyTexts } from '../texts';
 import { staffTexts } from './texts';

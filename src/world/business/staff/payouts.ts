@@ -2,7 +2,7 @@
 // hero, is paid what he earned today and leaves. Each payout is paid once:
 // here when the scene reaches the hand-over, otherwise by the day's payroll.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person, Worker } from '../../records';

@@ -2,7 +2,7 @@
 // at the day's end and paid from cash, keeping part of the cash back as
 // working capital until wages have gone unpaid for two day ends.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { StaffPayLine, Worker } from '../../records';

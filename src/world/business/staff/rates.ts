@@ -1,7 +1,7 @@
 // What staff cost and how fast they work: hourly wages by lot and goods
 // kind, the headcount limits, and the morale that unpaid days wear down.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { goodsCatalog } from '../../../content';
 import { simMethods } from '../../extendSim';
 import type { Slot, Worker } from '../../records';

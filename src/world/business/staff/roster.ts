@@ -3,7 +3,7 @@
 // of a resident, and one whose post was cut in the middle of the working day
 // walks to the hero to be paid.
 
-import { fnv1a } from '../../../boot/shared';
+import { fnv1a } from '../../../shared';
 import type { Resident } from '../../../content';
 import { goodsCatalog } from '../../../content';
 import type { Sim } from '../../Sim';

@@ -1,10 +1,10 @@
 // What staff say: a random text of a dialogue line, shown for a fixed time
 // and kept at least as long as its length needs.
 
-import { sayDuration } from '../../../boot/shared';
+import { sayDuration } from '../../../shared';
 import { dialogueLines } from '../../../content';
 import { simMethods } from '../../extendSim';
-import { pick } from '../../pick';
+import { pick } from '../../core/pick';
 import type { Worker } from '../../records';
 
 declare module '../../Sim' {

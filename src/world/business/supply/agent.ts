@@ -1,7 +1,7 @@
 // The ticket agent's side of the books: deliveries taken on credit, the
 // debt paid back, and the remainder too small to pay that is written off.
 
-import { agentDebtLimit, roundHalfUp } from '../../../boot/shared';
+import { agentDebtLimit, roundHalfUp } from '../../../shared';
 import { goodsCatalog } from '../../../content';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';

@@ -1,7 +1,7 @@
 // Ingredient orders for the lots: placed unpaid, paid on delivery from cash,
 // the shortfall owed and paid down from the cash every few seconds.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';
 import { stallOf } from '../stallNames';

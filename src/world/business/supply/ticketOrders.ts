@@ -1,7 +1,7 @@
 // Ordering tickets from the agent: how many the credit still allows, how many
 // the rest of the selling day needs, and how soon the rider comes.
 
-import { agentCreditCap, roundHalfUp } from '../../../boot/shared';
+import { agentCreditCap, roundHalfUp } from '../../../shared';
 import { goodsCatalog } from '../../../content';
 import type { GoodsDef } from '../../../content';
 import { simMethods } from '../../extendSim';

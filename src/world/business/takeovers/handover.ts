@@ -2,7 +2,7 @@
 // hero round, both sign, the rest is paid (in full, partly on a note of
 // debt, two days later, or not at all), and the keys change hands.
 
-import { formatK } from '../../../boot/shared';
+import { formatK } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';

@@ -1,7 +1,7 @@
 // The morning's takeover step: a reminder of a deposit paid, and a new offer
 // from the best-disposed shopkeeper beside a free lot.
 
-import { formatK, roundHalfUp } from '../../../boot/shared';
+import { formatK, roundHalfUp } from '../../../shared';
 import { callName } from '../../../content';
 import type { Resident } from '../../../content';
 import { Sim } from '../../Sim';

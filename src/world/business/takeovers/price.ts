@@ -2,13 +2,13 @@
 // for the shop: the gear, 80 portions of stock and a month of the lot's rent
 // for the place and its regulars.
 
-import { roundHalfUp } from '../../../boot/shared';
+import { roundHalfUp } from '../../../shared';
 import { shopCatalog, stallCatalog, tierDef } from '../../../content';
 import type { StallDef } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
-import type { House } from '../../houses';
-import { CORNER_KEY } from '../../houses';
+import type { House } from '../../houses/houses';
+import { CORNER_KEY } from '../../houses/houses';
 import { lotRent } from '../leases/rent';
 import { stallKind } from '../stallNames';
 import { takeoverTexts as T } from './texts';

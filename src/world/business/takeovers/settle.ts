@@ -3,7 +3,7 @@
 // cash cannot cover owed to the old owner; or the deal called off, with the
 // deposit forfeited by half or refunded whole.
 
-import { formatK, roundHalfUp } from '../../../boot/shared';
+import { formatK, roundHalfUp } from '../../../shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';

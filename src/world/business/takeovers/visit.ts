@@ -2,7 +2,7 @@
 // keep the assistant or not, haggle, ask an acquaintance to put in a word,
 // put it off, decline, or pay the deposit.
 
-import { formatK, roundHalfUp } from '../../../boot/shared';
+import { formatK, roundHalfUp } from '../../../shared';
 import { callName } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';

@@ -2,7 +2,7 @@
 // and the officer in person on the due day and two days before the end. He
 // asks for the money, and the player pays him or signs a promise to pay.
 
-import { formatK } from '../../../boot/shared';
+import { formatK } from '../../../shared';
 import { taxOfficerId, taxOfficerLook } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';

@@ -1,7 +1,7 @@
 // Paying the taxes due (from the Books page or to the officer), and paying the
 // other dues from cash in the order they arose.
 
-import { formatK, roundHalfUp } from '../../../boot/shared';
+import { formatK, roundHalfUp } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import { round1 } from '../books';
 import { taxTexts as T } from './texts';

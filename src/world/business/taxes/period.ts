@@ -2,7 +2,7 @@
 // income tax is estimated, a first period after a closed business is partly
 // waived, and whatever the tax accounts hold falls due.
 
-import { formatK, roundHalfUp } from '../../../boot/shared';
+import { formatK, roundHalfUp } from '../../../shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { accountBalance } from '../books';

@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { parseWorld, stringifyWorld } from '../../../boot/shared';
+import { parseWorld, stringifyWorld } from '../../../shared';
 import { Sim } from '../../index';
 import { PERSIST, SAVED_FIELDS, SNAPSHOT_ONLY, WORLD_SKIP } from '../fieldLists';
 import { ownDataFields } from '../snapshot';

@@ -1,7 +1,7 @@
 // Worlds for the save tests: stepped through whole days as the HUD runs
 // them, saved and loaded the way storage hands the records back.
 
-import { defaultWorldConfig, Lcg, parseWorld, stringifyWorld } from '../../../boot/shared';
+import { defaultWorldConfig, Lcg, parseWorld, stringifyWorld } from '../../../shared';
 import { Sim } from '../../index';
 import type { GameSave } from '../GameSave';
 import { STEP } from '../../__tests__/worldFixture';

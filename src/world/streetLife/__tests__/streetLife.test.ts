@@ -1,33 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { extortionAmount } from '../index';
 import { openStall, putPerson, streetAt, walk } from './streetFixture';
-
-describe('the gang', () => {
-  it.each([
-    [333, 50],
-    [1000, 150],
-    [0, 50],
-    [2345, 350],
-  ])('asks %i k of cash for %i k', (cash, amount) => {
-    expect(extortionAmount(cash)).toBe(amount);
-  });
-
-  it('the first member makes the demand at the hero and scares the waiting customers away', () => {
-    const sim = streetAt(12);
-    openStall(sim, 0, 'caphe');
-    sim.coins = 1000;
-    const hero = sim.hero;
-    const first = putPerson(sim, 'gang', { state: 'demanding', stopX: 0, x: hero.x + 300, y: hero.y });
-    const second = putPerson(sim, 'gang', { state: 'demanding', stopX: 1, x: hero.x + 400, y: hero.y });
-    const buyer = putPerson(sim, 'goods', { state: 'waving', x: hero.x - 100, goodsId: 'veso' });
-    walk(sim, 4);
-    expect(sim.incident).toEqual({ kind: 'extortion', amount: 150, gangIds: [first.id, second.id] });
-    expect(sim.angelTrouble).toEqual({ day: 1, kind: 'gang' });
-    expect(first.dir).toBe(-1);
-    expect(buyer.state).toBe('leaving');
-    expect(buyer.angry).toBe(false);
-  });
-});
 
 describe('doors', () => {
   it.each([
@@ -48,63 +20,6 @@ describe('doors', () => {
     expect(sim.doors.get(door)).toBe(held);
     walk(sim, wait + 0.1);
     expect(p?.fade).toBeGreaterThan(0);
-  });
-});
-
-describe('the scrap collector', () => {
-  it('never rummages a bin within 25 s of the last one', () => {
-    const sim = streetAt(12);
-    const collector = putPerson(sim, 'passer', { vendor: 'vechai', x: 1000, y: sim.config.walkY + 24, wait: 100, exitX: 1e5 });
-    sim.bins = Array.from({ length: 40 }, (_, i) => {
-      const x = 1100 + i * 120;
-      return { id: 900 + i, home: x, x, y: sim.config.curbY - 34, fill: 1, carriedBy: null };
-    });
-    const starts: number[] = [];
-    let before: string | null = null;
-    for (let t = 0; t < 120; t += 1 / 60) {
-      // The camera follows him down the street.
-      sim.viewLeft = collector.x - 540;
-      sim.viewRight = collector.x + 540;
-      sim.elapsed += 1 / 60;
-      sim.updatePeople(1 / 60);
-      if (collector.action === 'rummage' && before !== 'rummage') starts.push(sim.elapsed);
-      before = collector.action;
-    }
-    expect(starts.length).toBeGreaterThanOrEqual(2);
-    for (let i = 1; i < starts.length; i++) expect(starts[i] - starts[i - 1]).toBeGreaterThan(25);
-  });
-});
-
-describe('animals', () => {
-  it('a cat begs at a diner but runs 320 px from a sweeper even then', () => {
-    const sim = streetAt(12);
-    const cat = putPerson(sim, 'animal', { species: 'cat', x: 2000, y: sim.config.walkY });
-    putPerson(sim, 'stall', { state: 'served', x: 2200, y: sim.config.standY });
-    sim.clock = 20 * ((3 - (cat.id % 3) + 1) % 3);
-    expect(sim.animalBrain(cat)).toMatchObject({ act: 'sit', say: 'animal.cat', x: 2150 });
-    putPerson(sim, 'sweeper', { x: 1900 });
-    expect(sim.animalBrain(cat)).toMatchObject({ x: 2320, y: sim.config.walkY - 20, act: 'sit', run: true });
-  });
-
-  it('shelters under the eaves in the rain', () => {
-    const sim = streetAt(12);
-    sim.weather.rain = 0.5;
-    const dog = putPerson(sim, 'animal', { species: 'dog', x: 2000 });
-    expect(sim.animalBrain(dog)).toMatchObject({ x: 2000, y: sim.config.facadeY + 18, act: 'lie' });
-  });
-});
-
-describe('street vendors', () => {
-  it('a passer-by called over buys a bag from the vendor and walks on', () => {
-    const sim = streetAt(12);
-    const vendor = putPerson(sim, 'passer', { vendor: 'banhmi', x: 2000, dir: 1, exitX: 9000, action: 'chat' });
-    const buyer = putPerson(sim, 'passer', { x: 1800, state: 'vendorBuy', followId: vendor.id });
-    const memories: string[] = [];
-    vi.spyOn(sim, 'remember').mockImplementation((_p, kind, extra) => memories.push(`${kind}:${extra}`));
-    walk(sim, 8);
-    expect(buyer).toMatchObject({ state: 'walking', holding: 'bag', followId: null });
-    expect(memories).toEqual(['boughtVendor:banhmi']);
-    expect(vendor).toMatchObject({ action: 'rest', dir: 1 });
   });
 });
 

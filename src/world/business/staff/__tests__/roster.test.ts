@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { fnv1a } from '../../../../boot/shared';
+import { fnv1a } from '../../../../shared';
 import type { Resident } from '../../../../content';
 import type { Sim } from '../../../index';
 import { openStall, tradeWorld } from './staffFixture';

@@ -1,7 +1,7 @@
 // Helpers for the staff's tests: a trading world with staff hired, the
 // books' invariants, and the events a world emitted.
 
-import type { GameEvent } from '../../../../boot/shared';
+import type { GameEvent } from '../../../../shared';
 import { dishesOf } from '../../../../content';
 import { checkBooks, type Person, type Sim } from '../../../index';
 import { putPerson, STEP } from '../../../__tests__/worldFixture';

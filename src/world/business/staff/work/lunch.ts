@@ -3,7 +3,7 @@
 
 import { dishesOf, type Dish } from '../../../../content';
 import type { Sim } from '../../../Sim';
-import { pick } from '../../../pick';
+import { pick } from '../../../core/pick';
 import type { Slot } from '../../../records';
 import { stallOf } from '../../stallNames';
 

@@ -1,0 +1,148 @@
+// A new person record with its civilian identity; the caller puts it on the street.
+
+import { givenNameFor, trafficPoliceLook } from '../../shared';
+import type { CustomerKind } from '../../content';
+import { simMethods } from '../extendSim';
+import type { Look, Person } from '../records';
+
+/** What a person is before it takes an identity: a vendor, an animal, a child. */
+export type PersonTraits = Partial<Pick<Person, 'vendor' | 'species' | 'breed' | 'body'>>;
+
+declare module '../Sim' {
+  interface Sim {
+    newPerson(
+      kind: string,
+      def: CustomerKind | null,
+      look: Look,
+      x: number,
+      y: number,
+      dir: -1 | 1,
+      traits?: PersonTraits,
+    ): Person;
+  }
+}
+
+/** Kinds whose people borrow a resident's identity. */
+const civilians = new Set(['passer', 'resident', 'stall', 'goods', 'visitor', 'atm', 'bus']);
+/** Kinds bound to a resident of the same occupation. */
+const trades = new Set(['sweeper', 'electric', 'supplier']);
+/** Without a customer kind a person waits this long. */
+const DEFAULT_PATIENCE = 30;
+
+/**
+ * Every field a person may come to hold later, unset. Each new person starts
+ * with all of them, so that all people share one layout and the engine's
+ * property caches stay small; a field is cleared by setting it to undefined,
+ * never by deleting it. A new optional field of `Person` belongs here too.
+ */
+const LATER_FIELDS: Partial<Person> = Object.freeze({
+  rid: undefined,
+  female: undefined,
+  uniform: undefined,
+  pal: undefined,
+  react: undefined,
+  cast: undefined,
+  scene: undefined,
+  route: undefined,
+  idleT: undefined,
+  idleAt: undefined,
+  idleY: undefined,
+  jitter: undefined,
+  jitX: undefined,
+  jitDir: undefined,
+  approach: undefined,
+  onSpot: undefined,
+  standSpot: undefined,
+  sayKey: undefined,
+  saySeen: undefined,
+  sayQueue: undefined,
+  eyed: undefined,
+  metAt: undefined,
+  fume: undefined,
+  bulk: undefined,
+  reward: undefined,
+  prize: undefined,
+  neighborKey: undefined,
+  bill: undefined,
+  dash: undefined,
+  bolt: undefined,
+  brainT: undefined,
+  brainCool: undefined,
+  lastSeen: undefined,
+  stillT: undefined,
+  binId: undefined,
+  binAt: undefined,
+  kf: undefined,
+  kfCool: undefined,
+  bornHour: undefined,
+  pillion: undefined,
+  mover: undefined,
+  moverAt: undefined,
+  seat: undefined,
+  goal: undefined,
+  aim: undefined,
+  postT: undefined,
+});
+
+simMethods({
+  newPerson(
+    kind: string,
+    def: CustomerKind | null,
+    look: Look,
+    x: number,
+    y: number,
+    dir: -1 | 1,
+    traits: PersonTraits = {},
+  ): Person {
+    const grumpy = this.rand() < (def?.grumpy ?? 0);
+    const id = this.nextId++;
+    const patience = (def?.patience ?? DEFAULT_PATIENCE) * (grumpy ? 0.75 : 1);
+    const person: Person = {
+      id,
+      name: givenNameFor(id, look.head === 'hairLong'),
+      kind,
+      defId: def?.id ?? null,
+      look,
+      state: 'walking',
+      x,
+      y,
+      dir,
+      vehicleId: null,
+      mounted: false,
+      mountT: 0,
+      slotIndex: -1,
+      dishId: null,
+      goodsId: null,
+      holding: null,
+      patience,
+      patienceMax: patience,
+      stopX: 0,
+      qty: 0,
+      angry: false,
+      tipRate: def?.tipRate ?? 0,
+      exitX: 0,
+      doorX: null,
+      fade: 1,
+      body: def?.body ?? 'adult',
+      gait: def?.gait ?? 'walk',
+      species: null,
+      followId: null,
+      say: null,
+      sayTimer: 0,
+      grumpy,
+      seated: false,
+      wait: 0,
+      complained: false,
+      vendor: null,
+      breed: null,
+      action: null,
+      roam: 0,
+      ...LATER_FIELDS,
+      ...traits,
+    };
+    if (civilians.has(kind) && !person.species && !person.vendor) this.assignResident(person);
+    else if (trades.has(kind)) this.bindRole(person, kind);
+    else if (kind === 'police') this.bindRole(person, look.shirt === trafficPoliceLook.shirt ? 'csgt' : 'cop');
+    return person;
+  },
+});

@@ -1,0 +1,180 @@
+// The row of houses behind the sidewalk: the corner house by the crossroad
+// and two house lots in every block that is not a landmark, each a home, a
+// shop or both, with the shop kind its key picks.
+
+import { blockLeft, blockWidth, fnv1a, houseIndex, houseUse, shopFrontage, specialBlocks } from '../../shared';
+import type { Frontage, HouseUse, WorldConfig } from '../../shared';
+import { shopCatalog } from '../../content';
+import type { ShopDef } from '../../content';
+import { simMethods } from '../extendSim';
+import type { Sim } from '../Sim';
+
+export interface House {
+  key: string;
+  /** House number on the plate. */
+  no: number;
+  x: number;
+  w: number;
+  center: number;
+  /** x of the door people use. */
+  door: number;
+  shop: ShopDef;
+  use: HouseUse;
+  shopX: number;
+  shopW: number;
+  homeDoor: number | null;
+  vacant: boolean;
+  /** The part of the shop front hidden behind one of the player's stalls. */
+  locked: [number, number] | null;
+}
+
+declare module '../Sim' {
+  interface Sim {
+    houses(left?: number, right?: number): House[];
+    shopFor(key: string): ShopDef;
+    houseRented(house: House): boolean;
+  }
+}
+
+export const CORNER_KEY = 'c';
+/** Blocks of the street from the crossroad on. */
+export const STREET_BLOCKS = 14;
+/** A stall's counter hides this much of a shop front on either side. */
+const COUNTER_HIDES = 130;
+const MIN_HIDDEN = 20;
+const MIN_VISIBLE_SIDE = 90;
+const RENTED_NEAR = 60;
+
+/** The rolling key hash that leaves a few shop houses standing empty. */
+function vacancyHash(key: string): number {
+  let h = 0;
+  for (let i = 0; i < key.length; i++) h = (h * 131 + key.charCodeAt(i)) % 1009;
+  return h;
+}
+
+/** What a house is whatever happens on the street: worked out once per street layout. */
+interface HousePlot {
+  key: string;
+  no: number;
+  x: number;
+  w: number;
+  use: HouseUse;
+  shop: ShopDef;
+  front: Frontage;
+  /** One of the few shop houses whose key leaves it standing empty. */
+  emptyByKey: boolean;
+}
+
+interface StreetPlan {
+  corner: HousePlot;
+  /** The house plots of each block, none for a landmark block. */
+  blocks: HousePlot[][];
+}
+
+const plans = new WeakMap<WorldConfig, StreetPlan>();
+
+function plot(sim: Sim, key: string, x: number, w: number, use: HouseUse, corner: boolean): HousePlot {
+  const emptyByKey = use !== 'home' && !key.startsWith('t0-') && vacancyHash(key) % 7 === 3;
+  return { key, no: houseIndex(key), x, w, use, shop: sim.shopFor(key), front: shopFrontage(x, w, use, corner), emptyByKey };
+}
+
+function streetPlan(sim: Sim): StreetPlan {
+  const cfg = sim.config;
+  let plan = plans.get(cfg);
+  if (plan) return plan;
+  const blocks: HousePlot[][] = [];
+  for (let block = 0; block < STREET_BLOCKS; block++) {
+    const start = blockLeft(cfg, block);
+    blocks.push(
+      specialBlocks.has(block)
+        ? []
+        : cfg.houseLots.map((lot, index) => {
+            const key = `t${block}-${index}`;
+            return plot(sim, key, start + lot.x, lot.w, houseUse(key), false);
+          }),
+    );
+  }
+  plan = { corner: plot(sim, CORNER_KEY, cfg.cornerHouse.x, cfg.cornerHouse.w, 'shop', true), blocks };
+  plans.set(cfg, plan);
+  return plan;
+}
+
+function makeHouse(sim: Sim, plot: HousePlot): House {
+  const { key, x, w, use, front } = plot;
+  const shopDoor = front.shopX + front.shopW / 2;
+  const house: House = {
+    key,
+    no: plot.no,
+    x,
+    w,
+    center: x + w / 2,
+    door: use === 'home' && front.homeDoorX !== null ? front.homeDoorX : shopDoor,
+    shop: plot.shop,
+    use,
+    shopX: front.shopX,
+    shopW: front.shopW,
+    homeDoor: front.homeDoorX,
+    vacant: false,
+    locked: null,
+  };
+  hideBehindStalls(sim, house);
+  house.vacant = plot.emptyByKey || sim.vacated.includes(key);
+  return house;
+}
+
+/** A small stall in front of a shop hides part of it; the door moves to the wider side left visible. */
+function hideBehindStalls(sim: Sim, house: House): void {
+  if (house.use === 'home' || house.shopW <= 0) return;
+  const frontEnd = house.shopX + house.shopW;
+  for (const slot of sim.ownedSlots) {
+    if (slot.tier !== 1 && slot.tier !== 2) continue;
+    if (Math.abs(slot.x - house.center) > house.w) continue;
+    const cx = sim.counterX(slot);
+    const from = Math.max(house.shopX, cx - COUNTER_HIDES);
+    const to = Math.min(frontEnd, cx + COUNTER_HIDES);
+    if (to - from < MIN_HIDDEN) continue;
+    const left = from - house.shopX;
+    const right = frontEnd - to;
+    house.locked = [from, to];
+    house.door = left >= right ? house.shopX + left / 2 : to + right / 2;
+    if (Math.max(left, right) < MIN_VISIBLE_SIDE) house.locked = [house.shopX, frontEnd];
+  }
+}
+
+simMethods({
+  houses(from?: number, to?: number): House[] {
+    const cfg = this.config;
+    const plan = streetPlan(this);
+    const left = from ?? this.viewLeft - 300;
+    const right = to ?? this.viewRight + 300;
+    const list: House[] = [];
+    const overlaps = (p: HousePlot) => p.x < right && p.x + p.w > left;
+    if (overlaps(plan.corner)) list.push(makeHouse(this, plan.corner));
+    for (let block = Math.max(0, Math.floor((left - cfg.crossWidth) / blockWidth)); block < STREET_BLOCKS; block++) {
+      if (blockLeft(cfg, block) >= right) break;
+      for (const p of plan.blocks[block]) if (overlaps(p)) list.push(makeHouse(this, p));
+    }
+    return list;
+  },
+
+  shopFor(key: string): ShopDef {
+    const shops = shopCatalog.list();
+    if (key === CORNER_KEY) return shopCatalog.has('suaxe') ? shopCatalog.get('suaxe') : shops[0];
+    const total = shops.reduce((sum, s) => sum + s.weight, 0);
+    const u = ((fnv1a(key) % 10000) / 10000) * total;
+    let run = 0;
+    for (const shop of shops) {
+      run += shop.weight;
+      if (run >= u) return shop;
+    }
+    return shops[0];
+  },
+
+  houseRented(house: House): boolean {
+    if (house.key === CORNER_KEY) return !this.cornerIsHome();
+    return this.ownedSlots.some((slot) => {
+      const art = this.tierOf(slot).art;
+      return (art === 'shop' || art === 'building') && Math.abs(this.counterX(slot) - house.center) <= RENTED_NEAR;
+    });
+  },
+});

@@ -1,0 +1,87 @@
+// What the neighbour shops set out on the sidewalk, and whether a piece is
+// out right now (raids pack or seize it).
+
+import type { House } from './houses';
+import { simMethods } from '../extendSim';
+import type { GearState } from '../records';
+
+export type GearKind = 'table' | 'crate' | 'stool' | 'sack' | 'rack' | 'sign';
+
+export interface GearPiece {
+  kind: GearKind;
+  x: number;
+  y: number;
+}
+
+declare module '../Sim' {
+  interface Sim {
+    /** The gear state of a house, made on first use. */
+    gearState(key: string): GearState;
+    gearOf(house: House): GearPiece[];
+    gearOut(house: House, index: number): boolean;
+  }
+}
+
+/** Gear this close to one of the player's counters stays indoors. */
+const CLEAR_OF_COUNTER = 330;
+
+function layout(interior: string, a: number, b: number, facadeY: number): GearPiece[] {
+  const y0 = facadeY + 44;
+  switch (interior) {
+    case 'pho':
+      return [
+        { kind: 'table', x: a + 40, y: facadeY + 96 },
+        { kind: 'table', x: b - 20, y: facadeY + 96 },
+      ];
+    case 'grocery':
+      return [
+        { kind: 'crate', x: a, y: y0 },
+        { kind: 'crate', x: a + 34, y: y0 + 4 },
+        { kind: 'stool', x: b, y: y0 },
+      ];
+    case 'rice':
+      return [
+        { kind: 'sack', x: a, y: y0 },
+        { kind: 'sack', x: a + 30, y: y0 + 2 },
+        { kind: 'sack', x: a + 60, y: y0 },
+      ];
+    case 'stationery':
+    case 'candy':
+      return [{ kind: 'rack', x: a + 10, y: y0 }];
+    case 'repair':
+      return [];
+    default:
+      return [
+        { kind: 'sign', x: b, y: y0 + 16 },
+        { kind: 'stool', x: a, y: y0 },
+      ];
+  }
+}
+
+simMethods({
+  gearState(key: string): GearState {
+    let state = this.neighborGear.get(key);
+    if (!state) {
+      state = { seizedUntil: -1, packed: false, taken: 0 };
+      this.neighborGear.set(key, state);
+    }
+    return state;
+  },
+
+  gearOf(house: House): GearPiece[] {
+    if (house.use === 'home' || house.vacant || house.locked || house.shopW <= 0 || this.houseRented(house)) return [];
+    const a = house.shopX + 36;
+    const b = house.shopX + house.shopW - 36;
+    const counters = this.ownedSlots.map((slot) => this.counterX(slot));
+    return layout(house.shop.interior, a, b, this.config.facadeY).filter((piece) =>
+      counters.every((cx) => Math.abs(piece.x - cx) > CLEAR_OF_COUNTER),
+    );
+  },
+
+  gearOut(house: House, index: number): boolean {
+    if (!this.shopOpen(house)) return false;
+    const state = this.neighborGear.get(house.key);
+    if (!state) return true;
+    return !state.packed && !(this.day < state.seizedUntil) && index >= state.taken;
+  },
+});
