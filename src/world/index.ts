@@ -4,7 +4,6 @@
 import './core/events';
 import './core/lookup';
 import './day/climate';
-import './outlook/reputation';
 import './day/dayStats';
 import './day/dayClock';
 import './day/dayStart';
@@ -38,6 +37,7 @@ import './houses/serviceScripts';
 
 import './business/tuning';
 import './business/lots';
+import './business/reputation';
 import './business/extras';
 import './business/extraPurchases';
 import './business/goods';
