@@ -9,6 +9,8 @@ import { MISSING } from './missingTexture';
 import { RoughPainter } from './RoughPainter';
 import type { Cell } from './ShelfPacker';
 import { allFamilies, type AllFamilies } from './families';
+import { toppingSpot } from './food';
+import { isLady } from './people';
 
 /** Paints one picture in logical units. */
 export type DrawFn = (painter: RoughPainter) => void;
@@ -53,6 +55,10 @@ export class ArtBaker {
   static readonly PAGE = 1024;
   /** The texture that stands for "no picture": never drawn, never ready. */
   static readonly MISSING = MISSING;
+  /** Where a topping lands on its dish. */
+  static readonly toppingSpot = toppingSpot;
+  /** Whether a head style is drawn with lashes and coloured lips. */
+  static readonly isLady = isLady;
 
   cache = new Map<string, Texture>();
   /** Last request time of each street-block tile, for the tile-count limit. */

@@ -16,5 +16,10 @@ export {
   type StagePart,
   type StallLook,
 } from './families';
+export { dishStageState, drawDish, drawTopping, grainMound, toppingSpot, type DishState } from './food';
+export { isLady } from './people';
+export { drawCart, drawCounter } from './stalls';
+export { cityTileKey, tubeHouse, type Landmark, type Overlay, type StreetLayout, type TubeHouse } from './street';
+export { motorbikeModels, type MotorbikeModel, type MotorbikeModelName } from './vehicles';
 export * from './labels';
 export * from './display';

@@ -52,7 +52,7 @@ export default async function artFamilies({ page, pageErrors }: BrowserTestConte
   await page.addScriptTag({ content: script });
 
   const results = await page.evaluate(() => window.bakeEverySample());
-  assert.equal(results.length, 75 + 43 + 1, 'one result per family sample, scene prop and label');
+  assert.equal(results.length, 77 + 43 + 1, 'one result per family sample, scene prop and label');
   const blank = results.filter((r) => !(r.width > 0 && r.height > 0 && r.inked > 0));
   assert.deepEqual(blank, [], 'pictures that came out empty');
   assert.ok(!results.some((r) => r.key === 'art-missing' || r.key.startsWith('chờ:')), 'no sample is missing or pending');

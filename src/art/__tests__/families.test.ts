@@ -15,7 +15,7 @@ function setup() {
 }
 
 const stall = { id: 'pho', awning: 0xe0473c, body: 0xf3d27a };
-const dish = { id: 'banhmi', base: 0xe9b96e, toppings: ['herbs', 'pork'] };
+const dish = { id: 'banhmi', vessel: 'wrap' as const, base: 0xe9b96e, toppings: ['pate', 'chagio'] };
 
 type Case = [name: string, ask: (art: ArtBaker) => unknown, key: string, w: number, h: number, res: number];
 

@@ -5,10 +5,16 @@ import type { AllFamilies } from '../families';
 type Ask = (art: ArtBaker) => Texture;
 
 const stall = { id: 'pho', awning: 0xe0473c, body: 0xf3d27a };
-const dish = { id: 'pho', base: 0xf1e3c6, toppings: ['herbs', 'beef'] };
+const dish = { id: 'pho', vessel: 'bowl' as const, base: 0xf1e3c6, toppings: ['rau', 'bo'] };
+const layout = { height: 2078, sidewalkTop: 1180, curbY: 1658, laneSplit: 1896, crossWidth: 936 };
+
+/** Family operations that answer something other than a picture. */
+type NotPictures = 'drawHeadInto' | 'cityTileKey' | 'composite' | 'overlaysReady';
 
 /** One request of every sprite family, for checks that every family paints a picture. */
-export const familySamples: Record<Exclude<keyof AllFamilies, 'drawHeadInto'>, Ask> = {
+export const familySamples: Record<Exclude<keyof AllFamilies, NotPictures>, Ask> = {
+  cityTile: (a) => a.cityTile(layout, 1, undefined, ['home', 'mixed']),
+  crossroad: (a) => a.crossroad(layout),
   skyline: (a) => a.skyline(0),
   busShelter: (a) => a.busShelter(),
   trafficLight: (a) => a.trafficLight('red'),
@@ -67,7 +73,7 @@ export const familySamples: Record<Exclude<keyof AllFamilies, 'drawHeadInto'>, A
   ticketBoard: (a) => a.ticketBoard(),
   dish: (a) => a.dish(dish),
   dishPacked: (a) => a.dishPacked(dish),
-  dishStage: (a) => a.dishStage(dish, [{ kind: 'take' }, { kind: 'pour' }, { kind: 'sprinkle', topping: 'herbs' }], 3),
+  dishStage: (a) => a.dishStage(dish, [{ kind: 'take' }, { kind: 'scoop' }, { kind: 'sprinkle', topping: 'rau' }], 3),
   bowlStack: (a) => a.bowlStack(),
   ticket: (a) => a.ticket(),
   ticketCard: (a) => a.ticketCard(0xa8d5c2),

@@ -29,5 +29,5 @@ export type { DishLook, DishStepLook } from './food';
 export type { Eyes } from './people';
 export type { SceneProp } from './sceneProps';
 export { scenePropSizes } from './sceneProps';
-export type { StagePart, StallLook } from './stalls';
-export { lotteryStageSizes, stallStageSizes } from './stalls';
+export type { StagePart, StallLook } from '../stalls';
+export { lotteryStageSizes, stallStageSizes } from '../stalls';

@@ -1,30 +1,104 @@
-import { ParkMiller } from '../../shared';
+import type { Texture } from 'pixi.js';
+import type { HouseUse } from '../../shared';
 import type { ArtBaker } from '../ArtBaker';
-import { shadeColor, streetPalette as c } from '../palette';
+import { MISSING } from '../missingTexture';
+import type { RoughPainter } from '../RoughPainter';
+import {
+  BLOCK,
+  cityTileKey,
+  crossroad,
+  overlaySuffix,
+  skyline,
+  streetBlock,
+  type Landmark,
+  type Overlay,
+  type StreetLayout,
+} from '../street';
 
-const far = 0xc9cfd6;
+/** Marks a picture baked before all its overlays were ready; the full key replaces it once they are. */
+const PROVISIONAL = '~';
 
-/** The big pictures of the street behind everything. */
+/** The key to bake: the full one, or the provisional one while an overlay is not ready and the full one is not cached. */
+function keyToBake(art: ArtBaker, key: string, overlays: readonly Overlay[]): string {
+  if (overlays.length === 0 || art.cache.has(key) || art.overlaysReady(overlays)) return key;
+  return key + PROVISIONAL;
+}
+
+/** The big pictures of the street: blocks with their houses or landmarks, the crossroad and the far skyline. */
 export const streetBlockFamilies = {
-  /** A seeded row of far city blocks, 1024 × 700. */
-  skyline(this: ArtBaker, n: number) {
+  cityTileKey(
+    this: ArtBaker,
+    layout: StreetLayout,
+    index = 0,
+    landmark?: Landmark,
+    uses: readonly HouseUse[] = ['shop', 'shop'],
+    overlays: readonly Overlay[] = [],
+  ): string {
+    return cityTileKey(layout, index, landmark, uses, overlays);
+  },
+
+  /**
+   * One street block (index is the block's parity). Every request is noted in
+   * `cityUse`, and the street-tile limit runs before a block is baked anew.
+   */
+  cityTile(
+    this: ArtBaker,
+    layout: StreetLayout,
+    index = 0,
+    landmark?: Landmark,
+    uses: readonly HouseUse[] = ['shop', 'shop'],
+    overlays: readonly Overlay[] = [],
+  ): Texture {
+    const key = keyToBake(this, cityTileKey(layout, index, landmark, uses, overlays), overlays);
+    this.cityUse.set(key, this.host.now());
+    if (!this.cache.has(key)) this.evictCity();
     return this.bake(
-      `skyline-${n}`,
-      1024,
-      700,
+      key,
+      BLOCK,
+      layout.height,
       (p) => {
-        const rand = new ParkMiller(n + 3);
-        let x = 0;
-        while (x < 1024) {
-          const w = 80 + Math.floor(rand.next() * 120);
-          const h = 200 + Math.floor(rand.next() * 420);
-          const tone = shadeColor(far, rand.next() * 0.2 - 0.1);
-          p.rect(x, 700 - h, w, h, { fill: tone, shade: false, stroke: shadeColor(tone, 0.25), w: 2, alpha: 0.9 });
-          for (let y = 700 - h + 24; y < 680; y += 40) p.flat(x + 12, y, w - 24, 8, c.sky, 0.5);
-          x += w + Math.floor(rand.next() * 20);
-        }
+        streetBlock(p, layout, index, landmark, uses);
+        this.composite(p, overlays);
       },
       1,
     );
+  },
+
+  /** The crossroad block at the start of the street. */
+  crossroad(this: ArtBaker, layout: StreetLayout, overlays: readonly Overlay[] = []): Texture {
+    const key = keyToBake(this, `cross3-${layout.crossWidth}${overlaySuffix(overlays)}`, overlays);
+    return this.bake(
+      key,
+      layout.crossWidth,
+      layout.height,
+      (p) => {
+        crossroad(p, layout);
+        this.composite(p, overlays);
+      },
+      1,
+    );
+  },
+
+  /** A seeded row of far city blocks; the scene uses n = 0, 1, 2 in turn. */
+  skyline(this: ArtBaker, n: number): Texture {
+    return this.bake(`skyline-${n}`, 1024, 700, (p) => skyline(p, n), 1);
+  },
+
+  /** Paints the ready overlays into a street picture, each standing on its bottom centre. */
+  composite(this: ArtBaker, p: RoughPainter, overlays: readonly Overlay[]): void {
+    for (const overlay of overlays) {
+      const texture = overlay.tex();
+      if (overlay.width === 0 || texture.width === 0) continue;
+      const h = (overlay.width * texture.height) / texture.width;
+      this.drawTo(p.ctx, texture, overlay.x - overlay.width / 2, overlay.bottom - h, overlay.width, h);
+    }
+  },
+
+  /** True when no overlay texture is `MISSING` or still a placeholder. */
+  overlaysReady(this: ArtBaker, overlays: readonly Overlay[]): boolean {
+    return overlays.every((overlay) => {
+      const texture = overlay.tex();
+      return texture !== MISSING && !this.isPending(texture);
+    });
   },
 };

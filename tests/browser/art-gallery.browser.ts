@@ -1,0 +1,66 @@
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { build, type Rollup } from 'vite';
+import type { BrowserTestContext } from './browserTest';
+
+const gallery = fileURLToPath(new URL('../../src/art/gallery/bakeGallery.ts', import.meta.url));
+const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
+const entry = 'virtual:art-gallery';
+
+/** Bundles the gallery into one script that puts `bakeGallery` on `window`. */
+async function galleryScript(): Promise<string> {
+  const source = `import { bakeGallery } from ${JSON.stringify(gallery)}; Object.assign(window, { bakeGallery });`;
+  const result = (await build({
+    configFile: false,
+    logLevel: 'error',
+    plugins: [
+      {
+        name: 'art-gallery-entry',
+        resolveId: (id) => (id === entry ? `\0${entry}` : null),
+        load: (id) => (id === `\0${entry}` ? source : null),
+      },
+    ],
+    build: { write: false, minify: false, rolldownOptions: { input: entry, output: { format: 'iife' } } },
+  })) as Rollup.RollupOutput;
+  const chunk = result.output.find((file) => file.type === 'chunk' && file.isEntry);
+  assert.ok(chunk && chunk.type === 'chunk', 'the gallery bundle has no entry chunk');
+  return chunk.code;
+}
+
+interface GallerySheet {
+  title: string;
+  png: string;
+  pictures: Array<{ key: string; width: number; height: number; inked: number }>;
+}
+
+declare global {
+  interface Window {
+    bakeGallery(): GallerySheet[];
+  }
+}
+
+/**
+ * The development gallery bakes every family whole in a real page, every
+ * picture has ink on it, and each sheet is saved as a contact sheet under
+ * build/browser-shots/ for a look.
+ */
+export default async function artGallery({ page, pageErrors }: BrowserTestContext): Promise<void> {
+  const script = await galleryScript();
+  await page.goto('about:blank');
+  await page.addScriptTag({ content: script });
+  const sheets = await page.evaluate(() => window.bakeGallery());
+  mkdirSync(shots, { recursive: true });
+  sheets.forEach((sheet, i) => {
+    const name = `art-gallery-${i + 1}.png`;
+    writeFileSync(shots + name, Buffer.from(sheet.png.replace(/^data:image\/png;base64,/, ''), 'base64'));
+  });
+  const pictures = sheets.flatMap((sheet) => sheet.pictures);
+  const blank = pictures.filter((p) => !(p.width > 0 && p.height > 0 && p.inked > 0));
+  assert.deepEqual(blank, [], 'pictures that came out empty');
+  const bad = pictures.filter((p) => p.key === 'art-missing' || p.key.startsWith('chờ:') || p.key.endsWith('~'));
+  assert.deepEqual(bad, [], 'no picture is missing, pending or provisional');
+  const keys = pictures.map((p) => p.key);
+  assert.equal(new Set(keys).size, keys.length, 'every gallery picture has a key of its own');
+  assert.deepEqual(pageErrors, []);
+}
