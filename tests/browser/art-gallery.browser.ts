@@ -60,7 +60,5 @@ export default async function artGallery({ page, pageErrors }: BrowserTestContex
   assert.deepEqual(blank, [], 'pictures that came out empty');
   const bad = pictures.filter((p) => p.key === 'art-missing' || p.key.startsWith('chờ:') || p.key.endsWith('~'));
   assert.deepEqual(bad, [], 'no picture is missing, pending or provisional');
-  const keys = pictures.map((p) => p.key);
-  assert.equal(new Set(keys).size, keys.length, 'every gallery picture has a key of its own');
   assert.deepEqual(pageErrors, []);
 }

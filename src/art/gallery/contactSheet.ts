@@ -4,12 +4,22 @@ import type { ArtBaker } from '../ArtBaker';
 /** One picture of the gallery: how it is asked for. */
 export type GalleryAsk = (art: ArtBaker) => Texture;
 
+/** A picture drawn under a gallery picture as the views would (the wheels of a vehicle): its centre in the picture's units. */
+export interface GalleryUnder {
+  ask: GalleryAsk;
+  x: number;
+  y: number;
+}
+
+/** A picture of the gallery, optionally shown over the pictures a view puts under it. */
+export type GalleryEntry = GalleryAsk | { ask: GalleryAsk; under: GalleryUnder[] };
+
 /** A page of the gallery: pictures of a kind, shown in cells of one size. */
 export interface GallerySection {
   title: string;
   /** Largest drawn size of a picture in its cell, in sheet pixels. */
   cell: number;
-  asks: GalleryAsk[];
+  asks: GalleryEntry[];
 }
 
 /** What one picture came to: its key, logical size and the pixels with ink on them. */
@@ -65,7 +75,8 @@ function labelLines(ctx: CanvasRenderingContext2D, text: string, width: number):
  * blank) with its key written under it.
  */
 export function contactSheet(art: ArtBaker, section: GallerySection): ContactSheet {
-  const textures = section.asks.map((ask) => ask(art));
+  const entries = section.asks.map((entry) => (typeof entry === 'function' ? { ask: entry, under: [] } : entry));
+  const textures = entries.map((entry) => entry.ask(art));
   const pictures = textures.map((texture) => ({
     key: art.keyOf.get(texture) ?? texture.label ?? '',
     width: texture.width,
@@ -93,7 +104,15 @@ export function contactSheet(art: ArtBaker, section: GallerySection): ContactShe
     const scale = Math.min(cell / Math.max(1, texture.width), cell / Math.max(1, texture.height));
     const w = texture.width * scale;
     const h = texture.height * scale;
-    art.drawTo(ctx, texture, x + (cell - w) / 2, y + cell - h, w, h);
+    const left = x + (cell - w) / 2;
+    const top = y + cell - h;
+    for (const under of entries[i].under) {
+      const part = under.ask(art);
+      const pw = part.width * scale;
+      const ph = part.height * scale;
+      art.drawTo(ctx, part, left + under.x * scale - pw / 2, top + under.y * scale - ph / 2, pw, ph);
+    }
+    art.drawTo(ctx, texture, left, top, w, h);
     ctx.fillStyle = pictures[i].inked > 0 ? '#2b211b' : '#d00000';
     labelLines(ctx, pictures[i].key, cell).forEach((line, k) => ctx.fillText(line, x, y + cell + 12 + 12 * k));
   });

@@ -106,10 +106,14 @@ const vehicles: GallerySection = {
   title: 'Vehicles and animals',
   cell: 220,
   asks: [
-    ...Object.keys(motorbikeModels).map((model, i) => ask((a) => a.motorbike(shirts[i % shirts.length], model))),
+    ...Object.entries(motorbikeModels).flatMap(([model, geometry], i) => {
+      const bike = ask((a) => a.motorbike(shirts[i % shirts.length], model));
+      const wheels = geometry.wheels.map((x) => ({ ask: ask((a) => a.wheel(geometry.r)), x: 140 + x, y: 166 - geometry.r }));
+      return [bike, { ask: bike, under: wheels }];
+    }),
     ...([[30, false], [34, false], [28, false], [36, true]] as const).map(([r, spoked]) => ask((a) => a.wheel(r, spoked))),
-    ask((a) => a.bicycle(0x3f7fb5)),
-    ask((a) => a.car(0xf3d27a)),
+    { ask: ask((a) => a.bicycle(0x3f7fb5)), under: [-68, 68].map((x) => ({ ask: ask((a) => a.wheel(36, true)), x: 120 + x, y: 146 - 36 })) },
+    { ask: ask((a) => a.car(0xf3d27a)), under: [-110, 90].map((x) => ({ ask: ask((a) => a.wheel(34)), x: 210 + x, y: 196 - 34 })) },
     ask((a) => a.bus(0x4caf64)),
     ask((a) => a.garbageTruck(0x4caf64)),
     ask((a) => a.flatbedTruck(0x3f7fb5)),

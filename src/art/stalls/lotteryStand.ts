@@ -11,6 +11,8 @@ export const lotteryStageSizes: Readonly<Record<GoodsArt, readonly [number, numb
 };
 
 const pole = 0x8f9aa3;
+/** How far right of its place the umbrella is moved, so its canopy's left end (300 left of the cabinet) is not cut. */
+const UMBRELLA_SHIFT = 60;
 const red = 0xd9544d;
 const gold = 0xf2c43d;
 const chairLeg = 0x6b7680;
@@ -30,8 +32,14 @@ const paneHatch = 0x9fc6dd;
 const groundGlass = 0xeef4f7;
 const mullion = 0xa9b6c2;
 
-/** The red beach umbrella and the blue folding chair of the umbrella stand; x0 is the cabinet's left edge. */
-function umbrellaAndChair(p: RoughPainter, x0: number, r: number, h: number): void {
+/**
+ * The red beach umbrella and the blue folding chair of the umbrella stand;
+ * x0 is the cabinet's left edge. The umbrella stands UMBRELLA_SHIFT further
+ * right than its pole's place beside the cabinet would put it, so that its
+ * canopy stays inside the picture.
+ */
+function umbrellaAndChair(p: RoughPainter, cabinetX: number, r: number, h: number): void {
+  const x0 = cabinetX + UMBRELLA_SHIFT;
   p.line([[x0 - 60, h - 10], [x0 - 60, h - 470]], { stroke: pole, w: 6 });
   p.path(`M${x0 - 300} ${h - 400} Q${x0 - 60} ${h - 560} ${x0 + 180} ${h - 400} Z`, { fill: red, w: 3.5 });
   for (let k = 0; k < 4; k++) {
@@ -42,10 +50,11 @@ function umbrellaAndChair(p: RoughPainter, x0: number, r: number, h: number): vo
   for (let k = 0; k < 8; k++) {
     p.path(`M${x0 - 300 + 60 * k} ${h - 400} q30 18 60 0`, { fill: k % 2 === 0 ? gold : red, shade: false, w: 2.5 });
   }
-  p.line([[x0 + r + 10, h - 10], [x0 + r + 50, h - 110]], { stroke: chairLeg, w: 5 });
-  p.line([[x0 + r + 50, h - 10], [x0 + r + 10, h - 110]], { stroke: chairLeg, w: 5 });
-  p.rect(x0 + r + 2, h - 118, 58, 14, { fill: chairBlue });
-  p.rect(x0 + r + 44, h - 190, 14, 76, { fill: chairBlue });
+  const chair = cabinetX + r;
+  p.line([[chair + 10, h - 10], [chair + 50, h - 110]], { stroke: chairLeg, w: 5 });
+  p.line([[chair + 50, h - 10], [chair + 10, h - 110]], { stroke: chairLeg, w: 5 });
+  p.rect(chair + 2, h - 118, 58, 14, { fill: chairBlue });
+  p.rect(chair + 44, h - 190, 14, 76, { fill: chairBlue });
 }
 
 /** The glass ticket cabinet of width r with its left edge at x0. */

@@ -91,9 +91,11 @@ function barber(p: RoughPainter): void {
   p.line([[60, 120], [100, 40]], { stroke: white, w: 4 });
   p.line([[84, 124], [116, 60]], { stroke: white, w: 3 });
   shelf(p, 160, [0x7fb6d9, white, 0xe7a0b8, 0xf3c64b], 12, 18);
-  p.line([[135, 228], [135, 200]], { stroke: 0x8f9aa3, w: 5 });
-  p.rect(100, 182, 70, 18, { fill: 0x3c3a38 });
-  p.rect(150, 130, 18, 56, { fill: 0x3c3a38 });
+  p.ellipse(135, 228, 24, 5, { fill: 0x8f9aa3, shade: false, w: 2 });
+  p.line([[135, 226], [135, 196]], { stroke: 0x8f9aa3, w: 6 });
+  p.round(150, 130, 20, 58, 7, { fill: 0xb8322a });
+  p.round(98, 182, 76, 16, 6, { fill: 0xb8322a });
+  p.line([[104, 176], [146, 176]], { stroke: 0x3c3a38, w: 4 });
 }
 
 function tailor(p: RoughPainter): void {

@@ -89,9 +89,9 @@ function scooter(p: RoughPainter, bike: Bike, sh: boolean): void {
 function sport(p: RoughPainter, bike: Bike, custom: boolean): void {
   const { o, s, c, colour, model } = bike;
   if (custom) p.poly(polyAt([[o - 30, -c - 24], [o - 62, -c - 50], [o - 16, -c - 42]]), { fill: fin });
-  p.poly(polyAt([[o - 40, -c - 20], [o - 16, -c - 54], [o + 60, -c - 58], [s - 34, -c - 40], [s - 44, -c - 8], [o + 40, -c + 2]]), { fill: colour });
-  p.poly(polyAt([[o + 64, -c - 56], [o + 86, -c - 80], [s - 40, -c - 82], [s - 26, -c - 58]]), { fill: colour });
-  p.line([at(o - 20, -c - 34), at(s - 44, -c - 24)], { stroke: 0xffffff, w: 5, alpha: 0.8 });
+  p.poly(polyAt([[o - 44, -c - 48], [o - 10, -c - 60], [o + 70, -c - 62], [s - 30, -c - 44], [s - 46, -c - 10], [o + 50, -c - 4], [o + 10, -c - 30]]), { fill: colour });
+  p.poly(polyAt([[o + 60, -c - 60], [o + 80, -c - 84], [s - 44, -c - 86], [s - 28, -c - 62]]), { fill: colour });
+  p.line([at(o - 20, -c - 50), at(s - 50, -c - 40)], { stroke: 0xffffff, w: 5, alpha: 0.8 });
   p.round(...at(model.seat[0] - 36, model.seat[1]), 72, 14, 6, { fill: dark, shade: false });
   fork(p, bike, [s - 20, -c - 62], gold, 6);
   p.line([at(s - 30, -c - 74), at(model.grip[0], model.grip[1])], { stroke: dark, w: 4 });
