@@ -1,5 +1,4 @@
 import type { Texture } from 'pixi.js';
-import type { HouseUse } from '../../shared';
 import type { ArtBaker } from '../ArtBaker';
 import { MISSING } from '../missingTexture';
 import type { RoughPainter } from '../RoughPainter';
@@ -8,12 +7,15 @@ import {
   cityTileKey,
   crossroad,
   overlaySuffix,
+  SHOP_PAIR,
   skyline,
   streetBlock,
-  type Landmark,
   type Overlay,
   type StreetLayout,
 } from '../street';
+
+/** What names a street block: layout, parity, landmark, the houses' uses and the overlays. */
+type BlockArgs = Parameters<typeof cityTileKey>;
 
 /** Marks a picture baked before all its overlays were ready; the full key replaces it once they are. */
 const PROVISIONAL = '~';
@@ -26,30 +28,17 @@ function keyToBake(art: ArtBaker, key: string, overlays: readonly Overlay[]): st
 
 /** The big pictures of the street: blocks with their houses or landmarks, the crossroad and the far skyline. */
 export const streetBlockFamilies = {
-  cityTileKey(
-    this: ArtBaker,
-    layout: StreetLayout,
-    index = 0,
-    landmark?: Landmark,
-    uses: readonly HouseUse[] = ['shop', 'shop'],
-    overlays: readonly Overlay[] = [],
-  ): string {
-    return cityTileKey(layout, index, landmark, uses, overlays);
+  cityTileKey(this: ArtBaker, ...block: BlockArgs): string {
+    return cityTileKey(...block);
   },
 
   /**
    * One street block (index is the block's parity). Every request is noted in
    * `cityUse`, and the street-tile limit runs before a block is baked anew.
    */
-  cityTile(
-    this: ArtBaker,
-    layout: StreetLayout,
-    index = 0,
-    landmark?: Landmark,
-    uses: readonly HouseUse[] = ['shop', 'shop'],
-    overlays: readonly Overlay[] = [],
-  ): Texture {
-    const key = keyToBake(this, cityTileKey(layout, index, landmark, uses, overlays), overlays);
+  cityTile(this: ArtBaker, ...block: BlockArgs): Texture {
+    const [layout, index = 0, landmark, uses = SHOP_PAIR, overlays = []] = block;
+    const key = keyToBake(this, cityTileKey(...block), overlays);
     this.cityUse.set(key, this.host.now());
     if (!this.cache.has(key)) this.evictCity();
     return this.bake(

@@ -6,12 +6,15 @@ export function overlaySuffix(overlays: readonly Overlay[]): string {
   return overlays.length > 0 ? `|${overlays.map((o) => o.key).join(',')}` : '';
 }
 
+/** The uses of a block's two houses when none are given. */
+export const SHOP_PAIR: readonly HouseUse[] = ['shop', 'shop'];
+
 /** The key of a street block; the scene prewarms blocks under the same text. */
 export function cityTileKey(
   layout: StreetLayout,
   index = 0,
   landmark?: Landmark,
-  uses: readonly HouseUse[] = ['shop', 'shop'],
+  uses: readonly HouseUse[] = SHOP_PAIR,
   overlays: readonly Overlay[] = [],
 ): string {
   const name = landmark ?? String(index);

@@ -1,4 +1,4 @@
-export { cityTileKey, overlaySuffix } from './cityTileKey';
+export { cityTileKey, overlaySuffix, SHOP_PAIR } from './cityTileKey';
 export { crossroad } from './crossroad';
 export { skyline } from './skyline';
 export { BLOCK, streetBlock } from './streetBlock';
