@@ -1,34 +1,11 @@
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
-import { build, type Rollup } from 'vite';
 import type { BrowserTestContext } from './browserTest';
+import { pageScript } from './pageScript';
 
 const samplers = ['bakeEverySample', 'renderSamples'].map((name) =>
   fileURLToPath(new URL(`../../src/art/__tests__/${name}.ts`, import.meta.url)),
 );
-const entry = 'virtual:art-samples';
-
-/** Bundles the page-side samplers into one script that puts them on `window`. */
-async function samplerScript(): Promise<string> {
-  const source = samplers
-    .map((path, i) => `import * as s${i} from ${JSON.stringify(path)}; Object.assign(window, s${i});`)
-    .join('\n');
-  const result = (await build({
-    configFile: false,
-    logLevel: 'error',
-    plugins: [
-      {
-        name: 'art-samples-entry',
-        resolveId: (id) => (id === entry ? `\0${entry}` : null),
-        load: (id) => (id === `\0${entry}` ? source : null),
-      },
-    ],
-    build: { write: false, minify: false, rolldownOptions: { input: entry, output: { format: 'iife' } } },
-  })) as Rollup.RollupOutput;
-  const chunk = result.output.find((file) => file.type === 'chunk' && file.isEntry);
-  assert.ok(chunk && chunk.type === 'chunk', 'the sampler bundle has no entry chunk');
-  return chunk.code;
-}
 
 interface SampleResult {
   name: string;
@@ -47,7 +24,7 @@ declare global {
 
 /** Every sprite family, every scene prop and a label bake a picture with ink on it in a real page. */
 export default async function artFamilies({ page, pageErrors }: BrowserTestContext): Promise<void> {
-  const script = await samplerScript();
+  const script = await pageScript(samplers);
   await page.goto('about:blank');
   await page.addScriptTag({ content: script });
 
