@@ -2,7 +2,7 @@
 // ticket sold, chimes for quests and new stalls, the lottery draw, the
 // delivery bell, horns and the bus at its stop.
 
-import type { GameEvent } from '../../boot/shared';
+import type { GameEvent } from '../../shared';
 import type { OneShots } from './OneShots';
 import type { SoundWorld } from './soundWorld';
 import type { StereoField } from './StereoField';

@@ -3,7 +3,7 @@
 // world announces. It plays on the music's context and only while the music
 // is switched on.
 
-import type { GameEvent } from '../../boot/shared';
+import type { GameEvent } from '../../shared';
 import { birdLevel, cityLevel, cricketLevel, CRICKETS_FROM } from './ambience';
 import { readStored, writeStored, type AudioHost } from './AudioHost';
 import { clampUnit } from './clampUnit';

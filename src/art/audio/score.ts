@@ -1,7 +1,7 @@
 // The tune: a four-chord loop of eight bars and a pentatonic melody that is
 // drawn once from a fixed seed, so every player hears the same song.
 
-import { ParkMiller, roundHalfUp } from '../../boot/shared';
+import { ParkMiller, roundHalfUp } from '../../shared';
 
 export const BPM = 84;
 /** Seconds of one beat; one step is half a beat (an eighth note). */

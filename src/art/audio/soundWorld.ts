@@ -1,4 +1,4 @@
-import type { EventFilter, EventListener } from '../../boot/shared';
+import type { EventFilter, EventListener } from '../../shared';
 
 /** What the street sounds read of a vehicle. */
 export interface SoundVehicle {

@@ -1,4 +1,4 @@
-import { ParkMiller } from '../../../boot/shared';
+import { ParkMiller } from '../../../shared';
 import type { AudioHost } from '../AudioHost';
 import { FakeAudioContext, type FakeContextOptions } from './FakeAudioContext';
 

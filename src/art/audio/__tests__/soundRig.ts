@@ -1,4 +1,4 @@
-import { EventBus, gameEvent, type EventData } from '../../../boot/shared';
+import { EventBus, gameEvent, type EventData } from '../../../shared';
 import { Music } from '../Music';
 import { SoundScape } from '../SoundScape';
 import type { SoundPerson, SoundStreetEvent, SoundVehicle } from '../soundWorld';
