@@ -1,62 +1,55 @@
-import { describe, expect, it } from 'vitest';
-import { checkBooks, postEntry, type Sim } from '../index';
-import { newWorld, STEP, WHOLE_DAYS } from './worldFixture';
+import { describe, expect, it, vi } from 'vitest';
+import { checkBooks, Sim } from '../index';
+import { STEP, WHOLE_DAYS } from './worldFixture';
 
-/** A day of scripted trade at the stand, every cash and debt change booked as the business books it. */
-function trade(sim: Sim, hour: number): void {
-  if (hour % 1 !== 0) return;
-  sim.coins += 10;
-  sim.book('thu', 'veso.sell', 'Bán vé lẻ', 10, 1, undefined, 'Chủ quầy');
-  if (hour === 8) {
-    sim.agentDebt += 690;
-    sim.book('no', 'veso.bill', 'Nhận 100 vé của đại lý (ghi nợ)', 690, 100);
-  }
-  if (hour === 12 || hour === 18) {
-    const pay = Math.min(Math.floor(sim.coins), sim.agentDebt);
-    sim.coins -= pay;
-    sim.agentDebt -= pay;
-    sim.book('tra', 'veso.pay', 'Trả nợ đại lý', pay);
-  }
-  if (hour === 14) {
-    const treat = Math.min(15, Math.floor(sim.coins));
-    sim.coins -= treat;
-    sim.book('chi', 'social', 'Mời hàng xóm ly cà phê', treat);
-  }
-  if (hour === 15 && sim.day % 2 === 0) {
-    // A payment that overdrew the cash, posted as it stood; the repair check turns it into wages owed.
-    sim.coins -= 40;
-    postEntry(sim.books, '811', '111', 40);
-  }
-  if (hour === 19 && sim.wageOwed > 0) {
-    const pay = Math.min(Math.floor(sim.coins), sim.wageOwed);
-    sim.coins -= pay;
-    sim.wageOwed -= pay;
-    sim.book('chi', 'wage', 'Trả bớt nợ lương', pay);
-  }
+// The player's business run by the world's own step: the street opened and a
+// stall built on day 1, its staff hired once it is handed over, and from then
+// on the hero, the staff, the customers, the suppliers and the landlords do
+// what they do. Every change of cash or debt they make is booked by the
+// operations the game uses, and the books must equal the world after every
+// day without the reconciliation ever correcting them.
+
+const SEED = 20260925;
+const DAYS = 2;
+const STALL = 'xoi';
+const STAFF = 2;
+const SEED_MONEY = 3000;
+/** Rent for the stand and the lot falls due on this day instead of a month in. */
+const RENT_DAY = 2;
+
+function playerWorld(): Sim {
+  const sim = new Sim(undefined, SEED);
+  sim.questsDone.add('veso.man1');
+  sim.receive('invest', 'Nhà đầu tư rót vốn · Vốn mồi khởi nghiệp', SEED_MONEY);
+  expect(sim.buildStall(0, STALL)).toBeNull();
+  for (const place of sim.leasePlaces()) sim.leases.from[place] = RENT_DAY - Sim.LEASE_DAYS;
+  // As the boot code does for a new game.
+  sim.reconcileBooks();
+  return sim;
 }
 
 describe('soak', () => {
-  it('keeps the books equal to the world through several days', () => {
-    const sim = newWorld(20260925);
-    sim.adjust('111', '4111', 'reconcile', 'Số dư đầu kỳ: tiền mặt', sim.coins);
-    sim.rentShare = 5;
+  it('keeps the books equal to the world after every day of trade', () => {
+    const sim = playerWorld();
+    const reconcile = vi.spyOn(sim, 'reconcileBooks');
     const problems: string[] = [];
-    let lastHour = -1;
-    while (sim.day <= 6) {
+    while (sim.day <= DAYS && !sim.gameOver) {
       sim.update(STEP);
-      const hour = Math.floor(sim.hour * 2) / 2;
-      if (sim.phase === 'open' && hour !== lastHour) {
-        lastHour = hour;
-        trade(sim, hour);
+      const lot = sim.slots[0];
+      if (lot.stallId && !lot.setup && lot.staff === 0 && sim.phase === 'open') sim.setStaff(0, STAFF);
+      // The player pays the agent's bill when it shows.
+      if (sim.billDue) {
+        sim.payAgent(sim.billDue.cost);
+        sim.billDue = null;
       }
-      if (sim.phase === 'summary') {
-        problems.push(...checkBooks(sim.books, sim.ledger, sim).map((p) => `day ${sim.day}: ${p}`));
-        sim.startDay();
-        lastHour = -1;
-      }
+      if (sim.phase !== 'summary') continue;
+      problems.push(...checkBooks(sim.books, sim.ledger, sim).map((p) => `day ${sim.day}: ${p}`));
+      const corrections = reconcile.mock.results.reduce((sum, r) => sum + (r.value as number), 0);
+      if (corrections > 0) problems.push(`day ${sim.day}: ${corrections} corrections by the reconciliation`);
+      reconcile.mockClear();
+      sim.startDay();
     }
     expect(problems).toEqual([]);
-    expect(sim.ledger.filter((e) => e.key === 'wage.owed')).toHaveLength(3);
-    expect(sim.coins).toBeGreaterThanOrEqual(0);
+    expect(sim.gameOver).toBeNull();
   }, WHOLE_DAYS);
 });

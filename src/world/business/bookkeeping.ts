@@ -1,6 +1,8 @@
-// Every change of the world's cash or debts passes through here: callers
-// change `coins` (or the debt) themselves and then `book` the money event or
-// `adjust` a non-cash one; both post the double entry and write the journal.
+// Every change of the world's cash or debts passes through here. A money
+// event changes the cash (or a debt) and books it in one step: `receive`,
+// `spend`, `owe` and `repay`; `adjust` books a non-cash one. Both post the
+// double entry and write the journal; a booking that leaves the cash below 0
+// goes through the booked cash repair, so the books always equal the world.
 
 import { hash01, roundHalfUp } from '../../shared';
 import { Sim } from '../Sim';
@@ -23,12 +25,38 @@ import {
 import { capitalAccounts } from './chartOfAccounts';
 import { shortOrName, stallOf } from './stallNames';
 
+/** What a money event may name besides its key, text and amount. */
+export interface Booking {
+  /** Tickets or dishes; sales of one seller within an hour merge by it. */
+  qty?: number;
+  /** The counter-account, when not the key's default. */
+  account?: string;
+  /** Who made the transaction. */
+  by?: string;
+}
+
+/** The world's own debt figures that the payables 331 and 334 stand for. */
+export type WorldDebt = 'agentDebt' | 'supplyDebt' | 'wageOwed';
+
+export interface Payment extends Booking {
+  /** The debt a payment of a payable lowers (wages paid are booked as payments against 334). */
+  settles?: WorldDebt;
+}
+
 declare module '../Sim' {
   interface Sim {
     /** Journal entries, oldest first; the newest 400 are kept in memory. */
     ledger: JournalEntry[];
     books: Books;
-    /** A money event: a receipt, a payment, a purchase on credit or a repayment. */
+    /** Cash comes in, booked as a receipt. Amounts that are not positive change nothing. */
+    receive(key: string, text: string, amount: number, booking?: Booking): void;
+    /** Cash goes out, booked as a payment; past the cash, the shortfall becomes wages owed. */
+    spend(key: string, text: string, amount: number, payment?: Payment): void;
+    /** Goods or work taken on credit: the debt grows, booked as a payable. */
+    owe(debt: WorldDebt, key: string, text: string, amount: number, booking?: Booking): void;
+    /** Cash pays down a debt, booked as a repayment. */
+    repay(debt: WorldDebt, key: string, text: string, amount: number, booking?: Booking): void;
+    /** Books a money event whose cash or debt the caller has already changed. */
     book(kind: EntryKind, key: string, text: string, amount: number, qty?: number, account?: string, by?: string): void;
     /** A non-cash entry between two accounts; amounts of 0.05 or less are ignored. */
     adjust(debit: string, credit: string, key: string, text: string, amount: number): void;
@@ -80,9 +108,34 @@ function stallGroup(sim: Sim, key: string): string {
 }
 
 simMethods({
+  receive(key: string, text: string, amount: number, booking: Booking = {}): void {
+    if (!(amount > 0)) return;
+    this.coins += amount;
+    this.book('thu', key, text, amount, booking.qty, booking.account, booking.by);
+  },
+
+  spend(key: string, text: string, amount: number, payment: Payment = {}): void {
+    if (!(amount > 0)) return;
+    this.coins -= amount;
+    if (payment.settles) this[payment.settles] -= amount;
+    this.book('chi', key, text, amount, payment.qty, payment.account, payment.by);
+  },
+
+  owe(debt: WorldDebt, key: string, text: string, amount: number, booking: Booking = {}): void {
+    if (!(amount > 0)) return;
+    this[debt] += amount;
+    this.book('no', key, text, amount, booking.qty, booking.account, booking.by);
+  },
+
+  repay(debt: WorldDebt, key: string, text: string, amount: number, booking: Booking = {}): void {
+    if (!(amount > 0)) return;
+    this.coins -= amount;
+    this[debt] -= amount;
+    this.book('tra', key, text, amount, booking.qty, booking.account, booking.by);
+  },
+
   book(kind: EntryKind, key: string, text: string, amount: number, qty = 0, account?: string, by?: string): void {
     if (!(amount > 0)) return;
-    if (this.coins < 0) this.coins = 0;
     const counter = account ?? accountFor(kind, key);
     let debit: string;
     let credit: string;
@@ -103,6 +156,8 @@ simMethods({
       if (this.books.capital.length > BOOK_LIMITS.capitalLines) this.books.capital.shift();
     }
     this.journal(kind, key, text, amount, qty, debit, credit, by);
+    // Flooring the cash to 0 here would leave account 111 below the world's cash for good.
+    if (this.coins < 0) this.fixNegativeCash();
   },
 
   adjust(debit: string, credit: string, key: string, text: string, amount: number): void {

@@ -32,9 +32,8 @@ function purchase(
   const refused = refusal(slot);
   if (refused) return refused;
   if (sim.coins < price) return lotTexts.need(price);
-  sim.coins -= price;
   apply(slot);
-  sim.book('chi', `stall.${slotIndex}`, text(stallOf(slot)?.short ?? ''), price, 0, TOOLS_ACCOUNT);
+  sim.spend(`stall.${slotIndex}`, text(stallOf(slot)?.short ?? ''), price, { account: TOOLS_ACCOUNT });
   return null;
 }
 

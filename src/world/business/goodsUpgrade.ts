@@ -44,17 +44,15 @@ simMethods({
     const goods = goodsCatalog.get(goodsId);
     const old = this.levelOf(goods).name;
     // The trade-in comes first: with cash short of the cost, taking the cost first would
-    // leave the cash negative, and the booking's lift to 0 would hand the player money.
+    // leave the cash negative, and the cash repair would turn the shortfall into wages owed.
     if (back > 0) {
-      this.coins += back;
-      this.book('thu', `${goodsId}.upgrade`, goodsTexts.tradeIn(old), back, 0, '211');
+      this.receive(`${goodsId}.upgrade`, goodsTexts.tradeIn(old), back, { account: '211' });
       const { standX, stallY } = this.config;
       this.emit('money', 'earned', -1, { amount: back, tip: 0, x: standX, y: stallY - 260, slotIndex: -1 });
       this.emit('game', 'tradeIn', goodsId, { amount: back, name: old });
     }
-    this.coins -= cost;
     this.goodsLevels.set(goodsId, this.goodsLevel(goodsId) + 1);
-    this.book('chi', STAND_ASSET, goodsTexts.upgrade(next.level.name), cost);
+    this.spend(STAND_ASSET, goodsTexts.upgrade(next.level.name), cost);
     this.syncWorkers();
     this.emit('goods', 'upgraded', goodsId, {
       kind: goodsId,

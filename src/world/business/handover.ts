@@ -35,8 +35,7 @@ simMethods({
     const key = `stall.${slot.index}`;
 
     if (bill.back > 0) {
-      this.coins += bill.back;
-      this.book('thu', key, lotTexts.tradeIn(bill.old ?? ''), bill.back, 0, '211');
+      this.receive(key, lotTexts.tradeIn(bill.old ?? ''), bill.back, { account: '211' });
       this.emit('game', 'tradeIn', slot.index, { amount: bill.back, name: bill.old ?? '' });
     }
 
@@ -63,9 +62,8 @@ simMethods({
       const bought = unit > 0 ? Math.min(qty, Math.floor(Math.max(0, this.coins) / unit)) : qty;
       if (bought > 0) {
         const amount = roundHalfUp(bought * unit);
-        this.coins -= amount;
         slot.stock += bought;
-        this.book('chi', key, lotTexts.openingStock(bought), amount, bought, '156');
+        this.spend(key, lotTexts.openingStock(bought), amount, { qty: bought, account: '156' });
       }
     }
 

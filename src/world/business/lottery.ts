@@ -79,8 +79,7 @@ simMethods({
     }
     lottery.dry = wins > 0 ? 0 : lottery.dry + 1;
     if (bonus > 0) {
-      this.coins += bonus;
-      this.book('thu', 'veso.bonus', lotteryTexts.bonus(wins), bonus);
+      this.receive('veso.bonus', lotteryTexts.bonus(wins), bonus);
       this.today.rewards += bonus;
     }
     const { standX, stallY } = this.config;

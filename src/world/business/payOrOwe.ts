@@ -16,10 +16,7 @@ export interface Charge {
 /** A charge paid from cash as far as it goes, the rest owed as a payable; returns what is owed. */
 export function payOrOwe(sim: Sim, charge: Charge): number {
   const paid = Math.min(Math.max(0, Math.floor(sim.coins)), charge.amount);
-  if (paid > 0) {
-    sim.coins -= paid;
-    sim.book('chi', charge.key, charge.paidText, paid, charge.qty ?? 0, charge.account);
-  }
+  sim.spend(charge.key, charge.paidText, paid, { qty: charge.qty, account: charge.account });
   const owed = charge.amount - paid;
   if (owed > 0) sim.adjust(charge.account, '3388', charge.key, charge.owedText, owed);
   return owed;

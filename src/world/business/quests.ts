@@ -26,8 +26,7 @@ simMethods({
     completeQuests(this.questsDone, this, (quest) => {
       const reward = quest.reward ?? 0;
       if (reward > 0) {
-        this.coins += reward;
-        this.book('thu', 'quest', lotTexts.questReward(quest.title), reward);
+        this.receive('quest', lotTexts.questReward(quest.title), reward);
         this.today.rewards += reward;
       }
       this.emit('quest', 'done', quest.id, { kind: quest.id, reward, title: quest.title });

@@ -103,8 +103,7 @@ simMethods({
     this.lifeLeaksMorning();
     this.taxPeriod();
     if (this.rentShare > 0) {
-      this.coins += this.rentShare;
-      this.book('thu', 'rent', worldTexts.rentShare, this.rentShare);
+      this.receive('rent', worldTexts.rentShare, this.rentShare);
     }
     this.storyDayStart();
     this.crashVerdicts();

@@ -41,8 +41,7 @@ function payWinner(sim: Sim, p: Person): void {
   const prize = p.prize ?? streetTexts.prize;
   sim.talk(p, 'winner.thanks', 1, 2.8);
   sim.remember(p, 'won', prize);
-  sim.coins += reward;
-  sim.book('thu', 'veso.win', streetTexts.winReceipt(prize), reward);
+  sim.receive('veso.win', streetTexts.winReceipt(prize), reward);
   if (sim.perk('ticket_repay')) sim.socialGain('gift', reward / 2);
   sim.emit('money', 'earned', -1, { amount: reward, tip: 0, lixi: true, x: p.x, y: p.y - 200, slotIndex: -1 });
   sim.emit('goods', 'winner', 'veso', { kind: 'veso', reward });

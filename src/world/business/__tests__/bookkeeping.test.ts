@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { Sim, accountBalance, sumBalances, type EntryKind, type JournalEntry } from '../../index';
+import { Sim, accountBalance, checkBooks, sumBalances, type EntryKind, type JournalEntry } from '../../index';
 import { newWorld, setHour } from '../../__tests__/worldFixture';
 
 function lastEntry(sim: Sim): JournalEntry {
@@ -60,14 +60,6 @@ describe('book', () => {
     expect(sim.books.bal).toEqual({});
   });
 
-  it('raises a negative cash to 0 before posting, and the entry shows 0', () => {
-    const sim = newWorld();
-    sim.coins = -50;
-    sim.book('thu', 'quest', 'Thưởng', 10);
-    expect(sim.coins).toBe(0);
-    expect(lastEntry(sim).cash).toBe(0);
-  });
-
   it('rounds the amount to 0.1 in the entry and posts it whole', () => {
     const sim = newWorld();
     sim.book('thu', 'veso.sell', 'Bán vé', 12.345);
@@ -106,6 +98,89 @@ describe('book', () => {
     for (let i = 1; i <= 61; i++) sim.book('thu', 'invest', `Góp ${i}`, i);
     expect(sim.books.capital).toHaveLength(60);
     expect(sim.books.capital[0].source).toBe('Góp 2');
+  });
+});
+
+describe('cash and its booking in one step', () => {
+  interface Outcome {
+    coins: number;
+    wageOwed: number;
+    agentDebt: number;
+    /** Kind and key of the entries after the opening, in order. */
+    entries: string[];
+  }
+
+  /** A world of 20k cash whose books are opened, as a new game's are. */
+  function opened(): Sim {
+    const sim = newWorld();
+    expect(sim.coins).toBe(20);
+    sim.reconcileBooks();
+    return sim;
+  }
+
+  it.each<[string, (sim: Sim) => void, Outcome]>([
+    ['spending within the cash', (sim) => sim.spend('social', 'Mời nước', 15),
+      { coins: 5, wageOwed: 0, agentDebt: 0, entries: ['chi social'] }],
+    ['spending past the cash', (sim) => sim.spend('raid', 'Phạt', 30),
+      { coins: 0, wageOwed: 10, agentDebt: 0, entries: ['chi raid', 'dc wage.owed'] }],
+    ['spending past the cash by a fraction of a k', (sim) => sim.spend('raid', 'Phạt', 30.4),
+      { coins: 0, wageOwed: 10, agentDebt: 0, entries: ['chi raid', 'dc wage.owed'] }],
+    ['spending the cash to exactly 0', (sim) => sim.spend('raid', 'Phạt', 20),
+      { coins: 0, wageOwed: 0, agentDebt: 0, entries: ['chi raid'] }],
+    ['receiving', (sim) => sim.receive('veso.sell', 'Bán vé', 12.5, { qty: 1, by: 'Chủ quầy' }),
+      { coins: 32.5, wageOwed: 0, agentDebt: 0, entries: ['thu veso.sell'] }],
+    ['a purchase on credit', (sim) => sim.owe('agentDebt', 'veso.bill', 'Nhận vé (ghi nợ)', 690, { qty: 100 }),
+      { coins: 20, wageOwed: 0, agentDebt: 690, entries: ['no veso.bill'] }],
+    ['a purchase on credit repaid in part', (sim) => {
+      sim.owe('agentDebt', 'veso.bill', 'Nhận vé (ghi nợ)', 690);
+      sim.repay('agentDebt', 'veso.pay', 'Trả nợ đại lý', 18);
+    }, { coins: 2, wageOwed: 0, agentDebt: 672, entries: ['no veso.bill', 'tra veso.pay'] }],
+    ['wages accrued and paid against what is owed', (sim) => {
+      sim.owe('wageOwed', 'wage.accrue', 'Lương ngày', 25);
+      sim.spend('wage', 'Trả lương', 12, { settles: 'wageOwed' });
+    }, { coins: 8, wageOwed: 13, agentDebt: 0, entries: ['no wage.accrue', 'chi wage'] }],
+  ])('%s keeps the books equal to the world', (_name, act, outcome) => {
+    const sim = opened();
+    const before = sim.ledger.length;
+    act(sim);
+    expect(checkBooks(sim.books, sim.ledger, sim)).toEqual([]);
+    expect({ coins: sim.coins, wageOwed: sim.wageOwed, agentDebt: sim.agentDebt }).toEqual({
+      coins: outcome.coins,
+      wageOwed: outcome.wageOwed,
+      agentDebt: outcome.agentDebt,
+    });
+    expect(sim.ledger.slice(before).map((e) => `${e.kind} ${e.key}`)).toEqual(outcome.entries);
+    expect(sim.reconcileBooks()).toBe(0);
+  });
+
+  it('turns a shortfall into wages owed with its own entry, and the payment shows cash 0', () => {
+    const sim = opened();
+    sim.spend('raid', 'Phạt', 30);
+    const [payment, repair] = sim.ledger.slice(-2);
+    expect(payment).toMatchObject({ kind: 'chi', amount: 30, cash: 0, dr: '811', cr: '111' });
+    expect(repair).toMatchObject({
+      kind: 'dc',
+      text: 'Tiền mặt âm chuyển thành nợ lương nhân viên',
+      amount: 10,
+      cash: 0,
+      dr: '111',
+      cr: '334',
+    });
+  });
+
+  it.each([
+    ['zero', 0],
+    ['negative', -10],
+    ['NaN', Number.NaN],
+  ])('with a %s amount changes neither the cash, the debts nor the books', (_name, amount) => {
+    const sim = opened();
+    const books = structuredClone(sim.books);
+    sim.receive('quest', 'Thưởng', amount);
+    sim.spend('raid', 'Phạt', amount, { settles: 'wageOwed' });
+    sim.owe('supplyDebt', 'supply.bill', 'Nợ', amount);
+    sim.repay('agentDebt', 'veso.pay', 'Trả', amount);
+    expect([sim.coins, sim.wageOwed, sim.supplyDebt, sim.agentDebt]).toEqual([20, 0, 0, 0]);
+    expect(sim.books).toEqual(books);
   });
 });
 

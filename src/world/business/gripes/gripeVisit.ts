@@ -216,8 +216,7 @@ simMethods({
         );
         break;
       case 'pay':
-        this.coins -= terms.pay;
-        this.book('chi', `lease.${place}`, T.payText(name), terms.pay, 0, '6421');
+        this.spend(`lease.${place}`, T.payText(name), terms.pay, { account: '6421' });
         this.emit('money', 'spent', 0, { amount: terms.pay, label: T.payLabel });
         gain('favor', GAIN.pay);
         if (mood) strike(this, mood, rid);

@@ -16,8 +16,7 @@ export function cancelLotOrders(sim: Sim, slotIndex: number, refundText: string)
     }
     if (order.unpaid || !slot) continue;
     const refund = roundHalfUp(order.qty * sim.avgCost(slot) + DELIVERY_CHARGE);
-    sim.coins += refund;
-    sim.book('thu', `stall.${slotIndex}`, refundText, refund, 0, '156');
+    sim.receive(`stall.${slotIndex}`, refundText, refund, { account: '156' });
   }
   sim.pending = kept;
 }

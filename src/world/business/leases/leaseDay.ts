@@ -43,8 +43,7 @@ function chargeRent(sim: Sim, place: Place, m: number): void {
   const owner = sim.leaseOwner(place).name;
   const key = `lease.${place}`;
   if (sim.coins >= rent) {
-    sim.coins -= rent;
-    sim.book('chi', key, T.rentPaid(name, m, owner), rent, 0, '6421');
+    sim.spend(key, T.rentPaid(name, m, owner), rent, { account: '6421' });
     leases.paid += 1;
     sim.addPaper({
       id: `lease.${place}.${m}.${sim.day}`,

@@ -25,9 +25,8 @@ simMethods({
     const name = this.leaseName(place);
     const owner = this.leaseOwner(place);
     const gripe = debt.kind === 'gripe';
-    this.coins -= amount;
     const text = gripe ? T.compensationPaid(name, owner.name, suffix) : T.debtPaid(name, month, owner.name, suffix);
-    this.book('chi', `lease.${place}`, text, amount, 0, '3388');
+    this.spend(`lease.${place}`, text, amount, { account: '3388' });
     leases.debts.splice(at, 1);
     leases.paid += 1;
     this.addPaper({

@@ -76,8 +76,7 @@ simMethods({
     if (none || !slot) return none;
     if (!(slot.stock > 0)) return T.emptyStock;
     const value = this.liquidationOptions(slotIndex)?.stock ?? 0;
-    this.coins += value;
-    this.book('thu', `stall.${slotIndex}`, T.stockSold(slot.stock), value, 0, '711');
+    this.receive(`stall.${slotIndex}`, T.stockSold(slot.stock), value, { account: '711' });
     this.emit('money', 'earned', 0, { amount: value, label: T.stockLabel });
     slot.stock = 0;
     this.talk(this.hero, 'liq.stock');

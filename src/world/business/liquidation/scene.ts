@@ -97,8 +97,7 @@ function closeLot(sim: Sim, liq: Liquidation, slot: Slot): void {
 
 function earn(sim: Sim, amount: number, text: string, label: string): void {
   if (!(amount > 0)) return;
-  sim.coins += amount;
-  sim.book('thu', 'liq', text, amount);
+  sim.receive('liq', text, amount);
   sim.emit('money', 'earned', 0, { amount, label });
 }
 

@@ -59,9 +59,8 @@ export function finishDish(
   server: Worker | null,
 ): void {
   const amount = dish.price + tip;
-  sim.coins += amount;
   slot.revenue += amount;
-  sim.book('thu', `stall.${slot.index}`, saleTexts.dish(stallOf(slot)?.short ?? ''), amount, 1, undefined, by);
+  sim.receive(`stall.${slot.index}`, saleTexts.dish(stallOf(slot)?.short ?? ''), amount, { qty: 1, by });
   const stats = sim.slotStats(slot.index);
   stats.revenue += amount;
   stats.served += 1;

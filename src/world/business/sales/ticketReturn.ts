@@ -28,8 +28,7 @@ simMethods({
     const buyPrice = this.levelOf(goods).buyPrice;
     const cost = qty * buyPrice;
     const refund = roundHalfUp(cost * REFUND_SHARE);
-    this.coins += refund;
-    if (qty > 0) this.book('thu', 'veso.refund', saleTexts.refund(qty), refund);
+    if (qty > 0) this.receive('veso.refund', saleTexts.refund(qty), refund);
     const stats = this.goodsStats(id);
     stats.expired += qty;
     stats.expiredCost += cost - refund;

@@ -60,15 +60,14 @@ simMethods({
     const tip = !bulk && byHero ? roundHalfUp(goods.sellPrice * person.tipRate * patienceRatio(person)) : 0;
     const amount = unit * qty;
     const total = amount + tip;
-    this.coins += total;
 
     if (bulk) {
-      this.book('thu', 'veso.bulk', saleTexts.bulk(qty, unit), amount);
+      this.receive('veso.bulk', saleTexts.bulk(qty, unit), amount);
     } else {
       const by = byHero ? this.playerName || saleTexts.owner : saleTexts.ticketSeller;
-      this.book('thu', 'veso.sell', saleTexts.retail, amount, 1, undefined, by);
+      this.receive('veso.sell', saleTexts.retail, amount, { qty: 1, by });
     }
-    if (tip > 0) this.book('thu', 'veso.tip', saleTexts.tip, tip, 1, '711');
+    if (tip > 0) this.receive('veso.tip', saleTexts.tip, tip, { qty: 1, account: '711' });
     // Only the tickets carry VAT; a tip is a gift to the seller.
     this.books.vatBase = (this.books.vatBase ?? 0) + amount;
 

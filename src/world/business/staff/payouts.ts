@@ -82,13 +82,9 @@ function payOut(sim: Sim, payout: Payout, figure: Person): void {
   const paid = Math.max(0, Math.min(Math.floor(sim.coins), amount));
   payout.handed = paid;
   const rest = amount - paid;
-  sim.book('no', 'wage.accrue', staffTexts.leaverAccrued(name), amount);
-  if (paid > 0) {
-    sim.coins -= paid;
-    sim.book('chi', 'wage', staffTexts.leaverPaid(name), paid);
-  }
+  sim.owe('wageOwed', 'wage.accrue', staffTexts.leaverAccrued(name), amount);
+  sim.spend('wage', staffTexts.leaverPaid(name), paid, { settles: 'wageOwed' });
   if (rest > 0) {
-    sim.wageOwed += rest;
     sim.emit('game', 'wageOwed', 0, { owed: sim.wageOwed, days: sim.unpaidDays, kept: roundHalfUp(sim.coins) });
   }
   const line =

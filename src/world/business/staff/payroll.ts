@@ -95,17 +95,14 @@ simMethods({
     const wages = this.wagesToday();
     this.wageAccrued = 0;
     for (const worker of this.workers) worker.earned = 0;
-    this.book('no', 'wage.accrue', staffTexts.dayAccrued(this.day), wages);
+    this.owe('wageOwed', 'wage.accrue', staffTexts.dayAccrued(this.day), wages);
 
-    const due = wages + this.wageOwed;
+    const due = this.wageOwed;
     const kept = this.unpaidDays >= KEEP_NOTHING_AFTER ? 0 : roundHalfUp(this.coins * Sim.WORKING_CAPITAL_KEEP);
     const paid = Math.max(0, Math.min(Math.floor(this.coins - kept), due));
-    this.wageOwed = roundHalfUp(due - paid);
-    this.coins -= paid;
-    if (paid > 0) {
-      const owing = this.wageOwed > 0 ? staffTexts.stillOwed(this.wageOwed) : '';
-      this.book('chi', 'wage', staffTexts.dayPaid(this.day) + owing, paid);
-    }
+    const left = due - paid;
+    const owing = left > 0 ? staffTexts.stillOwed(left) : '';
+    this.spend('wage', staffTexts.dayPaid(this.day) + owing, paid, { settles: 'wageOwed' });
     return { wages, paid };
   },
 });

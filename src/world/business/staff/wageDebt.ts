@@ -19,24 +19,17 @@ simMethods({
     const debt = this.wageOwed;
     if (debt <= 0) return true;
     if (Math.floor(this.coins) < debt) return false;
-    this.coins -= debt;
-    this.wageOwed = 0;
+    this.spend('wage', staffTexts.debtSettled, debt, { settles: 'wageOwed' });
     this.unpaidDays = 0;
-    this.book('chi', 'wage', staffTexts.debtSettled, debt);
     return true;
   },
 
   payWageDebt(): number {
     const pay = Math.max(0, Math.min(Math.floor(this.coins), this.wageOwed));
     if (pay <= 0) return 0;
-    this.coins -= pay;
-    this.wageOwed -= pay;
-    if (this.wageOwed <= 0) {
-      this.wageOwed = 0;
-      this.unpaidDays = 0;
-    }
-    const left = this.wageOwed;
-    this.book('chi', 'wage', left > 0 ? staffTexts.debtPart(left) : staffTexts.debtAll, pay);
+    const left = this.wageOwed - pay;
+    this.spend('wage', left > 0 ? staffTexts.debtPart(left) : staffTexts.debtAll, pay, { settles: 'wageOwed' });
+    if (left <= 0) this.unpaidDays = 0;
     const key = left > 0 ? 'staff.paidPart' : 'staff.paid';
     for (const worker of this.workers) if (!speaking(worker)) this.workerSay(worker, key);
     this.emit('game', 'wagePaid', 0, { amount: pay, left });

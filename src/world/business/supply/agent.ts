@@ -43,9 +43,8 @@ simMethods({
   },
 
   settleAgent(cost: number, x: number): void {
-    this.agentDebt += cost;
     if (!(cost > 0)) return;
-    this.book('no', 'veso.bill', supplyTexts.agentBill, cost);
+    this.owe('agentDebt', 'veso.bill', supplyTexts.agentBill, cost);
     this.billDue = { cost: roundHalfUp(cost), x };
     this.emit('goods', 'billed', 'veso', {
       kind: 'veso',
@@ -59,9 +58,7 @@ simMethods({
   payAgent(amount: number): number {
     const paid = Math.max(0, Math.min(this.coins, this.agentDebt, roundHalfUp(amount)));
     if (!(paid > 0)) return 0;
-    this.coins -= paid;
-    this.agentDebt -= paid;
-    this.book('tra', 'veso.pay', supplyTexts.agentPay, paid);
+    this.repay('agentDebt', 'veso.pay', supplyTexts.agentPay, paid);
     this.clearAgentDust();
     if (this.agentDebt < agentDebtLimit) this.debtDay = null;
     this.emit('goods', 'paid', 'veso', {

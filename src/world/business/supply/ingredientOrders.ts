@@ -61,14 +61,8 @@ simMethods({
     const paid = Math.max(0, Math.min(Math.floor(this.coins), amount));
     const owed = amount - paid;
     const short = stallOf(this.slots[slotIndex])?.short ?? '';
-    if (paid > 0) {
-      this.coins -= paid;
-      this.book('chi', `stall.${slotIndex}`, supplyTexts.paidOnDelivery(short), paid);
-    }
-    if (owed > 0) {
-      this.supplyDebt += owed;
-      this.book('no', 'supply.bill', supplyTexts.owedOnDelivery(short), owed);
-    }
+    this.spend(`stall.${slotIndex}`, supplyTexts.paidOnDelivery(short), paid);
+    this.owe('supplyDebt', 'supply.bill', supplyTexts.owedOnDelivery(short), owed);
     this.slotStats(slotIndex).cost += amount;
     this.emit('stall', 'supplyPaid', slotIndex, { paid, owed, x: this.hero.x, y: this.hero.y - 220 });
     return { paid, owed };
@@ -78,9 +72,7 @@ simMethods({
     if (this.supplyDebt <= 0 || this.coins < 1) return;
     const pay = Math.min(Math.floor(this.coins * REPAY_SHARE), this.supplyDebt);
     if (pay < 1) return;
-    this.coins -= pay;
-    this.supplyDebt -= pay;
-    const text = this.supplyDebt > 0 ? supplyTexts.repaidPart(this.supplyDebt) : supplyTexts.repaidAll;
-    this.book('tra', 'supply.bill', text, pay);
+    const left = this.supplyDebt - pay;
+    this.repay('supplyDebt', 'supply.bill', left > 0 ? supplyTexts.repaidPart(left) : supplyTexts.repaidAll, pay);
   },
 });

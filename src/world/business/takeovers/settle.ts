@@ -150,8 +150,7 @@ simMethods({
     const key = `takeover.${offer.key}`;
     const back = roundHalfUp(offer.deposit / 2);
     const lost = offer.deposit - back;
-    this.coins += back;
-    this.book('thu', key, T.halfBack(sign), back, 0, '1386');
+    this.receive(key, T.halfBack(sign), back, { account: '1386' });
     this.adjust('811', '1386', key, T.halfLost(sign), lost);
     this.addPaper({
       id: `takeover.huy.${offer.key}`,
@@ -168,8 +167,7 @@ simMethods({
 
   takeoverCancel(offer: TakeoverOffer, text: string): void {
     if (offer.handover !== null && !offer.settled && offer.deposit > 0) {
-      this.coins += offer.deposit;
-      this.book('thu', `takeover.${offer.key}`, T.refund(this.shopSign(offer.shop)), offer.deposit, 0, '1386');
+      this.receive(`takeover.${offer.key}`, T.refund(this.shopSign(offer.shop)), offer.deposit, { account: '1386' });
     }
     decline(this, offer);
     this.emit('game', 'secretDone', 0, { story: 'takeover', text });

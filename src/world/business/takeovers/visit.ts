@@ -92,8 +92,7 @@ function depositPaid(offer: TakeoverOffer): boolean {
 function payDeposit(sim: Sim, offer: TakeoverOffer, name: string): string {
   if (sim.coins < offer.deposit) return T.needDeposit(formatK(offer.deposit));
   const sign = sim.shopSign(offer.shop);
-  sim.coins -= offer.deposit;
-  sim.book('chi', `takeover.${offer.key}`, T.deposit(sign, name), offer.deposit, 0, '1386');
+  sim.spend(`takeover.${offer.key}`, T.deposit(sign, name), offer.deposit, { account: '1386' });
   sim.addPaper({
     id: `takeover.cọc.${offer.key}`,
     kind: 'contract',

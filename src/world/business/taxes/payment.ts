@@ -33,12 +33,10 @@ simMethods({
     ] as const;
     for (const [account, amount, label] of parts) {
       if (!(amount > 0)) continue;
-      this.coins -= amount;
-      this.book('chi', `tax.${account}`, T.month(label, m), amount, 0, account);
+      this.spend(`tax.${account}`, T.month(label, m), amount, { account });
     }
     if (late.fee > 0) {
-      this.coins -= late.fee;
-      this.book('chi', 'tax.late', T.lateFee(late.days), late.fee, 0, '811');
+      this.spend('tax.late', T.lateFee(late.days), late.fee, { account: '811' });
     }
     const history = [
       ...taxes.history,
@@ -61,8 +59,7 @@ simMethods({
     for (const due of [...this.owes]) {
       const pay = Math.min(Math.max(0, Math.floor(this.coins)), due.amount);
       if (pay <= 0) return;
-      this.coins -= pay;
-      this.book('chi', due.key, T.owedPaid(due.text), pay, 0, '3388');
+      this.spend(due.key, T.owedPaid(due.text), pay, { account: '3388' });
       due.amount -= pay;
       if (due.amount > 0) return;
       this.owes.splice(this.owes.indexOf(due), 1);

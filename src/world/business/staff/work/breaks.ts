@@ -73,9 +73,8 @@ function eat(sim: Sim, worker: Worker, lunch: Lunch): void {
   const slot = lunch.slot === undefined ? undefined : sim.slots[lunch.slot];
   const dish = servePortion(sim, slot);
   if (slot && dish) {
-    sim.coins += dish.price;
     const text = staffTexts.lunchBought(worker.name, dish.name);
-    sim.book('thu', `stall.${slot.index}`, text, dish.price, 0, undefined, worker.name);
+    sim.receive(`stall.${slot.index}`, text, dish.price, { by: worker.name });
     sim.emit('money', 'earned', slot.index, { amount: dish.price, tip: 0, slotIndex: slot.index });
   }
   worker.snack = dish?.id ?? null;
