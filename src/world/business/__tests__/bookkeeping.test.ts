@@ -6,6 +6,13 @@ function lastEntry(sim: Sim): JournalEntry {
   return sim.ledger[sim.ledger.length - 1];
 }
 
+/** Amounts that are never booked. */
+const NOT_POSITIVE: [string, number][] = [
+  ['zero', 0],
+  ['negative', -10],
+  ['NaN', Number.NaN],
+];
+
 afterEach(() => {
   Sim.journalHook = null;
 });
@@ -47,11 +54,7 @@ describe('book', () => {
     ]);
   });
 
-  it.each([
-    ['zero', 0],
-    ['negative', -10],
-    ['NaN', Number.NaN],
-  ])('with a %s amount changes nothing, not even a negative cash', (_name, amount) => {
+  it.each(NOT_POSITIVE)('with a %s amount changes nothing, not even a negative cash', (_name, amount) => {
     const sim = newWorld();
     sim.coins = -50;
     sim.book('chi', 'raid', 'Phạt', amount);
@@ -168,11 +171,7 @@ describe('cash and its booking in one step', () => {
     });
   });
 
-  it.each([
-    ['zero', 0],
-    ['negative', -10],
-    ['NaN', Number.NaN],
-  ])('with a %s amount changes neither the cash, the debts nor the books', (_name, amount) => {
+  it.each(NOT_POSITIVE)('with a %s amount changes neither the cash, the debts nor the books', (_name, amount) => {
     const sim = opened();
     const books = structuredClone(sim.books);
     sim.receive('quest', 'Thưởng', amount);
