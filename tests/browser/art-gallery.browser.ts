@@ -1,33 +1,11 @@
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { build, type Rollup } from 'vite';
 import type { BrowserTestContext } from './browserTest';
+import { pageScript } from './pageScript';
 
 const gallery = fileURLToPath(new URL('../../src/art/gallery/bakeGallery.ts', import.meta.url));
 const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
-const entry = 'virtual:art-gallery';
-
-/** Bundles the gallery into one script that puts `bakeGallery` on `window`. */
-async function galleryScript(): Promise<string> {
-  const source = `import { bakeGallery } from ${JSON.stringify(gallery)}; Object.assign(window, { bakeGallery });`;
-  const result = (await build({
-    configFile: false,
-    logLevel: 'error',
-    plugins: [
-      {
-        name: 'art-gallery-entry',
-        resolveId: (id) => (id === entry ? `\0${entry}` : null),
-        load: (id) => (id === `\0${entry}` ? source : null),
-      },
-    ],
-    build: { write: false, minify: false, rolldownOptions: { input: entry, output: { format: 'iife' } } },
-  })) as Rollup.RollupOutput;
-  const chunk = result.output.find((file) => file.type === 'chunk' && file.isEntry);
-  assert.ok(chunk && chunk.type === 'chunk', 'the gallery bundle has no entry chunk');
-  return chunk.code;
-}
-
 interface GallerySheet {
   title: string;
   png: string;
@@ -46,7 +24,7 @@ declare global {
  * build/browser-shots/ for a look.
  */
 export default async function artGallery({ page, pageErrors }: BrowserTestContext): Promise<void> {
-  const script = await galleryScript();
+  const script = await pageScript([gallery]);
   await page.goto('about:blank');
   await page.addScriptTag({ content: script });
   const sheets = await page.evaluate(() => window.bakeGallery());
