@@ -1,7 +1,14 @@
 // Plain records held by the world's lists. They are mutable values owned by
 // the world, read by the views, and written into snapshots with the world
-// JSON codec, so every field is data a JSON round trip keeps. Optional fields
-// stay absent until a step first writes them.
+// JSON codec, so every field is data a JSON round trip keeps.
+//
+// This file holds what every record has from the start. A concern that
+// writes more adds its fields in its own file by merging into the interface
+// (`declare module '<path>/records' { interface Person { ... } }`), and its
+// person states and actions by merging into `PersonStates` and
+// `PersonActions`; a person's optional field is also registered unset with
+// `laterPersonFields` (core/people.ts), so every person keeps one layout.
+// Optional fields stay undefined until a step first writes them.
 
 import type { Look } from '../shared';
 
@@ -23,6 +30,32 @@ export type PersonKind =
   | 'sweeper'
   | 'electric';
 
+/**
+ * The behaviour states a person can be in, by name; the values say nothing.
+ * The concern that owns a state adds it here beside the step it registers
+ * (streetLife/personStates.ts).
+ */
+export interface PersonStates {
+  /** On the way along the street. */
+  walking: true;
+  /** Leaving the world; the step's clean-up removes it. */
+  gone: true;
+  /** An extra that a scene moves; the people step leaves it be. */
+  npc: true;
+}
+
+export type PersonState = keyof PersonStates;
+
+/** Idle actions a person shows, by name; a concern adds the ones it sets. */
+export interface PersonActions {
+  chat: true;
+  phone: true;
+  rest: true;
+  sit: true;
+}
+
+export type PersonAction = keyof PersonActions;
+
 export type Body = 'adult' | 'kid' | 'elder';
 
 export interface WalkPoint {
@@ -30,77 +63,16 @@ export interface WalkPoint {
   y: number;
 }
 
-/**
- * A walker's sidewalk route. Routes come back from snapshots, so every field
- * beyond the goal and the waypoints may be missing and then reads as unset.
- */
-export interface WalkRoute {
-  /** The goal it was planned for. */
-  tx: number;
-  ty: number;
-  /** Waypoints still ahead. */
-  pts: WalkPoint[];
-  /** Elapsed time of the plan. */
-  at?: number;
-  /** Position and time of the last headway mark. */
-  last?: WalkPoint;
-  lastAt?: number;
-  /** How often the walker was found stuck on the way to this goal. */
-  stuck?: number;
-  /** A point beside the goal to head for instead. */
-  alt?: WalkPoint | null;
-  /** Elapsed time until which the walker stands. */
-  waitUntil?: number | null;
-  /** Headway since the stuck count last rose. */
-  gain?: number;
-  [extra: string]: unknown;
-}
-
-/** A goal an animal's instinct picks: where to go, what to do there, what to say. */
-export interface AnimalGoal {
-  x: number;
-  y: number;
-  act: string;
-  run?: boolean;
-  say?: string;
-  /** Which instinct chose it. */
-  why: string;
-}
-
-export interface Reaction {
-  kind: string;
-  t: number;
-  t0: number;
-  x?: number;
-  [extra: string]: unknown;
-}
-
-export interface ScenePose {
-  pose?: string;
-  mood?: string;
-  hold?: string;
-  reach?: WalkPoint;
-  look?: WalkPoint;
-}
-
 /** Values a speaker passes into a line's blanks: {s} a shop, {d} a dish, {a} an amount or a time. */
 export type LineVars = Record<string, string | number>;
-
-/** A line queued to be said later; `to` is a person id, −1 for the hero, or null for nobody. */
-export interface QueuedLine {
-  at: number;
-  key: string;
-  to: number | null;
-  vars?: LineVars;
-}
 
 export interface Person {
   id: number;
   name: string;
-  kind: PersonKind | string;
+  kind: PersonKind;
   defId: string | null;
   look: Look;
-  state: string;
+  state: PersonState;
   x: number;
   y: number;
   dir: -1 | 1;
@@ -132,64 +104,8 @@ export interface Person {
   complained: boolean;
   vendor: 'ganh' | 'vechai' | 'banhmi' | 'kem' | null;
   breed: string | null;
-  action: string | null;
+  action: PersonAction | null;
   roam: number;
-
-  // Each optional field is also listed, unset, in every new person (core/people.ts).
-  rid?: number;
-  female?: boolean;
-  uniform?: 'cop' | 'csgt' | 'militia';
-  pal?: number;
-  react?: Reaction;
-  cast?: string;
-  scene?: ScenePose;
-  route?: WalkRoute | null;
-  idleT?: number;
-  /** x and y of the point it has stood still at. */
-  idleAt?: number;
-  idleY?: number;
-  jitter?: number;
-  jitX?: number;
-  jitDir?: number;
-  approach?: boolean;
-  /** Has reached the spot its current state works at (a counter, the hero, a vendor ...). */
-  onSpot?: boolean;
-  standSpot?: number;
-  sayKey?: string;
-  /** The text whose bubble time was last granted. */
-  saySeen?: string;
-  sayQueue?: QueuedLine[];
-  eyed?: number[];
-  metAt?: number;
-  fume?: 1 | 2;
-  bulk?: number;
-  reward?: number;
-  prize?: string;
-  neighborKey?: string;
-  bill?: number;
-  dash?: number;
-  bolt?: { t: number; x: number; dir: number };
-  brainT?: number;
-  brainCool?: number;
-  lastSeen?: number;
-  stillT?: number;
-  binId?: number;
-  binAt?: number;
-  kf?: number;
-  kfCool?: number;
-  bornHour?: number;
-  pillion?: boolean;
-  mover?: string;
-  moverAt?: number;
-  /** An animal's current seat (a step the animal sits on). */
-  seat?: unknown;
-  /** An animal's wandering goal. */
-  goal?: number;
-  /** The goal its instinct gave it (animals). */
-  aim?: AnimalGoal | null;
-  /** Seconds at its post (traffic officer). */
-  postT?: number;
-  [later: string]: unknown;
 }
 
 export interface Vehicle {
@@ -208,82 +124,6 @@ export interface Vehicle {
   blink: boolean;
   model: string;
   color: number;
-
-  halt?: number;
-  yard?: { mode: 'in' | 'out'; t: number; lotY: number };
-  homeYard?: boolean;
-  siren?: boolean;
-  crash?: unknown;
-  scripted?: boolean;
-  yielding?: boolean;
-  hurry?: number;
-  lat?: number;
-  fender?: unknown;
-  pedWait?: number;
-  stuckT?: number;
-  dwell?: number;
-  /** Passengers still to get off the bus, those already off, and the seconds to the next. */
-  alight?: number;
-  alighted?: number;
-  alightT?: number;
-  pillion?: number;
-  cargo?: number;
-  [later: string]: unknown;
-}
-
-export interface Station {
-  dishId: string | null;
-  forCustomer: number | null;
-  work: unknown;
-}
-
-export interface SetupBill {
-  price: number;
-  back: number;
-  text: string;
-  old?: string;
-  stockQty?: number;
-  stockCost?: number;
-  paid?: boolean;
-}
-
-export interface SetupJob {
-  phase: string;
-  t: number;
-  truck: number | null;
-  porters: number[];
-  cover: number;
-  cx: number;
-  cy: number;
-  up?: { to: number };
-  age?: number;
-  forced?: boolean;
-  crewDone?: boolean;
-  bill?: SetupBill;
-}
-
-export interface Slot {
-  index: number;
-  x: number;
-  stallId: string | null;
-  tier: number;
-  cost: number;
-  station: Station;
-  staff: number;
-  stock: number;
-  tablesOut: number;
-  revenue: number;
-
-  setup?: SetupJob | null;
-  paused?: boolean;
-  packed?: boolean;
-  tableWait?: number;
-  stowT?: number;
-  extraTables?: number;
-  standee?: boolean;
-  lightbox?: boolean;
-  seizedUntil?: number;
-  standeeSeizedUntil?: number;
 }
 
 export interface ServeStepRun {
@@ -298,8 +138,29 @@ export interface WorkSeq {
   t: number;
 }
 
+export interface Station {
+  dishId: string | null;
+  forCustomer: number | null;
+  /** The dish being made for that customer. */
+  work: WorkSeq | null;
+}
+
+export interface Slot {
+  index: number;
+  x: number;
+  stallId: string | null;
+  tier: number;
+  cost: number;
+  station: Station;
+  staff: number;
+  stock: number;
+  tablesOut: number;
+  revenue: number;
+}
+
+/** What the hero or a worker is about: where it goes and what it does there. */
 export interface HeroTask {
-  kind: string;
+  kind: TaskKind;
   slot?: number;
   goodsId?: string;
   personId?: number;
@@ -308,39 +169,35 @@ export interface HeroTask {
   away?: boolean;
 }
 
-export interface TableJob {
-  slot: number;
-  out: boolean;
-  stage: number;
-  t: number;
+/** The kinds of task, by name; a concern adds the ones it gives. */
+export interface TaskKinds {
+  sell: true;
+  receive: true;
 }
+
+export type TaskKind = keyof TaskKinds;
+
+/** Poses of the hero and the staff, by name; a concern adds the ones it sets. */
+export interface Poses {
+  idle: true;
+  walk: true;
+  work: true;
+}
+
+export type Pose = keyof Poses;
 
 export interface Hero {
   x: number;
   y: number;
   dir: -1 | 1;
-  pose: string;
+  pose: Pose;
   task: HeroTask | null;
   work: WorkSeq | null;
   atSlot: number | null;
   say: string | null;
   sayTimer: number;
-  sayKey?: string;
-  /** The text whose bubble time was last granted. */
-  saySeen?: string;
   timer: number;
   carried: Map<string, number>;
-
-  tableJob?: TableJob | null;
-  carry?: unknown;
-  chore?: unknown;
-  choreX?: number;
-  broom?: unknown;
-  brk?: unknown;
-  snack?: unknown;
-  stumble?: unknown;
-  fun?: unknown;
-  [later: string]: unknown;
 }
 
 export type Shift = 'off' | 'arriving' | 'working' | 'cleaning' | 'goodbye' | 'leaving';
@@ -353,7 +210,7 @@ export interface Worker {
   x: number;
   y: number;
   dir: -1 | 1;
-  pose: string;
+  pose: Pose;
   task: HeroTask | null;
   work: WorkSeq | null;
   servingId: number | null;
@@ -365,19 +222,6 @@ export interface Worker {
   tired: number;
   shift: Shift;
   shiftTimer: number;
-
-  earned?: number;
-  say?: string | null;
-  sayTimer?: number;
-  chore?: unknown;
-  brk?: unknown;
-  errand?: unknown;
-  tableJob?: TableJob | null;
-  carryTable?: unknown;
-  fun?: unknown;
-  stumble?: unknown;
-  panic?: { x: number; y: number; t: number };
-  [later: string]: unknown;
 }
 
 export interface SlotDayStats {
@@ -418,7 +262,8 @@ export interface DayStats {
   wages: number;
   rewards: number;
   staffPay?: StaffPayLine[];
-  social?: number;
+  /** Social money by cause (guests, save, gift, loan, rent), in k to one decimal. */
+  social?: Record<string, number>;
 }
 
 export interface ShopProfitCell {

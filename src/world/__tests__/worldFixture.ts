@@ -1,6 +1,6 @@
 // Small helpers for tests that drive a world.
 
-import { Sim, type Person } from '../index';
+import { Sim, type Person, type PersonKind } from '../index';
 
 export const STEP = 1 / 60;
 
@@ -27,7 +27,7 @@ export function worldAt(h: number, seed?: number): Sim {
 export const plainLook = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };
 
 /** A person of the kind on the sidewalk at x 700, with the fields a test sets. */
-export function putPerson(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
+export function putPerson(sim: Sim, kind: PersonKind, over: Partial<Person> = {}): Person {
   const p = sim.newPerson(kind, null, plainLook, 700, sim.config.walkY, 1);
   Object.assign(p, over);
   sim.people.push(p);

@@ -4,7 +4,46 @@
 
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
-import type { AnimalGoal, Person } from '../records';
+import type { Person, PersonAction, WalkPoint } from '../records';
+import { laterPersonFields } from '../core/people';
+
+/** A goal an animal's instinct picks: where to go, what to do there, what to say. */
+export interface AnimalGoal {
+  x: number;
+  y: number;
+  act: PersonAction;
+  run?: boolean;
+  say?: string;
+  /** Which instinct chose it. */
+  why: string;
+}
+
+declare module '../records' {
+  interface Person {
+    /** Runs instead of walking. */
+    dash?: boolean;
+    /** A flight: seconds left, where to, and the heading after. */
+    bolt?: { t: number; x: number; dir: number };
+    /** Seconds the instinct's goal is kept, and the seconds the brain then rests. */
+    brainT?: number;
+    brainCool?: number;
+    lastSeen?: number;
+    stillT?: number;
+    /** The step it sits on. */
+    seat?: WalkPoint | null;
+    /** The x it wanders toward. */
+    goal?: number;
+    /** The goal its instinct gave it. */
+    aim?: AnimalGoal | null;
+  }
+  interface PersonActions {
+    lie: true;
+    sniff: true;
+    scratch: true;
+  }
+}
+
+laterPersonFields('dash', 'bolt', 'brainT', 'brainCool', 'lastSeen', 'stillT', 'seat', 'goal', 'aim');
 
 declare module '../Sim' {
   interface Sim {
@@ -109,7 +148,7 @@ function followAim(sim: Sim, a: Person, aim: AnimalGoal, dt: number): void {
 function drawAct(sim: Sim, a: Person): void {
   const cat = a.species === 'cat';
   const r = sim.rand();
-  let act: string | null;
+  let act: PersonAction | null;
   if (r < 0.45) act = null;
   else if (r < 0.62) act = 'sniff';
   else if (r < (cat ? 0.8 : 0.78)) act = 'sit';

@@ -5,6 +5,13 @@ import { vehicleKinds } from '../../content';
 import type { Sim } from '../Sim';
 import type { Person, Vehicle } from '../records';
 
+declare module '../records' {
+  interface Vehicle {
+    /** Items a truck carries. */
+    cargo?: number;
+  }
+}
+
 export interface KerbRun {
   kind: string;
   /** Entry x, off screen to the right. */

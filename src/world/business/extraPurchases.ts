@@ -7,6 +7,16 @@ import type { Slot } from '../records';
 import { stallOf } from './stallNames';
 import { extrasTexts, lotTexts } from './texts';
 
+declare module '../records' {
+  interface Slot {
+    /** Tables bought beyond the tier's own. */
+    extraTables?: number;
+    /** The sign board and the light box bought for the lot. */
+    standee?: boolean;
+    lightbox?: boolean;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
     buyTable(slotIndex: number): string | null;

@@ -7,6 +7,13 @@ import { simMethods } from '../extendSim';
 import { STREET_BLOCKS } from '../houses/houses';
 import type { Slot } from '../records';
 
+declare module '../records' {
+  interface Slot {
+    /** Selling stopped on the lot. */
+    paused?: boolean;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
     slotX(index: number): number;

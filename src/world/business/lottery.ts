@@ -6,6 +6,17 @@ import { roundHalfUp } from '../../shared';
 import { goodsCatalog } from '../../content';
 import { simFields, simMethods } from '../extendSim';
 import { lotteryTexts } from './texts';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** A winner's payout (k) and the name of the prize. */
+    reward?: number;
+    prize?: string;
+  }
+}
+
+laterPersonFields('reward', 'prize');
 
 export interface Winner {
   /** k the stand receives when the winner cashes the ticket. */

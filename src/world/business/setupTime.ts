@@ -4,7 +4,8 @@
 import { secsText } from '../../shared';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
-import type { SetupJob, Slot } from '../records';
+import type { Slot } from '../records';
+import type { SetupJob } from './stallBuild';
 import { buildsOnSpot, HANDOVER_PHASES } from './staff';
 import { lotTexts } from './texts';
 

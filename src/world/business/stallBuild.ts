@@ -7,9 +7,41 @@ import { stallCatalog, tierDef } from '../../content';
 import type { StallDef } from '../../content';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
-import type { SetupJob } from '../records';
 import { shortOrName, stallOf } from './stallNames';
 import { lotTexts } from './texts';
+
+/** What a stall's setup costs, paid when the lot is handed over. */
+export interface SetupBill {
+  price: number;
+  back: number;
+  text: string;
+  old?: string;
+  stockQty?: number;
+  stockCost?: number;
+  paid?: boolean;
+}
+
+/** A build or upgrade in progress on a lot: its phase, the truck and porters, the covered stall's place. */
+export interface SetupJob {
+  phase: string;
+  t: number;
+  truck: number | null;
+  porters: number[];
+  cover: number;
+  cx: number;
+  cy: number;
+  up?: { to: number };
+  age?: number;
+  forced?: boolean;
+  crewDone?: boolean;
+  bill?: SetupBill;
+}
+
+declare module '../records' {
+  interface Slot {
+    setup?: SetupJob | null;
+  }
+}
 
 export interface BuildOption {
   def: StallDef;

@@ -3,7 +3,7 @@
 import { givenNameFor, trafficPoliceLook } from '../../shared';
 import type { CustomerKind } from '../../content';
 import { simMethods } from '../extendSim';
-import type { Look, Person } from '../records';
+import type { Look, Person, PersonKind } from '../records';
 
 /** What a person is before it takes an identity: a vendor, an animal, a child. */
 export type PersonTraits = Partial<Pick<Person, 'vendor' | 'species' | 'breed' | 'body'>>;
@@ -11,7 +11,7 @@ export type PersonTraits = Partial<Pick<Person, 'vendor' | 'species' | 'breed' |
 declare module '../Sim' {
   interface Sim {
     newPerson(
-      kind: string,
+      kind: PersonKind,
       def: CustomerKind | null,
       look: Look,
       x: number,
@@ -23,70 +23,36 @@ declare module '../Sim' {
 }
 
 /** Kinds whose people borrow a resident's identity. */
-const civilians = new Set(['passer', 'resident', 'stall', 'goods', 'visitor', 'atm', 'bus']);
+const civilians: ReadonlySet<PersonKind> = new Set(['passer', 'resident', 'stall', 'goods', 'visitor', 'atm', 'bus']);
 /** Kinds bound to a resident of the same occupation. */
-const trades = new Set(['sweeper', 'electric', 'supplier']);
+const trades: ReadonlySet<PersonKind> = new Set(['sweeper', 'electric', 'supplier']);
 /** Without a customer kind a person waits this long. */
 const DEFAULT_PATIENCE = 30;
+
+/** The optional fields of a person: those a concern adds for its own steps. */
+export type LaterPersonField = {
+  [K in keyof Person]-?: undefined extends Person[K] ? K : never;
+}[keyof Person];
 
 /**
  * Every field a person may come to hold later, unset. Each new person starts
  * with all of them, so that all people share one layout and the engine's
  * property caches stay small; a field is cleared by setting it to undefined,
- * never by deleting it. A new optional field of `Person` belongs here too.
+ * never by deleting it.
  */
-const LATER_FIELDS: Partial<Person> = Object.freeze({
-  rid: undefined,
-  female: undefined,
-  uniform: undefined,
-  pal: undefined,
-  react: undefined,
-  cast: undefined,
-  scene: undefined,
-  route: undefined,
-  idleT: undefined,
-  idleAt: undefined,
-  idleY: undefined,
-  jitter: undefined,
-  jitX: undefined,
-  jitDir: undefined,
-  approach: undefined,
-  onSpot: undefined,
-  standSpot: undefined,
-  sayKey: undefined,
-  saySeen: undefined,
-  sayQueue: undefined,
-  eyed: undefined,
-  metAt: undefined,
-  fume: undefined,
-  bulk: undefined,
-  reward: undefined,
-  prize: undefined,
-  neighborKey: undefined,
-  bill: undefined,
-  dash: undefined,
-  bolt: undefined,
-  brainT: undefined,
-  brainCool: undefined,
-  lastSeen: undefined,
-  stillT: undefined,
-  binId: undefined,
-  binAt: undefined,
-  kf: undefined,
-  kfCool: undefined,
-  bornHour: undefined,
-  pillion: undefined,
-  mover: undefined,
-  moverAt: undefined,
-  seat: undefined,
-  goal: undefined,
-  aim: undefined,
-  postT: undefined,
-});
+const laterFields: Partial<Person> = {};
+
+/** Registers optional person fields of a concern, which every new person then starts with, unset. */
+export function laterPersonFields(...fields: LaterPersonField[]): void {
+  for (const field of fields) {
+    if (field in laterFields) throw new Error(`person field registered twice: ${field}`);
+    laterFields[field] = undefined;
+  }
+}
 
 simMethods({
   newPerson(
-    kind: string,
+    kind: PersonKind,
     def: CustomerKind | null,
     look: Look,
     x: number,
@@ -137,7 +103,7 @@ simMethods({
       breed: null,
       action: null,
       roam: 0,
-      ...LATER_FIELDS,
+      ...laterFields,
       ...traits,
     };
     if (civilians.has(kind) && !person.species && !person.vendor) this.assignResident(person);

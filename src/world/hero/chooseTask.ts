@@ -11,6 +11,17 @@ import type { Sim } from '../Sim';
 import type { HeroTask, Person, Slot } from '../records';
 import { heroTexts } from './texts';
 
+declare module '../records' {
+  interface TaskKinds {
+    refill: true;
+    stall: true;
+    table: true;
+    home: true;
+    call: true;
+    trip: true;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
     /** The most urgent task for the hero now, or null for none. */

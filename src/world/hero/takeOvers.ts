@@ -44,7 +44,7 @@ export function heroTakenOver(sim: Sim, dt: number): boolean {
     return true;
   }
   const crash = sim.crash;
-  if (sim.liquidation || (crash && !CRASH_OPENING.has(crash.phase) && crash.duty !== 'hauling')) {
+  if (sim.liquidation || (crash && !CRASH_OPENING.has(crash.phase) && crash.duty?.step !== 'haul')) {
     dropEverything(sim, true);
     return true;
   }

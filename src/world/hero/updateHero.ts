@@ -11,6 +11,14 @@ import { doTask } from './doTask';
 import { taskPerson } from './taskSpots';
 import { heroSpeech, heroTakenOver } from './takeOvers';
 
+declare module '../records' {
+  interface Poses {
+    sit: true;
+    phone: true;
+    receive: true;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
     updateHero(dt: number): void;

@@ -12,6 +12,12 @@ import { registerStates } from '../streetLife/personStates';
 import { inView } from '../core/view';
 import { withinHours } from '../core/withinHours';
 
+declare module '../records' {
+  interface PersonStates {
+    shopping: true;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
     spawnShopper(): void;

@@ -9,6 +9,27 @@ import type { Person, Slot } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { pick } from '../core/pick';
 import { streetTexts } from '../streetLife/streetTexts';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** Index of its place at a counter. */
+    standSpot?: number;
+    /** How cross a waiting customer has grown: 1 impatient, 2 fuming. */
+    fume?: 1 | 2;
+  }
+  interface PersonStates {
+    toStall: true;
+    ordered: true;
+    waving: true;
+    dining: true;
+    served: true;
+    buying: true;
+    delivering: true;
+  }
+}
+
+laterPersonFields('standSpot', 'fume');
 
 const SHOP_PLACES = [-150, 150, -60, 60, -240, 240];
 const STALL_PLACES = [-110, 110, -190, 190, 40, -40];

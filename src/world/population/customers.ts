@@ -7,6 +7,16 @@ import type { Sim } from '../Sim';
 import type { Person, Slot } from '../records';
 import { shapeOf } from '../traffic';
 import { buyerPlace } from './buyerPlaces';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** The tickets a wholesaler takes. */
+    bulk?: number;
+  }
+}
+
+laterPersonFields('bulk');
 
 declare module '../Sim' {
   interface Sim {

@@ -6,6 +6,16 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, Slot } from '../records';
 import { buyerPlace } from './buyerPlaces';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** Lots already considered as a shop; −1 for the ticket stand. */
+    eyed?: number[];
+  }
+}
+
+laterPersonFields('eyed');
 
 declare module '../Sim' {
   interface Sim {

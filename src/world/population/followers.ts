@@ -7,6 +7,16 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Look, Person } from '../records';
 import { pick } from '../core/pick';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** The person it walks with as a companion. */
+    pal?: number;
+  }
+}
+
+laterPersonFields('pal');
 
 export type FollowerKind = 'kid' | 'dog' | 'pal';
 

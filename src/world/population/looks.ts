@@ -8,6 +8,16 @@ import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
 import type { Look, Person } from '../records';
 import { shapeOf } from '../traffic';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** An off-duty officer's or militia member's uniform. */
+    uniform?: 'cop' | 'csgt' | 'militia';
+  }
+}
+
+laterPersonFields('uniform');
 
 declare module '../Sim' {
   interface Sim {

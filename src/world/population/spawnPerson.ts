@@ -6,7 +6,7 @@ import { vehicleKinds } from '../../content';
 import type { CustomerKind, Resident } from '../../content';
 import { simMethods } from '../extendSim';
 import { Sim } from '../Sim';
-import type { Look, Person, Vehicle } from '../records';
+import type { Look, Person, PersonKind, Vehicle } from '../records';
 import { inView } from '../core/view';
 import { pick } from '../core/pick';
 import { shapeOf, zebraCentre } from '../traffic';
@@ -15,7 +15,7 @@ import { isChild } from './looks';
 declare module '../Sim' {
   interface Sim {
     spawnPerson(
-      kind: string,
+      kind: PersonKind,
       def: CustomerKind | null,
       look: Look,
       vehicleKind: string,
@@ -114,7 +114,7 @@ function company(sim: Sim, p: Person, def: CustomerKind | null): void {
 
 simMethods({
   spawnPerson(
-    kind: string,
+    kind: PersonKind,
     def: CustomerKind | null,
     look: Look,
     vehicleKind: string,

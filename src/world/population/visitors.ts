@@ -7,6 +7,16 @@ import type { Sim } from '../Sim';
 import type { Slot } from '../records';
 import { buyerPlace } from './buyerPlaces';
 import { pick } from '../core/pick';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** House key of a neighbour shopkeeper who is out to buy. */
+    neighborKey?: string;
+  }
+}
+
+laterPersonFields('neighborKey');
 
 declare module '../Sim' {
   interface Sim {

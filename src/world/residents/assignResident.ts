@@ -7,6 +7,17 @@ import { simMethods } from '../extendSim';
 import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** The resident whose identity the person has taken. */
+    rid?: number;
+    female?: boolean;
+  }
+}
+
+laterPersonFields('rid', 'female');
 
 declare module '../Sim' {
   interface Sim {

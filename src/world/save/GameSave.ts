@@ -3,6 +3,12 @@
 
 import type { Books, JournalEntry } from '../business/books';
 import type { ResidentMemory } from '../records';
+import type { Sim } from '../Sim';
+import type { Cutscene } from '../social/cutscenes';
+import type { DealsState } from '../social/deals';
+import type { AngelState } from '../social/investor';
+import type { SocialState } from '../social/relationships';
+import type { StoryState } from '../social/story';
 
 /** One lot as a save keeps it. */
 export interface SavedSlot {
@@ -45,34 +51,34 @@ export interface GameSave {
   stallsOpened: string[];
   slots: SavedSlot[];
   goodsStaff: Record<string, number>;
-  pending: unknown[];
+  pending: Sim['pending'];
   storiesSeen: string[];
-  lottery: { dry: number; winners: unknown[] };
+  lottery: { dry: number; winners: Sim['lottery']['winners'] };
   autoSupply: boolean;
   supplyFill: number;
   /** The last 150 journal entries. */
   ledger: JournalEntry[];
   books: Books;
-  investor: unknown;
-  angel: { nextDay: number; skips: number; deals: number; sent: string[]; rot: number; pending: unknown };
+  investor: Sim['investor'];
+  angel: Omit<AngelState, 'at' | 'pendT'>;
   /** The trimmed town memory. */
   town: SavedTown;
-  social: unknown;
-  taxes: unknown;
-  leases: unknown;
-  papers: unknown[];
-  bulk: unknown;
+  social: SocialState;
+  taxes: Sim['taxes'];
+  leases: Sim['leases'];
+  papers: Sim['papers'];
+  bulk: Sim['bulk'];
   /** World JSON of the persisted world fields present on the world. */
   persist: string;
-  inspect: unknown;
-  takeover: unknown;
+  inspect: Sim['inspect'];
+  takeover: Sim['takeover'];
   attpDone: boolean;
-  owes: unknown[];
-  staffRids: Record<string, unknown>;
-  cutscene?: unknown;
-  prologue: unknown;
-  deals: { done: number; next: number; clues: unknown; focus: unknown; request: unknown };
-  story: unknown;
+  owes: Sim['owes'];
+  staffRids: Sim['staffRids'];
+  cutscene?: Cutscene;
+  prologue: Sim['prologue'];
+  deals: DealsState;
+  story: StoryState;
   agentDebt: number;
   supplyDebt: number;
   debtDay: number | null;
@@ -89,7 +95,7 @@ export interface WorldSnapshot {
   clock: number;
   /** Milliseconds of the save pass that wrote it. */
   at: number;
-  /** The scene's camera state. */
+  /** The scene's camera state, which the world keeps without reading it. */
   cam?: unknown;
   world: WorldRecord;
 }

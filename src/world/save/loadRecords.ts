@@ -37,7 +37,7 @@ export function loadRecords(sim: Sim, s: SavedRecord): void {
   if (isRecord(s.town)) townMemory(sim, s.town);
   sim.social = overlay(newSocialState(), s.social);
   sim.deals = overlay({ done: -1, next: 0, clues: {}, focus: '', request: null }, s.deals);
-  sim.prologue = isRecord(s.prologue) ? { ...s.prologue, collapsed: false } : null;
+  sim.prologue = isRecord(s.prologue) ? ({ ...s.prologue, collapsed: false } as Sim['prologue']) : null;
   const cutscene = s.cutscene;
   sim.cutscene = isRecord(cutscene) && Array.isArray(cutscene.lines) ? ({ ...cutscene, t: 0 } as Sim['cutscene']) : null;
   const papers = listOr<Paper>(s.papers, []);

@@ -1,14 +1,56 @@
 // Cut-scenes the world plays; finishing one comes with the social life.
 
 import { simFields, simMethods } from '../extendSim';
+import type { Look } from '../records';
+import type { Witness } from './secrets';
+
+/** A cast member of a cut-scene; the hero's entry carries `hero`. */
+export interface CutsceneActor {
+  /** Null for a missing resident and for the hero. */
+  rid: number | null;
+  name: string;
+  look: Look;
+  hero?: boolean;
+}
+
+export interface CutsceneLine {
+  /** Index into the actors. */
+  who: number;
+  text: string;
+  /** Seconds from the start. */
+  at: number;
+  pose: string;
+}
+
+/** A decision offered at the end of a cut-scene. */
+export interface CutsceneChoice {
+  id: string;
+  label: string;
+  detail: string;
+  cost: number;
+  value: string;
+}
 
 export interface Cutscene {
-  t: number;
-  dur: number;
-  lines: unknown[];
-  sid?: string;
+  /** This showing: secret id, clue or action id, day and minute; the player rebuilds its stage when it changes. */
   key?: string;
-  clue?: unknown;
+  /** The secret, or "bankrupt". */
+  sid?: string;
+  clue?: string;
+  action?: string;
+  /** The backdrop: back, night, cafe, home, market, temple, bedroom, park, office; anything else is the street. */
+  place?: string;
+  night?: boolean;
+  actors?: CutsceneActor[];
+  lines: CutsceneLine[];
+  /** Seconds of the scripted part. */
+  dur: number;
+  /** Seconds the world has kept it. */
+  t: number;
+  /** The relative who tells the clue. */
+  kin?: number;
+  witness?: Witness;
+  choice?: CutsceneChoice[];
 }
 
 declare module '../Sim' {

@@ -12,18 +12,26 @@ export interface AngelState {
   deals: number;
   sent: string[];
   rot: number;
-  pending: unknown;
+  /** A package not yet paid. */
+  pending: { amount: number; name: string } | null;
   pendT: number;
 }
 
 export interface AngelVisit {
   personId: number;
-  phase: 'coming' | 'handshake' | 'give' | 'talk' | 'offer' | 'away' | 'leaving';
+  phase: 'arrive' | 'coming' | 'call' | 'talk' | 'offer' | 'away' | 'handshake' | 'give' | 'leaving';
   t: number;
+  age?: number;
+  /** The package offered. */
+  pkg?: string;
   ctx?: string;
+  sub?: string;
   url?: string;
   meetX: number;
   meetY: number;
+  /** A car arrival's car and driver. */
+  car?: number;
+  driver?: number;
 }
 
 declare module '../Sim' {

@@ -15,8 +15,9 @@ export interface Kinship {
 
 declare module '../Sim' {
   interface Sim {
-    baseKinCache: unknown;
-    kinCache: unknown;
+    /** The residents' kinship, and the same with the story overrides; rebuilt on demand. */
+    baseKinCache: Kinship | null;
+    kinCache: Kinship | null;
     readonly kin: Kinship;
     /** The residents of the same household and the close kin. */
     familyOf(id: number): Resident[];

@@ -2,10 +2,41 @@
 
 import { simFields, simMethods } from '../extendSim';
 
+/** An accepted offer's effect: its value, through day `until`; `done` the day a group's customers came. */
+export interface OfferEffect {
+  until: number;
+  v: number;
+  done?: number;
+}
+
+export interface OffersState {
+  /** The hour today's visit is due, −1 for none. */
+  at: number;
+  /** Today's offer. */
+  id: string;
+  /** Offers accepted. */
+  deals: number;
+  /** The first day each offer may come again. */
+  next: Record<string, number>;
+  fx: Record<string, OfferEffect>;
+}
+
+export interface OfferVisit {
+  id: string;
+  rid: number;
+  personId: number;
+  phase: 'coming' | 'call' | 'talk' | 'offer' | 'handshake' | 'give' | 'leaving';
+  t: number;
+  age: number;
+  meetX: number;
+  meetY: number;
+  exitX: number;
+}
+
 declare module '../Sim' {
   interface Sim {
-    offers: { at: number; id: string; deals: number; next: Record<string, unknown>; fx: Record<string, unknown> };
-    offerVisit: { personId: number; phase: string; t: number } | null;
+    offers: OffersState;
+    offerVisit: OfferVisit | null;
     offerCard: boolean;
     offerT: number;
     updateOffers(dt: number): void;

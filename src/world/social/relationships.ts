@@ -4,10 +4,20 @@
 import { simFields, simMethods } from '../extendSim';
 import type { Person } from '../records';
 
+export type ContactKind = 'buy' | 'talk' | 'help' | 'favor' | 'intro' | 'secret' | 'hurt';
+
 export interface Relation {
   /** Score. */
   t: number;
-  [more: string]: unknown;
+  /** Contacts by kind; `hurt` counts the hurts. */
+  k: Partial<Record<ContactKind, number>>;
+  /** The day the record was made, and of the last gain. */
+  first: number;
+  last: number;
+  /** Who introduced this person. */
+  by?: number;
+  /** Things known about the person, at most 8. */
+  notes?: string[];
 }
 
 export interface SocialState {
@@ -16,6 +26,8 @@ export interface SocialState {
   known: Record<string, string>;
   open?: Record<number, number>;
   seen?: Record<number, number>;
+  /** Hidden ties of the circles that came to light, by index. */
+  ties?: number[];
 }
 
 export interface RelationshipBook {

@@ -3,6 +3,7 @@
 
 import { simFields, simMethods } from '../extendSim';
 import type { Person } from '../records';
+import { laterPersonFields } from '../core/people';
 
 const busyStates = new Set(['riding', 'dining', 'shopping', 'entering', 'exiting']);
 
@@ -13,21 +14,108 @@ export interface StreetRumour {
   told: number;
 }
 
+export type ReactionKind =
+  | 'yield'
+  | 'kid'
+  | 'gather'
+  | 'watch'
+  | 'live'
+  | 'call'
+  | 'stop'
+  | 'yell'
+  | 'hit'
+  | 'block'
+  | 'shelter'
+  | 'splash'
+  | 'meet'
+  | 'gust'
+  | 'pet'
+  | 'lost'
+  | 'flee';
+
+/** A person's running reaction: it looks at (x, y) for `t0` seconds, `t` of them left. */
+export interface Reaction {
+  kind: ReactionKind;
+  t: number;
+  t0: number;
+  x?: number;
+  y?: number;
+  /** Where it goes first. */
+  ax?: number;
+  ay?: number;
+  /** The variant of the kind. */
+  n?: number;
+  /** The other party. */
+  foe?: number | boolean;
+  /** Arrived and settled; told to break off. */
+  stay?: boolean;
+  fled?: boolean;
+  /** A phase or angle kept between steps. */
+  ang?: number;
+  /** A ball hit the head. */
+  head?: boolean;
+  /** The hotspot key of a gathering. */
+  hot?: string;
+  /** The work zone key of a yielding person. */
+  zone?: string;
+}
+
+export type HotspotKind = 'danger' | 'scandal' | 'odd' | 'fun';
+
+/** Something people gather round: a scene's spot, or a short flash (key "f" and a fresh id). */
+export interface Hotspot {
+  key: string;
+  x: number;
+  y: number;
+  kind: HotspotKind;
+  /** What people talk about (the line key "crowd." + topic). */
+  topic: string;
+  /** How strongly it draws people, 0..1. */
+  power: number;
+  /** A flash's expiry (elapsed seconds). */
+  until?: number;
+  /** People gathered round it (in `hotspotsNow`). */
+  watchers?: number;
+}
+
+/** A stretch of sidewalk kept clear for a crew ("tow", "liq", "inspect", "setup.<lot>"). */
+export interface WorkZone {
+  key: string;
+  x: number;
+  /** Half width. */
+  r: number;
+  /** The crew, who are not pushed out. */
+  cast: number[];
+  truck: number | null;
+}
+
+declare module '../records' {
+  interface Person {
+    react?: Reaction;
+  }
+  interface PersonStates {
+    gawking: true;
+  }
+}
+
+laterPersonFields('react');
+
 declare module '../Sim' {
   interface Sim {
     rumors: StreetRumour[];
-    prevSpots: Map<string, number>;
-    flashes: unknown[];
-    hotspotsNow: Array<{ kind: string; watchers: number; x: number }>;
+    /** The last hotspots' topics and watchers, by key. */
+    prevSpots: Map<string, { topic: string; watchers: number }>;
+    flashes: Hotspot[];
+    hotspotsNow: Array<Hotspot & { watchers: number }>;
     crowdT: number;
-    workZonesNow: Array<{ x: number; r: number; truck: number | null }>;
+    workZonesNow: WorkZone[];
     workT: number;
     /** Every 0.4 s: the work zones, and people moved out of them. */
     updateWorkZones(dt: number): void;
     /** Every 0.4 s: crowds gathering at hotspots, and rumours spreading. */
     updateCrowds(dt: number): void;
     /** Registers a short hotspot. */
-    flash(x: number, y: number, kind: string, topic: string, power: number, seconds: number): void;
+    flash(x: number, y: number, kind: HotspotKind, topic: string, power: number, seconds: number): void;
     /** Steps the person's running reaction; until the reactions get their steps, one simply runs out. */
     updateReact(person: Person, dt: number): void;
     /** The person is free to react: in no scene, uniform, reaction or vehicle, and not busy indoors or at a table. */
@@ -37,7 +125,7 @@ declare module '../Sim' {
 
 simFields(() => ({
   rumors: [],
-  prevSpots: new Map<string, number>(),
+  prevSpots: new Map<string, { topic: string; watchers: number }>(),
   flashes: [],
   hotspotsNow: [],
   crowdT: 0,

@@ -11,17 +11,44 @@ export interface GangState {
   todayAt: number;
 }
 
+/** The fight after the player called the police on the gang. */
+export interface GangFight {
+  phase: 'call' | 'fight' | 'police' | 'load' | 'leave';
+  t: number;
+  gang: number[];
+  /** A sweeper who helps. */
+  sweeper: number | null;
+  truck: number | null;
+  cops: number[];
+  /** The hero's x at the start. */
+  x: number;
+  boarded: number[];
+  /** The street has fled. */
+  fled: boolean;
+}
+
 export interface Incident {
   kind: 'extortion';
   amount: number;
   gangIds: number[];
 }
 
+declare module '../records' {
+  interface Hero {
+    /** Where the hero's fist lands in the gang fight. */
+    punch?: { x: number; y: number } | null;
+  }
+  interface Poses {
+    /** Fighting back. */
+    brawl: true;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
     gang: GangState;
     incident: Incident | null;
-    gangFight: unknown;
+    gangFight: GangFight | null;
     /** Clock time until which customers stay away after a scare. */
     scaredUntil: number;
     scheduleGang(): void;

@@ -5,6 +5,12 @@ import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
 
+declare module '../records' {
+  interface PersonStates {
+    demanding: true;
+  }
+}
+
 const FIRST_BESIDE = 90;
 const OTHERS_BESIDE = 150;
 const OTHERS_GAP = 60;

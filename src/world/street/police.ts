@@ -3,13 +3,58 @@
 // officer is sent.
 
 import { simFields, simMethods } from '../extendSim';
-import type { Person } from '../records';
+import type { Person, PersonState } from '../records';
+
+/** An officer enlisted by a scene: his state before, whether he rides the truck, and his own companions. */
+export interface PoliceDuty {
+  id: number;
+  prev: PersonState;
+  ride: boolean;
+  kin: number[];
+}
+
+export type CheckPhase = 'pull' | 'walk' | 'papers' | 'argue' | 'fine' | 'release' | 'call' | 'load' | 'haul';
+
+/** A roadside check of one rider by a traffic officer. */
+export interface RoadsideCheck {
+  phase: CheckPhase;
+  t: number;
+  cop: number;
+  rider: number;
+  veh: number;
+  /** The vehicle is a car. */
+  car: boolean;
+  outcome: 'ok' | 'fine' | 'impound';
+  /** Which reason the officer gives (line "csgt.reason0" .. "csgt.reason4"). */
+  reason: number;
+  truck: number | null;
+  /** The officer who loads. */
+  officer: number | null;
+  /** The rider's passenger, and the riders on the truck bed. */
+  kin: number[];
+  boarded: number[];
+}
+
+/** A two-wheeler loaded onto a police truck's bed. */
+export interface BedBike {
+  defId: string;
+  model: string;
+  color: number;
+}
+
+declare module '../records' {
+  interface Vehicle {
+    /** The two-wheelers loaded on a police truck. */
+    bed?: BedBike[];
+  }
+}
 
 declare module '../Sim' {
   interface Sim {
-    policeOut: unknown;
+    /** The truck that came out of the police yard. */
+    policeOut: number | null;
     /** A running roadside check. */
-    check: { veh: number; [more: string]: unknown } | null;
+    check: RoadsideCheck | null;
     checkCool: number;
     custody: Set<number>;
     orphanT: Map<number, number>;

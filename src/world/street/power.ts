@@ -3,10 +3,21 @@
 import { simFields, simMethods } from '../extendSim';
 import { registerStates } from '../streetLife/personStates';
 
+/** The power-line job at the pole at x. */
 export interface PowerJob {
-  outage: { x0: number; x1: number } | null;
+  x: number;
   truck: number | null;
-  [more: string]: unknown;
+  /** 0 until the truck has parked, then seconds since. */
+  t: number;
+  /** The line was tested. */
+  fixed: boolean;
+  /** The climber is back down. */
+  done: boolean;
+  step: 'cut' | 'pull' | 'splice' | 'test' | 'done';
+  /** The stretch without power while it is off. */
+  outage: { x0: number; x1: number } | null;
+  /** The repair time of the last spark. */
+  spark: number;
 }
 
 declare module '../Sim' {
@@ -30,6 +41,14 @@ simMethods({
 
 // The power job's people on the pole and at the guard post: their scenes move
 // them, the people step leaves them be.
+declare module '../records' {
+  interface PersonStates {
+    climbing: true;
+    repairing: true;
+    guarding: true;
+  }
+}
+
 registerStates({
   climbing: () => {},
   repairing: () => {},

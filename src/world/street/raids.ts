@@ -2,6 +2,7 @@
 // until then no raid is planned.
 
 import { simFields, simMethods } from '../extendSim';
+import { laterPersonFields } from '../core/people';
 
 export interface RaidPlan {
   day: number;
@@ -11,12 +12,37 @@ export interface RaidPlan {
 }
 
 export interface Raid {
-  phase: string;
+  phase: 'arrive' | 'inspect' | 'choice' | 'haul' | 'leave';
+  t: number;
+  truck: number | null;
+  crew: number[];
+  /** The fine (k). */
+  fine: number;
   /** Lots whose gear is being hauled away. */
   slots: number[];
-  truck: number | null;
-  [more: string]: unknown;
+  /** Neighbour shops whose goods were taken, and how many pieces. */
+  neighbors: Array<{ key: string; taken: number }>;
+  result?: 'fine' | 'refuse';
 }
+
+declare module '../records' {
+  interface Slot {
+    /** Packed away before a raid. */
+    packed?: boolean;
+    /** The day until which the raid keeps its tables, and its sign board. */
+    seizedUntil?: number;
+    standeeSeizedUntil?: number;
+  }
+  interface Person {
+    /** One of the raid's crew. */
+    raid?: boolean;
+  }
+  interface PersonActions {
+    photo: true;
+  }
+}
+
+laterPersonFields('raid');
 
 declare module '../Sim' {
   interface Sim {

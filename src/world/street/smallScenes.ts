@@ -6,17 +6,88 @@
 import { simFields, simMethods } from '../extendSim';
 import type { Person, Vehicle } from '../records';
 
+/** A falling air-conditioner unit: where it landed, whom it hit, and how the bystanders react. */
+export interface AcScene {
+  x: number;
+  y: number;
+  t: number;
+  victim: number | null;
+  crowd: Array<{ id: number; role: 'flee' | 'cower' | 'curse'; tx: number; at: number }>;
+}
+
+/** Two vehicles bumped: the front one (a) was hit by the one behind (b). */
+export interface Fender {
+  phase: 'hit' | 'argue' | 'deal' | 'csgt' | 'go';
+  t: number;
+  vA: number;
+  a: number;
+  vB: number;
+  b: number;
+  /** Bystanders; −1 is added once the officer has arrived. */
+  watch: number[];
+  /** The riders settle between themselves. */
+  agree: boolean;
+  csgt: number | null;
+}
+
+/** The illegal lottery seller's visit. */
+export interface Lode {
+  phase: 'come' | 'deal' | 'catch' | 'cop' | 'leave';
+  t: number;
+  buyer: number;
+  buyerRid: number;
+  /** 0 nothing, 1 a neighbour catches them, 2 the police. */
+  outcome: 0 | 1 | 2;
+  spy: number | null;
+  cop: number | null;
+  /** 1 once the catcher has arrived. */
+  exitX: number;
+}
+
+/** The neighbours' drinking party round (x, y). */
+export interface DrinkParty {
+  phase: 'come' | 'sit' | 'leave';
+  t: number;
+  ids: number[];
+  x: number;
+  y: number;
+  /** Cans dropped. */
+  trash: number;
+  /** The militiaman. */
+  cops: number | null;
+}
+
+/** Two stray dogs meeting at (x, y). */
+export interface DogPair {
+  a: number;
+  b: number;
+  x: number;
+  y: number;
+  t: number;
+  phase: 'come' | 'sniff' | 'stuck' | 'run';
+  /** The two onlookers. */
+  watch: number[];
+  splashed: boolean;
+}
+
+declare module '../records' {
+  interface Vehicle {
+    /** Part of a fender-bender. */
+    fender?: boolean;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
-    acScene: unknown;
+    acScene: AcScene | null;
     fenderTimer: number;
-    fender: unknown;
+    fender: Fender | null;
     lodeTimer: number;
-    lode: unknown;
+    lode: Lode | null;
     drinkDay: number;
-    drink: unknown;
+    drink: DrinkParty | null;
     dogPairTimer: number;
-    dogPair: unknown;
+    dogPair: DogPair | null;
     /** Person id → time a pet last grumbled at it. */
     petGrumpAt: Map<number, number>;
     kidPlayT: number;

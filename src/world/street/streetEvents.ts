@@ -3,13 +3,33 @@
 
 import { simFields, simMethods } from '../extendSim';
 
+export type StreetEventType = 'snatch' | 'stall' | 'lion' | 'wedding' | 'tiktok' | 'perk' | 'secret';
+
+/** The one scene in the shared event slot; each type uses the fields it names. */
 export interface StreetEvent {
-  type: string;
+  type: StreetEventType;
   phase: string;
+  /** Seconds in the phase. */
+  t: number;
+  x: number;
+  /** Everyone the event has claimed. */
+  cast: number[];
+  /** People the event made; they go when it ends. */
+  temp?: number[];
+  /** Bystanders drawn in. */
+  helpers: number[];
+  actor?: number;
+  victim?: number;
   veh?: number;
-  cast?: number[];
+  /** Snatch: the victim fell; the catcher; the victim thanked. */
+  fell?: boolean;
+  officer?: number;
+  thanked?: boolean;
+  /** Lion dance: the lion, and 1 while confetti falls. */
   lion?: { x: number; y: number; dir: number; jump: number };
-  [more: string]: unknown;
+  confetti?: number;
+  /** TikTok review: the lot. */
+  slot?: number;
 }
 
 declare module '../Sim' {

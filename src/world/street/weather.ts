@@ -3,6 +3,9 @@
 // (an ordinary day) and no tide comes.
 
 import { simFields, simMethods } from '../extendSim';
+import type { Look } from '../records';
+
+export type WeatherKind = 'nang' | 'rao' | 'dam' | 'giong' | 'lanh' | 'thuong';
 
 export interface Weather {
   /** How hard it rains now, 0..1. */
@@ -12,22 +15,50 @@ export interface Weather {
   flood: number;
   rainAt: number;
   rainEnd: number;
-  /** Today's kind: nang, rao, dam, giong, lanh or thuong. */
-  kind: string;
+  /** Today's kind: sunny, shower, long drizzle, thunderstorm, cool or ordinary. */
+  kind: WeatherKind;
   rainMax: number;
   wind: number;
+}
+
+/** The flood tide: the day of the next one, and the absolute hours (day × 24 + hour) of the current or coming one. */
+export interface Tide {
+  next: number;
+  start?: number;
+  end?: number;
+}
+
+/** A rider who left the motorbike in the flood, to come back for it at `back` (absolute hour). */
+export interface TideLeft {
+  vid: number;
+  look: Look;
+  back: number;
+  def: string;
+}
+
+/** The game a flood party plays. */
+export type PartyGame = 'cards' | 'beer';
+
+declare module '../records' {
+  interface Hero {
+    fun?: PartyGame | null;
+  }
+  interface Worker {
+    fun?: PartyGame | null;
+  }
 }
 
 declare module '../Sim' {
   interface Sim {
     weather: Weather;
-    tide: { next: number; [more: string]: unknown };
-    tideLeft: number[];
+    tide: Tide;
+    tideLeft: TideLeft[];
     tideCarT: number;
     tideQuitT: number;
     tideFallT: number;
     tideCarLineT: number;
-    tideFalls: unknown[];
+    /** Riders down in the water. */
+    tideFalls: Array<{ vid: number; pid: number; t: number }>;
     /** Draws today's weather kind and its rain hours. */
     planRain(): void;
     updateWeather(dt: number): void;

@@ -8,6 +8,14 @@ import { ratOut } from '../animals';
 import { registerStates } from './personStates';
 import { moverLabels as L } from './streetTexts';
 
+declare module '../records' {
+  interface PersonStates {
+    exiting: true;
+    sitting: true;
+    entering: true;
+  }
+}
+
 const FADE_IN = 2.5;
 const FADE_OUT = 2.5;
 const SIT_SHARE = 0.35;

@@ -19,20 +19,10 @@ declare module '../Sim' {
 
 type Rule = (sim: Sim, p: Person) => string | null;
 
-function ids(list: unknown): number[] {
-  return Array.isArray(list) ? list.filter((v): v is number => typeof v === 'number') : [];
-}
-
-function idOf(v: unknown): number | null {
-  if (typeof v === 'number') return v;
-  if (v && typeof v === 'object' && typeof (v as { id?: unknown }).id === 'number') return (v as { id: number }).id;
-  return null;
-}
-
 const crashScene: Rule = (sim, p) => {
   const crash = sim.crash;
   if (!crash || p.cast !== 'crash') return null;
-  const duty = crash.duty as { id?: number; step?: string; boarded?: unknown } | null | undefined;
+  const duty = crash.duty;
   if (duty && duty.id === p.id) {
     if (duty.step === 'load') return T.crashLoad;
     if (duty.step === 'haul') return T.crashHaul;
@@ -40,8 +30,8 @@ const crashScene: Rule = (sim, p) => {
     return T.crashDuty;
   }
   if (p.kind === 'police') return T.crashOfficer;
-  if (idOf(crash.driver) === p.id) {
-    const boarded = duty?.boarded === true || ids(duty?.boarded).includes(p.id) || ids(crash.boarded).includes(p.id);
+  if (crash.driver === p.id) {
+    const boarded = (duty?.boarded.includes(p.id) ?? false) || crash.boarded.includes(p.id);
     return boarded ? T.crashDriverTaken : T.crashDriver;
   }
   return T.crashVictim;
@@ -62,24 +52,24 @@ const reacting: Rule = (_sim, p) => {
 };
 
 const football: Rule = (sim, p) => {
-  const ball = sim.football as { phase?: string; parent?: unknown; kids?: unknown; fetch?: unknown } | null;
+  const ball = sim.football;
   if (!ball) return null;
-  const kids = ids(ball.kids);
-  if (idOf(ball.parent) === p.id) {
+  const kids = ball.kids.map((kid) => kid.id);
+  if (ball.parent === p.id) {
     if (ball.phase === 'lead') return T.footballLead;
     if (ball.phase === 'confiscate') return T.footballConfiscate;
     return T.footballCall;
   }
   if (!kids.includes(p.id)) return null;
   if (kids[0] === p.id && (ball.phase === 'scold' || ball.phase === 'lead')) return T.footballScolded;
-  if (idOf(ball.fetch) === p.id) return T.footballFetch;
+  if (ball.fetch?.kid === p.id) return T.footballFetch;
   return T.footballPlay;
 };
 
 const brawl: Rule = (sim, p) => {
   const fight = sim.brawl;
   if (!fight || p.cast !== 'brawl') return null;
-  if (p.kind === 'police' || idOf(fight.duty) === p.id) return T.brawlEscort;
+  if (p.kind === 'police' || fight.duty?.id === p.id) return T.brawlEscort;
   if (fight.phase === 'meet' || fight.phase === 'argue') return T.brawlArgue;
   if (fight.phase === 'fight') return T.brawlFight;
   return T.brawlTaken;

@@ -3,7 +3,15 @@
 // odd remark.
 
 import type { Sim } from '../Sim';
-import type { Person } from '../records';
+import type { Person, PersonAction } from '../records';
+
+declare module '../records' {
+  interface PersonActions {
+    fan: true;
+    stretch: true;
+    exercise: true;
+  }
+}
 
 const ACT_ODDS = 0.025;
 const CHAT_DX = 90;
@@ -30,7 +38,7 @@ function startAct(sim: Sim, p: Person): void {
     }
     return;
   }
-  let act = 'phone';
+  let act: PersonAction = 'phone';
   if (p.gait === 'jog') act = 'stretch';
   else if (p.body === 'elder' && sim.hour < 9) act = 'exercise';
   else if (sim.heat > 0.5 && sim.rand() < 0.6) {

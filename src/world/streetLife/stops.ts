@@ -11,6 +11,14 @@ import { waitForBus } from '../traffic';
 import { registerStates } from './personStates';
 import { streetTexts } from './streetTexts';
 
+declare module '../records' {
+  interface PersonStates {
+    atm: true;
+    chatting: true;
+    ceremony: true;
+  }
+}
+
 const ATM_DY = 12;
 const BUS_WAIT_DY = 58;
 const BILL_AT = 1.2;

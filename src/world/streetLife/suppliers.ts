@@ -6,6 +6,24 @@ import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from './personStates';
 import { streetTexts } from './streetTexts';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** What a supplier collects from the hero on delivery. */
+    bill?: number;
+  }
+  interface PersonStates {
+    unloading: true;
+    collecting: true;
+    toBin: true;
+    binToTruck: true;
+    emptying: true;
+    binBack: true;
+  }
+}
+
+laterPersonFields('bill');
 
 const UNLOAD_DX = 90;
 const UNLOAD_WAIT = 1.2;

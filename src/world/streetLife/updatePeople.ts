@@ -7,6 +7,26 @@ import type { Person } from '../records';
 import { SHOPPER_MARK } from '../houses/shoppers';
 import { stepBubble } from '../talk/speak';
 import { stateStep } from './personStates';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** Seconds it has stood still, and the point where. */
+    idleT?: number;
+    idleAt?: number;
+    idleY?: number;
+    /** How often it flipped direction lately, the x it was last measured at, and its last heading. */
+    jitter?: number;
+    jitX?: number;
+    jitDir?: number;
+    /** Has reached its stop. */
+    approach?: boolean;
+    /** Has reached the spot its current state works at (a counter, the hero, a vendor ...). */
+    onSpot?: boolean;
+  }
+}
+
+laterPersonFields('idleT', 'idleAt', 'idleY', 'jitter', 'jitX', 'jitDir', 'approach', 'onSpot');
 
 declare module '../Sim' {
   interface Sim {

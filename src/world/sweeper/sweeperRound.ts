@@ -5,6 +5,35 @@ import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { moverLabels as L } from '../streetLife/streetTexts';
+import { laterPersonFields } from '../core/people';
+
+/** The sweeper's kung fu: a leap at litter from (x0, y0) to (x1, y1), or a class for the kids around her. */
+export interface Kungfu {
+  mode: 'jump' | 'class';
+  t: number;
+  x0: number;
+  y0: number;
+  x1: number;
+  y1: number;
+  kids: number[];
+}
+
+declare module '../records' {
+  interface Person {
+    kf?: Kungfu;
+    /** When she last tried a leap. */
+    kfCool?: number;
+    /** She has given her kids' class. */
+    kfTaught?: boolean;
+    /** The hour she came. */
+    bornHour?: number;
+  }
+  interface PersonStates {
+    sweeping: true;
+  }
+}
+
+laterPersonFields('kf', 'kfCool', 'kfTaught', 'bornHour');
 
 const SHIFT_HOURS = 4;
 const SWEEPER_PACE = 0.85;
@@ -62,7 +91,7 @@ function toLitter(sim: Sim, p: Person, dt: number): void {
     p.kfCool = sim.elapsed;
     if (sim.rand() < 0.4) {
       sim.talk(p, 'sweeper.kungfu');
-      p.kf = 0;
+      p.kf = { mode: 'jump', t: 0, x0: p.x, y0: p.y, x1: target.x, y1: target.y, kids: [] };
       p.stopX = target.x;
       return;
     }

@@ -7,6 +7,16 @@ import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { inView } from '../core/view';
 import { silent } from './speak';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** When it last stopped to talk with someone. */
+    metAt?: number;
+  }
+}
+
+laterPersonFields('metAt');
 
 declare module '../Sim' {
   interface Sim {

@@ -4,8 +4,31 @@
 
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
-import type { LineVars, QueuedLine } from '../records';
+import type { LineVars } from '../records';
+import { laterPersonFields } from '../core/people';
 import { isHero, isPerson, type Speaker } from '../residents/speakers';
+
+/** A line queued to be said later; `to` is a person id, −1 for the hero, or null for nobody. */
+export interface QueuedLine {
+  at: number;
+  key: string;
+  to: number | null;
+  vars?: LineVars;
+}
+
+declare module '../records' {
+  interface Person {
+    sayQueue?: QueuedLine[];
+  }
+  interface Hero {
+    sayQueue?: QueuedLine[];
+  }
+  interface Worker {
+    sayQueue?: QueuedLine[];
+  }
+}
+
+laterPersonFields('sayQueue');
 
 declare module '../Sim' {
   interface Sim {
@@ -16,11 +39,6 @@ declare module '../Sim' {
 
 /** The queue id of the hero as a listener. */
 const HERO_ID = -1;
-
-/** The speaker's queue (the hero and the staff keep theirs in a field of the same name). */
-export function sayQueueOf(who: Speaker): QueuedLine[] | undefined {
-  return who.sayQueue as QueuedLine[] | undefined;
-}
 
 function queueId(target: Speaker | null | undefined): number | null {
   if (isHero(target)) return HERO_ID;
@@ -35,13 +53,13 @@ function listener(sim: Sim, to: number | null): Speaker | null {
 simMethods({
   sayLater(who: Speaker, key: string, delay: number, target: Speaker | null = null, vars: LineVars = {}): void {
     const line: QueuedLine = { at: this.elapsed + delay, key, to: queueId(target), vars };
-    const queue = sayQueueOf(who);
+    const queue = who.sayQueue;
     if (queue) queue.push(line);
     else who.sayQueue = [line];
   },
 
   flushSayQueue(who: Speaker): void {
-    const queue = sayQueueOf(who);
+    const queue = who.sayQueue;
     if (!queue || queue.length === 0 || queue[0].at > this.elapsed) return;
     const line = queue.shift()!;
     this.sayLine(who, line.key, listener(this, line.to), line.vars ?? {});

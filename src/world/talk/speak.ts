@@ -4,6 +4,28 @@
 import { personCallName, sayDuration } from '../../shared';
 import type { Hero, Person } from '../records';
 import { isHero, type Speaker } from '../residents/speakers';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** The dialogue line of the words in the bubble. */
+    sayKey?: string;
+    /** The text whose bubble time was last granted. */
+    saySeen?: string;
+  }
+  interface Hero {
+    sayKey?: string;
+    saySeen?: string;
+  }
+  interface Worker {
+    say?: string | null;
+    sayTimer?: number;
+    sayKey?: string;
+    saySeen?: string;
+  }
+}
+
+laterPersonFields('sayKey', 'saySeen');
 
 /** The hero's own words carry this key; dialogue lines carry theirs. */
 export const HERO_SAY_KEY = 'hero.say';

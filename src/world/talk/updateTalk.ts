@@ -9,7 +9,6 @@ import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { inView } from '../core/view';
-import { sayQueueOf } from './sayQueue';
 import { silent } from './speak';
 
 declare module '../Sim' {
@@ -18,8 +17,12 @@ declare module '../Sim' {
   }
 }
 
-/** A rumour keeps the ids of those who passed it on. */
-type ToldRumour = StreetRumour & { tellers?: number[] };
+declare module '../street/crowds' {
+  interface StreetRumour {
+    /** Those who passed it on. */
+    tellers?: number[];
+  }
+}
 
 const EXCHANGES_PER_SECOND = 0.6;
 const RUMOUR_YOUNGER_THAN = 20;
@@ -27,7 +30,7 @@ const RUMOUR_TELLERS = 3;
 const HEARD_KEPT = 20;
 
 function free(sim: Sim, p: Person): boolean {
-  return silent(p) && !p.react && !(sayQueueOf(p)?.length ?? 0) && inView(sim, p.x);
+  return silent(p) && !p.react && !(p.sayQueue?.length ?? 0) && inView(sim, p.x);
 }
 
 function facing(a: Person, b: Person): void {
@@ -47,7 +50,7 @@ function rumourAge(sim: Sim, r: StreetRumour): number {
   return (sim.day - r.day) * 24 + sim.hour - r.hour;
 }
 
-function tellRumour(sim: Sim, rumour: ToldRumour, teller: Person): void {
+function tellRumour(sim: Sim, rumour: StreetRumour, teller: Person): void {
   rumour.tellers = [...(rumour.tellers ?? []), teller.id];
   rumour.told += 1;
   const key = dialogueLines.has(`rumor.${rumour.topic}`) ? `rumor.${rumour.topic}` : 'rumor.generic';
@@ -86,8 +89,8 @@ function startExchange(sim: Sim): void {
     if (sim.bond(table[0], table[1]) > 0 || sim.rand() < 0.35) sim.converse(table[0], table[1], table[0].x);
     return;
   }
-  const rumours = (sim.rumors as ToldRumour[]).filter((r) => rumourAge(sim, r) < RUMOUR_YOUNGER_THAN && r.told < RUMOUR_TELLERS);
-  const told = new Set(sim.rumors.flatMap((r: ToldRumour) => r.tellers ?? []));
+  const rumours = sim.rumors.filter((r) => rumourAge(sim, r) < RUMOUR_YOUNGER_THAN && r.told < RUMOUR_TELLERS);
+  const told = new Set(sim.rumors.flatMap((r) => r.tellers ?? []));
   const teller = [...ordered, ...diners].find((p) => !told.has(p.id));
   if (rumours.length > 0 && teller) {
     if (sim.rand() < 0.12) tellRumour(sim, pick(sim, rumours), teller);

@@ -9,6 +9,21 @@ import type { Look, Person, Vehicle } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { inView } from '../core/view';
 
+declare module '../records' {
+  interface Vehicle {
+    /** Seconds the bus has stood at its stop. */
+    dwell?: number;
+    /** Passengers still to get off the bus, those already off, and the seconds to the next. */
+    alight?: number;
+    alighted?: number;
+    alightT?: number;
+  }
+  interface PersonStates {
+    busWait: true;
+    boarding: true;
+  }
+}
+
 const BUS_KIND = 'xebuyt';
 const DRIVER_PATIENCE = 999;
 const driverLook: Look = { shirt: 0x7fb6d9, pants: 0x2f3b4c, head: 'cap', accent: 0xffffff, top: 'shirt' };

@@ -6,6 +6,19 @@ import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { zebraCentre } from './pedestrians';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** Seconds at its post. */
+    postT?: number;
+  }
+  interface PersonStates {
+    directing: true;
+  }
+}
+
+laterPersonFields('postT');
 
 declare module '../Sim' {
   interface Sim {

@@ -6,6 +6,13 @@ import type { WorldConfig } from '../../shared';
 import type { Sim } from '../Sim';
 import type { Person, Vehicle } from '../records';
 
+declare module '../records' {
+  interface Vehicle {
+    /** Seconds it has waited for walkers on the crossing. */
+    pedWait?: number;
+  }
+}
+
 /** After this long waiting for people in the road a driver goes regardless, until the wait reaches PED_RESET. */
 export const PED_PATIENCE = 12;
 const PED_RESET = 16;

@@ -4,6 +4,16 @@ import { policeYard } from '../../shared';
 import type { Sim } from '../Sim';
 import type { Vehicle } from '../records';
 
+declare module '../records' {
+  interface Vehicle {
+    /** Driving into or out of the police yard. */
+    yard?: { mode: 'in' | 'out'; t: number; lotY: number };
+    /** Sent back to the yard. */
+    homeYard?: boolean;
+    siren?: boolean;
+  }
+}
+
 const YARD_TIME = 2.2;
 const PULL_OUT_SPEED = 40;
 const LEAVE_SPEED = 60;

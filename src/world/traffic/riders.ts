@@ -5,6 +5,26 @@ import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Person, Vehicle } from '../records';
 import { registerStates } from '../streetLife/personStates';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** Rides behind another rider. */
+    pillion?: boolean;
+  }
+  interface Vehicle {
+    /** The second rider. */
+    pillion?: number;
+  }
+  interface PersonStates {
+    riding: true;
+    dismounting: true;
+    mounting: true;
+    back: true;
+  }
+}
+
+laterPersonFields('pillion');
 
 declare module '../Sim' {
   interface Sim {

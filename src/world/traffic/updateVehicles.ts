@@ -14,6 +14,21 @@ import { isTwoWheeler } from './shapes';
 import { ownOffset, weave } from './weaving';
 import { lapseUnmannedHold } from './zebra';
 
+declare module '../records' {
+  interface Vehicle {
+    /** Seconds a scene holds it stopped. */
+    halt?: number;
+    /** Pulled aside for a siren. */
+    yielding?: boolean;
+    /** How pushy its driver is, 0..1 (from the id). */
+    hurry?: number;
+    /** Lateral offset in its lane. */
+    lat?: number;
+    /** Seconds it has crawled behind a blocked lane. */
+    stuckT?: number;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
     updateVehicles(dt: number): void;

@@ -8,6 +8,12 @@ import { zebraCentre } from './pedestrians';
 import { registerStates } from '../streetLife/personStates';
 import { moverLabels as L } from '../streetLife/streetTexts';
 
+declare module '../records' {
+  interface PersonStates {
+    crossWait: true;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
     /** The directing officer's work at the zebra: holding traffic while people cross. */

@@ -3,6 +3,21 @@
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { resumeHeading } from '../streetLife/passerActs';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** The bin the scrap collector heads for, and when it started rummaging there. */
+    binId?: number;
+    binAt?: number;
+  }
+  interface PersonActions {
+    rummage: true;
+    rummageBack: true;
+  }
+}
+
+laterPersonFields('binId', 'binAt');
 
 const BIN_GAP = 25;
 const BIN_AHEAD = 140;

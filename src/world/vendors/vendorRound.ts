@@ -7,6 +7,12 @@ import { inView } from '../core/view';
 import { registerStates } from '../streetLife/personStates';
 import { resumeHeading } from '../streetLife/passerActs';
 
+declare module '../records' {
+  interface PersonStates {
+    vendorBuy: true;
+  }
+}
+
 const REST_ODDS = 0.03;
 const CALL_ODDS = 0.14;
 const HOUSE_ODDS = 0.05;

@@ -9,6 +9,12 @@ import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { moverLabels as L } from '../streetLife/streetTexts';
 
+declare module '../records' {
+  interface PersonStates {
+    following: true;
+  }
+}
+
 const CLOSE = 3;
 const CATCH_UP = 40;
 const RAIN = 0.3;

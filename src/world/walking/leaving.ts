@@ -7,6 +7,12 @@ import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { moverLabels as L } from '../streetLife/streetTexts';
 
+declare module '../records' {
+  interface PersonStates {
+    leaving: true;
+  }
+}
+
 declare module '../Sim' {
   interface Sim {
     /** Sends the person off the street on the side `dir`. */

@@ -2,6 +2,17 @@
 
 import { simMethods } from '../extendSim';
 import type { Person } from '../records';
+import { laterPersonFields } from '../core/people';
+
+declare module '../records' {
+  interface Person {
+    /** Label and time of its last kind of movement. */
+    mover?: string;
+    moverAt?: number;
+  }
+}
+
+laterPersonFields('mover', 'moverAt');
 
 declare module '../Sim' {
   interface Sim {

@@ -4,8 +4,42 @@
 
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
-import type { Person, WalkPoint, WalkRoute } from '../records';
+import type { Person, WalkPoint } from '../records';
+import { laterPersonFields } from '../core/people';
 import { findPath } from './findPath';
+
+/**
+ * A walker's sidewalk route. Routes come back from snapshots, so every field
+ * beyond the goal and the waypoints may be missing and then reads as unset.
+ */
+export interface WalkRoute {
+  /** The goal it was planned for. */
+  tx: number;
+  ty: number;
+  /** Waypoints still ahead. */
+  pts: WalkPoint[];
+  /** Elapsed time of the plan. */
+  at?: number;
+  /** Position and time of the last headway mark. */
+  last?: WalkPoint;
+  lastAt?: number;
+  /** How often the walker was found stuck on the way to this goal. */
+  stuck?: number;
+  /** A point beside the goal to head for instead. */
+  alt?: WalkPoint | null;
+  /** Elapsed time until which the walker stands. */
+  waitUntil?: number | null;
+  /** Headway since the stuck count last rose. */
+  gain?: number;
+}
+
+declare module '../records' {
+  interface Person {
+    route?: WalkRoute | null;
+  }
+}
+
+laterPersonFields('route');
 
 declare module '../Sim' {
   interface Sim {

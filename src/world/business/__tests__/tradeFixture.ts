@@ -1,7 +1,7 @@
 // Small helpers for the trade's tests: a world with the street open and cash
 // in hand, people put on the street, and the journal read back.
 
-import { Sim, type JournalEntry, type Person, type Worker } from '../../index';
+import { Sim, type JournalEntry, type Person, type PersonKind, type Worker } from '../../index';
 import { newWorld, putPerson, setHour } from '../../__tests__/worldFixture';
 
 /** The quest that opens the street. */
@@ -16,7 +16,7 @@ export function tradeWorld(coins = 5000, hour = 9): Sim {
 }
 
 /** A person of the kind in front of the first lots, with the fields a test sets. */
-export function person(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
+export function person(sim: Sim, kind: PersonKind, over: Partial<Person> = {}): Person {
   return putPerson(sim, kind, { x: 900, y: 1300, ...over });
 }
 

@@ -32,6 +32,12 @@ import {
   visitHours,
 } from './visitScene';
 
+declare module '../../records' {
+  interface PersonActions {
+    work: true;
+  }
+}
+
 declare module '../../Sim' {
   interface Sim {
     updateTow(dt: number): void;

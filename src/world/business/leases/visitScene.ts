@@ -6,7 +6,8 @@ import type { Look } from '../../../shared';
 import type { Resident } from '../../../content';
 import type { Sim } from '../../Sim';
 import { driveToKerb } from '../driveToKerb';
-import type { Hero, Person, ScenePose, Vehicle } from '../../records';
+import type { Hero, Person, Vehicle } from '../../records';
+import type { ScenePose } from '../../street/scenes';
 
 /** Scene actors wait as long as their scene takes. */
 const ACTOR_PATIENCE = 999;

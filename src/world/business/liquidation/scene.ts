@@ -23,6 +23,12 @@ import { CRATE_PORTIONS } from './cratesOf';
 import type { Liquidation, LiquidationItem, LiquidationPhase } from './index';
 import { sceneTexts as T } from './texts';
 
+declare module '../../records' {
+  interface PersonActions {
+    hammer: true;
+  }
+}
+
 declare module '../../Sim' {
   interface Sim {
     updateLiquidation(dt: number): void;

@@ -7,6 +7,16 @@ import type { Hero, Worker } from '../../records';
 
 export type Actor = Hero | Worker;
 
+declare module '../../records' {
+  interface Hero {
+    /** Seconds into a stumble. */
+    stumble?: number | null;
+  }
+  interface Worker {
+    stumble?: number | null;
+  }
+}
+
 declare module '../../Sim' {
   interface Sim {
     /** Whether a hurrying actor trips in this step. */

@@ -44,7 +44,7 @@ const PICK_SECS = 0.9;
 const DROP_SECS = 0.75;
 
 export function broomOf(actor: Actor): Broom | null {
-  return (actor.broom as Broom | null | undefined) ?? null;
+  return actor.broom ?? null;
 }
 
 /** Broom jobs around a point until no unclaimed litter is left there; true once none is left. */

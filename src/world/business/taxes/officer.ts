@@ -23,6 +23,13 @@ import {
 import type { TaxVisit } from './index';
 import { taxTexts as T } from './texts';
 
+declare module '../../records' {
+  interface PersonActions {
+    carry: true;
+    sign: true;
+  }
+}
+
 declare module '../../Sim' {
   interface Sim {
     updateTaxVisit(dt: number): void;

@@ -284,7 +284,7 @@ describe('game over', () => {
 
   it('spares a player in the prologue', () => {
     const sim = summaryWorld(20);
-    sim.prologue = {};
+    sim.prologue = { id: 'debt', fired: 0, collapsed: false, debt: 0, spent: 0 };
     sim.debtDay = 1;
     sim.taxes.due = { vat: 1, cit: 0, pit: 0 };
     sim.startDay();

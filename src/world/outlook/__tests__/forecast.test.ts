@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../index';
+import type { WeatherKind } from '../../street/weather';
 import { worldAt } from '../../__tests__/worldFixture';
 
 describe('upcoming threats', () => {
@@ -69,13 +70,13 @@ describe('forecast', () => {
   it('clamps far-off rows to 0.2 and shows running threats as now', () => {
     const sim = worldAt(6);
     sim.gang.todayAt = 20;
-    sim.raid = { phase: 'arrive', slots: [], truck: null };
+    sim.raid = { phase: 'arrive', t: 0, truck: null, crew: [], fine: 0, slots: [], neighbors: [] };
     const rows = sim.forecast();
     expect(rows.find((r) => r.id === 'gang')?.p).toBe(0.2);
     expect(rows[0]).toMatchObject({ id: 'raid', now: true, p: 1, secs: 0, at: sim.hour });
   });
 
-  it.each([
+  it.each<[WeatherKind, string]>([
     ['giong', 'Giông'],
     ['dam', 'Mưa dầm'],
     ['rao', 'Mưa rào'],

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { defaultWorldConfig } from '../../../shared';
-import { Sim, accountBalance, checkBooks, postEntry, type Person, type Vehicle } from '../../index';
+import { Sim, accountBalance, checkBooks, postEntry, type Person, type PersonKind, type Vehicle } from '../../index';
 import { dishesOf } from '../../../content';
 import { finishDish } from '../../business/sales/serving';
 import { newWorld, putPerson, stepFor } from '../../__tests__/worldFixture';
@@ -108,9 +108,9 @@ describe('lots and orders', () => {
 });
 
 describe('stuck people', () => {
-  const walkingRoute = { pts: [], i: 0, tx: 0, ty: 0 };
+  const walkingRoute = { pts: [], tx: 0, ty: 0 };
 
-  it.each([
+  it.each<[string, Partial<Person>]>([
     ['walking far outside the view', { x: 5000, idleT: 35 }],
     ['walking back to its vehicle far outside the view', { state: 'back', x: -400, idleT: 30 }],
     ['leaving for over a minute in view', { state: 'leaving', idleT: 61 }],
@@ -121,7 +121,7 @@ describe('stuck people', () => {
     expect(p.state).toBe('gone');
   });
 
-  it.each([
+  it.each<[string, Partial<Person>]>([
     ['walking in view', { idleT: 35 }],
     ['heading for a counter just outside the view', { state: 'toStall', x: 1300, idleT: 40 }],
     ['leaving in view for under a minute', { state: 'leaving', idleT: 59 }],
@@ -134,7 +134,7 @@ describe('stuck people', () => {
     expect([p.state, p.route, p.idleT]).toEqual([state, null, 0]);
   });
 
-  it.each([
+  it.each<[string, Partial<Person>]>([
     ['in a scene', { cast: 'brawl' }],
     ['reacting', { react: { kind: 'shelter', t: 60, t0: 60 } }],
     ['seated', { seated: true }],
@@ -153,7 +153,7 @@ describe('stuck people', () => {
 describe('customers setting off after a long wait', () => {
   // Waiting at a counter or the stand is standing still too; the time spent
   // there must not count as being stuck once the customer walks off.
-  function waitedLong(sim: Sim, kind: string, over: Partial<Person> = {}): Person {
+  function waitedLong(sim: Sim, kind: PersonKind, over: Partial<Person> = {}): Person {
     return putPerson(sim, kind, { state: 'ordered', x: 800, y: 1300, idleT: 65, ...over });
   }
 
@@ -224,7 +224,7 @@ describe('stuck vehicles', () => {
 
   it.each([
     ['parked', { state: 'parked' as const }],
-    ['in a crash', { crash: {} }],
+    ['in a crash', { crash: true }],
     ['in the police yard', { yard: { mode: 'in' as const, t: 0, lotY: 0 } }],
   ])('leaves a vehicle %s alone, however long it stands off screen', (_name, over) => {
     const sim = newWorld();
@@ -266,13 +266,13 @@ describe('riders sitting on parked vehicles', () => {
     expect(sim.parkRide.has(v.id)).toBe(false);
   });
 
-  it.each([
+  it.each<[string, Partial<Person>, Partial<Vehicle>]>([
     ['a rider of a kind that parks on purpose', { kind: 'police' }, {}],
     ['a rider who is not on the bike', { mounted: false }, {}],
     ['a rider getting off', { state: 'dismounting' }, {}],
     ['a rider in a scene', { cast: 'raid' }, {}],
     ['a bike moved by a scene', {}, { scripted: true }],
-    ['a bike in a crash', {}, { crash: {} }],
+    ['a bike in a crash', {}, { crash: true }],
   ])('leaves %s alone and keeps no record of it', (_name, rider, bike) => {
     const sim = newWorld();
     const release = vi.spyOn(sim, 'releaseVehicle');
@@ -296,7 +296,7 @@ describe('animals and memory', () => {
       action: 'sit',
       seat: { x: 1, y: 2 },
       brainT: 4,
-      route: { pts: [], i: 0, tx: 0, ty: 0 },
+      route: { pts: [], tx: 0, ty: 0 },
       x: 800,
       dir,
     });

@@ -3,7 +3,7 @@
 
 import { vehicleKinds } from '../../../content';
 import { Sim } from '../../index';
-import type { Person, Slot, Vehicle } from '../../index';
+import type { Person, PersonKind, Slot, Vehicle } from '../../index';
 import { putPerson, worldAt } from '../../__tests__/worldFixture';
 
 export { plainLook, putPerson } from '../../__tests__/worldFixture';
@@ -42,7 +42,7 @@ export function putVehicle(sim: Sim, defId: string, over: Partial<Vehicle> = {})
 }
 
 /** A rider on its vehicle. */
-export function putRider(sim: Sim, kind: string, v: Vehicle, over: Partial<Person> = {}): Person {
+export function putRider(sim: Sim, kind: PersonKind, v: Vehicle, over: Partial<Person> = {}): Person {
   const p = putPerson(sim, kind, { x: v.x, y: v.y, dir: v.dir, vehicleId: v.id, mounted: true, mountT: 1, state: 'riding', ...over });
   v.riderId = p.id;
   return p;

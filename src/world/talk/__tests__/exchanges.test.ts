@@ -7,7 +7,7 @@ describe('topics', () => {
   it.each([
     ['rain', (sim: ReturnType<typeof talkWorld>) => (sim.weather.rain = 0.6), 'rain', 'hot'],
     ['the noon heat', (sim: ReturnType<typeof talkWorld>) => setHour(sim, 12), 'hot', 'morning'],
-    ['a raid', (sim: ReturnType<typeof talkWorld>) => (sim.raid = { phase: 'sweep', slots: [], truck: null }), 'raid', 'raidRumor'],
+    ['a raid', (sim: ReturnType<typeof talkWorld>) => (sim.raid = { phase: 'inspect', t: 0, truck: null, crew: [], fine: 0, slots: [], neighbors: [] }), 'raid', 'raidRumor'],
     ['a raid planned today', (sim: ReturnType<typeof talkWorld>) => (sim.raidPlan = { day: 1, at: 15, warned: false }), 'raidRumor', 'raid'],
     ['an undrawn afternoon lottery', (sim: ReturnType<typeof talkWorld>) => setHour(sim, 14), 'lotteryDraw', 'lotteryWin'],
   ])('%s brings up its topic and not the other', (_label, arrange, present, absent) => {

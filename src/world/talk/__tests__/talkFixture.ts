@@ -1,7 +1,7 @@
 // Street people for the talk tests, placed in view with a resident identity.
 
 import type { Resident } from '../../../content';
-import { Sim, type Person } from '../../index';
+import { Sim, type Person, type PersonKind } from '../../index';
 
 export function talkWorld(seed = 5): Sim {
   const sim = new Sim(undefined, seed);
@@ -13,10 +13,10 @@ export function talkWorld(seed = 5): Sim {
 const look = { shirt: 0x3f7fb5, pants: 0x2e2a28, head: 'hair', accent: 0xffffff, top: 'tee' };
 
 /** A walker at x who carries the identity of the given resident (or none). */
-export function walker(sim: Sim, x: number, resident: Resident | null, kind = 'passer'): Person {
+export function walker(sim: Sim, x: number, resident: Resident | null, kind: PersonKind = 'passer'): Person {
   const p = sim.newPerson('npc', null, { ...look }, x, sim.config.walkY, 1);
   p.kind = kind;
-  delete p.rid;
+  p.rid = undefined;
   if (resident) sim.applyResident(p, resident);
   sim.people.push(p);
   return p;

@@ -97,8 +97,8 @@ describe('people in the road', () => {
   it('a driver waits 12 s for a person standing in its lane, then drives on, and waits again from 16 s', () => {
     const sim = streetAt(10);
     const car = putVehicle(sim, 'oto', { x: 2000 });
-    putPerson(sim, 'npc', { x: 2400, y: sim.config.laneNearY, state: 'standing' });
-    putPerson(sim, 'npc', { x: 9000, y: sim.config.laneNearY, state: 'standing' });
+    putPerson(sim, 'npc', { x: 2400, y: sim.config.laneNearY, state: 'npc' });
+    putPerson(sim, 'npc', { x: 9000, y: sim.config.laneNearY, state: 'npc' });
     drive(sim, 11);
     const waitingAt = car.x;
     expect(car.speed).toBe(0);

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { drive, openStall, putPerson, putVehicle, streetAt, walk } from '../../streetLife/__tests__/streetFixture';
+import type { PersonKind } from '../../index';
 
-function waiter(sim: ReturnType<typeof streetAt>, kind = 'passer') {
+function waiter(sim: ReturnType<typeof streetAt>, kind: PersonKind = 'passer') {
   const [from, to] = sim.config.zebra;
   const y = sim.config.laneNearY + 190;
   return putPerson(sim, kind, { x: (from + to) / 2, y, state: 'crossWait', stopX: 1500, slotIndex: 0 });

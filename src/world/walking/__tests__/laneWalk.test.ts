@@ -47,7 +47,7 @@ describe('free walking', () => {
 describe('following', () => {
   it('a dog keeps 95 px behind its owner and leaves when the owner rides off', () => {
     const sim = streetAt(9);
-    const owner = putPerson(sim, 'passer', { x: 1000, dir: 1, state: 'standing' });
+    const owner = putPerson(sim, 'passer', { x: 1000, dir: 1, state: 'npc' });
     const dog = putPerson(sim, 'animal', { species: 'dog', x: 700, state: 'following', followId: owner.id, stopX: 95 });
     walk(sim, 4);
     // Within 3 px of its spot a follower stops.

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { putPerson, streetAt } from '../../streetLife/__tests__/streetFixture';
-import type { Sim } from '../../index';
+import type { PersonKind, Sim } from '../../index';
 
 /** Asks for the next step every 1/60 s for that long while the walker cannot move. */
 function standStill(sim: Sim, p: Parameters<Sim['routeStep']>[0], x: number, y: number, seconds: number): void {
@@ -83,7 +83,7 @@ describe('routes', () => {
 });
 
 describe('walk modes', () => {
-  it.each([
+  it.each<[string, PersonKind, number, number, number, number, string]>([
     ['out of a doorway first', 'resident', 1100, 1120, 1300, 1400, 'ra cửa'],
     ['on the sidewalk by route', 'passer', 1000, 1400, 1300, 1400, 'A*'],
     ['an animal straight off the sidewalk', 'animal', 1000, 1400, 1300, 1900, 'thẳng (thú)'],

@@ -163,7 +163,7 @@ describe('leaseDay', () => {
     demo.demo = true;
     demo.leaseDay();
     const prologue = takenOnDay5(35, 2000);
-    prologue.prologue = {};
+    prologue.prologue = { id: 'debt', fired: 0, collapsed: false, debt: 0, spent: 0 };
     prologue.leaseDay();
     expect([demo.coins, prologue.coins]).toEqual([2000, 2000]);
   });

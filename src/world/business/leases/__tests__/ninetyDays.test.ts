@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { Sim, type JournalEntry, type Person } from '../../../index';
+import { Sim, type JournalEntry, type Person, type PersonKind } from '../../../index';
 import { watchBooks } from '../../__tests__/bookWatch';
 import { putPerson } from '../../../__tests__/worldFixture';
 import { neighbourShop, obligationWorld, relations, setHour, STEP } from './fixture';
@@ -20,7 +20,7 @@ afterEach(() => {
 });
 
 /** Someone on the walking line in front of the first lots. */
-function someone(sim: Sim, kind: string, over: Partial<Person>): Person {
+function someone(sim: Sim, kind: PersonKind, over: Partial<Person>): Person {
   return putPerson(sim, kind, { x: 900, ...over });
 }
 

@@ -3,9 +3,10 @@
 
 import { tierDef } from '../../../../content';
 import type { Sim } from '../../../Sim';
-import type { Person, SetupJob, Slot, Vehicle } from '../../../records';
+import type { Person, Slot, Vehicle } from '../../../records';
+import type { SetupJob } from '../../stallBuild';
 
-declare module '../../../records' {
+declare module '../../stallBuild' {
   interface SetupJob {
     /** Pieces still to move in a shuttle phase: "umbrella", "table", "crate", "bag". */
     items?: string[];

@@ -2,7 +2,8 @@
 // time, each to its own place, in order.
 
 import { simMethods } from '../../../extendSim';
-import type { Person, SetupJob, Slot } from '../../../records';
+import type { Person, Slot } from '../../../records';
+import type { SetupJob } from '../../stallBuild';
 import { crewOf } from './crewRecord';
 import { waitedAt } from './shuttle';
 

@@ -5,7 +5,8 @@
 
 import type { Sim } from '../../../Sim';
 import { simMethods } from '../../../extendSim';
-import type { Hero, SetupJob, Slot, Worker } from '../../../records';
+import type { Hero, Slot, Worker } from '../../../records';
+import type { SetupJob } from '../../stallBuild';
 import { sayText } from '../../sales/speech';
 import type { Actor } from '../../sales/stumbles';
 import { sweepAround, type Move } from '../broom';

@@ -1,7 +1,8 @@
 // Two porters moving pieces between two points, one piece each at a time.
 
 import { simMethods } from '../../../extendSim';
-import type { Person, SetupJob } from '../../../records';
+import type { Person } from '../../../records';
+import type { SetupJob } from '../../stallBuild';
 
 export interface Point {
   x: number;

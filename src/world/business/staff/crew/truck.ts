@@ -6,7 +6,8 @@ import { vehicleKinds } from '../../../../content';
 import type { Sim } from '../../../Sim';
 import { simMethods } from '../../../extendSim';
 import { driveToKerb } from '../../driveToKerb';
-import type { Look, Person, SetupJob, Slot, Vehicle } from '../../../records';
+import type { Look, Person, Slot, Vehicle } from '../../../records';
+import type { SetupJob } from '../../stallBuild';
 import { crewOf, HANDOVER_PHASES } from './crewRecord';
 
 declare module '../../../Sim' {

@@ -4,10 +4,17 @@
 
 import { tierDef } from '../../../../content';
 import { Sim } from '../../../Sim';
-import type { Person, SetupJob, Slot, Vehicle } from '../../../records';
+import type { Person, Slot, Vehicle } from '../../../records';
+import type { SetupJob } from '../../stallBuild';
 import { crewTexts } from '../texts';
 import { buildsOnSpot, enterPhase, raiseTier, umbrellaUpgrade, type Crew } from './crewRecord';
 import type { Point } from './shuttle';
+
+declare module '../../../records' {
+  interface PersonActions {
+    point: true;
+  }
+}
 
 const LOAD_PACE = 0.8;
 const STAND_OFF = 150;

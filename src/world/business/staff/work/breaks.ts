@@ -32,8 +32,8 @@ const REST_RELIEF = 0.6;
 const BUYER_NEAR = 700;
 const LUNCH_REACH = 1100;
 
-export function breakOf(actor: { brk?: unknown }): Lunch | null {
-  return (actor.brk as Lunch | null | undefined) ?? null;
+export function breakOf(actor: { brk?: Lunch | null }): Lunch | null {
+  return actor.brk ?? null;
 }
 
 /** b works at a's post: the same lot, or for a seller the same goods kind. */

@@ -3,9 +3,18 @@
 
 import type { Sim } from '../../../Sim';
 import { simMethods } from '../../../extendSim';
-import type { Slot, TableJob } from '../../../records';
+import type { Slot } from '../../../records';
 import type { Actor } from '../../sales/stumbles';
 import type { Move } from '../broom';
+import type { TableJob } from '../staffRecords';
+
+declare module '../../../records' {
+  interface Slot {
+    /** Seconds customers have waited for the tables to be set out, and the tables out have stood unused. */
+    tableWait?: number;
+    stowT?: number;
+  }
+}
 
 declare module '../../../Sim' {
   interface Sim {
