@@ -2,7 +2,7 @@
 // thing the street does by itself, so it can be watched at once. The world
 // writes stay in this one file.
 
-import { blockLeft, blockWidth, busStopX, specialBlocks, type SpecialBlockKind } from '../shared';
+import { blockLeft, blockWidth, busStopX, specialBlocks, type SpecialBlockKind } from '../../shared';
 import { goodsCatalog } from '../../content';
 import { balconyCouple, blowLaundry, startAngelVisit, startBrawl, startFootball } from '../standIns';
 import { devTexts } from './devTexts';

@@ -1,4 +1,4 @@
-import { roundHalfUp } from '../shared';
+import { roundHalfUp } from '../../shared';
 import { devTexts } from './devTexts';
 import { ticketCounts } from './devSituations';
 import type { DevWorld } from './devWorld';

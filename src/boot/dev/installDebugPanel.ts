@@ -34,7 +34,10 @@ export function installDebugPanel(
   targets: () => DevTargets,
   where: Pick<Location, 'protocol' | 'hostname' | 'search'> = location,
 ): { toggle(): void } | null {
-  window.checkWalk = () => walkRules(targets().sim);
+  window.checkWalk = () => {
+    const { sim } = targets();
+    return sim ? walkRules(sim) : [];
+  };
   if (isProductionHost(where)) return null;
   let panel: DebugPanel | null = null;
   const toggle = () => {

@@ -1,4 +1,4 @@
-import { roundHalfUp } from '../shared';
+import { roundHalfUp } from '../../shared';
 
 /** One second's measurements (boot's performance sample). */
 export interface PerfSample {

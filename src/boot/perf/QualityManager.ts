@@ -1,4 +1,4 @@
-import { roundHalfUp } from '../shared';
+import { roundHalfUp } from '../../shared';
 import { localStorageSource, readStored, writeStored, type StorageSource } from '../pageStorage';
 import { inNativeShell } from '../standIns';
 import { deviceProfile, unmaskedRenderer, type DeviceProfile } from './deviceProfile';
