@@ -110,8 +110,7 @@ export const situations: readonly Situation[] = [
   {
     label: '+500k',
     run: (sim) => {
-      sim.coins += DEV_CASH;
-      sim.book('thu', 'dev', devTexts.cashJournal, DEV_CASH);
+      sim.receive('dev', devTexts.cashJournal, DEV_CASH);
     },
   },
   {
