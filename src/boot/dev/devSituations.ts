@@ -56,7 +56,7 @@ export const situations: readonly Situation[] = [
     run: (sim) => {
       sim.busTimer = 0;
     },
-    place: (sim) => newest(sim.vehicles, (v) => v.kind === 'xebuyt'),
+    place: (sim) => newest(sim.vehicles, (v) => v.defId === 'xebuyt' && v.state !== 'gone'),
   },
   {
     label: 'Giang hồ',

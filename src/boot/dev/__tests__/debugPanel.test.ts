@@ -118,6 +118,20 @@ describe('the developer panel', () => {
     expect(sim.questsDone.has('veso.man1')).toBe(true);
   });
 
+  it('brings the camera to a situation\'s place once it exists', () => {
+    vi.useFakeTimers();
+    const sim = new Sim();
+    const view = scene();
+    const { button } = openPanel({ sim, scene: view });
+    button('Xe buýt').click();
+    expect(sim.busTimer).toBe(0);
+    vi.advanceTimersByTime(800);
+    expect(view.focusOn).not.toHaveBeenCalled();
+    sim.vehicles.push({ ...sim.vehicles[0], defId: 'xebuyt', x: 5_432, state: 'moving' } as (typeof sim.vehicles)[number]);
+    vi.advanceTimersByTime(400);
+    expect(view.focusOn).toHaveBeenCalledWith(5_432);
+  });
+
   it('moves the camera and switches the overlays of the scene', () => {
     const sim = new Sim();
     const view = scene();
