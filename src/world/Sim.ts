@@ -20,6 +20,8 @@ import type {
   GearState,
 } from './records';
 import { worldTexts } from './core/texts';
+import { worldInputs } from './core/inputs';
+import type { Liveliness, WorldInputs } from './core/inputs';
 
 export type Phase = 'open' | 'closing' | 'summary';
 
@@ -89,8 +91,8 @@ export class Sim {
   today: DayStats;
   lastDay: DayStats | null = null;
   shopDays: ShopDayProfit[] = [];
-  viewLeft = 0;
-  viewRight = 1080;
+  /** What this world is given from outside; read through the accessors of the same names below. */
+  readonly inputs: WorldInputs;
   demo = false;
   nextId = 1;
   dayLen: number;
@@ -121,8 +123,6 @@ export class Sim {
   closingTimer = 0;
   meetT = 0;
   crowdTrim = 1;
-  /** Crowd knob of the quality governor, written from outside. */
-  perfCrowd = 1;
 
   // Traffic.
   csgtShift = '';
@@ -131,7 +131,12 @@ export class Sim {
   zebraRest = 0;
   zebraHeld = 0;
 
-  constructor(config: Readonly<WorldConfig> = defaultWorldConfig, seed: number = DEFAULT_SEED) {
+  constructor(
+    config: Readonly<WorldConfig> = defaultWorldConfig,
+    seed: number = DEFAULT_SEED,
+    inputs: Partial<WorldInputs> = {},
+  ) {
+    this.inputs = worldInputs(inputs);
     for (const make of fieldFactories) Object.assign(this, make());
     this.config = copyWorldConfig(config);
     this.dayLen = this.config.dayLength;
@@ -171,5 +176,56 @@ export class Sim {
   /** The seed the generator was built with; a loaded world keeps it. */
   get seed(): number {
     return this.#seed;
+  }
+
+  // The inputs by the names the game uses: the boot sets the liveliness, the
+  // hooks, the course's opening and the crowd knob; the scene the view range.
+  get lively(): Liveliness {
+    return this.inputs.lively;
+  }
+  set lively(lively: Liveliness) {
+    this.inputs.lively = lively;
+  }
+  get journalHook(): WorldInputs['journalHook'] {
+    return this.inputs.journalHook;
+  }
+  set journalHook(hook: WorldInputs['journalHook']) {
+    this.inputs.journalHook = hook;
+  }
+  get periodHook(): WorldInputs['periodHook'] {
+    return this.inputs.periodHook;
+  }
+  set periodHook(hook: WorldInputs['periodHook']) {
+    this.inputs.periodHook = hook;
+  }
+  get onFix(): WorldInputs['onFix'] {
+    return this.inputs.onFix;
+  }
+  set onFix(hook: WorldInputs['onFix']) {
+    this.inputs.onFix = hook;
+  }
+  get attpClassOpen(): boolean {
+    return this.inputs.attpClassOpen;
+  }
+  set attpClassOpen(open: boolean) {
+    this.inputs.attpClassOpen = open;
+  }
+  get perfCrowd(): number {
+    return this.inputs.perfCrowd;
+  }
+  set perfCrowd(crowd: number) {
+    this.inputs.perfCrowd = crowd;
+  }
+  get viewLeft(): number {
+    return this.inputs.viewLeft;
+  }
+  set viewLeft(x: number) {
+    this.inputs.viewLeft = x;
+  }
+  get viewRight(): number {
+    return this.inputs.viewRight;
+  }
+  set viewRight(x: number) {
+    this.inputs.viewRight = x;
   }
 }

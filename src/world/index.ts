@@ -98,6 +98,8 @@ import './street/smallScenes';
 import './street/lostCustomers';
 
 export { Sim, DEFAULT_SEED } from './Sim';
+export { MIDDLE_LIVELINESS, worldInputs } from './core/inputs';
+export type { Liveliness, WorldInputs } from './core/inputs';
 export type { Phase } from './Sim';
 export { Guardian } from './repair/Guardian';
 export type { RepairCheck } from './repair/Guardian';

@@ -135,7 +135,7 @@ simMethods({
       this.director.update(dt, busy);
     }
     this.flushStorySay();
-    this.guardian.update(dt);
+    this.guardian.update(dt, this.onFix);
     this.supplyPayT -= dt;
     if (this.supplyPayT <= 0) {
       this.supplyPayT = SUPPLY_PAY_EVERY;

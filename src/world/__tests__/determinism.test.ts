@@ -1,13 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { stringifyWorld } from '../../shared';
 import type { Sim } from '../index';
-import { newWorld, STEP, WHOLE_DAYS } from './worldFixture';
-
-/** Everything the world holds, less the bus with its listeners and queue. */
-function state(sim: Sim): string {
-  const { bus: _bus, ...fields } = sim as unknown as Record<string, unknown>;
-  return stringifyWorld(fields);
-}
+import { newWorld, STEP, WHOLE_DAYS, worldState as state } from './worldFixture';
 
 /** Steps a world through whole days, starting each next day from the summary as the HUD does. */
 function run(seed: number, steps: number): Sim {

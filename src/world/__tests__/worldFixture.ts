@@ -1,14 +1,15 @@
 // Small helpers for tests that drive a world.
 
-import { Sim, type Person, type PersonKind } from '../index';
+import { stringifyWorld } from '../../shared';
+import { Sim, type Person, type PersonKind, type WorldInputs } from '../index';
 
 export const STEP = 1 / 60;
 
 /** Tests that step the whole street through whole days may take this long. */
 export const WHOLE_DAYS = 120_000;
 
-export function newWorld(seed?: number): Sim {
-  return new Sim(undefined, seed);
+export function newWorld(seed?: number, inputs?: Partial<WorldInputs>): Sim {
+  return new Sim(undefined, seed, inputs);
 }
 
 /** Puts the clock at game hour h. */
@@ -43,4 +44,10 @@ export function stepFor(sim: Sim, seconds: number): void {
 export function runToSummary(sim: Sim): void {
   const limit = Math.ceil((sim.config.dayLength + 60) / STEP);
   for (let i = 0; i < limit && sim.phase !== 'summary'; i++) sim.update(STEP);
+}
+
+/** Everything the world holds of its own, as text: less the bus with its listeners and what it is given from outside. */
+export function worldState(sim: Sim): string {
+  const { bus: _bus, inputs: _inputs, ...fields } = sim as unknown as Record<string, unknown>;
+  return stringifyWorld(fields);
 }

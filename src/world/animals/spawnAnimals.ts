@@ -1,6 +1,6 @@
 // Cats and stray dogs roaming the sidewalk, and rats coming up from the drains.
 
-import { Sim } from '../Sim';
+import type { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import { catBreeds, dogBreeds, petLook } from '../population/followers';
 import { pick } from '../core/pick';
@@ -23,7 +23,7 @@ simMethods({
     const roaming = this.people.filter(
       (p) => p.state !== 'gone' && (p.species === 'cat' || (p.species === 'dog' && p.followId === null)),
     ).length;
-    if (roaming >= 1 + Sim.lively.effective) return;
+    if (roaming >= 1 + this.lively.effective) return;
     const species = this.rand() < 0.45 ? 'dog' : 'cat';
     const breed = pick(this, species === 'dog' ? dogBreeds : catBreeds);
     const side = this.rand() < 0.5 ? -1 : 1;

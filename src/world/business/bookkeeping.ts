@@ -5,8 +5,8 @@
 // goes through the booked cash repair, so the books always equal the world.
 
 import { hash01, roundHalfUp } from '../../shared';
-import { Sim } from '../Sim';
-import { simFields, simMethods, simStatics } from '../extendSim';
+import type { Sim } from '../Sim';
+import { simFields, simMethods } from '../extendSim';
 import {
   accountFor,
   BOOK_LIMITS,
@@ -78,12 +78,6 @@ declare module '../Sim' {
     /** Hands the in-memory journal to the archive once per set of books. */
     seedArchive(): void;
   }
-  namespace Sim {
-    /** Receives every new or merged journal entry (boot installs it; never for the demo world). */
-    let journalHook: ((gid: string, entry: JournalEntry) => void) | null;
-    /** Told when an accounting period closes. */
-    let periodHook: ((gid: string, day: number) => void) | null;
-  }
 }
 
 /** Opening entries are not cash movements of the business. */
@@ -92,12 +86,10 @@ const STALL_FLOW = 'stall';
 const INGREDIENTS = 'Nguyên liệu';
 const stallKey = /^stall\.(\d+)$/;
 
-simStatics({ journalHook: null, periodHook: null });
-
 simFields(() => ({ ledger: [], books: newBooks() }));
 
 function notify(sim: Sim, entry: JournalEntry): void {
-  if (!sim.demo) Sim.journalHook?.(sim.bookGid(), entry);
+  if (!sim.demo) sim.journalHook?.(sim.bookGid(), entry);
 }
 
 /** The cash-flow group of a stall entry names the stall kind of its lot. */
@@ -270,7 +262,7 @@ simMethods({
         this.books.nextId = (this.books.nextId ?? 0) + 1;
         entry.id = this.books.nextId;
       }
-      Sim.journalHook?.(this.bookGid(), entry);
+      this.journalHook?.(this.bookGid(), entry);
     }
   },
 });

@@ -1,7 +1,6 @@
 // The street's population: how full it is, who comes along and how they
 // look, the spawners by hour and liveliness, and the customers' choices.
 
-import './liveliness';
 import './crowd';
 import './pickDef';
 import './looks';
@@ -15,8 +14,6 @@ import './decide';
 import './customerStates';
 import './sendAway';
 
-export type { Liveliness } from './liveliness';
-export { MIDDLE_LIVELINESS } from './liveliness';
 export type { FollowerKind } from './followers';
 export { houseAtDoor } from './residentsOut';
 export { joinFriend } from './customerStates';

@@ -5,7 +5,7 @@
 import { vehicleKinds } from '../../content';
 import type { CustomerKind, Resident } from '../../content';
 import { simMethods } from '../extendSim';
-import { Sim } from '../Sim';
+import type { Sim } from '../Sim';
 import type { Look, Person, PersonKind, Vehicle } from '../records';
 import { inView } from '../core/view';
 import { pick } from '../core/pick';
@@ -97,14 +97,14 @@ function borrowAcquaintance(sim: Sim, p: Person): void {
 
 function companionOdds(sim: Sim, p: Person): number {
   const meals = p.rid !== undefined ? (sim.townMem.mem.get(p.rid)?.fam ?? 0) : 0;
-  return (0.2 + Math.min(0.25, 0.05 * meals) + (sim.perk('sisters_meet') ? 0.15 : 0)) * Sim.lively.mult;
+  return (0.2 + Math.min(0.25, 0.05 * meals) + (sim.perk('sisters_meet') ? 0.15 : 0)) * sim.lively.mult;
 }
 
 function company(sim: Sim, p: Person, def: CustomerKind | null): void {
   if (def?.group === 'family') sim.addFollower(p, 'kid');
   if (def && def.pet > 0 && sim.rand() < def.pet) sim.addFollower(p, 'dog');
   const child = p.body === 'kid' || (def !== null && isChild(def));
-  if ((p.kind === 'passer' || p.kind === 'resident') && !child && sim.rand() < TWIN_SHARE * Sim.lively.mult) {
+  if ((p.kind === 'passer' || p.kind === 'resident') && !child && sim.rand() < TWIN_SHARE * sim.lively.mult) {
     borrowAcquaintance(sim, p);
   }
   const adult = p.body === 'adult' && !child;
@@ -152,7 +152,7 @@ simMethods({
     if (vehicle) {
       const rides = p.kind === 'passer' || p.kind === 'resident' || p.kind === 'visitor';
       if (shape === 'bike' && stopX === null && rides && p.body === 'adult' && !p.vendor && !p.uniform) {
-        if (this.rand() < PILLION_SHARE * Sim.lively.mult) this.addPillion(vehicle);
+        if (this.rand() < PILLION_SHARE * this.lively.mult) this.addPillion(vehicle);
       }
     } else if (p.state !== 'crossWait') {
       company(this, p, def);

@@ -15,10 +15,10 @@ export interface RepairCheck {
   fixed: number;
 }
 
-export class Guardian {
-  /** Told of every fix with the check's name and its total so far; boot sends it to analytics. */
-  static onFix: ((name: string, fixed: number) => void) | null = null;
+/** Told of every fix with the check's name and its total so far; the boot sends it to analytics. */
+export type FixHook = (name: string, fixed: number) => void;
 
+export class Guardian {
   checks: RepairCheck[] = [];
 
   /** Staggers checks of one period so that they do not all run in the same step. */
@@ -27,7 +27,8 @@ export class Guardian {
     this.checks.push({ ...check, t, fixed: 0 });
   }
 
-  update(dt: number): void {
+  /** Runs the checks that are due; `onFix` is the world's hook. */
+  update(dt: number, onFix: FixHook | null = null): void {
     for (const check of this.checks) {
       check.t += dt;
       if (check.t < check.every) continue;
@@ -36,7 +37,7 @@ export class Guardian {
         const fixed = check.run();
         if (fixed > 0) {
           check.fixed += fixed;
-          Guardian.onFix?.(check.name, check.fixed);
+          onFix?.(check.name, check.fixed);
         }
       } catch (error) {
         console.warn('guardian:', check.name, error);

@@ -42,7 +42,7 @@ export const PERSIST: readonly string[] = [
   'drinkDay',
 ];
 
-/** Transient fields: caches, indexes, the view and the machinery; never written, never read. */
+/** Transient fields: caches, indexes, the world's inputs (the view among them) and the machinery; never written, never read. */
 export const WORLD_SKIP: readonly string[] = [
   'config',
   'bus',
@@ -50,8 +50,7 @@ export const WORLD_SKIP: readonly string[] = [
   'zoneCache',
   'hardCache',
   'demo',
-  'viewLeft',
-  'viewRight',
+  'inputs',
   '_town',
   'petGrumpAt',
   'guardian',
@@ -142,7 +141,7 @@ export const SNAPSHOT_ONLY: readonly string[] = [
   'people', 'vehicles', 'workers', 'elapsed', 'phase', 'nextId', 'neighborGear', 'reorderBlocked', 'heroReply',
   'slotTimers', 'goodsTimers', 'passerTimer', 'residentTimer', 'catTimer', 'ratTimer', 'vendorTimer',
   'shopperTimer', 'busTimer', 'busRiderTimer', 'litterTimer', 'policeTimer', 'closingTimer', 'crowdTrim',
-  'perfCrowd', 'csgtShift', 'orderX', 'zebraHold', 'zebraRest', 'zebraHeld', 'storyChoice', 'storyVisit',
+  'csgtShift', 'orderX', 'zebraHold', 'zebraRest', 'zebraHeld', 'storyChoice', 'storyVisit',
   'storyVisitAt', 'planRaidQuiet', 'investorOffer', 'supplyPayT', 'billDue', 'stationLost', 'payouts',
   'boothCover', 'prep', 'booth', 'introTable', 'bins', 'litter', 'garbageTruck', 'leaseVisit', 'leaseAsk',
   'tow', 'gripeVisit', 'gripeAsk', 'inspectVisit', 'takeoverVisit', 'takeoverAsk', 'takeoverScene',

@@ -71,7 +71,7 @@ function shelterSpot(sim: Sim, p: Person, taken: number[]): number {
 }
 
 function shelter(sim: Sim, dt: number): void {
-  const mult = Sim.lively.mult;
+  const mult = sim.lively.mult;
   if (sim.weather.rain <= SHELTER_RAIN || sim.rand() >= 0.5 * dt * mult) return;
   const sheltering = sim.people.filter((p) => p.react?.kind === 'shelter');
   if (sheltering.length >= roundHalfUp(6 * mult)) return;
@@ -96,7 +96,7 @@ function splash(sim: Sim, dt: number): void {
 
 function gust(sim: Sim, dt: number): void {
   const w = sim.weather;
-  if (w.rain <= GUST_RAIN || sim.rand() >= 0.02 * dt * (1 + 4 * w.wind) * Sim.lively.mult) return;
+  if (w.rain <= GUST_RAIN || sim.rand() >= 0.02 * dt * (1 + 4 * w.wind) * sim.lively.mult) return;
   const who = walkingBystanders(sim, 150, (p) => p.body !== 'kid' && p.y > sim.config.facadeY);
   if (who.length === 0) return;
   const p = pick(sim, who);

@@ -1,7 +1,7 @@
 // Street vendors walking their rounds: the carrying-pole vendor, the scrap
 // collector, the bread seller and the ice-cream man.
 
-import { Sim } from '../Sim';
+import type { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Look, Person } from '../records';
 import { pick } from '../core/pick';
@@ -27,7 +27,7 @@ const VENDOR_LINE = 24;
 simMethods({
   spawnVendor(): void {
     const out = this.people.filter((p) => p.vendor !== null && p.state !== 'gone');
-    if (out.length >= 1 + Sim.lively.effective) return;
+    if (out.length >= 1 + this.lively.effective) return;
     const free = vendorKinds.filter((v) => !out.some((p) => p.vendor === v));
     if (free.length === 0) return;
     const vendor = pick(this, free);

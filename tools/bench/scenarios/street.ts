@@ -4,9 +4,7 @@
 // second.
 
 import { performance } from 'node:perf_hooks';
-import { Sim } from '../../../src/world/index';
-import { MIDDLE_LIVELINESS } from '../../../src/world/population';
-import type { Liveliness } from '../../../src/world/population';
+import { MIDDLE_LIVELINESS, type Liveliness, type Sim } from '../../../src/world/index';
 import { pathStats, setPathClock } from '../../../src/world/walking';
 import { STEP, type SimScenario } from '../simBench';
 import { seedCapital } from './seedCapital';
@@ -32,7 +30,7 @@ function busyStreet(name: string, lively: Liveliness): SimScenario {
     name,
     days: 1,
     setup(sim) {
-      Sim.lively = lively;
+      sim.lively = lively;
       setPathClock(() => performance.now());
       searchesBefore = { ...pathStats };
       openStalls(sim);
@@ -42,7 +40,6 @@ function busyStreet(name: string, lively: Liveliness): SimScenario {
       for (const lot of sim.ownedSlots) if (!lot.setup) sim.serveStall(lot, STEP, 1, true);
     },
     finish(sim) {
-      Sim.lively = MIDDLE_LIVELINESS;
       setPathClock(() => 0);
       const seconds = sim.elapsed;
       const calls = pathStats.calls - searchesBefore.calls;

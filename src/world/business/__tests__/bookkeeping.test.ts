@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { Sim, accountBalance, checkBooks, sumBalances, type EntryKind, type JournalEntry } from '../../index';
 import { newWorld, setHour } from '../../__tests__/worldFixture';
 
@@ -12,10 +12,6 @@ const NOT_POSITIVE: [string, number][] = [
   ['negative', -10],
   ['NaN', Number.NaN],
 ];
-
-afterEach(() => {
-  Sim.journalHook = null;
-});
 
 describe('book', () => {
   it.each<[EntryKind, string, string | undefined, string, string, string]>([
@@ -275,7 +271,7 @@ describe('merging sales', () => {
   it('hands the merged entry to the journal hook again', () => {
     const sim = newWorld();
     const hook = vi.fn();
-    Sim.journalHook = hook;
+    sim.journalHook = hook;
     setHour(sim, 9.1);
     sell(sim);
     sell(sim);
@@ -298,7 +294,7 @@ describe('journal limits and hooks', () => {
     const sim = newWorld();
     sim.demo = true;
     const hook = vi.fn();
-    Sim.journalHook = hook;
+    sim.journalHook = hook;
     sim.book('thu', 'quest', 'Thưởng', 5);
     sim.seedArchive();
     expect(hook).not.toHaveBeenCalled();
@@ -308,7 +304,7 @@ describe('journal limits and hooks', () => {
     const sim = newWorld();
     sim.book('thu', 'quest', 'Thưởng', 5);
     const hook = vi.fn();
-    Sim.journalHook = hook;
+    sim.journalHook = hook;
     sim.seedArchive();
     sim.seedArchive();
     expect(hook).toHaveBeenCalledTimes(1);

@@ -1,10 +1,6 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { accountBalance, Sim, sumBalances, type JournalEntry } from '../../index';
 import { booked, openStall, tradeWorld } from './tradeFixture';
-
-afterEach(() => {
-  Sim.periodHook = null;
-});
 
 /** Books opened on an empty stand, so a close shows only what a test books. */
 function openBooks(coins = 0, day = 1): Sim {
@@ -143,7 +139,7 @@ describe('periods', () => {
     const sim = openBooks(100, 30);
     sim.books.periodStart = { k: 1, from: 1, bal: {}, fromId: 0 };
     const hook = vi.fn();
-    Sim.periodHook = hook;
+    sim.periodHook = hook;
     const emit = vi.spyOn(sim, 'emit');
     sim.closeBooks();
     const [period] = sim.books.periods ?? [];

@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { goodsCatalog } from '../../../content';
 import { Sim, type JournalEntry, type Person, type Worker } from '../../index';
 import { setHour, STEP } from '../../__tests__/worldFixture';
@@ -12,10 +12,6 @@ import { lotWorker, person, STREET_QUEST, tradeWorld } from './tradeFixture';
 // must agree with the world without a single correction.
 
 const DAYS = 60;
-
-afterEach(() => {
-  Sim.journalHook = null;
-});
 
 function buyer(sim: Sim, over: Partial<Person> = {}): Person {
   return person(sim, 'goods', { goodsId: 'veso', state: 'buying', patience: 20, patienceMax: 30, tipRate: 0.3, ...over });
@@ -84,7 +80,7 @@ describe('sixty days of trade', () => {
     for (const quiet of ['taxPeriod', 'inspectDay', 'takeoverDay'] as const) vi.spyOn(sim, quiet).mockImplementation(() => {});
     vi.spyOn(sim, 'leaseDay').mockReturnValue(null);
     const journal: JournalEntry[] = [];
-    Sim.journalHook = (_gid, entry) => journal.push({ ...entry });
+    sim.journalHook = (_gid, entry) => journal.push({ ...entry });
     const server = lotWorker();
     const { problems, check, closeDay } = watchBooks(sim, () => (sim.owes as OwedDue[]).reduce((sum, d) => sum + d.amount, 0));
 

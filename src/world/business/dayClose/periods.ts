@@ -1,7 +1,7 @@
 // Accounting periods of 30 days: the open one is made on first use, and it
 // is closed at the end of every thirtieth day with a copy of the balances.
 
-import { Sim } from '../../Sim';
+import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { OpenPeriod } from '../books';
 import { closeTexts } from '../texts';
@@ -38,6 +38,6 @@ simMethods({
     (books.periods ??= []).push({ k: open.k, from: open.from, to: this.day, bal: open.bal, close, fromId: open.fromId, toId });
     books.periodStart = { k: open.k + 1, from: this.day + 1, bal: { ...close }, fromId: toId };
     this.emit('game', 'secretDone', 0, { story: 'books', text: closeTexts.periodClosed(open.k, open.from, this.day) });
-    Sim.periodHook?.(this.bookGid(), this.day);
+    this.periodHook?.(this.bookGid(), this.day);
   },
 });

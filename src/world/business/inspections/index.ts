@@ -44,8 +44,6 @@ declare module '../../Sim' {
   }
   namespace Sim {
     const INSPECT: Readonly<InspectTuning>;
-    /** Set by the boot code while the food-safety course can be taken; only then are inspections planned. */
-    let attpClassOpen: boolean;
   }
 }
 
@@ -56,7 +54,6 @@ simStatics({
     fixed: Object.freeze([300, 600, 1000]),
     pct: Object.freeze([0.05, 0.1, 0.2]),
   }),
-  attpClassOpen: false,
 });
 
 simFields(() => ({ inspect: null, inspectVisit: null, attpDone: false }));

@@ -55,7 +55,7 @@ simMethods({
       this.inspect = null;
       return;
     }
-    if (this.inspect || !Sim.attpClassOpen || !this.inspectTarget()) return;
+    if (this.inspect || !this.attpClassOpen || !this.inspectTarget()) return;
     this.inspect = { next: this.day + Sim.INSPECT.first, strikes: 0 };
     this.emit('game', 'secretDone', 0, { story: 'inspect', text: T.rumour });
   },

@@ -1,11 +1,5 @@
-import { afterEach, describe, expect, it } from 'vitest';
-import { Sim } from '../../index';
-import { MIDDLE_LIVELINESS } from '../index';
+import { describe, expect, it } from 'vitest';
 import { newWorld, setHour, STEP } from '../../__tests__/worldFixture';
-
-afterEach(() => {
-  Sim.lively = MIDDLE_LIVELINESS;
-});
 
 describe('crowd density', () => {
   it.each([
@@ -39,10 +33,8 @@ interface DayCount {
 
 /** Steps one seeded day with the view on the first lots and counts who comes. */
 function countDay(level: 0 | 1 | 2, seed: number): DayCount {
-  Sim.lively = { mult: [0.55, 1, 1.7][level], effective: level };
-  const sim = newWorld(seed);
-  sim.viewLeft = 400;
-  sim.viewRight = 1480;
+  const lively = { mult: [0.55, 1, 1.7][level], effective: level };
+  const sim = newWorld(seed, { lively, viewLeft: 400, viewRight: 1480 });
   const seen = new Set<number>();
   const count: DayCount = { passersByHour: new Array(23).fill(0), peakVendors: 0, peakRoaming: 0 };
   while (sim.phase === 'open') {

@@ -3,7 +3,6 @@ import { Guardian } from '../../index';
 import { newWorld } from '../../__tests__/worldFixture';
 
 afterEach(() => {
-  Guardian.onFix = null;
   vi.restoreAllMocks();
 });
 
@@ -63,11 +62,10 @@ describe('Guardian', () => {
   it('counts what each check fixed, tells the hook, and sums up the checks that fixed anything', () => {
     const guardian = new Guardian();
     const hook = vi.fn();
-    Guardian.onFix = hook;
     guardian.add({ name: 'tiền âm', every: 1, run: () => 1 });
     guardian.add({ name: 'sổ cái', every: 1, run: () => 0 });
     guardian.add({ name: 'người kẹt', every: 1, run: () => 2 });
-    for (let i = 0; i < 4; i++) guardian.update(0.5);
+    for (let i = 0; i < 4; i++) guardian.update(0.5, hook);
     expect(guardian.summary()).toBe('tự sửa: tiền âm 2 · người kẹt 4');
     expect(hook.mock.calls).toEqual([
       ['người kẹt', 2],

@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import { Sim } from '../../index';
-import { MIDDLE_LIVELINESS } from '../../population';
 import { STEP } from '../../__tests__/worldFixture';
 import { openStall } from './streetFixture';
 
@@ -17,10 +16,7 @@ interface SoakResult {
 }
 
 function soak(seed: number, days: number): SoakResult {
-  Sim.lively = { mult: 1.7, effective: 2 };
-  const sim = new Sim(undefined, seed);
-  sim.viewLeft = 400;
-  sim.viewRight = 1480;
+  const sim = new Sim(undefined, seed, { lively: { mult: 1.7, effective: 2 }, viewLeft: 400, viewRight: 1480 });
   openStall(sim, 0, 'caphe', { stock: 200 });
   openStall(sim, 1, 'banhmi', { stock: 200 });
   const result: SoakResult = { goneLeft: 0, stuckTooLong: [], peakPeople: 0, peakVehicles: 0, served: 0 };
@@ -49,7 +45,6 @@ function soak(seed: number, days: number): SoakResult {
       sim.startDay();
     }
   }
-  Sim.lively = MIDDLE_LIVELINESS;
   return result;
 }
 

@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { Sim } from '../../../index';
 import type { DayResult } from '../../books';
 import { balance, notes, obligationWorld, openStall, rows, stepUntil } from '../../leases/__tests__/fixture';
@@ -17,10 +17,6 @@ function inspectedWorld(coins = 5000, revenue = 4000): Sim {
 function visitFor(sim: Sim, strike: number): InspectVisit {
   return { pid: [], slot: 0, sub: 1, st: 0, fine: sim.inspectFine(strike), strike };
 }
-
-afterEach(() => {
-  Sim.attpClassOpen = false;
-});
 
 describe('fines', () => {
   it('counts the revenue of the last seven closed days and today’s sales', () => {
@@ -87,11 +83,11 @@ describe('inspectDay', () => {
     ['a food stall at tier 3', () => {}, true],
     ['a food stall at tier 2', (sim) => (sim.slots[0].tier = 2), false],
     ['only a retail stall', (sim) => (sim.slots[0].stallId = 't.taphoa'), false],
-    ['the course not open', () => (Sim.attpClassOpen = false), false],
+    ['the course not open', (sim) => (sim.attpClassOpen = false), false],
     ['the certificate', (sim) => (sim.attpDone = true), false],
   ])('with %s plans a visit: %s', (_name, prepare, planned) => {
-    Sim.attpClassOpen = true;
     const sim = inspectedWorld();
+    sim.attpClassOpen = true;
     const told = notes(sim);
     prepare(sim);
     sim.inspectDay();

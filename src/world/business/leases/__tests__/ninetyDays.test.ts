@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { Sim, type JournalEntry, type Person, type PersonKind } from '../../../index';
 import { watchBooks } from '../../__tests__/bookWatch';
 import { putPerson } from '../../../__tests__/worldFixture';
@@ -13,11 +13,6 @@ import { neighbourShop, obligationWorld, relations, setHour, STEP } from './fixt
 
 const DAYS = 90;
 const STALL = 'xoi';
-
-afterEach(() => {
-  Sim.journalHook = null;
-  Sim.attpClassOpen = false;
-});
 
 /** Someone on the walking line in front of the first lots. */
 function someone(sim: Sim, kind: PersonKind, over: Partial<Person>): Person {
@@ -83,9 +78,9 @@ describe('ninety days of obligations', () => {
     const sim = obligationWorld(3000, 6);
     const shop = neighbourShop(sim, true);
     relations(sim, { [shop.owner.id]: 35 });
-    Sim.attpClassOpen = true;
+    sim.attpClassOpen = true;
     const journal: JournalEntry[] = [];
-    Sim.journalHook = (_gid, entry) => journal.push({ ...entry });
+    sim.journalHook = (_gid, entry) => journal.push({ ...entry });
     const stallLot = sim.slots.findIndex((s, i) => i !== shop.lot && !s.stallId);
 
     const { problems, check, closeDay } = watchBooks(sim, () => sim.leaseOwed() + sim.owes.reduce((sum, d) => sum + d.amount, 0));

@@ -1,5 +1,5 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
-import { Sim, type JournalEntry } from '../../../index';
+import { describe, expect, it, vi } from 'vitest';
+import type { JournalEntry } from '../../../index';
 import { STEP } from '../../../__tests__/worldFixture';
 import { bookProblems, openStall, tradeWorld } from './staffFixture';
 
@@ -13,10 +13,6 @@ interface Hold {
   what: string;
   since: number;
 }
-
-afterEach(() => {
-  Sim.journalHook = null;
-});
 
 describe('staff through thirty days', () => {
   it('never stick at a task, keep the books equal to the world and are paid once for every hour', () => {
@@ -37,7 +33,7 @@ describe('staff through thirty days', () => {
     sim.setGoodsStaff('veso', 2);
 
     const wageEntries: JournalEntry[] = [];
-    Sim.journalHook = (_, entry) => {
+    sim.journalHook = (_, entry) => {
       if (entry.key.startsWith('wage')) wageEntries.push(entry);
     };
     const holds = new Map<string, Hold>();

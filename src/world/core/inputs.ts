@@ -1,0 +1,56 @@
+// What a world is given from outside: the player's liveliness setting, the
+// hooks that hand its journal and its repairs to the archive and analytics,
+// whether the food-safety course is open, and what the frame governor and
+// the camera steer. Each world holds its
+// own record, so two worlds in one process never reach into each other.
+
+import type { JournalEntry } from '../business/books';
+import type { FixHook } from '../repair/Guardian';
+
+export interface Liveliness {
+  /** Crowd multiplier of the effective level: 0.55, 1 or 1.7. */
+  readonly mult: number;
+  /** The level in force, 0, 1 or 2, after the graphics cap. */
+  readonly effective: number;
+}
+
+export const MIDDLE_LIVELINESS: Liveliness = Object.freeze({ mult: 1, effective: 1 });
+
+export interface WorldInputs {
+  /** The street-liveliness setting; the boot gives the player's (a live setting is read at every use). */
+  lively: Liveliness;
+  /** Receives every new or merged journal entry, never for the demo world. */
+  journalHook: ((gid: string, entry: JournalEntry) => void) | null;
+  /** Told when an accounting period closes. */
+  periodHook: ((gid: string, day: number) => void) | null;
+  /** Told of every self-repair fix with the check's name and its total so far. */
+  onFix: FixHook | null;
+  /** The food-safety course can be taken; only then are inspections planned. */
+  attpClassOpen: boolean;
+  /** The frame governor's crowd knob. */
+  perfCrowd: number;
+  /** The stretch of street the camera shows, in px; written by the scene at render time. */
+  viewLeft: number;
+  viewRight: number;
+}
+
+const defaults: Readonly<WorldInputs> = {
+  lively: MIDDLE_LIVELINESS,
+  journalHook: null,
+  periodHook: null,
+  onFix: null,
+  attpClassOpen: false,
+  perfCrowd: 1,
+  viewLeft: 0,
+  viewRight: 1080,
+};
+
+/** A world's own inputs: those given, the defaults for the rest (an input given as undefined counts as not given). */
+export function worldInputs(given: Partial<WorldInputs> = {}): WorldInputs {
+  const inputs = { ...defaults };
+  for (const [name, value] of Object.entries(given)) {
+    if (!Object.hasOwn(defaults, name)) throw new Error(`unknown world input: ${name}`);
+    if (value !== undefined) Object.assign(inputs, { [name]: value });
+  }
+  return inputs;
+}
