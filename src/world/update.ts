@@ -15,7 +15,66 @@ declare module './Sim' {
   }
 }
 
+/** A timer's next interval: `base` plus up to `spread` more, drawn. */
+interface Interval {
+  base: number;
+  spread: number;
+}
+
+/** Seconds over which the crowd trim falls by 1, down to its floor. */
+const CROWD_TRIM_SECS = 900;
+/** The demo world's passers-by come at this share of the interval. */
+const DEMO_PASSER_SHARE = 0.6;
+/** How far the passers-by's and residents' intervals stray from the configured one, as factors. */
+const SPAWN_SPREAD: Interval = { base: 0.6, spread: 0.8 };
+const CAT_EVERY: Interval = { base: 10, spread: 14 };
+const RAT_EVERY: Interval = { base: 28, spread: 30 };
+/** Seconds between looks at whether a walker litters, before the clean habit lengthens them. */
+const LITTER_EVERY: Interval = { base: 6, spread: 8 };
+/** A walker carries litter to a bin this near (and farther on a cleaner street), with this chance. */
+const BIN_REACH = 200;
+const BIN_REACH_PER_HABIT = 700;
+const BIN_USE = 0.6;
+const BIN_USE_PER_HABIT = 0.5;
+/** What one walker's litter adds to a bin. */
+const LITTER_FILL = 0.05;
+const POLICE_EVERY = 5;
+/** No officer is sent this many game hours before a shift ends. */
+const SHIFT_LAST_HOURS = 0.4;
+/** An officer counts as directing once this far faded in. */
+const DIRECTING_FADE = 0.5;
+/** The raid warning comes this many game hours ahead. */
+const RAID_WARN_HOURS = 1;
+/** Seconds before an extra table with nobody to watch it is stowed. */
+const STOW_AFTER = 25;
+/** The gang stays away from a flood this deep. */
+const GANG_FLOOD = 0.2;
+/** Mean seconds between visitors and between neighbour visits while open. */
+const VISITOR_EVERY = 35;
+const NEIGHBOR_VISIT_EVERY = 25;
+/** The extra sweeper: at most this many a day, once this much litter lies, within these hours, every so
+ * many seconds on average. */
+const EXTRA_SWEEPS = 2;
+const SWEEP_LITTER = 10;
+const EXTRA_SWEEP_FROM = 6;
+const EXTRA_SWEEP_TO = 21;
+const EXTRA_SWEEP_EVERY = 20;
+const SHOPPER_EVERY: Interval = { base: 1.6, spread: 2.4 };
+const VENDOR_EVERY: Interval = { base: 30, spread: 30 };
+/** Seconds the demo hero's invitation shows; renewed every step. */
+const DEMO_INVITE_SECS = 1;
+/** Seconds a cut-scene may run past its length before it is finished for the player. */
+const CUTSCENE_GRACE = 45;
 const SUPPLY_PAY_EVERY = 5;
+/** An order's supplier sets off this many seconds before it is due; one who vanished is sent again after this wait. */
+const DISPATCH_AHEAD = 4;
+const REDISPATCH_AFTER = 1;
+/** The hero's phone call for supplies: always said, for 2 s. */
+const SUPPLY_CALL_LINE = [1, 2] as const;
+
+function drawInterval(sim: Sim, { base, spread }: Interval): number {
+  return base + sim.rand() * spread;
+}
 
 function live(sim: Sim): boolean {
   return !sim.demo && sim.intro === null;
@@ -25,17 +84,20 @@ simMethods({
   update(dt: number): void {
     const cfg = this.config;
     this.elapsed += dt;
-    if (this.crowdTrim > Sim.CROWD_TRIM) this.crowdTrim = Math.max(Sim.CROWD_TRIM, this.crowdTrim - dt / 900);
+    if (this.crowdTrim > Sim.CROWD_TRIM) {
+      this.crowdTrim = Math.max(Sim.CROWD_TRIM, this.crowdTrim - dt / CROWD_TRIM_SECS);
+    }
 
     this.passerTimer -= dt;
     if (this.passerTimer <= 0) {
       this.spawnPasser();
-      this.passerTimer = (cfg.passerEvery * (this.demo ? 0.6 : 1) * (0.6 + this.rand() * 0.8)) / this.crowd();
+      const share = this.demo ? DEMO_PASSER_SHARE : 1;
+      this.passerTimer = (cfg.passerEvery * share * drawInterval(this, SPAWN_SPREAD)) / this.crowd();
     }
     this.catTimer -= dt;
     if (this.catTimer <= 0) {
       this.spawnCat();
-      this.catTimer = 10 + this.rand() * 14;
+      this.catTimer = drawInterval(this, CAT_EVERY);
     }
     this.updateDogPair(dt);
     this.updateFender(dt);
@@ -48,7 +110,7 @@ simMethods({
     this.ratTimer -= dt;
     if (this.ratTimer <= 0) {
       if (!this.demo) this.spawnRat();
-      this.ratTimer = 28 + this.rand() * 30;
+      this.ratTimer = drawInterval(this, RAT_EVERY);
     }
     this.ensureBins();
     stepLitter(this, dt);
@@ -56,7 +118,7 @@ simMethods({
     this.updateWeather(dt);
     this.updateTide(dt);
     stepTrafficPolice(this, dt);
-    const director = this.people.find((p) => p.kind === 'police' && p.state === 'directing' && p.fade > 0.5);
+    const director = this.people.find((p) => p.kind === 'police' && p.state === 'directing' && p.fade > DIRECTING_FADE);
     this.orderX = director ? director.x : null;
     stepRaid(this, dt);
     stepTables(this, dt);
@@ -65,11 +127,12 @@ simMethods({
       for (const slot of this.slots) slot.packed = false;
     }
     const open = this.phase === 'open';
-    if (live(this) && open && this.gang.todayAt > 0 && this.hour >= this.gang.todayAt && !this.angelLive() && this.tideLv < 0.2) {
+    const gangDue = this.gang.todayAt > 0 && this.hour >= this.gang.todayAt;
+    if (live(this) && open && gangDue && !this.angelLive() && this.tideLv < GANG_FLOOD) {
       this.gang.todayAt = -1;
       this.spawnGang();
     }
-    if (live(this) && open && this.rand() < dt / 35) this.spawnVisitor();
+    if (live(this) && open && this.rand() < dt / VISITOR_EVERY) this.spawnVisitor();
     if (live(this) && open) stepLottery(this);
     if (live(this)) {
       this.updateCityLife(dt);
@@ -80,21 +143,21 @@ simMethods({
     if (this.agentDebt >= agentDebtLimit) this.debtDay ??= this.day;
     else this.debtDay = null;
     stepSweepers(this, dt);
-    if (live(this) && open && this.rand() < dt / 25) this.spawnNeighborVisit();
+    if (live(this) && open && this.rand() < dt / NEIGHBOR_VISIT_EVERY) this.spawnNeighborVisit();
     this.shopperTimer -= dt;
     if (this.shopperTimer <= 0) {
       this.spawnShopper();
-      this.shopperTimer = (1.6 + this.rand() * 2.4) / this.crowd();
+      this.shopperTimer = drawInterval(this, SHOPPER_EVERY) / this.crowd();
     }
     this.vendorTimer -= dt;
     if (this.vendorTimer <= 0) {
       this.spawnVendor();
-      this.vendorTimer = (30 + this.rand() * 30) / this.crowd();
+      this.vendorTimer = drawInterval(this, VENDOR_EVERY) / this.crowd();
     }
     this.residentTimer -= dt;
     if (this.residentTimer <= 0) {
       this.spawnResident();
-      this.residentTimer = (cfg.residentEvery * (0.6 + this.rand() * 0.8)) / this.crowd();
+      this.residentTimer = (cfg.residentEvery * drawInterval(this, SPAWN_SPREAD)) / this.crowd();
     }
     for (const [x, left] of this.doors) {
       if (left - dt <= 0) this.doors.delete(x);
@@ -104,7 +167,7 @@ simMethods({
     if (this.demo) {
       this.hero.pose = 'idle';
       this.hero.say = worldTexts.demoInvite;
-      this.hero.sayTimer = 1;
+      this.hero.sayTimer = DEMO_INVITE_SECS;
       this.moveAndClean(dt);
       return;
     }
@@ -169,22 +232,23 @@ function stepLitter(sim: Sim, dt: number): void {
   if (walker) {
     const bin = sim.nearestBin(walker.x);
     const habit = sim.cleanHabit();
-    if (bin && Math.abs(bin.x - walker.x) < 200 + 700 * habit && sim.rand() < 0.6 + 0.5 * habit) {
-      bin.fill = Math.min(1.3, bin.fill + 0.05);
+    const reach = BIN_REACH + BIN_REACH_PER_HABIT * habit;
+    if (bin && Math.abs(bin.x - walker.x) < reach && sim.rand() < BIN_USE + BIN_USE_PER_HABIT * habit) {
+      sim.fillBin(bin, LITTER_FILL);
     } else if (sim.rand() > habit) {
       sim.dropLitter(walker.x, walker.y);
     }
   }
-  sim.litterTimer = (6 + sim.rand() * 8) * (1 + sim.cleanHabit());
+  sim.litterTimer = drawInterval(sim, LITTER_EVERY) * (1 + sim.cleanHabit());
 }
 
 /** One traffic officer per shift and day, never sent in a shift's last 0.4 hour. */
 function stepTrafficPolice(sim: Sim, dt: number): void {
   sim.policeTimer -= dt;
   if (sim.policeTimer > 0) return;
-  sim.policeTimer = 5;
+  sim.policeTimer = POLICE_EVERY;
   const h = sim.hour;
-  const index = Sim.CSGT_SHIFTS.findIndex(([from, to]) => from <= h && h < to - 0.4);
+  const index = Sim.CSGT_SHIFTS.findIndex(([from, to]) => from <= h && h < to - SHIFT_LAST_HOURS);
   if (index < 0) return;
   const shift = `${sim.day}:${index}`;
   if (sim.csgtShift !== shift && live(sim) && sim.phase === 'open' && sim.spawnPolice()) sim.csgtShift = shift;
@@ -196,7 +260,8 @@ function raidToday(sim: Sim): boolean {
 
 function stepRaid(sim: Sim, dt: number): void {
   const plan = sim.raidPlan;
-  if (live(sim) && sim.selling && plan && raidToday(sim) && !plan.warned && sim.hour >= plan.at - 1) sim.warnOfRaid();
+  const warnDue = plan !== null && !plan.warned && sim.hour >= plan.at - RAID_WARN_HOURS;
+  if (live(sim) && sim.selling && warnDue && raidToday(sim)) sim.warnOfRaid();
   if (live(sim) && sim.selling && plan && raidToday(sim) && sim.hour >= plan.at && !sim.raid && !sim.angelLive()) {
     sim.raidPlan = null;
     sim.startRaid();
@@ -217,7 +282,7 @@ function stepTables(sim: Sim, dt: number): void {
     if (staffed || hauled) continue;
     const heroStowing = sim.hero.task?.kind === 'table' && sim.hero.task.slot === slot.index;
     slot.stowT = heroStowing ? 0 : (slot.stowT ?? 0) + dt;
-    if (slot.stowT > 25) {
+    if (slot.stowT > STOW_AFTER) {
       slot.tablesOut -= 1;
       slot.stowT = 0;
     }
@@ -245,12 +310,12 @@ function stepSweepers(sim: Sim, dt: number): void {
   }
   if (
     sim.sweepAt < 0 &&
-    sim.sweepExtra < 2 &&
-    sim.litter.length >= 10 &&
-    h >= 6 &&
-    h < 21 &&
+    sim.sweepExtra < EXTRA_SWEEPS &&
+    sim.litter.length >= SWEEP_LITTER &&
+    h >= EXTRA_SWEEP_FROM &&
+    h < EXTRA_SWEEP_TO &&
     !sim.people.some((p) => p.kind === 'sweeper' && p.state !== 'gone') &&
-    sim.rand() < dt / 20
+    sim.rand() < dt / EXTRA_SWEEP_EVERY
   ) {
     sim.sweepExtra += 1;
     sim.spawnSweeper();
@@ -261,7 +326,7 @@ function stepSweepers(sim: Sim, dt: number): void {
 function stepOrders(sim: Sim, dt: number): void {
   for (const order of sim.pending) {
     order.eta -= dt;
-    if (!order.dispatched && order.eta <= 4) {
+    if (!order.dispatched && order.eta <= DISPATCH_AHEAD) {
       if (sim.dispatchSupplier(order)) order.dispatched = true;
     } else if (order.dispatched) {
       const supplied = sim.people.some(
@@ -272,7 +337,7 @@ function stepOrders(sim: Sim, dt: number): void {
       );
       if (!supplied) {
         order.dispatched = false;
-        order.eta = 1;
+        order.eta = REDISPATCH_AFTER;
       }
     }
   }
@@ -283,7 +348,8 @@ function stepAutoSupply(sim: Sim): void {
   for (const slot of sim.ownedSlots) {
     if (!sim.needsSupply(slot)) continue;
     const refusal = sim.orderSupply(slot.index, sim.supplyFill);
-    if (refusal === null && !sim.workers.some((w) => w.slot === slot.index)) sim.talk(sim.hero, 'supply.call', 1, 2);
+    const unstaffed = !sim.workers.some((w) => w.slot === slot.index);
+    if (refusal === null && unstaffed) sim.talk(sim.hero, 'supply.call', ...SUPPLY_CALL_LINE);
   }
 }
 
@@ -302,7 +368,7 @@ function stepFeatures(sim: Sim, dt: number): void {
   sim.updateTicketGrab(dt);
   if (sim.cutscene) {
     sim.cutscene.t += dt;
-    if (sim.cutscene.t > sim.cutscene.dur + 45) sim.finishCutscene();
+    if (sim.cutscene.t > sim.cutscene.dur + CUTSCENE_GRACE) sim.finishCutscene();
   }
   sim.updateOffers(dt);
   sim.updateDeals(dt);

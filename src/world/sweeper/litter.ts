@@ -34,6 +34,8 @@ declare module '../Sim' {
     ensureBins(): void;
     /** The bin not being carried that stands closest to x. */
     nearestBin(x: number): Bin | undefined;
+    /** Puts something into the bin, up to what it holds. */
+    fillBin(bin: Bin, amount: number): void;
     /** 0..0.7: how much the street keeps itself clean. */
     cleanHabit(): number;
     /** Whether a person drops litter, given the chance p before the street's habits. */
@@ -52,6 +54,8 @@ const STAND_BIN_DX = 175;
 const BIN_MARGIN = 600;
 const MAX_LITTER = 30;
 const FULL_BIN = 0.75;
+/** What a bin holds at most, overflowing. */
+const BIN_CAPACITY = 1.3;
 const garbageLook: Look = { shirt: 0xf08a2e, pants: 0x3c3a38, head: 'cap', accent: 0xf08a2e, top: 'shirt' };
 
 simMethods({
@@ -74,6 +78,10 @@ simMethods({
       if (!best || Math.abs(bin.x - x) < Math.abs(best.x - x)) best = bin;
     }
     return best;
+  },
+
+  fillBin(bin: Bin, amount: number): void {
+    bin.fill = Math.min(BIN_CAPACITY, bin.fill + amount);
   },
 
   cleanHabit(): number {

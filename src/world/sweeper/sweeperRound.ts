@@ -46,7 +46,6 @@ const BROOM_REACH = 110;
 const LOAD = 4;
 const BIN_DX = 46;
 const PER_PIECE = 0.04;
-const FULL_BIN = 1.3;
 /** Stages of the round: to the litter, sweeping, to the bin, dumping, off duty. */
 const TO_LITTER = 0;
 const SWEEPING = 1;
@@ -125,7 +124,7 @@ function dump(sim: Sim, p: Person, dt: number): void {
   p.wait -= dt;
   if (p.wait > 0) return;
   const bin = sim.nearestBin(p.x);
-  if (bin) bin.fill = Math.min(FULL_BIN, bin.fill + PER_PIECE * p.roam);
+  if (bin) sim.fillBin(bin, PER_PIECE * p.roam);
   p.roam = 0;
   p.qty = TO_LITTER;
 }

@@ -39,18 +39,79 @@ declare module '../Sim' {
 const BRAKE = 1400;
 const ACCEL = 380;
 const SIREN_REACH = 760;
+/** Hurry is skewed toward calm drivers by this power. */
+const HURRY_SKEW = 1.6;
+/** A fender-bender this far behind to this far ahead makes a driver swerve. */
+const WRECK_BEHIND = 60;
+const WRECK_AHEAD = 420;
 const SWERVE_LAT = 82;
+/** A four-wheeler this far off its lane has swerved, and returns once no wreck is within `FENDER_CLEAR`. */
+const SWERVED = 60;
 const FENDER_CLEAR = 500;
+/** Speed factors near an officer, near a crowd of `CROWD_WATCHERS` within `CROWD_REACH`, and near a work zone. */
+const OFFICER_SLOW = 0.62;
+const CROWD_SLOW = 0.85;
+const CROWD_WATCHERS = 3;
+const CROWD_REACH = 380;
+const WORK_ZONE_SLOW = 0.78;
+const WORK_ZONE_MARGIN = 150;
 const CREEP_GAP = 110;
 const CREEP_LEADER = 40;
+/** The creeping crawl: its pulse's rate grows with hurry; its speed, px/s, pulses between a share and its top. */
+const CREEP_PULSE = 2.2;
+const CREEP_PULSE_PER_HURRY = 1.5;
+const CRAWL = 30;
+const CRAWL_PER_HURRY = 30;
+const CRAWL_LOW = 0.35;
+const CRAWL_MIN = 6;
 const HONK_AFTER = 2.5;
+/** Chance per second that a stuck driver speaks up; a driver this hurried honks, a calmer one sighs. */
+const SPEAK_UP = 0.25;
+const HONKS_FROM = 0.55;
+/** Chance and seconds of the drivers' lines. */
+const HONK_LINE = [0.5, 1.8] as const;
+const CALM_LINE = [0.25, 2] as const;
+const YIELD_LINE = [0.35, 1.8] as const;
+/** Cruise: a siren's speed-up, a yielding driver's share, and the driver's pace from calm to hurried. */
+const SIREN_SPEED = 1.45;
+const YIELD_SPEED = 0.35;
+const PACE = 0.88;
+const PACE_PER_HURRY = 0.3;
+/** Share of the speed a full flood takes away. */
+const FLOOD_SLOW = 0.72;
+/** A two-wheeler this near its lane weaves through traffic. */
+const WEAVE_LANE = 90;
 const MERGE_OFF = 65;
+/** A merging vehicle waits for lane traffic faster than `MERGE_MOVING` from this far behind to a little ahead. */
+const MERGE_BEHIND = 420;
+const MERGE_AHEAD = 40;
+const MERGE_LANE = 30;
+const MERGE_MOVING = 10;
+/** A stop line is honoured until the front is this far past it; the stop is this far before it. */
+const LINE_PASSED = 2;
+const LINE_GAP = 8;
+/** Stopping before the zebra keeps this gap. */
+const ZEBRA_GAP = 10;
 const PARK_BLINK = 700;
 const PARK_EASE = 320;
+/** Parked once this near the spot and slower than `PARK_SPEED`; eased toward the kerb at this rate further out. */
+const PARK_AT = 1.5;
+const PARK_SPEED = 30;
+const PARK_RATE = 2.5;
+/** Pulling over for a siren: the near lane's offset toward the kerb, and the far lane's from the parking line. */
+const PULL_OVER_NEAR = 60;
+const PULL_OVER_FAR = 16;
+/** A four-wheeler blinks this far off its lateral target. */
+const BLINK_OFF = 8;
+/** Lateral easing rates: a two-wheeler's grows with hurry; a yielding vehicle's; any other's. */
+const STEER_TWO = 1.6;
+const STEER_TWO_PER_HURRY = 2.2;
+const STEER_YIELDING = 3;
+const STEER = 2.2;
 
 /** 0..1 from the id: how pushy its driver is. */
 function hurryOf(id: number): number {
-  return ((Math.imul(id, 2654435761) >>> 0) / 4294967296) ** 1.6;
+  return ((Math.imul(id, 2654435761) >>> 0) / 4294967296) ** HURRY_SKEW;
 }
 
 function riderOf(sim: Sim, v: Vehicle) {
@@ -70,10 +131,11 @@ function startYielding(sim: Sim, v: Vehicle): boolean {
 function swerve(sim: Sim, v: Vehicle): void {
   const ahead = (o: Vehicle) => (o.x - v.x) * v.dir;
   if (!v.fender) {
-    const wreck = sim.vehicles.some((o) => o.fender && o.dir === v.dir && ahead(o) >= -60 && ahead(o) <= 420);
+    const near = (o: Vehicle) => ahead(o) >= -WRECK_BEHIND && ahead(o) <= WRECK_AHEAD;
+    const wreck = sim.vehicles.some((o) => o.fender && o.dir === v.dir && near(o));
     if (wreck) v.lat = v.dir === 1 ? -SWERVE_LAT : SWERVE_LAT;
   }
-  if (!isTwoWheeler(v) && Math.abs(v.lat ?? 0) > 60) {
+  if (!isTwoWheeler(v) && Math.abs(v.lat ?? 0) > SWERVED) {
     const near = sim.vehicles.some((o) => o.fender && Math.abs(o.x - v.x) < FENDER_CLEAR);
     if (!near) v.lat = 0;
   }
@@ -84,10 +146,13 @@ function slowdowns(sim: Sim, v: Vehicle): number {
   if (v.siren) return 1;
   let w = 1;
   const officer = sim.orderly(v.x);
-  if (officer) w *= 0.62;
-  const crowd = sim.hotspotsNow.some((h) => h.watchers >= 3 && h.kind !== 'fun' && Math.abs(h.x - v.x) < 380);
-  if (crowd && !officer) w *= 0.85;
-  if (sim.workZonesNow.some((z) => z.truck !== v.id && Math.abs(z.x - v.x) < z.r + 150)) w *= 0.78;
+  if (officer) w *= OFFICER_SLOW;
+  const crowd = sim.hotspotsNow.some(
+    (h) => h.watchers >= CROWD_WATCHERS && h.kind !== 'fun' && Math.abs(h.x - v.x) < CROWD_REACH,
+  );
+  if (crowd && !officer) w *= CROWD_SLOW;
+  const working = sim.workZonesNow.some((z) => z.truck !== v.id && Math.abs(z.x - v.x) < z.r + WORK_ZONE_MARGIN);
+  if (working) w *= WORK_ZONE_SLOW;
   return w;
 }
 
@@ -98,16 +163,16 @@ function creep(sim: Sim, v: Vehicle, lead: Lead, free: number, stopping: number,
     v.stuckT = 0;
     return stopping;
   }
-  const pulse = Math.max(0, Math.sin(sim.elapsed * (2.2 + 1.5 * hurry) + v.id));
-  const crawl = (30 + 30 * hurry) * (0.35 + 0.65 * pulse) + 6;
+  const pulse = Math.max(0, Math.sin(sim.elapsed * (CREEP_PULSE + CREEP_PULSE_PER_HURRY * hurry) + v.id));
+  const crawl = (CRAWL + CRAWL_PER_HURRY * hurry) * (CRAWL_LOW + (1 - CRAWL_LOW) * pulse) + CRAWL_MIN;
   v.stuckT = (v.stuckT ?? 0) + dt;
-  if (v.stuckT > HONK_AFTER && sim.rand() < 0.25 * dt) {
+  if (v.stuckT > HONK_AFTER && sim.rand() < SPEAK_UP * dt) {
     const rider = riderOf(sim, v);
-    if (hurry > 0.55) {
+    if (hurry > HONKS_FROM) {
       sim.emit('vehicle', 'honk', v.id, { x: v.x });
-      if (rider && !rider.say) sim.talk(rider, 'traffic.honk', 0.5, 1.8);
+      if (rider && !rider.say) sim.talk(rider, 'traffic.honk', ...HONK_LINE);
     } else if (rider) {
-      sim.talk(rider, 'traffic.calm', 0.25, 2);
+      sim.talk(rider, 'traffic.calm', ...CALM_LINE);
     }
     v.stuckT = 0;
   }
@@ -120,8 +185,8 @@ function park(sim: Sim, v: Vehicle, lane: number, dt: number): void {
   const n = Math.abs(target - v.x);
   v.blink = n < PARK_BLINK;
   const y = cfg.parkY + (lane - cfg.parkY) * Math.min(1, n / PARK_EASE);
-  v.y = n < PARK_EASE ? y : v.y + (y - v.y) * Math.min(1, 2.5 * dt);
-  if (n >= 1.5 || v.speed >= 30) return;
+  v.y = n < PARK_EASE ? y : v.y + (y - v.y) * Math.min(1, PARK_RATE * dt);
+  if (n >= PARK_AT || v.speed >= PARK_SPEED) return;
   v.x = target;
   v.y = cfg.parkY;
   v.state = 'parked';
@@ -136,11 +201,11 @@ function keepLane(sim: Sim, v: Vehicle, lane: number, merging: boolean, dt: numb
   const cfg = sim.config;
   const hurry = v.hurry ?? 0;
   const two = isTwoWheeler(v);
-  const pullOver = v.dir === 1 ? cfg.laneNearY + 60 : cfg.parkY + 16;
+  const pullOver = v.dir === 1 ? cfg.laneNearY + PULL_OVER_NEAR : cfg.parkY + PULL_OVER_FAR;
   const target = v.yielding ? pullOver : lane + (v.lat ?? 0);
-  v.blink = Boolean(v.yielding) || (!two && Math.abs(v.y - target) > 8);
+  v.blink = Boolean(v.yielding) || (!two && Math.abs(v.y - target) > BLINK_OFF);
   if (merging) return;
-  const rate = two ? 1.6 + 2.2 * hurry : v.yielding ? 3 : 2.2;
+  const rate = two ? STEER_TWO + STEER_TWO_PER_HURRY * hurry : v.yielding ? STEER_YIELDING : STEER;
   v.y += (target - v.y) * Math.min(1, rate * dt);
 }
 
@@ -155,7 +220,7 @@ function driveOne(sim: Sim, v: Vehicle, dt: number): void {
   const yielding = startYielding(sim, v);
   if (yielding && !v.yielding) {
     const rider = riderOf(sim, v);
-    if (rider) sim.talk(rider, 'yield.siren', 0.35, 1.8);
+    if (rider) sim.talk(rider, 'yield.siren', ...YIELD_LINE);
   }
   v.yielding = yielding;
 
@@ -168,7 +233,7 @@ function driveOne(sim: Sim, v: Vehicle, dt: number): void {
   const lead = findLeader(sim, v);
   let c = s + lead.gap;
   const parking = v.targetX !== null;
-  if (isTwoWheeler(v) && !v.siren && !yielding && !parking && Math.abs(v.y - lane) <= 90) {
+  if (isTwoWheeler(v) && !v.siren && !yielding && !parking && Math.abs(v.y - lane) <= WEAVE_LANE) {
     weave(sim, v, lane, lead, kindSpeed, dt);
   }
 
@@ -188,25 +253,27 @@ function driveOne(sim: Sim, v: Vehicle, dt: number): void {
   if (sim.light !== 'green' && !v.siren) {
     const line = v.dir === 1 ? cfg.stopLineRight : -cfg.stopLineLeft;
     const braking = (v.speed * v.speed) / BRAKE;
-    if (front <= line + 2 && (sim.light === 'red' || line - front > braking)) c = Math.min(c, line - 8 - len / 2);
+    const held = front <= line + LINE_PASSED && (sim.light === 'red' || line - front > braking);
+    if (held) c = Math.min(c, line - LINE_GAP - len / 2);
   }
-  if (!onZebra && c + len / 2 > zebra.m && c - len / 2 < zebra.h) c = Math.min(c, zebra.m - 10 - len / 2);
+  if (!onZebra && c + len / 2 > zebra.m && c - len / 2 < zebra.h) c = Math.min(c, zebra.m - ZEBRA_GAP - len / 2);
 
   const merging =
     !parking &&
     Math.abs(v.y - lane) > MERGE_OFF &&
     sim.vehicles.some((o) => {
-      if (o === v || o.state !== 'moving' || o.dir !== v.dir || o.speed <= 10 || Math.abs(o.y - lane) > 30) return false;
+      if (o === v || o.state !== 'moving' || o.dir !== v.dir || o.speed <= MERGE_MOVING) return false;
+      if (Math.abs(o.y - lane) > MERGE_LANE) return false;
       const rel = (o.x - v.x) * v.dir;
-      return rel >= -420 && rel <= (len + o.length) / 2 + 40;
+      return rel >= -MERGE_BEHIND && rel <= (len + o.length) / 2 + MERGE_AHEAD;
     });
   if (merging) c = s;
   if (parking) c = Math.min(c, (v.targetX as number) * v.dir);
 
   const free = Math.max(0, c - s);
   const stopping = creep(sim, v, lead, free, Math.sqrt(BRAKE * free), dt);
-  const q = (v.siren ? 1 : 0.88 + 0.3 * (v.hurry ?? 0)) * (1 - 0.72 * sim.tideLv);
-  const cruise = kindSpeed * (v.siren ? 1.45 : 1) * (yielding ? 0.35 : 1) * slowdowns(sim, v) * q;
+  const q = (v.siren ? 1 : PACE + PACE_PER_HURRY * (v.hurry ?? 0)) * (1 - FLOOD_SLOW * sim.tideLv);
+  const cruise = kindSpeed * (v.siren ? SIREN_SPEED : 1) * (yielding ? YIELD_SPEED : 1) * slowdowns(sim, v) * q;
   const target = Math.min(cruise, stopping);
   v.speed = target > v.speed ? Math.min(target, v.speed + ACCEL * dt) : target;
   const move = Math.min(v.speed * dt, free);

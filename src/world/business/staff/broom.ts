@@ -39,7 +39,6 @@ const NEXT_REACH = 260;
 const TIP_AT = 0.4;
 const DUMP_SECS = 0.9;
 const FILL_PER_PIECE = 0.06;
-const BIN_MAX = 1.3;
 const PICK_SECS = 0.9;
 const DROP_SECS = 0.75;
 
@@ -150,7 +149,7 @@ simMethods({
     }
     const before = broom.t;
     broom.t += dt;
-    if (before < TIP_AT && broom.t >= TIP_AT) bin.fill = Math.min(BIN_MAX, bin.fill + FILL_PER_PIECE * broom.carry);
+    if (before < TIP_AT && broom.t >= TIP_AT) this.fillBin(bin, FILL_PER_PIECE * broom.carry);
     return broom.t >= DUMP_SECS;
   },
 });
