@@ -1,24 +1,49 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { Vehicle } from '../index';
-import { newWorld, putPerson, setHour, STEP, stepFor, worldAt } from './worldFixture';
+import type { Person, Sim, Vehicle } from '../index';
+import { recordEvents } from '../business/staff/__tests__/staffFixture';
+import { newWorld, plainLook, putPerson, setHour, STEP, stepFor, worldAt } from './worldFixture';
+
+/** Who came onto the street while the world was stepped for the seconds, each as it was in its first step; and whether the vehicles moved. */
+function watchStreet(sim: Sim, seconds: number): { came: Person[]; vehiclesMoved: boolean } {
+  const known = new Set(sim.people.map((p) => p.id));
+  const came: Person[] = [];
+  const at = new Map<number, number>();
+  let vehiclesMoved = false;
+  for (let i = 0; i < Math.round(seconds / STEP); i++) {
+    sim.update(STEP);
+    for (const p of sim.people) {
+      if (known.has(p.id)) continue;
+      known.add(p.id);
+      came.push({ ...p });
+    }
+    for (const v of sim.vehicles) {
+      if (at.has(v.id) && at.get(v.id) !== v.x) vehiclesMoved = true;
+      at.set(v.id, v.x);
+    }
+  }
+  return { came, vehiclesMoved };
+}
 
 describe('the demo world', () => {
-  it('keeps its clock still and sends no customers, while the street still fills', () => {
-    const sim = newWorld();
+  it('keeps its clock still and sends no customers or rats, while the street fills and moves', () => {
+    const sim = newWorld(undefined, { viewLeft: 400, viewRight: 1480 });
     sim.demo = true;
     sim.slots[0].stallId = 'xoi';
     sim.slots[0].stock = 20;
-    const spawns = ['spawnPasser', 'spawnCat', 'spawnVendor', 'spawnShopper', 'spawnResident'] as const;
-    const spies = spawns.map((name) => vi.spyOn(sim, name));
-    const rat = vi.spyOn(sim, 'spawnRat');
-    const customer = vi.spyOn(sim, 'spawnStallCustomer');
-    const vehicles = vi.spyOn(sim, 'updateVehicles');
-    stepFor(sim, 70);
+    const { came, vehiclesMoved } = watchStreet(sim, 120);
     expect(sim.clock).toBe(0);
-    for (const spy of spies) expect(spy).toHaveBeenCalled();
-    expect(rat).not.toHaveBeenCalled();
-    expect(customer).not.toHaveBeenCalled();
-    expect(vehicles).toHaveBeenCalledTimes(4200);
+    const some = (seen: (p: Person) => boolean) => came.some(seen);
+    expect({
+      passers: some((p) => p.kind === 'passer' && !p.vendor),
+      vendors: some((p) => p.vendor !== null),
+      cats: some((p) => p.species === 'cat'),
+      dogs: some((p) => p.species === 'dog'),
+      shoppers: some((p) => p.kind === 'resident' && p.goodsId !== null),
+      residents: some((p) => p.kind === 'resident' && p.goodsId === null),
+      rats: some((p) => p.species === 'rat'),
+      customers: some((p) => p.kind === 'stall'),
+    }).toEqual({ passers: true, vendors: true, cats: true, dogs: true, shoppers: true, residents: true, rats: false, customers: false });
+    expect(vehiclesMoved).toBe(true);
     expect(sim.hero).toMatchObject({ pose: 'idle', say: 'Vào chơi nào!', sayTimer: 1 });
   });
 
@@ -34,89 +59,65 @@ describe('the demo world', () => {
 });
 
 describe('the tutorial', () => {
-  it('runs only the tutorial, vehicles, people and the clean-up', () => {
+  it('holds the clock, the trade and the hero while the street still moves and is cleaned up', () => {
     const sim = worldAt(9);
+    Object.assign(sim.slots[0], { stallId: 'xoi', stock: 30 });
     sim.intro = { step: 0, t: 0, tu: 0, porters: [], truck: null, again: false };
+    // The tutorial's own step is the social life's; here it is only told of the time.
     const intro = vi.spyOn(sim, 'updateIntro');
-    const hero = vi.spyOn(sim, 'updateHero');
+    Object.assign(sim.hero, { say: 'Chào!', sayTimer: 2 });
+    const walker = putPerson(sim, 'passer', { state: 'walking' });
+    const gone = putPerson(sim, 'passer', { state: 'gone' });
     const clock = sim.clock;
-    sim.update(STEP);
+    stepFor(sim, 20);
     expect(intro).toHaveBeenCalledWith(STEP);
-    expect(hero).not.toHaveBeenCalled();
-    expect(sim.clock).toBe(clock);
+    // The trade's clocks stand still: no lot and no ticket kind counts toward its next customer.
+    expect([sim.clock, sim.slotTimers.size, sim.goodsTimers.get('veso')]).toEqual([clock, 0, 2]);
+    expect(sim.hero).toMatchObject({ say: 'Chào!', sayTimer: 2 });
+    expect(walker.x).not.toBe(700);
+    expect(sim.people).not.toContain(gone);
   });
 });
 
-describe('the fixed order of the feature steps', () => {
-  it('steps every cluster in its place, once per step', () => {
+describe('one step', () => {
+  it('drops a vehicle that drives off the street, with its rider, in the step it leaves', () => {
     const sim = worldAt(9);
-    sim.ceremony = { mode: 'agent', t: 0, x: 0, winnerId: 1, reward: 1, prize: 'p', paid: false };
-    sim.cutscene = { t: 0, dur: 5, lines: [] };
-    const order: string[] = [];
-    const names = [
-      'updateCeremony',
-      'updateAngel',
-      'updateTuVisit',
-      'updateTaxVisit',
-      'updateLeaseVisit',
-      'updateGripeVisit',
-      'updateTow',
-      'updateInspect',
-      'updateTakeoverVisit',
-      'updateTakeoverHandover',
-      'updateTicketGrab',
-      'updateOffers',
-      'updateDeals',
-      'updateSurprises',
-      'updatePrologue',
-      'updateScenes',
-      'updateTalk',
-      'updateHero',
-      'updateWorkers',
-      'guardTargets',
-      'updateVehicles',
-      'updatePeople',
-      'checkLostTargets',
-      'flushStorySay',
-      'paySupplyDebt',
-      'updateQuests',
-      'cleanup',
-    ] as const;
-    for (const name of names) vi.spyOn(sim, name).mockImplementation(() => void order.push(name) as never);
-    sim.supplyPayT = STEP / 2;
+    const rider = sim.spawnPerson('passer', null, plainLook, 'xemay', false, null, 700);
+    const bike = sim.vehicleById(rider?.vehicleId ?? null);
+    if (!rider || !bike) throw new Error('no passer on a motorbike');
+    bike.x = bike.exitX + bike.dir * 2000;
     sim.update(STEP);
-    expect(order).toEqual(names);
-    expect(sim.cutscene.t).toBeCloseTo(STEP, 12);
+    expect(sim.vehicles).not.toContain(bike);
+    expect(sim.people).not.toContain(rider);
   });
 
-  it('steps the small street scenes, the secrets, the circles and the achievements together', () => {
-    const sim = worldAt(9);
-    const order: string[] = [];
-    const names = [
-      'updateDogPair',
-      'updateFender',
-      'updateLode',
-      'updateDrink',
-      'updateSecrets',
-      'circleTick',
-      'updateAchievements',
-      'updateAcScene',
-    ] as const;
-    for (const name of names) vi.spyOn(sim, name).mockImplementation(() => void order.push(name));
-    sim.update(STEP);
-    expect(order).toEqual(names);
-  });
-
-  it('finishes a cut-scene 45 s past its duration', () => {
+  it('advances a running cut-scene by the step and finishes it 45 s past its length', () => {
     const sim = worldAt(9);
     sim.cutscene = { t: 0, dur: 5, lines: [] };
-    const finish = vi.spyOn(sim, 'finishCutscene').mockImplementation(() => {
+    // Finishing a cut-scene is the social life's; here it simply ends it.
+    vi.spyOn(sim, 'finishCutscene').mockImplementation(() => {
       sim.cutscene = null;
     });
-    stepFor(sim, 49.9);
-    expect(finish).not.toHaveBeenCalled();
+    sim.update(STEP);
+    expect(sim.cutscene?.t).toBeCloseTo(STEP, 12);
+    stepFor(sim, 49.9 - STEP);
+    expect(sim.cutscene).not.toBeNull();
     stepFor(sim, 0.2);
-    expect(finish).toHaveBeenCalledTimes(1);
+    expect(sim.cutscene).toBeNull();
+  });
+
+  it('pays the supplier debt from the cash every 5 s', () => {
+    const sim = worldAt(9);
+    sim.coins = 1000;
+    sim.supplyDebt = 100;
+    sim.supplyPayT = STEP / 2;
+    sim.update(STEP);
+    expect([sim.supplyDebt, sim.coins, sim.ledger.at(-1)?.key]).toEqual([0, 900, 'supply.bill']);
+    sim.supplyDebt = 50;
+    stepFor(sim, 4.9);
+    expect(sim.supplyDebt).toBe(50);
+    stepFor(sim, 0.2);
+    expect(sim.supplyDebt).toBe(0);
   });
 });
 
@@ -127,32 +128,25 @@ describe('trade', () => {
     Object.assign(sim.slots[1], { stallId: 'che', stock: 0 });
     // The empty lot must stay without a supply order, whatever the hero earns meanwhile.
     sim.autoSupply = false;
-    const spawn = vi.spyOn(sim, 'spawnStallCustomer');
-    stepFor(sim, 20);
-    expect(spawn.mock.calls.every(([slot]) => slot.index === 0)).toBe(true);
-    expect(spawn).toHaveBeenCalled();
-    spawn.mockClear();
+    const customers = (came: Person[]) => came.filter((p) => p.kind === 'stall').map((p) => p.slotIndex);
+    const open = customers(watchStreet(sim, 20).came);
+    expect(open.length).toBeGreaterThan(0);
+    expect(new Set(open)).toEqual(new Set([0]));
     sim.slots[0].paused = true;
-    stepFor(sim, 20);
-    expect(spawn).not.toHaveBeenCalled();
+    expect(customers(watchStreet(sim, 20).came)).toEqual([]);
   });
 
   it('sends nobody before the selling hours', () => {
     const sim = worldAt(5.2);
     Object.assign(sim.slots[0], { stallId: 'xoi', stock: 30 });
-    const spawn = vi.spyOn(sim, 'spawnStallCustomer');
-    const buyer = vi.spyOn(sim, 'spawnGoodsBuyer');
-    stepFor(sim, 15);
-    expect(spawn).not.toHaveBeenCalled();
-    expect(buyer).not.toHaveBeenCalled();
+    const { came } = watchStreet(sim, 15);
+    expect(came.filter((p) => p.kind === 'stall' || p.kind === 'goods')).toEqual([]);
   });
 
   it('sends ticket buyers while there is stock', () => {
     const sim = worldAt(9);
-    const buyer = vi.spyOn(sim, 'spawnGoodsBuyer');
-    stepFor(sim, 10);
-    expect(buyer).toHaveBeenCalled();
-    expect(buyer.mock.calls[0][0].id).toBe('veso');
+    const { came } = watchStreet(sim, 10);
+    expect(came.filter((p) => p.kind === 'goods').map((p) => p.goodsId)).toContain('veso');
   });
 
   it('sends the waving ticket buyers away with the sold-out drama in the step the stock runs out', () => {
@@ -160,26 +154,31 @@ describe('trade', () => {
     sim.stock.set('veso', 0);
     vi.spyOn(sim, 'needsReorder').mockReturnValue(false);
     const waving = putPerson(sim, 'goods', { goodsId: 'veso', state: 'waving', seated: true, x: 640, y: 1320 });
+    // How likely the line is and how much the wait weighs are the step's to say.
     const talk = vi.spyOn(sim, 'talk');
     const upset = vi.spyOn(sim, 'acqUpset');
-    const drama = vi.spyOn(sim, 'shopDrama');
-    const away = vi.spyOn(sim, 'sendAway');
+    const seen = recordEvents(sim);
     sim.update(STEP);
     expect(talk).toHaveBeenCalledWith(waving, 'buyer.soldout', 0.7);
     expect(upset).toHaveBeenCalledWith(waving, 0.5);
-    expect(drama).toHaveBeenCalledWith('out.veso', 'HẾT VÉ!', 640, 1040, 0xd9822b, 60, 0.15, 46);
-    expect(away).toHaveBeenCalledWith(waving, false);
-    expect(waving.seated).toBe(false);
+    const drama = { text: 'HẾT VÉ!', x: 640, y: 1040, color: 0xd9822b, shake: 0.15, size: 46 };
+    expect(seen.filter((e) => e.verb === 'drama').map((e) => e.data)).toEqual([drama]);
+    expect(waving).toMatchObject({ seated: false, angry: false });
+    expect(waving.state).not.toBe('waving');
+    // The drama waits 60 s before it shows again.
+    const next = putPerson(sim, 'goods', { goodsId: 'veso', state: 'waving', x: 640, y: 1320 });
+    stepFor(sim, 59);
+    expect(next.state).not.toBe('waving');
+    expect(seen.filter((e) => e.verb === 'drama')).toHaveLength(1);
   });
 
   it('keeps the buyers while tickets are on order', () => {
     const sim = worldAt(9);
     sim.stock.set('veso', 0);
     sim.pending = [{ goodsId: 'veso', qty: 100, eta: 30, dispatched: false, cost: 690 }];
-    putPerson(sim, 'goods', { goodsId: 'veso', state: 'waving' });
-    const away = vi.spyOn(sim, 'sendAway');
+    const waving = putPerson(sim, 'goods', { goodsId: 'veso', state: 'waving', seated: true });
     sim.update(STEP);
-    expect(away).not.toHaveBeenCalled();
+    expect(waving).toMatchObject({ state: 'waving', seated: true });
   });
 
   it('returns a buying ticket buyer nobody serves any more to waving', () => {
@@ -195,11 +194,11 @@ describe('orders and debts', () => {
   it('sends an order back to wait a second when its supplier has vanished', () => {
     const sim = worldAt(9);
     sim.pending = [{ goodsId: 'veso', qty: 100, eta: 3, dispatched: true, cost: 690 }];
-    const dispatch = vi.spyOn(sim, 'dispatchSupplier');
     sim.update(STEP);
     expect(sim.pending[0]).toMatchObject({ dispatched: false, eta: 1 });
     sim.update(STEP);
-    expect(dispatch).toHaveBeenCalledWith(sim.pending[0]);
+    expect(sim.pending[0].dispatched).toBe(true);
+    expect(sim.people.filter((p) => p.kind === 'supplier').map((p) => p.goodsId)).toEqual(['veso']);
   });
 
   it('keeps a dispatched order while its supplier is on the street', () => {
@@ -229,13 +228,13 @@ describe('orders and debts', () => {
 
   it('orders supplies for lots that need them and has the hero phone for a lot without staff', () => {
     const sim = worldAt(9);
-    sim.slots[0].stallId = 'xoi';
-    vi.spyOn(sim, 'needsSupply').mockReturnValue(true);
-    const order = vi.spyOn(sim, 'orderSupply').mockReturnValue(null);
-    const talk = vi.spyOn(sim, 'talk');
+    Object.assign(sim.slots[0], { stallId: 'xoi', stock: 0 });
+    sim.coins = 5000;
+    // Tickets enough that the hero has no call of his own to make for them.
+    sim.stock.set('veso', 400);
     sim.update(STEP);
-    expect(order).toHaveBeenCalledWith(0, 100);
-    expect(talk).toHaveBeenCalledWith(sim.hero, 'supply.call', 1, 2);
+    expect(sim.pending.filter((o) => o.slot === 0)).toHaveLength(1);
+    expect(sim.hero.say).toBe('Alô, giao nguyên liệu giùm!');
   });
 });
 
@@ -333,10 +332,10 @@ describe('street timing', () => {
 
   it('draws the lottery at 16:15 and lets one winner at a time come to cash in', () => {
     const sim = worldAt(16.2);
+    // The draw's own outcome is the lottery's; here it only marks the day drawn.
     const draw = vi.spyOn(sim, 'drawLottery').mockImplementation(() => {
       sim.lottery.drawn = true;
     });
-    const winner = vi.spyOn(sim, 'spawnWinner');
     const first = { reward: 20, prize: 'giải tám', at: 1.1625 };
     const second = { reward: 40, prize: 'giải bảy', at: 1.163 };
     sim.lottery.winners = [first, second];
@@ -346,10 +345,12 @@ describe('street timing', () => {
     putPerson(sim, 'visitor', { reward: 10 });
     stepFor(sim, 0.5);
     expect(draw).toHaveBeenCalledTimes(1);
-    expect(winner).not.toHaveBeenCalled();
+    expect(sim.lottery.winners).toEqual([first, second]);
     sim.people = [];
     sim.update(STEP);
-    expect(winner).toHaveBeenCalledWith(first);
+    expect(sim.people.filter((p) => (p.reward ?? 0) > 0).map((p) => p.reward)).toEqual([20]);
+    expect(sim.lottery.winners).toEqual([second]);
+    stepFor(sim, 1);
     expect(sim.lottery.winners).toEqual([second]);
   });
 });
