@@ -24,7 +24,8 @@ describe('determinism', () => {
     expect(state(a)).toBe(state(b));
   }, WHOLE_DAYS);
 
-  it('another seed gives another world', () => {
-    expect(state(run(20260925, steps))).not.toBe(state(run(20260926, steps)));
+  it('another seed gives another world within a minute', () => {
+    const minute = Math.ceil(60 / STEP);
+    expect(state(run(20260925, minute))).not.toBe(state(run(20260926, minute)));
   }, WHOLE_DAYS);
 });

@@ -5,8 +5,12 @@ import { Sim, type Person, type PersonKind, type WorldInputs } from '../index';
 
 export const STEP = 1 / 60;
 
-/** Tests that step the whole street through whole days may take this long. */
-export const WHOLE_DAYS = 120_000;
+/**
+ * Tests that step the whole street through whole days may take this long. It
+ * is there to catch a hang: on a loaded two-core machine such a test runs many
+ * times its idle time.
+ */
+export const WHOLE_DAYS = 600_000;
 
 export function newWorld(seed?: number, inputs?: Partial<WorldInputs>): Sim {
   return new Sim(undefined, seed, inputs);

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { goodsCatalog } from '../../../content';
 import { Sim, type JournalEntry, type Person, type Worker } from '../../index';
-import { setHour, STEP } from '../../__tests__/worldFixture';
+import { setHour, STEP, WHOLE_DAYS } from '../../__tests__/worldFixture';
 import type { OwedDue } from '../handover';
 import { watchBooks } from './bookWatch';
 import { lotWorker, person, STREET_QUEST, tradeWorld } from './tradeFixture';
@@ -169,5 +169,5 @@ describe('sixty days of trade', () => {
         'dc close.vat', 'dc close.dep', 'dc close.cogs', 'dc stall.0', 'thu stall.0', 'chi stall.0',
       ]),
     );
-  }, 120_000);
+  }, WHOLE_DAYS);
 });

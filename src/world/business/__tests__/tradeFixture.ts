@@ -7,8 +7,8 @@ import { newWorld, putPerson, setHour } from '../../__tests__/worldFixture';
 /** The quest that opens the street. */
 export const STREET_QUEST = 'veso.man1';
 
-export function tradeWorld(coins = 5000, hour = 9): Sim {
-  const sim = newWorld();
+export function tradeWorld(coins = 5000, hour = 9, seed?: number): Sim {
+  const sim = newWorld(seed);
   sim.questsDone.add(STREET_QUEST);
   sim.coins = coins;
   setHour(sim, hour);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { Sim } from '../../index';
-import { STEP } from '../../__tests__/worldFixture';
+import { STEP, WHOLE_DAYS } from '../../__tests__/worldFixture';
 import { openStall } from './streetFixture';
 
 const MOVING = new Set(['walking', 'leaving', 'toStall', 'back']);
@@ -56,5 +56,5 @@ describe('a soak of seeded busy days', () => {
     expect(result.served).toBeGreaterThan(0);
     expect(result.peakPeople).toBeLessThan(150);
     expect(result.peakVehicles).toBeLessThan(60);
-  }, 120_000);
+  }, WHOLE_DAYS);
 });

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { Sim, type JournalEntry, type Person, type PersonKind } from '../../../index';
 import { watchBooks } from '../../__tests__/bookWatch';
-import { putPerson } from '../../../__tests__/worldFixture';
+import { putPerson, WHOLE_DAYS } from '../../../__tests__/worldFixture';
 import { neighbourShop, obligationWorld, relations, setHour, STEP } from './fixture';
 
 // Ninety scripted days of a business that meets its obligations: a stall on a
@@ -145,5 +145,5 @@ describe('ninety days of obligations', () => {
       [2, 61],
     ]);
     expect(sim.inspect).toBeNull();
-  }, 120_000);
+  }, WHOLE_DAYS);
 });

@@ -10,8 +10,8 @@ import { openStall, tradeWorld as openStreet } from '../../__tests__/tradeFixtur
 export { openStall };
 
 /** A world with the street open, the clock at the hour, and the cash opened in the books. */
-export function tradeWorld(coins = 5000, hour = 9): Sim {
-  const sim = openStreet(coins, hour);
+export function tradeWorld(coins = 5000, hour = 9, seed?: number): Sim {
+  const sim = openStreet(coins, hour, seed);
   sim.adjust('111', '4111', 'reconcile', 'Số dư đầu kỳ: tiền mặt', coins);
   return sim;
 }
