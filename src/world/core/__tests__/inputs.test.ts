@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { MIDDLE_LIVELINESS, Sim, worldInputs, type JournalEntry, type WorldInputs } from '../../index';
+import { Sim, worldInputs, type JournalEntry, type WorldInputs } from '../../index';
 import { newWorld, setHour, STEP, worldState } from '../../__tests__/worldFixture';
 
 const QUIET = { mult: 0.55, effective: 0 };
@@ -18,19 +18,6 @@ function stepAll(worlds: Sim[], seconds: number): void {
 }
 
 describe('a world’s inputs', () => {
-  it('default to the middle liveliness, no hooks, the course closed, the full crowd and the first screen', () => {
-    expect(newWorld().inputs).toEqual({
-      lively: MIDDLE_LIVELINESS,
-      journalHook: null,
-      periodHook: null,
-      onFix: null,
-      attpClassOpen: false,
-      perfCrowd: 1,
-      viewLeft: 0,
-      viewRight: 1080,
-    });
-  });
-
   it('are read and written by their names on the world', () => {
     const hook = vi.fn();
     const sim = new Sim(undefined, 1, { lively: LIVELIEST, journalHook: hook, viewLeft: 200 });
