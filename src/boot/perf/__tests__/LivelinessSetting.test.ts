@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Liveliness } from '../../../world/population/liveliness';
+import type { Liveliness } from '../../../world';
 import { LIVELY_KEY, LivelinessSetting } from '../LivelinessSetting';
 import { brokenStorage, memoryStorage } from './perfFixtures';
 
