@@ -1,0 +1,89 @@
+// Stand-ins for what the figures use of parts of the game that are not built
+// yet: the HUD kit's text style and paper panel, and the stall acts' player
+// with its props. Each has the signature of the real one, so the real one
+// replaces it here without touching the views.
+
+import { Container, NineSliceSprite, type Graphics, type TextStyleOptions, type Texture } from 'pixi.js';
+import { bodyFont, type ArtBaker } from '../../art';
+import type { Rig } from './rig/Rig';
+
+// ---------------------------------------------------------------- the HUD's kit
+
+/** A text style in the interface's font; small sizes are enlarged to stay readable. */
+export function uiText(size: number, weight = '700', fill = 0x5a4632): TextStyleOptions {
+  const grown = size < 18 ? size * 1.2 : size < 24 ? size * 1.14 : size < 32 ? size * 1.08 : size;
+  return {
+    fontFamily: bodyFont,
+    fontSize: Math.round(grown),
+    fontWeight: weight as TextStyleOptions['fontWeight'],
+    fill,
+  };
+}
+
+const PANEL_SLICES = { leftWidth: 40, topHeight: 40, rightWidth: 40, bottomHeight: 46 };
+
+/** The paper sticker of the interface behind a `content` container, tilted a little. */
+export class UiPanel extends Container {
+  readonly content = new Container();
+  private readonly paper: NineSliceSprite;
+  private readonly art: ArtBaker;
+
+  constructor(art: ArtBaker, width: number, height: number, tilt = -1.5, _styleKey = '') {
+    super();
+    this.art = art;
+    this.paper = new NineSliceSprite({ texture: art.sticker(), ...PANEL_SLICES });
+    this.paper.width = Math.max(60, Math.round(width)) + 20;
+    this.paper.height = Math.max(40, Math.round(height)) + 22;
+    this.addChild(this.paper, this.content);
+    this.angle = tilt;
+    this.onRender = () => {
+      if (this.art.isPending(this.paper.texture)) this.paper.texture = this.art.sticker();
+    };
+  }
+}
+
+// ---------------------------------------------------------------- stall acts
+
+/** What a stall act is given to play with. */
+export interface ActContext {
+  kind: string;
+  ctx: {
+    rig: Rig;
+    art: ArtBaker;
+    x: number;
+    y: number;
+    dir: number;
+    counterX: number;
+    counterTop: number;
+    counterW: number;
+    tier: number;
+    hour: number;
+    rain: number;
+  };
+}
+
+/**
+ * Plays the short routines of a vendor idle at a stall. Until the stall
+ * acts are built no act is registered, so it never plays.
+ */
+export class ActPlayer {
+  /** The act's line text, or null. */
+  line: string | null = null;
+
+  constructor(_layer: Container) {}
+
+  /** True while an act plays. */
+  update(_kind: string, _active: boolean, _dt: number, _ctx: ActContext['ctx']): boolean {
+    return false;
+  }
+
+  destroy(): void {}
+}
+
+/** The shared act props; the person view takes the ladle when a scene hands one over. */
+export const actProps: Record<'ladle', (art: ArtBaker) => Texture> = {
+  ladle: (art) => art.sceneProp('ladle'),
+};
+
+/** The effect layer an act draws on. */
+export type ActEffects = Graphics;
