@@ -102,6 +102,7 @@ export { MIDDLE_LIVELINESS, worldInputs } from './core/inputs';
 export type { Liveliness, WorldInputs } from './core/inputs';
 export type { Phase } from './Sim';
 export { Guardian } from './repair/Guardian';
+export { shapeOf } from './traffic/shapes';
 export type { RepairCheck } from './repair/Guardian';
 export type * from './records';
 export type { House } from './houses/houses';
