@@ -18,6 +18,9 @@ const VISITOR_EASE = 0.1;
 const GUST_FLIP = 0.8;
 const GUST_LANDED = 4.4;
 const GUST_FLIGHT = 0.9;
+/** The umbrella hangs from its handle's end; turned inside out it rests on its canopy, so it stays above the head. */
+const HANDLE_END = 186 / 190;
+const CANOPY_TOP = 4 / 190;
 
 /** Where the figure stands and how, for its rain gear. */
 export interface GearPose {
@@ -71,6 +74,7 @@ export class RainGear {
     const u = this.umbrella;
     u.zIndex = at.z + 2;
     u.scale.set(0.82);
+    u.anchor.y = HANDLE_END;
     if (gust && gust.t0 - gust.t < GUST_LANDED) {
       this.blowAway(at, gust.t0 - gust.t, gust.n === 1 ? 1 : -1, gust.x ?? at.x);
       return;
@@ -97,12 +101,15 @@ export class RainGear {
     if (e < GUST_FLIP) {
       u.position.set(at.x + side * (30 + 40 * e), at.y - top - 20 * e);
       u.scale.set(0.82, -0.82);
+      u.anchor.y = CANOPY_TOP;
       u.rotation = side * (0.3 + 0.5 * e);
       return;
     }
     const k = Math.min(1, (e - GUST_FLIP) / GUST_FLIGHT);
     u.position.set(at.x + (landX - at.x) * k, at.y - top * (1 - k) - 60 * Math.sin(Math.PI * k));
-    u.scale.set(0.82, (-0.82 + 1.42 * k) * at.scale);
+    const flipY = (-0.82 + 1.42 * k) * at.scale;
+    u.scale.set(0.82, flipY);
+    u.anchor.y = flipY < 0 ? CANOPY_TOP : HANDLE_END;
     u.rotation = k < 1 ? side * (0.8 + 5.5 * k) : 1.45 * side;
   }
 
