@@ -1,11 +1,12 @@
 import { defineConfig } from 'vite';
 import { fontsPlugin } from './tools/fonts/fontsPlugin.ts';
+import { sitePlugin } from './tools/site/sitePlugin.ts';
 
 // dist/ is served as plain files: from / in browsers and from qnvl://localhost/
 // by the desktop shell, which packs the folder as it is.
 export default defineConfig({
   base: '/',
-  plugins: [fontsPlugin()],
+  plugins: [fontsPlugin(), sitePlugin()],
   // The desktop shell's development build loads the page from here.
   server: { host: 'localhost', port: 5180, strictPort: true },
   build: {

@@ -1,10 +1,10 @@
 // The page's one store front and journal archive, over the browser's own
 // storage, and the diagnostics the page shows as `__store`.
 
+import { inNativeShell } from '../shell/shellBridge';
 import { LedgerArchive } from './LedgerArchive';
 import type { BackendMaker } from './openStore';
 import { StoreFront } from './StoreFront';
-import { hasShellBridge } from './shellSqlBridge';
 import { idbKind, localKind, nativeSqlKind, opfsKind } from './storeKinds';
 
 // Each back-end's module loads only when its kind is tried.
@@ -18,7 +18,7 @@ const makers: Record<string, BackendMaker> = {
 export const saveStore = new StoreFront({
   storage: () => globalThis.localStorage,
   query: () => globalThis.location?.search ?? '',
-  inNativeShell: hasShellBridge,
+  inNativeShell,
   makers,
   now: Date.now,
   sleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),

@@ -1,21 +1,8 @@
 // The page's client of the shell's SQL plugin, over the command bridge that
 // the shell defines on the window before the page's scripts run.
 
+import { shellBridge, type ShellBridge } from '../shell/shellBridge';
 import type { SqlBridge } from './SqlBridge';
-
-interface ShellBridge {
-  invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
-}
-
-function shellBridge(): ShellBridge | null {
-  const bridge = (globalThis as { quenvaleShell?: ShellBridge }).quenvaleShell;
-  return bridge && typeof bridge.invoke === 'function' ? bridge : null;
-}
-
-/** True inside the desktop shell, whose bridge carries the SQL commands. */
-export function hasShellBridge(): boolean {
-  return shellBridge() !== null;
-}
 
 /** The shell's errors are texts; they travel on as errors with that message. */
 async function call(bridge: ShellBridge, cmd: string, args: Record<string, unknown>): Promise<unknown> {

@@ -1,0 +1,13 @@
+import { writeText } from '../../pageStorage';
+import { modelKey } from '../storageKeys';
+import { modelOf } from './platformWords';
+
+/** Stores the device model for the server's hello; nothing when none is known. */
+export async function detectModel(): Promise<void> {
+  try {
+    const model = await modelOf();
+    if (model) writeText(modelKey, model);
+  } catch {
+    // Hints the browser refuses leave the model unknown.
+  }
+}

@@ -1,0 +1,28 @@
+// Online services: the fetch bridge, the remote configuration and its
+// catalog, identity and per-device state, the maintenance pause and
+// bulletins, and outside links.
+
+export { fetchBridge } from './fetchBridge';
+export { apiBase } from './apiBase';
+export type { RemoteConfig, Suspend, Gift, Bulletin, OtaRecord, Catalog } from './remoteConfig/RemoteConfig';
+export { defaultRemoteConfig, builtInShareLinks, builtInCommunityLinks } from './remoteConfig/defaultRemoteConfig';
+export { cachedRemoteConfig } from './remoteConfig/cachedRemoteConfig';
+export { fetchRemoteConfig, onRemoteConfig } from './remoteConfig/fetchRemoteConfig';
+export { startRemoteConfig } from './remoteConfig/startRemoteConfig';
+export { buildStamp, isMandatoryUpdate } from './remoteConfig/buildStamp';
+export { activeSuspend } from './remoteConfig/activeSuspend';
+export { watchCatalog } from './remoteConfig/watchCatalog';
+export { deviceId } from './identity/deviceId';
+export { osName, platformWord, type OsName } from './identity/platformWords';
+export { detectModel } from './identity/detectModel';
+export { playerUid, registerPlayer, ensurePlayerUid, setAnalyticsUser } from './identity/registerPlayer';
+export { devState, onDevState, watchDevState, deviceHash, type DevState } from './identity/devState';
+export { showSuspend } from './notices/showSuspend';
+export { openBulletin } from './notices/openBulletin';
+export { watchBulletins } from './notices/watchBulletins';
+export { setBeforeLeave, beforeLeave } from './links/beforeLeave';
+export { openExternal } from './links/openExternal';
+export { trackLinkClicks } from './links/trackLinkClicks';
+export { showAbout } from './links/showAbout';
+export { inNativeShell } from '../shell/shellBridge';
+export * from './storageKeys';

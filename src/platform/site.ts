@@ -1,0 +1,13 @@
+// The web client's build settings (tools/site/webSiteSettings.ts), compiled
+// in by the build. A bundle made without them (a test page) reads empty texts.
+
+declare const __QNVL_MAKER_HOST__: string;
+declare const __QNVL_ANALYTICS_ID__: string;
+declare const __QNVL_TAG_URL__: string;
+
+/** The maker's host name; empty in a build without one. */
+export const makerHost: string = typeof __QNVL_MAKER_HOST__ === 'string' ? __QNVL_MAKER_HOST__ : '';
+/** The analytics measurement id; empty in a build without analytics. */
+export const analyticsId: string = typeof __QNVL_ANALYTICS_ID__ === 'string' ? __QNVL_ANALYTICS_ID__ : '';
+/** The analytics tag's script address, without its query. */
+export const tagUrl: string = typeof __QNVL_TAG_URL__ === 'string' ? __QNVL_TAG_URL__ : '';

@@ -1,0 +1,72 @@
+// Operations of other parts of the game that the online services call and
+// that are not built yet. Each has the signature of the real one; when that
+// one lands, its module takes the place of the stand-in here.
+
+/** A gift-code entry of the remote list: the salted code's hash, its amount (k) and note. */
+export interface RemoteCodeEntry {
+  h: string;
+  amount: number;
+  note: string;
+}
+
+/** The community post links by kind. */
+export type CommunityLinks = Partial<Record<'cert' | 'reloc' | 'attp' | 'reward', string>>;
+
+/** The page's safe-area insets in CSS pixels. */
+export interface Insets {
+  top: number;
+  right: number;
+  bottom: number;
+  left: number;
+}
+
+const noticeGapMs = 5500;
+const noticeTickMs = 600;
+const notices: Array<() => void> = [];
+let noticeTimer: ReturnType<typeof setInterval> | null = null;
+let nextNoticeAt = 0;
+
+/**
+ * Shows page notices one at a time, at least 5.5 s apart (stands in for the
+ * HUD's notice queue, which also waits while a card or dialog is up).
+ */
+export function noticeQueue(notice: () => void): void {
+  notices.push(notice);
+  noticeTimer ??= setInterval(() => {
+    if (notices.length === 0) {
+      clearInterval(noticeTimer!);
+      noticeTimer = null;
+      return;
+    }
+    if (Date.now() < nextNoticeAt) return;
+    if (document.querySelector('.qnvl-move, #qnvl-bug, #qnvl-native-update')) return;
+    nextNoticeAt = Date.now() + noticeGapMs;
+    try {
+      notices.shift()!();
+    } catch {
+      // One broken notice never holds up the others.
+    }
+  }, noticeTickMs);
+}
+
+/** The safe-area insets, read from the page shell's #safe element (stands in for the UI kit's). */
+export function safeInsets(): Insets {
+  const safe = document.getElementById('safe');
+  const style = safe ? getComputedStyle(safe) : null;
+  const px = (value: string | undefined) => parseFloat(value ?? '') || 0;
+  return {
+    top: px(style?.paddingTop),
+    right: px(style?.paddingRight),
+    bottom: px(style?.paddingBottom),
+    left: px(style?.paddingLeft),
+  };
+}
+
+/** Replaces the gift-code table with a hashed list, or restores the built-in codes with null (stands in for the gift codes'). */
+export function setRemoteCodes(_list: readonly RemoteCodeEntry[] | null): void {}
+
+/** Replaces the investor's share links (stands in for the investor visit's). */
+export function setShareLinks(_list: readonly string[]): void {}
+
+/** Replaces the community post links (stands in for the notices'). */
+export function setCommunityLinks(_links: CommunityLinks): void {}

@@ -1,0 +1,60 @@
+// The apply action behind the banner's button, and the offer of an update
+// that something outside this module applies (the desktop bundle driver).
+
+import { inNativeShell } from '../shell/shellBridge';
+import { updateTexts as T } from './texts';
+import { placeBanner, setUpdateText } from './updateBanner';
+import { setUpdateStatus } from './updateStatus';
+
+export type SaveHook = () => unknown;
+
+let applyAction: () => Promise<void> = async () => {};
+let saveHook: SaveHook = () => {};
+let updating = false;
+
+async function runSaveHook(): Promise<void> {
+  try {
+    await saveHook();
+  } catch {
+    // A save that fails never stops an update.
+  }
+}
+
+/** Runs the current apply action. */
+export const applyUpdate = (): Promise<void> => applyAction();
+
+/** Shows the banner, whose button runs the current apply action. */
+export const showUpdateBanner = (): void => placeBanner(() => void applyUpdate());
+
+/**
+ * Offers an update that `apply` carries out: saves first, reloads on true,
+ * and on false asks for a restart of the app.
+ */
+export function offerUpdate(apply: () => Promise<boolean>): void {
+  applyAction = async () => {
+    if (updating) return;
+    updating = true;
+    setUpdateStatus('updating');
+    setUpdateText(T.saving);
+    await runSaveHook();
+    const applied = await apply().catch(() => false);
+    if (applied) {
+      location.reload();
+      return;
+    }
+    updating = false;
+    setUpdateStatus('available');
+    setUpdateText(T.restartToUpdate);
+  };
+  setUpdateStatus('available');
+  showUpdateBanner();
+}
+
+/**
+ * Starts the update flow with the hook that saves before an update. Inside
+ * the shell bundles are the bundle driver's: the page build is the latest.
+ */
+export function startWebUpdates(hook: SaveHook): void {
+  saveHook = hook;
+  if (inNativeShell()) setUpdateStatus('latest');
+}

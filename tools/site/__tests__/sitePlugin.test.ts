@@ -1,0 +1,40 @@
+import { describe, expect, test } from 'vitest';
+import { buildIdOf, buildTimeStamp, sitePlugin } from '../sitePlugin.ts';
+import { defaultTagUrl, webSiteSettings } from '../webSiteSettings.ts';
+
+describe('the build id', () => {
+  test('is version, revision, ".dirty." and the UTC build time', () => {
+    const at = new Date('2026-09-30T11:58:19.680Z');
+    expect(buildTimeStamp(at)).toBe('20260930-115819');
+    expect(buildIdOf('0.1.0', 'cfc729a', at)).toBe('0.1.0+cfc729a.dirty.20260930-115819');
+  });
+
+  test('is compiled in beside the settings', () => {
+    const plugin = sitePlugin({
+      settings: { host: 'api.quenvale.test', analyticsId: 'G-1', tagUrl: '/tag.js' },
+      builtAt: new Date('2026-10-01T00:00:00Z'),
+      revision: 'abc1234',
+    });
+    const config = (plugin.config as () => { define: Record<string, string> })();
+    expect(config.define.__QNVL_BUILD_ID__).toMatch(/^"\d+\.\d+\.\d+\+abc1234\.dirty\.20261001-000000"$/);
+    expect(config.define.__QNVL_MAKER_HOST__).toBe('"api.quenvale.test"');
+    expect(config.define.__QNVL_TAG_URL__).toBe('"/tag.js"');
+  });
+});
+
+describe('the settings', () => {
+  test('default to no host, no analytics and the provider’s tag address', () => {
+    expect(webSiteSettings({})).toEqual({ host: '', analyticsId: '', tagUrl: defaultTagUrl });
+  });
+
+  test.each([
+    ['QUENVALE_HOST', 'Api.Example.vn'],
+    ['QUENVALE_HOST', 'https://api.example.vn'],
+    ['QUENVALE_ANALYTICS_ID', 'G-1"; alert(1)'],
+    ['QUENVALE_TAG_URL', 'http://tag.test/gtag.js'],
+    ['QUENVALE_TAG_URL', 'https://tag.test/gtag.js?id=x'],
+  ])('%s of the form %s is refused, naming the setting only', (name, value) => {
+    expect(() => webSiteSettings({ [name]: value })).toThrow(new RegExp(`^${name} is not`));
+    expect(() => webSiteSettings({ [name]: value })).not.toThrow(value);
+  });
+});
