@@ -4,70 +4,19 @@
 // the database row and the mirror.
 
 import assert from 'node:assert/strict';
-import { spawn, type ChildProcess } from 'node:child_process';
+import type { ChildProcess } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { buildStorePage } from '../browser/store-site';
+import { reportServer } from './reportServer';
+import { killed, startShell } from './shellProcess';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const appId = 'com.quenvale.app';
 const bundle = 'store-native-1';
-const reportLimitMs = 90_000;
-
-/** Collects the page's reports by name. */
-async function reportServer() {
-  const reports = new Map<string, unknown>();
-  const waiters = new Map<string, (value: unknown) => void>();
-  const server = createServer((req, res) => {
-    let body = '';
-    req.on('data', (chunk) => (body += chunk));
-    req.on('end', () => {
-      const name = (req.url ?? '').replace(/^\/report\//, '');
-      const value = JSON.parse(body || 'null');
-      reports.set(name, value);
-      waiters.get(name)?.(value);
-      res.writeHead(204).end();
-    });
-  });
-  await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const port = (server.address() as { port: number }).port;
-  const wait = (name: string) =>
-    new Promise<unknown>((resolve, reject) => {
-      if (reports.has(name)) return resolve(reports.get(name));
-      const timer = setTimeout(() => reject(new Error(`the page sent no "${name}" report`)), reportLimitMs);
-      waiters.set(name, (value) => {
-        clearTimeout(timer);
-        resolve(value);
-      });
-    });
-  return { port, wait, close: () => new Promise<void>((resolve) => server.close(() => resolve())) };
-}
-
-function startShell(executable: string, home: string): ChildProcess {
-  const env: NodeJS.ProcessEnv = {};
-  for (const [name, value] of Object.entries(process.env)) {
-    if (!name.startsWith('XDG_') && name !== 'HOME') env[name] = value;
-  }
-  Object.assign(env, {
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_CONFIG_HOME: join(home, 'config'),
-    XDG_CACHE_HOME: join(home, 'cache'),
-    HOME: join(home, 'home'),
-  });
-  return spawn(executable, [], { env, stdio: 'ignore' });
-}
-
-function killed(shell: ChildProcess): Promise<void> {
-  return new Promise((resolve) => {
-    if (shell.exitCode !== null || shell.signalCode !== null) return resolve();
-    shell.once('exit', () => resolve());
-    shell.kill('SIGKILL');
-  });
-}
 
 export default async function storeNative(executable: string): Promise<void> {
   assert.ok(process.env.DISPLAY, 'run under a display: xvfb-run -a node tests/desktop/run.mjs');

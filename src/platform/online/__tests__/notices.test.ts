@@ -22,14 +22,14 @@ describe('the maintenance overlay', () => {
   });
 
   test('a later record refills the one overlay, with its end and its message as plain text', async () => {
-    const { showSuspend, suspendEndText } = await import('../notices/showSuspend');
+    const { showSuspend } = await import('../notices/showSuspend');
     showSuspend({ message: 'a' });
-    const until = Date.now() + 3600_000;
+    const until = new Date(2026, 9, 1, 9, 5).getTime();
     showSuspend({ until, message: '<b>Nâng cấp</b>' });
     expect(document.querySelectorAll('#qnvl-suspend')).toHaveLength(1);
     expect(document.querySelector('#qnvl-suspend b')).toBeNull();
     expect(overlayText()).toBe(
-      `Game tạm nghỉ<b>Nâng cấp</b>Bản lưu của bạn vẫn còn nguyên. Dự kiến mở lại lúc ${suspendEndText(until)}.`,
+      'Game tạm nghỉ<b>Nâng cấp</b>Bản lưu của bạn vẫn còn nguyên. Dự kiến mở lại lúc 09:05 01/10.',
     );
   });
 

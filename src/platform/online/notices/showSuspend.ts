@@ -16,9 +16,12 @@ const cardStyle =
 const titleStyle = "font:700 22px/1.3 'Baloo 2',sans-serif;color:#d9544d;margin-bottom:8px";
 const noteStyle = 'margin-top:10px;font-size:13px;color:#7a6552';
 
-/** The end of a pause as hour, minute, day and month. */
+const twoDigits = (n: number): string => String(n).padStart(2, '0');
+
+/** The end of a pause in local time, the Vietnamese way: hour:minute day/month. */
 export function suspendEndText(until: number): string {
-  return new Date(until).toLocaleString('vi-VN', { hour: '2-digit', minute: '2-digit', day: '2-digit', month: '2-digit' });
+  const at = new Date(until);
+  return `${twoDigits(at.getHours())}:${twoDigits(at.getMinutes())} ${twoDigits(at.getDate())}/${twoDigits(at.getMonth() + 1)}`;
 }
 
 /** Shows, refills or (with null) removes the maintenance overlay. */

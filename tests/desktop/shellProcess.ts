@@ -1,0 +1,29 @@
+// The shell executable started with per-user folders of a test's own.
+
+import { spawn, type ChildProcess } from 'node:child_process';
+import { join } from 'node:path';
+
+/** Starts `executable` with XDG_* and HOME inside `home`, and any further variables. */
+export function startShell(executable: string, home: string, extra: NodeJS.ProcessEnv = {}): ChildProcess {
+  const env: NodeJS.ProcessEnv = {};
+  for (const [name, value] of Object.entries(process.env)) {
+    if (!name.startsWith('XDG_') && name !== 'HOME') env[name] = value;
+  }
+  Object.assign(env, {
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    HOME: join(home, 'home'),
+    ...extra,
+  });
+  return spawn(executable, [], { env, stdio: 'ignore' });
+}
+
+/** Ends the process at once (as a crash or a power cut would) and waits for it. */
+export function killed(shell: ChildProcess): Promise<void> {
+  return new Promise((resolve) => {
+    if (shell.exitCode !== null || shell.signalCode !== null) return resolve();
+    shell.once('exit', () => resolve());
+    shell.kill('SIGKILL');
+  });
+}
