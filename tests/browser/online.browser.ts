@@ -14,7 +14,7 @@ import { buildOnlineSite, stubTagPath, testAnalyticsId, testHost } from './onlin
 import { serveDir } from './serveDir.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const shots = join(here, '../../build/screenshots');
+const shots = join(here, '../../build/browser-shots');
 const waitMs = 20_000;
 
 interface ApiRequest {

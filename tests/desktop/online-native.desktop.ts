@@ -20,7 +20,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const repo = join(here, '../..');
 const appId = 'com.quenvale.app';
 const firstBundle = 'online-1';
-const shots = join(repo, 'build/screenshots');
+const shots = join(repo, 'build/browser-shots');
 /** Long enough for two of the page's requests to find the rig gone. */
 const rigGoneMs = 4500;
 const scriptEveryMs = 200;
@@ -159,7 +159,7 @@ export default async function onlineNative(executable: string): Promise<void> {
     await answerer;
     assert.equal(offered.text, 'Đã có phiên bản mới');
     assert.equal(offered.shell.pending, laterBuild);
-    screenshot('desktop-ota-offered.png');
+    screenshot('online-desktop-offered.png');
     const requests = await recorded(rig);
     const configRequest = requests.find((request) => request.path.startsWith('/api/config'));
     assert.ok(configRequest, 'the rig saw no configuration request');
@@ -196,7 +196,7 @@ export default async function onlineNative(executable: string): Promise<void> {
     const after = (await reports.wait('tick', (value) => (value as Tick).steps > before.steps)) as Tick;
     assert.equal(after.at, 1_790_900_000_000);
     assert.deepEqual(after.errors, []);
-    screenshot('desktop-rig-stopped.png');
+    screenshot('online-desktop-rig-stopped.png');
   } finally {
     answering = false;
     await answerer.catch(() => {});
