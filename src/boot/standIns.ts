@@ -2,28 +2,14 @@
 // page code calls. Each never fails; replace the body here when the real
 // operation lands, and the callers stay as they are.
 
-import { hasShellBridge } from '../platform/store/shellSqlBridge';
-
-/** Sends one analytics event (online services: analytics). */
-export function track(_event: string, _record: Record<string, unknown> = {}): void {}
-
-/** Sends the analytics event "exception" for a place and a message (online services: analytics). */
-export function trackException(_place: string, _message: string): void {}
-
-/** The build identifier shown in error lines and reports (updates: build id). */
-export const BUILD_ID = 'dev';
-
-/** Opens the game's about page (online services: outside links). */
-export function showAbout(): void {}
+// Landed: analytics, the build id, outside links and identity.
+export { track, trackException } from '../platform/analytics';
+export { BUILD_ID } from '../platform/updates';
+export { inNativeShell, showAbout } from '../platform/online';
 
 /** The walking-rule check of the street scene: the breaches found in a world (street scene). */
 export function walkRules(_world: unknown): string[] {
   return [];
-}
-
-/** True when the page runs inside the native shell, whose bridge object the shell defines (online services: identity). */
-export function inNativeShell(): boolean {
-  return hasShellBridge();
 }
 
 /** Starts a street football match now (street events: street football). */

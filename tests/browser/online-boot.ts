@@ -2,7 +2,7 @@
 // order, over a headless world that keeps stepping: the test pages' stand-in
 // for the boot sequence until the game's own boot calls them.
 
-import { EventBus } from '../../src/boot/shared/EventBus';
+import { EventBus } from '../../src/shared/EventBus';
 import {
   activeSuspend,
   cachedRemoteConfig,

@@ -1,7 +1,7 @@
 // The world's events as analytics events and achievements.
 
-import type { EventBus } from '../../boot/shared/EventBus';
-import type { EventData, GameEvent } from '../../boot/shared/GameEvent';
+import type { EventBus } from '../../shared/EventBus';
+import type { EventData, GameEvent } from '../../shared/GameEvent';
 import { reportAchievement, trackMoneyMilestone } from './senders';
 import { track, type EventParams } from './track';
 

@@ -1,4 +1,4 @@
-import { fnv1a } from '../../boot/shared/hashes';
+import { fnv1a } from '../../shared/hashes';
 import { shellAppWord } from '../online/identity/platformWords';
 import { setUserProperties } from './senders';
 import { track } from './track';

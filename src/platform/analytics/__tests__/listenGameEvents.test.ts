@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { beforeEach, expect, test, vi } from 'vitest';
-import { EventBus } from '../../../boot/shared/EventBus';
-import { gameEvent, type EventData } from '../../../boot/shared/GameEvent';
+import { EventBus } from '../../../shared/EventBus';
+import { gameEvent, type EventData } from '../../../shared/GameEvent';
 import { resetPage } from '../../__tests__/pageFakes';
 import type { DaySummary } from '../listenGameEvents';
 

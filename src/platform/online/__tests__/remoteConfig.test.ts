@@ -39,7 +39,7 @@ describe('the cached record', () => {
   });
 
   test('the built-in code hashes are the built-in gift codes under the code salt', async () => {
-    const { cyrb53 } = await import('../../../boot/shared/hashes');
+    const { cyrb53 } = await import('../../../shared/hashes');
     const { defaultRemoteConfig } = await import('../remoteConfig/defaultRemoteConfig');
     const codes = ['BANHXEOVUI', 'TRUMO381', 'BONGSENXANHA', 'KHOAI4817', 'LUAVANGHOAN'];
     const catalog = defaultRemoteConfig().catalog!;
