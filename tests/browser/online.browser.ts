@@ -3,18 +3,18 @@
 // request routing, then the network gone and back.
 
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { BrowserContext, Page, Route } from 'playwright-core';
 import type { BrowserTestContext } from './browserTest';
 import { buildOnlineSite, stubTagPath, testAnalyticsId, testHost } from './online-site';
+import { screenshotPath } from './screenshots';
 // @ts-expect-error The runner's static server is a plain script without type declarations.
 import { serveDir } from './serveDir.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const shots = join(here, '../../build/browser-shots');
 const waitMs = 20_000;
 
 interface ApiRequest {
@@ -75,7 +75,6 @@ async function until(what: string, check: () => Promise<boolean>): Promise<void>
 
 export default async function online({ browser, context, page, pageErrors }: BrowserTestContext): Promise<void> {
   const out = await mkdtemp(join(tmpdir(), 'qnvl-online-site-'));
-  await mkdir(shots, { recursive: true });
   try {
     await buildOnlineSite(out, { entry: join(here, 'online-harness.ts') });
     const server = await serveDir(out);
@@ -103,7 +102,7 @@ export default async function online({ browser, context, page, pageErrors }: Bro
       assert.deepEqual((await eventsNamed(page, 'game_start'))[0]?.display_mode, 'browser');
       await until('the bulletin', async () => (await page.locator('#qnvl-bulletin').count()) === 1);
       assert.match(await page.locator('#qnvl-bulletin').innerText(), /BẢN TIN KHU PHỐ[\s\S]*Cúp nước tối nay[\s\S]*hứng nước sẵn/);
-      await page.screenshot({ path: join(shots, 'online-bulletin.png') });
+      await page.screenshot({ path: await screenshotPath('online-bulletin') });
       await page.locator('#qnvl-bulletin button').click();
       assert.equal(await page.locator('#qnvl-bulletin').count(), 0);
 
@@ -115,7 +114,7 @@ export default async function online({ browser, context, page, pageErrors }: Bro
       await page.waitForTimeout(300);
       assert.equal(await harness<number>(page, 'steps'), heldAt, 'the world stepped during the pause');
       assert.match(await page.locator('#qnvl-suspend').innerText(), /Game tạm nghỉ[\s\S]*Nâng cấp máy chủ[\s\S]*Dự kiến mở lại lúc/);
-      await page.screenshot({ path: join(shots, 'online-suspend.png') });
+      await page.screenshot({ path: await screenshotPath('online-suspend') });
       config = { ...config, suspend: null };
       await harness(page, 'fetchRemoteConfig', true);
       assert.equal(await page.locator('#qnvl-suspend').count(), 0);
@@ -159,15 +158,15 @@ export default async function online({ browser, context, page, pageErrors }: Bro
       // The update offers, drawn over the page.
       await harness(page, 'offerBundle');
       assert.equal(await page.locator('#update-text').innerText(), 'Đã có phiên bản mới');
-      await page.locator('#update-banner').screenshot({ path: join(shots, 'online-banner.png') });
+      await page.locator('#update-banner').screenshot({ path: await screenshotPath('online-banner') });
       await page.locator('#update-banner button').click();
       await until('the restart request', async () => (await page.locator('#update-text').innerText()) === 'Tắt hẳn game rồi mở lại để cập nhật');
-      await page.locator('#update-banner').screenshot({ path: join(shots, 'online-banner-restart.png') });
+      await page.locator('#update-banner').screenshot({ path: await screenshotPath('online-banner-restart') });
       await harness(page, 'showStoreNotice', 'Có bản app mới trên cửa hàng — cập nhật để chơi mượt nhất nha!');
       await until('the store notice', async () => (await page.getByText('Có bản app mới trên cửa hàng').count()) === 1);
       await harness(page, 'offerInstaller');
       assert.match(await page.locator('#qnvl-native-update').innerText(), /Có bản app mới\s+0\.1\.8 → 0\.1\.10[\s\S]*giữ nguyên/);
-      await page.screenshot({ path: join(shots, 'online-offers.png') });
+      await page.screenshot({ path: await screenshotPath('online-offers') });
       assert.deepEqual(pageErrors, []);
     } finally {
       await server.close();

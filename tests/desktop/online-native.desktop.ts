@@ -13,6 +13,7 @@ import { dirname, join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { buildOnlineSite, testHost } from '../browser/online-site';
+import { screenshotPath } from '../browser/screenshots';
 import { reportServer } from './reportServer';
 import { killed, startShell } from './shellProcess';
 
@@ -20,7 +21,6 @@ const here = dirname(fileURLToPath(import.meta.url));
 const repo = join(here, '../..');
 const appId = 'com.quenvale.app';
 const firstBundle = 'online-1';
-const shots = join(repo, 'build/browser-shots');
 /** Long enough for two of the page's requests to find the rig gone. */
 const rigGoneMs = 4500;
 const scriptEveryMs = 200;
@@ -81,8 +81,8 @@ async function signedRecord(buildDir: string, scratch: string, build: string, ar
 }
 
 /** A screenshot of the whole virtual display. */
-function screenshot(name: string): void {
-  execFileSync('import', ['-window', 'root', join(shots, name)]);
+async function screenshot(name: string): Promise<void> {
+  execFileSync('import', ['-window', 'root', await screenshotPath(name)]);
 }
 
 export default async function onlineNative(executable: string): Promise<void> {
@@ -101,7 +101,6 @@ export default async function onlineNative(executable: string): Promise<void> {
   let answerer: Promise<void> = Promise.resolve();
   const run = () => startShell(rigShell, home, { QUENVALE_RIG_PORT: String(rig.port), QUENVALE_RIG_CA: rig.ca });
   try {
-    await mkdir(shots, { recursive: true });
     for (const dir of ['data', 'config', 'cache', 'home']) await mkdir(join(home, dir), { recursive: true });
 
     // The running bundle, and a later one published on the rig as a signed archive.
@@ -159,7 +158,7 @@ export default async function onlineNative(executable: string): Promise<void> {
     await answerer;
     assert.equal(offered.text, 'Đã có phiên bản mới');
     assert.equal(offered.shell.pending, laterBuild);
-    screenshot('online-desktop-offered.png');
+    await screenshot('online-desktop-offered');
     const requests = await recorded(rig);
     const configRequest = requests.find((request) => request.path.startsWith('/api/config'));
     assert.ok(configRequest, 'the rig saw no configuration request');
@@ -196,7 +195,7 @@ export default async function onlineNative(executable: string): Promise<void> {
     const after = (await reports.wait('tick', (value) => (value as Tick).steps > before.steps)) as Tick;
     assert.equal(after.at, 1_790_900_000_000);
     assert.deepEqual(after.errors, []);
-    screenshot('online-desktop-rig-stopped.png');
+    await screenshot('online-desktop-rig-stopped');
   } finally {
     answering = false;
     await answerer.catch(() => {});
