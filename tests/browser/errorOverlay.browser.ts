@@ -16,8 +16,10 @@ export default async function errorOverlay({ page, url }: BrowserTestContext): P
   });
   await page.waitForFunction(() => (document.getElementById('err')?.textContent ?? '').split('\n').length === 2);
   const lines = (await page.locator('#err').textContent())!.split('\n').sort();
-  assert.match(lines[0], /^Lỗi async \(dev\): thử lỗi hứa/);
-  assert.match(lines[1], /^Lỗi js \(dev\): thử lỗi trang/);
+  // Each line names the build the page runs, as version.json gives it.
+  const { build } = (await (await fetch(url('/version.json'))).json()) as { build: string };
+  assert.ok(lines[0].startsWith(`Lỗi async (${build}): thử lỗi hứa`), lines[0]);
+  assert.ok(lines[1].startsWith(`Lỗi js (${build}): thử lỗi trang`), lines[1]);
   await page.screenshot({ path: await screenshotPath('error-overlay') });
   await page.click('#err');
   assert.equal(await page.locator('#err').count(), 0);
