@@ -2,7 +2,6 @@
 // order, over a headless world that keeps stepping: the test pages' stand-in
 // for the boot sequence until the game's own boot calls them.
 
-import { EventBus } from '../../src/shared/EventBus';
 import {
   activeSuspend,
   cachedRemoteConfig,
@@ -40,8 +39,7 @@ export interface OnlineBoot {
 export function bootOnline(playerName: string): OnlineBoot {
   fetchBridge();
   const sim = new Sim(undefined, Date.now() >>> 0);
-  const bus = sim.bus as EventBus;
-  listenGameEvents(bus, () => ({
+  listenGameEvents(sim.bus, () => ({
     day: sim.day,
     cash: Math.round(sim.coins),
     net_worth: Math.round(sim.coins),
