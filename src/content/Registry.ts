@@ -12,6 +12,8 @@ export class Registry<T extends Identified> {
   readonly what: string;
   /** The records in registration order, which is also the order of the world's weighted picks. */
   readonly items = new Map<string, T>();
+  /** The records as a list, made again after an addition. */
+  #listed: readonly T[] | null = null;
 
   constructor(what: string) {
     this.what = what;
@@ -20,6 +22,7 @@ export class Registry<T extends Identified> {
   add<R extends T>(record: R): R {
     if (this.items.has(record.id)) throw new Error(`${this.what} trùng id: ${record.id}`);
     this.items.set(record.id, record);
+    this.#listed = null;
     return record;
   }
 
@@ -33,9 +36,10 @@ export class Registry<T extends Identified> {
     return this.items.has(id);
   }
 
-  /** A new list each call, so callers may sort or filter it freely. */
-  list(): T[] {
-    return [...this.items.values()];
+  /** The records in registration order; one shared list, which the world's step reads often. */
+  list(): readonly T[] {
+    this.#listed ??= Object.freeze([...this.items.values()]);
+    return this.#listed;
   }
 
   get size(): number {

@@ -6,7 +6,7 @@
 import { copyWorldConfig, defaultWorldConfig, EventBus, Lcg } from '../shared';
 import type { WorldConfig } from '../shared';
 import { goodsCatalog } from '../content';
-import { fieldFactories } from './fieldRegistry';
+import { layOutFields } from './fieldRegistry';
 import type {
   DayStats,
   Hero,
@@ -137,7 +137,7 @@ export class Sim {
     inputs: Partial<WorldInputs> = {},
   ) {
     this.inputs = worldInputs(inputs);
-    for (const make of fieldFactories) Object.assign(this, make());
+    layOutFields(this);
     this.config = copyWorldConfig(config);
     this.dayLen = this.config.dayLength;
     this.coins = this.config.startCoins;

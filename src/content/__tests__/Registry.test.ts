@@ -25,12 +25,15 @@ describe('Registry', () => {
     expect(registry.add(bo)).toBe(bo);
   });
 
-  it('a changed list leaves the catalog as it was', () => {
+  it('shares one list that nobody can change, and lists an addition anew', () => {
     const registry = make();
     const list = registry.list();
-    list.reverse();
-    list.pop();
-    expect(registry.list().map((r) => r.id)).toEqual(['rau', 'gia']);
+    expect(() => (list as unknown as unknown[]).reverse()).toThrow(TypeError);
+    expect(() => (list as unknown as unknown[]).pop()).toThrow(TypeError);
+    expect(registry.list()).toBe(list);
+    registry.add({ id: 'bo', n: 3 });
+    expect(list.map((r) => r.id)).toEqual(['rau', 'gia']);
+    expect(registry.list().map((r) => r.id)).toEqual(['rau', 'gia', 'bo']);
   });
 
   it('refuses a duplicate id with the catalog noun', () => {

@@ -17,7 +17,7 @@ import {
 } from '../index';
 
 
-const ids = (list: { id: string }[]) => list.map((r) => r.id);
+const ids = (list: readonly { id: string }[]) => list.map((r) => r.id);
 
 describe('catalogs', () => {
   it.each([

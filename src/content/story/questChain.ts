@@ -1,9 +1,17 @@
 import { questCatalog } from '../catalogs';
 import type { Quest, QuestWorld } from '../records';
 
-/** All quests by `order`, a new list each call. */
-export function questOrder(): Quest[] {
-  return questCatalog.list().sort((a, b) => a.order - b.order);
+const ordered = new WeakMap<readonly Quest[], readonly Quest[]>();
+
+/** All quests by `order`; sorted once for each state of the catalog. */
+export function questOrder(): readonly Quest[] {
+  const quests = questCatalog.list();
+  let byOrder = ordered.get(quests);
+  if (!byOrder) {
+    byOrder = Object.freeze([...quests].sort((a, b) => a.order - b.order));
+    ordered.set(quests, byOrder);
+  }
+  return byOrder;
 }
 
 export interface ActiveQuest {

@@ -11,6 +11,7 @@ import { join, resolve } from 'node:path';
 import { promisify } from 'node:util';
 import { afterAll, describe, expect, it } from 'vitest';
 import { Sim } from '../index';
+import { newBike, plainLook } from './worldFixture';
 
 const root = resolve(__dirname, '../../..');
 const dir = mkdtempSync(join(tmpdir(), 'typed-records-'));
@@ -31,23 +32,32 @@ function union(names: readonly string[]): string {
 
 /**
  * A file that compiles only when no declared member of `Sim` is missing from
- * the world's members, and no optional field of `Person` from a new person's
- * layout. With one missing, the checker names it ("... is missing the
- * following properties ...").
+ * the world's members, and no optional field of `Person` or `Vehicle` from the
+ * layout of a new one. With one missing, the checker names it ("... is
+ * missing the following properties ...").
  */
-function membersCheck(members: readonly string[], personFields: readonly string[]): string {
+function membersCheck(members: readonly string[], layouts: Layouts): string {
   const from = (path: string) => JSON.stringify(join(root, path));
   return [
     `import type { Sim } from ${from('src/world/index.ts')};`,
     `import type { LaterPersonField } from ${from('src/world/core/people.ts')};`,
+    `import type { LaterVehicleField } from ${from('src/world/traffic/newVehicle.ts')};`,
     `export const declaredWithoutBody: Record<Exclude<keyof Sim, ${union(members)}>, never> = {};`,
-    `export const personFieldNotLaidOut: Record<Exclude<LaterPersonField, ${union(personFields)}>, never> = {};`,
+    `export const personFieldNotLaidOut: Record<Exclude<LaterPersonField, ${union(layouts.person)}>, never> = {};`,
+    `export const vehicleFieldNotLaidOut: Record<Exclude<LaterVehicleField, ${union(layouts.vehicle)}>, never> = {};`,
     '',
   ].join('\n');
 }
 
-function newPersonFields(sim: Sim): string[] {
-  return Object.keys(sim.newPerson('passer', null, { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' }, 0, 0, 1));
+interface Layouts {
+  person: string[];
+  vehicle: string[];
+}
+
+/** The fields a new person and a new vehicle are laid out with. */
+function layoutsOf(sim: Sim): Layouts {
+  const person = sim.newPerson('passer', null, plainLook, 0, 0, 1);
+  return { person: Object.keys(person), vehicle: Object.keys(newBike(sim, person)) };
 }
 
 /** Runs the type checker on the files; its report, empty when they compile. */
@@ -72,10 +82,10 @@ async function typeCheck(files: readonly string[]): Promise<string> {
 }
 
 describe('typed records', () => {
-  it('refuse a misspelled field, kind or state; a new world has a body for every declared member, a new person every field', async () => {
+  it('refuse a misspelled field, kind or state; a new world has a body for every declared member, a new person and vehicle every field', async () => {
     const members = join(dir, 'members.ts');
     const sim = new Sim();
-    writeFileSync(members, membersCheck(builtMembers(sim), newPersonFields(sim)));
+    writeFileSync(members, membersCheck(builtMembers(sim), layoutsOf(sim)));
     const report = await typeCheck([join(root, 'src/world/__tests__/types/misspelled.ts'), members]);
     expect(report).toBe('');
   }, 60_000);
@@ -84,7 +94,7 @@ describe('typed records', () => {
     const members = join(dir, 'lacking.ts');
     const sim = new Sim();
     const built = builtMembers(sim).filter((m) => m !== 'noodle' && m !== 'updateNoodle');
-    writeFileSync(members, membersCheck(built, newPersonFields(sim)));
+    writeFileSync(members, membersCheck(built, layoutsOf(sim)));
     const report = await typeCheck([members]);
     expect(report).toMatch(/missing the following properties .*: (noodle, updateNoodle|updateNoodle, noodle)$/m);
   }, 60_000);

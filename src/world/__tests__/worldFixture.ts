@@ -1,7 +1,7 @@
 // Small helpers for tests that drive a world.
 
 import { stringifyWorld } from '../../shared';
-import { Sim, type Person, type PersonKind, type WorldInputs } from '../index';
+import { Sim, type Person, type PersonKind, type Vehicle, type WorldInputs } from '../index';
 
 export const STEP = 1 / 60;
 
@@ -37,6 +37,24 @@ export function putPerson(sim: Sim, kind: PersonKind, over: Partial<Person> = {}
   Object.assign(p, over);
   sim.people.push(p);
   return p;
+}
+
+/** A new motorbike of the rider at the world's origin, not on the street. */
+export function newBike(sim: Sim, rider: Person): Vehicle {
+  return sim.newVehicle({
+    defId: 'xemay',
+    x: 0,
+    y: 0,
+    dir: 1,
+    riderId: rider.id,
+    exitX: 0,
+    targetX: null,
+    speed: 0,
+    length: 0,
+    blink: false,
+    model: 'wave',
+    color: 0,
+  });
 }
 
 export function stepFor(sim: Sim, seconds: number): void {

@@ -4,6 +4,7 @@
 import { vehicleKinds } from '../../content';
 import type { Sim } from '../Sim';
 import type { Person, Vehicle } from '../records';
+import { laterVehicleFields } from '../traffic/newVehicle';
 
 declare module '../records' {
   interface Vehicle {
@@ -11,6 +12,8 @@ declare module '../records' {
     cargo?: number;
   }
 }
+
+laterVehicleFields('cargo');
 
 export interface KerbRun {
   kind: string;
@@ -31,23 +34,20 @@ export function driveToKerb(sim: Sim, rider: Person, run: KerbRun): Vehicle {
   rider.state = 'riding';
   rider.mounted = true;
   rider.mountT = 1;
-  const vehicle: Vehicle = {
-    id: sim.nextId++,
+  const vehicle = sim.newVehicle({
     defId: def.id,
     x: run.from,
     y: sim.config.laneFarY,
     dir: -1,
     riderId: rider.id,
     exitX: sim.offscreenX(-1, run.at),
-    odometer: 0,
-    state: 'moving',
     targetX: run.at,
     speed: def.speed,
     length: sim.vehicleLength(run.kind),
     blink: run.blink ?? false,
     model: run.model,
     color: run.color,
-  };
+  });
   if (run.cargo !== undefined) vehicle.cargo = run.cargo;
   rider.vehicleId = vehicle.id;
   sim.people.push(rider);

@@ -3,6 +3,7 @@
 import { givenNameFor, trafficPoliceLook } from '../../shared';
 import type { CustomerKind } from '../../content';
 import { simMethods } from '../extendSim';
+import { LaterFields } from './layout';
 import type { Look, Person, PersonKind } from '../records';
 
 /** What a person is before it takes an identity: a vendor, an animal, a child. */
@@ -34,20 +35,11 @@ export type LaterPersonField = {
   [K in keyof Person]-?: undefined extends Person[K] ? K : never;
 }[keyof Person];
 
-/**
- * Every field a person may come to hold later, unset. Each new person starts
- * with all of them, so that all people share one layout and the engine's
- * property caches stay small; a field is cleared by setting it to undefined,
- * never by deleting it.
- */
-const laterFields: Partial<Person> = {};
+const laterFields = new LaterFields<LaterPersonField>('person');
 
 /** Registers optional person fields of a concern, which every new person then starts with, unset. */
 export function laterPersonFields(...fields: LaterPersonField[]): void {
-  for (const field of fields) {
-    if (field in laterFields) throw new Error(`person field registered twice: ${field}`);
-    laterFields[field] = undefined;
-  }
+  laterFields.register(fields);
 }
 
 simMethods({
@@ -103,7 +95,7 @@ simMethods({
       breed: null,
       action: null,
       roam: 0,
-      ...laterFields,
+      ...laterFields.unset,
       ...traits,
     };
     if (civilians.has(kind) && !person.species && !person.vendor) this.assignResident(person);

@@ -49,22 +49,19 @@ function entryX(sim: Sim, side: 1 | -1, nearX: number, length: number): number {
 function addVehicle(sim: Sim, p: Person, kindId: string, target: number | null, fromRight: boolean): Vehicle {
   const def = vehicleKinds.get(kindId);
   const cfg = sim.config;
-  const vehicle: Vehicle = {
-    id: sim.nextId++,
+  const vehicle = sim.newVehicle({
     defId: kindId,
     x: p.x,
     y: fromRight ? cfg.laneFarY : cfg.laneNearY,
     dir: p.dir,
     riderId: p.id,
     exitX: p.exitX,
-    odometer: 0,
-    state: 'moving',
     targetX: target,
     speed: def.speed,
     length: sim.vehicleLength(kindId),
     blink: false,
     ...sim.pickModel(kindId),
-  };
+  });
   sim.vehicles.push(vehicle);
   p.vehicleId = vehicle.id;
   p.mounted = true;

@@ -6,7 +6,7 @@ import type { AgeGroup, Resident } from '../../content';
 import { simMethods } from '../extendSim';
 import { pick } from '../core/pick';
 import type { Sim } from '../Sim';
-import type { Person } from '../records';
+import type { Person, TownMemory } from '../records';
 import { laterPersonFields } from '../core/people';
 
 declare module '../records' {
@@ -43,6 +43,19 @@ function identitiesOut(sim: Sim): Set<number> {
   return out;
 }
 
+const rememberedIds = new WeakMap<TownMemory['mem'], number[]>();
+
+/** The residents the town remembers, by id; memories are only ever added, so a list of the map's size is current. */
+function remembered(sim: Sim): number[] {
+  const mem = sim.townMem.mem;
+  let ids = rememberedIds.get(mem);
+  if (!ids || ids.length !== mem.size) {
+    ids = [...mem.keys()].sort((a, b) => a - b);
+    rememberedIds.set(mem, ids);
+  }
+  return ids;
+}
+
 /** The residents the player knows, each coming out the more likely the better known, then those the town remembers. */
 function familiarFaces(sim: Sim): Resident[] {
   const list: Resident[] = [];
@@ -52,7 +65,7 @@ function familiarFaces(sim: Sim): Resident[] {
     if (sim.rand() < 0.3 + points / 120 && r) list.push(r);
   }
   // By id: a save keeps the memories but not the order they were made in.
-  for (const id of [...sim.townMem.mem.keys()].sort((a, b) => a - b)) {
+  for (const id of remembered(sim)) {
     const r = sim.resident(id);
     if (r) list.push(r);
   }

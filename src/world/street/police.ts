@@ -4,6 +4,7 @@
 
 import { simFields, simMethods } from '../extendSim';
 import type { Person, PersonState } from '../records';
+import { laterVehicleFields } from '../traffic/newVehicle';
 
 /** An officer enlisted by a scene: his state before, whether he rides the truck, and his own companions. */
 export interface PoliceDuty {
@@ -48,6 +49,8 @@ declare module '../records' {
     bed?: BedBike[];
   }
 }
+
+laterVehicleFields('bed');
 
 declare module '../Sim' {
   interface Sim {

@@ -8,6 +8,7 @@ import { simFields, simMethods } from '../extendSim';
 import type { WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
 import type { PoliceDuty } from './police';
+import { laterVehicleFields } from '../traffic/newVehicle';
 
 /** The pose a scene asks the person views to draw, instead of the person's own. */
 export interface ScenePose {
@@ -43,6 +44,7 @@ declare module '../records' {
 }
 
 laterPersonFields('cast', 'scene');
+laterVehicleFields('crash', 'tilt', 'fallen', 'scripted');
 
 export interface FootballKid {
   /** −1 until the kid appears. */

@@ -5,6 +5,7 @@
 
 import { simFields, simMethods } from '../extendSim';
 import type { Person, Vehicle } from '../records';
+import { laterVehicleFields } from '../traffic/newVehicle';
 
 /** A falling air-conditioner unit: where it landed, whom it hit, and how the bystanders react. */
 export interface AcScene {
@@ -76,6 +77,8 @@ declare module '../records' {
     fender?: boolean;
   }
 }
+
+laterVehicleFields('fender');
 
 declare module '../Sim' {
   interface Sim {

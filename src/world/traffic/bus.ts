@@ -8,6 +8,7 @@ import type { Sim } from '../Sim';
 import type { Look, Person, Vehicle } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { inView } from '../core/view';
+import { laterVehicleFields } from './newVehicle';
 
 declare module '../records' {
   interface Vehicle {
@@ -23,6 +24,8 @@ declare module '../records' {
     boarding: true;
   }
 }
+
+laterVehicleFields('dwell', 'alight', 'alighted', 'alightT');
 
 const BUS_KIND = 'xebuyt';
 const DRIVER_PATIENCE = 999;
@@ -48,23 +51,20 @@ function sendBus(sim: Sim): void {
   driver.patience = DRIVER_PATIENCE;
   driver.patienceMax = DRIVER_PATIENCE;
   const def = vehicleKinds.get(BUS_KIND);
-  const bus: Vehicle = {
-    id: sim.nextId++,
+  const bus = sim.newVehicle({
     defId: BUS_KIND,
     x,
     y: cfg.laneFarY,
     dir: -1,
     riderId: driver.id,
     exitX: sim.offscreenX(-1, stop),
-    odometer: 0,
-    state: 'moving',
     targetX: stop + 60,
     speed: def.speed,
     length: sim.vehicleLength(BUS_KIND),
     blink: false,
     model: 'bus',
     color: def.color,
-  };
+  });
   driver.vehicleId = bus.id;
   driver.mounted = true;
   driver.mountT = 1;

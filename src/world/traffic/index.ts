@@ -1,6 +1,7 @@
 // Traffic and vehicles: the road's lanes, the light and the zebra, the bus
 // line and the traffic officer.
 
+import './newVehicle';
 import './shapes';
 import './light';
 import './parkSpot';

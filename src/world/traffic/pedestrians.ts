@@ -5,6 +5,7 @@
 import type { WorldConfig } from '../../shared';
 import type { Sim } from '../Sim';
 import type { Person, Vehicle } from '../records';
+import { laterVehicleFields } from './newVehicle';
 
 declare module '../records' {
   interface Vehicle {
@@ -12,6 +13,8 @@ declare module '../records' {
     pedWait?: number;
   }
 }
+
+laterVehicleFields('pedWait');
 
 /** After this long waiting for people in the road a driver goes regardless, until the wait reaches PED_RESET. */
 export const PED_PATIENCE = 12;

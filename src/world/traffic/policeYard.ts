@@ -3,6 +3,7 @@
 import { policeYard } from '../../shared';
 import type { Sim } from '../Sim';
 import type { Vehicle } from '../records';
+import { laterVehicleFields } from './newVehicle';
 
 declare module '../records' {
   interface Vehicle {
@@ -14,6 +15,8 @@ declare module '../records' {
   }
 }
 
+laterVehicleFields('yard', 'homeYard', 'siren');
+
 const YARD_TIME = 2.2;
 const PULL_OUT_SPEED = 40;
 const LEAVE_SPEED = 60;
@@ -22,7 +25,7 @@ const LEAVE_SPEED = 60;
 export function stepYard(sim: Sim, v: Vehicle, dt: number): boolean {
   const cfg = sim.config;
   if (!v.yard && v.state === 'parked' && v.homeYard) {
-    delete v.homeYard;
+    v.homeYard = undefined;
     v.siren = false;
     v.yard = { mode: 'in', t: 0, lotY: policeYard(cfg).y };
   }
@@ -36,7 +39,7 @@ export function stepYard(sim: Sim, v: Vehicle, dt: number): boolean {
     v.y = yard.lotY + (lane - yard.lotY) * e;
     v.x += v.dir * PULL_OUT_SPEED * dt;
     if (yard.t >= 1) {
-      delete v.yard;
+      v.yard = undefined;
       v.blink = false;
       v.speed = LEAVE_SPEED;
     }

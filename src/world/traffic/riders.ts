@@ -6,6 +6,7 @@ import { simMethods } from '../extendSim';
 import type { Person, Vehicle } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { laterPersonFields } from '../core/people';
+import { laterVehicleFields } from './newVehicle';
 
 declare module '../records' {
   interface Person {
@@ -25,6 +26,7 @@ declare module '../records' {
 }
 
 laterPersonFields('pillion');
+laterVehicleFields('pillion');
 
 declare module '../Sim' {
   interface Sim {

@@ -13,6 +13,7 @@ import { stepYard } from './policeYard';
 import { isTwoWheeler } from './shapes';
 import { ownOffset, weave } from './weaving';
 import { lapseUnmannedHold } from './zebra';
+import { laterVehicleFields } from './newVehicle';
 
 declare module '../records' {
   interface Vehicle {
@@ -28,6 +29,8 @@ declare module '../records' {
     stuckT?: number;
   }
 }
+
+laterVehicleFields('halt', 'yielding', 'hurry', 'lat', 'stuckT');
 
 declare module '../Sim' {
   interface Sim {

@@ -34,8 +34,8 @@ function laneLine(sim: Sim, p: Person): number {
   const cfg = sim.config;
   let lane = cfg.walkY + (p.dir === 1 ? LINE_OFFSET : -LINE_OFFSET);
   if (sim.heat > 0.55 && p.id % 5 < 3) lane = cfg.facadeY + 70 + (p.dir === 1 ? 14 : -4);
-  const ball = sim.football as { phase?: string; x0?: number } | null;
-  if (ball && ball.phase !== 'gather' && ball.x0 !== undefined && Math.abs(ball.x0 - p.x) < 320) lane = cfg.facadeY + 72;
+  const ball = sim.football;
+  if (ball && ball.phase !== 'gather' && Math.abs(ball.x0 - p.x) < 320) lane = cfg.facadeY + 72;
   const brawl = sim.brawl;
   if (brawl && brawl.phase !== 'meet' && Math.abs(brawl.x - p.x) < 240) lane = cfg.curbY - 36;
   return lane;

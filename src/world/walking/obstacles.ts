@@ -22,12 +22,6 @@ declare module '../Sim' {
   }
 }
 
-interface NoodleTable {
-  x: number;
-  y: number;
-  out: boolean;
-}
-
 interface StepBoxes {
   at: number;
   zones: Array<WalkBox & { walkIn: boolean }>;
@@ -118,12 +112,10 @@ simMethods({
   },
 
   noodleBoxes(): WalkBox[] {
-    const cart = this.noodle as
-      | { phase?: string; tables?: NoodleTable[]; cartX?: number; cartY?: number }
-      | null;
+    const cart = this.noodle;
     if (!cart) return [];
-    const boxes = (cart.tables ?? []).filter((t) => t.out).map((t) => tableBox(t.x, t.y));
-    if (cart.phase !== 'arrive' && cart.phase !== 'leave' && cart.cartX !== undefined && cart.cartY !== undefined) {
+    const boxes = cart.tables.filter((t) => t.out).map((t) => tableBox(t.x, t.y));
+    if (cart.phase !== 'arrive' && cart.phase !== 'leave') {
       boxes.push({ x0: cart.cartX - 80, x1: cart.cartX + 80, y0: cart.cartY - 22, y1: cart.cartY + 12 });
     }
     return boxes;

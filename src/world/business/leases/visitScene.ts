@@ -130,8 +130,10 @@ export function dismissActor(sim: Sim, p: Person): void {
   sim.leaveStreet(p, p.x < sim.hero.x ? -1 : 1);
 }
 
+const NOBODY: ReadonlySet<number> = new Set();
+
 /** Actors left over from a scene that is no longer running leave the street. */
-export function dismissCast(sim: Sim, cast: string, keep: ReadonlySet<number> = new Set()): void {
+export function dismissCast(sim: Sim, cast: string, keep: ReadonlySet<number> = NOBODY): void {
   for (const p of sim.people) {
     if (p.cast !== cast || p.state === 'gone' || keep.has(p.id)) continue;
     dismissActor(sim, p);

@@ -26,7 +26,7 @@ const FIRST_HUNGER = 0.2;
 
 /** A visit the hero must meet in person calls him back from lunch. */
 function calledBack(sim: Sim): boolean {
-  const deal = sim.dealVisit as { phase?: string } | null;
+  const deal = sim.dealVisit;
   const offer = sim.offerVisit;
   return Boolean((deal && deal.phase !== 'leaving') || (offer && offer.phase !== 'coming' && offer.phase !== 'leaving'));
 }
