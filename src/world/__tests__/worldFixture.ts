@@ -10,7 +10,7 @@ export const STEP = 1 / 60;
  * is there to catch a hang: on a loaded two-core machine such a test runs many
  * times its idle time.
  */
-export const WHOLE_DAYS = 600_000;
+export const WHOLE_DAYS = 20 * 60_000;
 
 export function newWorld(seed?: number, inputs?: Partial<WorldInputs>): Sim {
   return new Sim(undefined, seed, inputs);
