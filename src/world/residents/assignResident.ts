@@ -45,13 +45,26 @@ function identitiesOut(sim: Sim): Set<number> {
 
 const rememberedIds = new WeakMap<TownMemory['mem'], number[]>();
 
-/** The residents the town remembers, by id; memories are only ever added, so a list of the map's size is current. */
+/**
+ * The residents the town remembers, by id. Memories are only ever added, and
+ * a map lists its keys in the order they were added, so the ones past the
+ * list's length are the new ones.
+ */
 function remembered(sim: Sim): number[] {
   const mem = sim.townMem.mem;
   let ids = rememberedIds.get(mem);
-  if (!ids || ids.length !== mem.size) {
-    ids = [...mem.keys()].sort((a, b) => a - b);
+  if (!ids || ids.length > mem.size) {
+    ids = [];
     rememberedIds.set(mem, ids);
+  }
+  if (ids.length === mem.size) return ids;
+  const known = ids.length;
+  let i = 0;
+  for (const id of mem.keys()) {
+    if (i++ < known) continue;
+    let at = ids.length;
+    while (at > 0 && ids[at - 1] > id) at--;
+    ids.splice(at, 0, id);
   }
   return ids;
 }

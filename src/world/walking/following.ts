@@ -8,6 +8,7 @@ import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { moverLabels as L } from '../streetLife/streetTexts';
+import type { WalkBox } from './obstacles';
 
 declare module '../records' {
   interface PersonStates {
@@ -19,8 +20,17 @@ const CLOSE = 3;
 const CATCH_UP = 40;
 const RAIN = 0.3;
 
-function inBox(sim: Sim, x: number, y: number, animal: boolean) {
-  return sim.hardBoxes(animal).find((b) => x >= b.x0 - 12 && x <= b.x1 + 12 && y >= b.y0 - 10 && y <= b.y1 + 10);
+function inBox(sim: Sim, x: number, y: number, animal: boolean): WalkBox | undefined {
+  for (const b of sim.hardBoxes(animal)) if (x >= b.x0 - 12 && x <= b.x1 + 12 && y >= b.y0 - 10 && y <= b.y1 + 10) return b;
+  return undefined;
+}
+
+/** Some box stands across the straight line from the person to the spot. */
+function blockedOnTheWay(sim: Sim, p: Person, spot: { x: number; y: number }, animal: boolean): boolean {
+  const lo = Math.min(p.x, spot.x);
+  const hi = Math.max(p.x, spot.x);
+  for (const b of sim.hardBoxes(animal)) if (b.x1 > lo && b.x0 < hi && segmentHitsBox(p.x, p.y, spot.x, spot.y, b)) return true;
+  return false;
 }
 
 /** Where the follower wants to walk: behind the leader, its own distance back. */
@@ -55,13 +65,7 @@ registerStates({
     const d = Math.hypot(spot.x - p.x, spot.y - p.y);
     if (d > CLOSE) {
       const pace = (d > CATCH_UP ? 1.35 : 1) * (leader.gait === 'jog' ? 2 : 1);
-      const animal = p.kind === 'animal';
-      const lo = Math.min(p.x, spot.x);
-      const hi = Math.max(p.x, spot.x);
-      const blocked = sim
-        .hardBoxes(animal)
-        .some((b) => b.x1 > lo && b.x0 < hi && segmentHitsBox(p.x, p.y, spot.x, spot.y, b));
-      if (blocked) {
+      if (blockedOnTheWay(sim, p, spot, p.kind === 'animal')) {
         sim.walkTo(p, spot.x, spot.y, dt, pace);
       } else {
         const step = Math.min(d, sim.config.walkSpeed * dt * pace);
