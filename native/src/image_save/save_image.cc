@@ -43,16 +43,16 @@ result<std::optional<fs::path>> ask(shell::save_dialog& dialog,
 }
 
 // Written beside the target and renamed over it, so that a write that fails
-// part-way leaves the file the player chose to replace as it was.
+// part-way (or a power cut) leaves the file the player chose to replace as
+// it was.
 status replace_file(const fs::path& path, std::string_view bytes) {
   fs::path sibling = path;
   sibling += ".tmp";
   ::unlink(sibling.c_str());  // a left-over of an earlier failure
   if (auto written = shell::write_new_file(sibling, bytes); !written) return written;
-  if (::rename(sibling.c_str(), path.c_str()) != 0) {
-    int failure = errno;
+  if (auto published = shell::publish(sibling, path); !published) {
     ::unlink(sibling.c_str());
-    return make_error(std::system_category().message(failure));
+    return published;
   }
   return {};
 }

@@ -1,6 +1,5 @@
 #include "lib/asset_lookup.hh"
 
-#include "lib/brotli.hh"
 #include "lib/text_decoding.hh"
 
 namespace quenvale {
@@ -19,8 +18,7 @@ std::string asset_key(std::string_view path) {
   return key.empty() ? "/" : key;
 }
 
-std::optional<std::vector<std::uint8_t>> lookup_asset(const asset_table& table,
-                                                      std::string_view rel) {
+std::optional<std::string> find_asset_key(const asset_table& table, std::string_view rel) {
   if (!rel.empty() && rel.back() == '/') rel.remove_suffix(1);
   std::string name = utf8_lossy(percent_decode(rel));
   if (name.empty()) {
@@ -30,7 +28,7 @@ std::optional<std::vector<std::uint8_t>> lookup_asset(const asset_table& table,
   }
   for (const std::string& candidate :
        {name, name + ".html", name + "/index.html", std::string("index.html")}) {
-    if (auto stream = table.find(asset_key(candidate))) return brotli_decompress(*stream);
+    if (std::string key = asset_key(candidate); table.find(key)) return key;
   }
   return std::nullopt;
 }

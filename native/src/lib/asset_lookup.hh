@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "lib/asset_table.hh"
 
@@ -16,8 +15,8 @@ std::string asset_key(std::string_view path);
 
 // Looks `rel` up as the page expects: escapes decoded, then the file itself,
 // the file + ".html", the folder's index.html, and last the root index.html.
-// Nothing when none is held, or the one found does not decompress.
-std::optional<std::vector<std::uint8_t>> lookup_asset(const asset_table& table,
-                                                      std::string_view rel);
+// The key of the first the table holds, or nothing.
+std::optional<std::string> find_asset_key(const asset_table& table, std::string_view rel);
+
 
 }  // namespace quenvale

@@ -1,9 +1,12 @@
 #pragma once
-// The run time of the commands that run as tasks: task workers, and a
-// separate pool for blocking work (network transfers) that a task waits on.
+// The run time of the commands that run as tasks: task workers, a separate
+// pool for blocking work (network transfers) that a task waits on, and one
+// for the file work of the scheme server, so a page's files never wait
+// behind a transfer.
 #include <exception>
 #include <functional>
 #include <future>
+#include <stop_token>
 
 #include "shell/result.hh"
 #include "shell/thread_pool.hh"
@@ -13,9 +16,13 @@ namespace quenvale {
 class async_runtime {
 public:
   async_runtime();
+  // Stops (below), then waits for what still runs.
+  ~async_runtime();
 
   // Starts `task` on a task worker; nobody waits for it or cancels it.
   void spawn(std::function<void()> task);
+  // Starts `work` on the pool for file work; it answers whoever waits itself.
+  void spawn_file_work(std::function<void()> work);
 
   // Runs `job` on the blocking pool while the calling task waits. A job that
   // throws answers the exception's text as an error. Call it from a task,
@@ -36,9 +43,16 @@ public:
     return answer.get();
   }
 
+  // The application is ending: long work (a transfer, an unpacking) that
+  // watches this token gives up, so the exit waits for nothing long.
+  std::stop_token stop_token() const { return m_stop.get_token(); }
+  void stop() { m_stop.request_stop(); }
+
 private:
+  std::stop_source m_stop;
   // Tasks may wait on the blocking pool, so it is made first and goes last.
   shell::thread_pool m_blocking;
+  shell::thread_pool m_files;
   shell::thread_pool m_tasks;
 };
 

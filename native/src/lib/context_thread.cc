@@ -2,10 +2,11 @@
 
 #include <pthread.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
+
+#include "shell/log.hh"
 
 namespace quenvale {
 namespace {
@@ -32,8 +33,7 @@ void* run_job(void* data) {
 }  // namespace
 
 void fatal_stop(const std::string& message) {
-  std::fprintf(stderr, "quenvale: %s\n", message.c_str());
-  std::fflush(stderr);
+  shell::log_problem(message);
   std::exit(101);
 }
 

@@ -1,5 +1,7 @@
 #include "lib/dispatcher.hh"
 
+#include <exception>
+
 #include "lib/navigation.hh"
 #include "shell/args.hh"
 
@@ -57,11 +59,19 @@ bool dispatcher::dispatch_command(shell::command_call& call) {
 
 void dispatcher::start_task(const task_body& body, shell::command_call& call) {
   m_app.runtime.spawn([this, &body, call = std::move(call)]() mutable {
-    auto outcome = body(m_app, call);
-    if (outcome) {
-      call.reply.resolve(std::move(*outcome));
-    } else {
-      call.reply.reject(outcome.error_text());
+    // An exception (a failed allocation, a library's own) still answers the
+    // page, with its text.
+    try {
+      auto outcome = body(m_app, call);
+      if (outcome) {
+        call.reply.resolve(std::move(*outcome));
+      } else {
+        call.reply.reject(outcome.error_text());
+      }
+    } catch (const std::exception& problem) {
+      call.reply.reject(call.name + " failed: " + problem.what());
+    } catch (...) {
+      call.reply.reject(call.name + " failed");
     }
   });
 }

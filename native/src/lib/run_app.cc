@@ -33,24 +33,34 @@ int run_app() {
                     [&application](int code) { application.exit(code); }};
 
   std::optional<context> built;
-  application.register_scheme(std::string(config::app_scheme),
-                              [&bundles, &built](const shell::scheme_request& request,
-                                                 shell::scheme_responder respond) {
-                                serve_app_scheme(web_sources{bundles, built->assets}, request,
-                                                 respond);
-                              });
+  std::optional<web_sources> sources;  // once the context holds the assets
+  shell::scheme_handler serve;
+  application.register_scheme(
+      std::string(config::app_scheme),
+      [&serve](const shell::scheme_request& request, shell::scheme_responder respond) {
+        serve(request, std::move(respond));
+      });
   dispatcher commands(handle, built_task_bodies());
   application.set_command_handler(
       [&commands](shell::command_call& call) { return commands.dispatch_command(call); });
   application.set_setup_hook(
       [&bundles](shell::app& running) { return setup_main_window(running, bundles); });
 
+  // Tasks and file work that still run use the handle, the dispatcher and the
+  // sources: they end before those go, also when an exception unwinds.
+  // Ending the run time first stops its transfers, so nothing long is waited
+  // for.
+  struct end_of_tasks {
+    std::unique_ptr<async_runtime>& runtime;
+    ~end_of_tasks() { runtime.reset(); }
+  } tasks_end_first{runtime};
+
   asset_table assets = embedded_web_assets();
   run_on_context_thread([&built, &assets] { built.emplace(build_context(assets)); });
+  sources.emplace(bundles, built->assets);
+  serve = app_scheme_handler(*sources, *runtime);
 
   auto outcome = application.run(built->app_info());
-  // Tasks that are still running use the handle and the dispatcher: they end
-  // before those go.
   runtime.reset();
   if (!outcome) fatal_stop("error while running the application: " + outcome.error_text());
   return *outcome;

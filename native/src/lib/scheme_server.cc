@@ -1,10 +1,12 @@
 #include "lib/scheme_server.hh"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
 
 #include "lib/asset_lookup.hh"
+#include "lib/text_decoding.hh"
 #include "shell/files.hh"
 #include "shell/url.hh"
 
@@ -33,10 +35,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> content_
 }};
 
 shell::scheme_response text_response(std::uint16_t status, std::string_view body) {
-  return {status, std::string(plain_type), std::vector<std::uint8_t>(body.begin(), body.end())};
+  return {status, std::string(plain_type), shell::shared_bytes(body)};
 }
 
-shell::scheme_response file_response(std::string_view type, std::vector<std::uint8_t> body) {
+shell::scheme_response file_response(std::string_view type, shell::shared_bytes body) {
   return {200, std::string(type), std::move(body)};
 }
 
@@ -48,14 +50,30 @@ bool leaves_folder(const std::string& rel) {
          path.has_root_directory();
 }
 
-std::optional<std::vector<std::uint8_t>> read_from_bundle(const ota::bundle_store& bundles,
-                                                          const std::string& rel) {
-  auto current = bundles.read_state().current;
-  if (!current) return std::nullopt;
-  std::filesystem::path folder = bundles.bundle_dir(*current);
-  std::error_code ignored;
-  if (!std::filesystem::exists(folder / "index.html", ignored)) return std::nullopt;
-  return shell::read_whole_file(folder / rel);
+// An escape that decodes to a separator or NUL would let a name reach past
+// the component it stands in; decoding only turns escapes into bytes, so any
+// new one came from an escape.
+bool decodes_to_separator(std::string_view rel, std::string_view decoded) {
+  auto count = [](std::string_view text, char c) { return std::count(text.begin(), text.end(), c); };
+  return decoded.find('\0') != std::string_view::npos || count(decoded, '/') != count(rel, '/') ||
+         count(decoded, '\\') != count(rel, '\\');
+}
+
+// No link is followed on the way: a bundle folder holds only what its
+// archive held, and archives with links are refused.
+std::optional<shell::shared_bytes> read_from_bundle(const ota::bundle_store& bundles,
+                                                    const std::string& name) {
+  auto folder = bundles.served_folder();
+  if (!folder) return std::nullopt;
+  auto bytes = shell::read_file_beneath(*folder, name);
+  if (!bytes) return std::nullopt;
+  return shell::shared_bytes(std::move(*bytes));
+}
+
+std::optional<shell::shared_bytes> embedded_file(const web_sources& sources, std::string_view rel) {
+  auto key = find_asset_key(sources.assets, rel);
+  if (!key) return std::nullopt;
+  return sources.decoded.get(*key);
 }
 
 }  // namespace
@@ -73,17 +91,22 @@ shell::scheme_response resolve_web_file(const web_sources& sources, std::string_
   std::string rel(path.substr(std::min(path.find_first_not_of('/'), path.size())));
   if (rel.empty() || rel.back() == '/') rel += "index.html";
   if (leaves_folder(rel)) return text_response(400, "bad");
+  // Bundle files are named by the same decoding as the embedded table's.
+  std::string decoded = percent_decode(rel);
+  if (decoded.find("..") != std::string::npos || decodes_to_separator(rel, decoded)) {
+    return text_response(400, "bad");
+  }
 
-  if (auto bytes = read_from_bundle(sources.bundles, rel)) {
+  if (auto bytes = read_from_bundle(sources.bundles, utf8_lossy(decoded))) {
     return file_response(content_type_for(rel), std::move(*bytes));
   }
   // The type follows the requested name, also when the lookup served
   // another one (about -> about.html, a missing script -> index.html).
-  if (auto bytes = lookup_asset(sources.assets, rel)) {
+  if (auto bytes = embedded_file(sources, rel)) {
     return file_response(content_type_for(rel), std::move(*bytes));
   }
   if (rel.find('.') != std::string::npos) return text_response(404, "not found");
-  if (auto bytes = lookup_asset(sources.assets, "index.html")) {
+  if (auto bytes = embedded_file(sources, "index.html")) {
     return file_response(html_type, std::move(*bytes));
   }
   return text_response(404, "not found");
@@ -94,6 +117,15 @@ void serve_app_scheme(const web_sources& sources, const shell::scheme_request& r
   auto address = shell::parse_url(request.uri);
   std::string path = address && !address->path.empty() ? address->path : "/";
   respond(resolve_web_file(sources, path));
+}
+
+shell::scheme_handler app_scheme_handler(const web_sources& sources, async_runtime& runtime) {
+  return [&sources, &runtime](const shell::scheme_request& request,
+                              shell::scheme_responder respond) {
+    runtime.spawn_file_work([&sources, request, respond = std::move(respond)] {
+      serve_app_scheme(sources, request, respond);
+    });
+  };
 }
 
 }  // namespace quenvale

@@ -12,10 +12,11 @@
 namespace quenvale::native_update {
 namespace {
 
-net::transfer_limits installer_download_limits() {
+net::transfer_limits installer_download_limits(std::stop_token stop) {
   net::transfer_limits limits;
   limits.total = std::chrono::seconds(300);
   limits.max_body = 200 * 1024 * 1024;
+  limits.stop = std::move(stop);
   return limits;
 }
 
@@ -33,7 +34,9 @@ result<json> native_update(async_runtime& runtime, std::string_view host,
   }
 
   auto installer = runtime.run_blocking<std::string>(
-      [address = *url] { return net::download(address, installer_download_limits()); });
+      [address = *url, limits = installer_download_limits(runtime.stop_token())] {
+        return net::download(address, limits);
+      });
   if (!installer) return error{installer.error_text()};
   // Always compared, so an empty digest never passes.
   if (net::sha256_hex(*installer) != net::lower_ascii(*sha256)) {

@@ -96,7 +96,9 @@ result<json> api_fetch(async_runtime& runtime, const maker_site& site,
   if (!request) return error{request.error_text()};
   if (auto checked = check_request(site, *request); !checked) return error{checked.error_text()};
   auto answer = runtime.run_blocking<api_response>(
-      [&site, request = std::move(*request)] { return send_api_request(site, request); });
+      [&site, request = std::move(*request), stop = runtime.stop_token()] {
+        return send_api_request(site, request, stop);
+      });
   if (!answer) return error{answer.error_text()};
   return api_response_json(*answer);
 }

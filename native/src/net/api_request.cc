@@ -69,7 +69,8 @@ json api_response_json(const api_response& response) {
       {"status", response.status}, {"headers", std::move(headers)}, {"body", response.body}};
 }
 
-result<api_response> send_api_request(const maker_site& site, const api_request& request) {
+result<api_response> send_api_request(const maker_site& site, const api_request& request,
+                                      std::stop_token stop) {
   std::string path = request.url.substr(api_prefix(site).size() - 1);
   std::string ts = request_timestamp(std::chrono::system_clock::now());
   std::string body = request.body.value_or("");
@@ -93,6 +94,7 @@ result<api_response> send_api_request(const maker_site& site, const api_request&
   transfer_limits limits;
   limits.total = api_time_limit;
   limits.max_body = api_body_limit;
+  limits.stop = std::move(stop);
   auto answer = perform(outgoing, limits, within_site(site));
   if (!answer) return error{answer.error_text()};
   if (auto bad = first_invalid_utf8(answer->body)) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,7 +39,9 @@ std::string api_prefix(const maker_site& site);
 
 // Sends `request` with the signature headers added; an HTTP error status is
 // an ordinary response. Blocks: runs on the run time's pool.
-result<api_response> send_api_request(const maker_site& site, const api_request& request);
+// `stop` aborts it (the application is ending).
+result<api_response> send_api_request(const maker_site& site, const api_request& request,
+                                      std::stop_token stop = {});
 
 // HMAC-SHA-256 under `key` of ts, method, path and the body's SHA-256 (all
 // hexadecimal in lower case), joined by line feeds.

@@ -55,6 +55,7 @@ struct transfer {
   CURL* handle = nullptr;
   const url_rule* rule = nullptr;
   std::size_t max_body = 0;
+  std::stop_token stop;
   http_response response;
   bool truncated = false;
   bool refused = false;
@@ -98,6 +99,11 @@ int on_request(void* user, char*, char*, int, int) {
   return CURL_PREREQFUNC_ABORT;
 }
 
+// Called often while data moves and about once a second while none does.
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<transfer*>(user)->stop.stop_requested() ? 1 : 0;
+}
+
 struct easy_deleter {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -130,13 +136,14 @@ url_rule any_https() {
 result<http_response> perform(const http_request& request, transfer_limits limits,
                               const url_rule& rule) {
   if (!rule.allows(request.url)) return make_error(rule.refusal);
+  if (limits.stop.stop_requested()) return make_error(transfer_stopped_text);
   static std::once_flag global_init;
   std::call_once(global_init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
   std::unique_ptr<CURL, easy_deleter> owned(curl_easy_init());
   if (!owned) return make_error("the HTTP client could not start");
   CURL* handle = owned.get();
-  transfer state{handle, &rule, limits.max_body, {}, false, false};
+  transfer state{handle, &rule, limits.max_body, limits.stop, {}, false, false};
   char problem[CURL_ERROR_SIZE] = {};
   header_list headers = request_headers(request);
 
@@ -153,6 +160,9 @@ result<http_response> perform(const http_request& request, transfer_limits limit
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &state);
   curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, on_request);
   curl_easy_setopt(handle, CURLOPT_PREREQDATA, &state);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, on_progress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &state);
   if (request.offer_gzip) curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip");
   if (request.fail_on_error_status) curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
   set_method(handle, request);
@@ -172,6 +182,7 @@ result<http_response> perform(const http_request& request, transfer_limits limit
   CURLcode code = curl_easy_perform(handle);
   if (code == CURLE_WRITE_ERROR && state.truncated) code = CURLE_OK;
   if (state.refused || code == CURLE_UNSUPPORTED_PROTOCOL) return make_error(rule.refusal);
+  if (code == CURLE_ABORTED_BY_CALLBACK) return make_error(transfer_stopped_text);
   if (code != CURLE_OK) return make_error(problem[0] != '\0' ? problem : curl_easy_strerror(code));
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);

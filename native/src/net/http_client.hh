@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +28,13 @@ struct transfer_limits {
   // Body bytes kept; the rest is dropped without an error of its own.
   std::size_t max_body = 0;
   long max_redirects = 5;
+  // A stop request aborts the transfer within about a second, also while
+  // the server sends nothing.
+  std::stop_token stop;
 };
+
+// The error of a transfer that a stop request aborted.
+inline constexpr const char* transfer_stopped_text = "the transfer was stopped: the shell is closing";
 
 // Which addresses a transfer may request, checked for the first URL and
 // again before each redirect's request is sent.

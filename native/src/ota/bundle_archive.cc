@@ -82,11 +82,12 @@ result<std::vector<entry>> checked_entries(zip_t* archive, const archive_limits&
     if (!path) return refusal("leaves the folder", name);
     if (is_symbolic_link(archive, index)) return refusal("is a symbolic link", name);
     if (info.encryption_method != ZIP_EM_NONE) return refusal("is encrypted", name);
-    unpacked += info.size;
-    if (unpacked > limits.max_unpacked_bytes) {
+    // Compared before adding: a zip64 size near 2^64 must not wrap the sum.
+    if (info.size > limits.max_unpacked_bytes - unpacked) {
       return make_error("archive unpacks to more than " +
                         std::to_string(limits.max_unpacked_bytes) + " bytes");
     }
+    unpacked += info.size;
     bool folder = name.ends_with('/') || name.ends_with('\\');
     entries.push_back({index, std::move(*path), info.size, folder});
   }
@@ -134,6 +135,7 @@ status unpack_archive(std::string_view zip_bytes, const fs::path& folder,
   auto entries = checked_entries(archive->get(), limits);
   if (!entries) return error{entries.error_text()};
   for (const auto& item : *entries) {
+    if (limits.stop.stop_requested()) return make_error(unpack_stopped_text);
     fs::path target = folder / item.path;
     std::error_code problem;
     fs::create_directories(item.folder ? target : target.parent_path(), problem);

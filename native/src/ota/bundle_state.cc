@@ -8,13 +8,14 @@
 namespace quenvale::ota {
 namespace {
 
-constexpr std::size_t max_depth = 128;
+std::string json_quoted(const std::string& text) { return to_json_text(json(text)); }
 
 // Checks the record's shape while the parser walks the text, and keeps the
 // four members.
 class state_reader final : public nlohmann::json_sax<json> {
 public:
   bundle_state state;
+  std::string refusal;  // why the text was refused
 
   bool null() override { return value(std::nullopt); }
   bool boolean(bool) override { return value_of_other_kind(); }
@@ -31,13 +32,15 @@ public:
 
   bool key(string_t& name) override {
     if (m_depth != 1) return true;
-    if (!m_top_keys.insert(name).second) return false;
+    if (!m_top_keys.insert(name).second) return refuse(json_quoted(name) + " appears twice");
+    m_key = name;
     m_member = member_of(name);
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return false;
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& problem) override {
+    return refuse(problem.what());
   }
 
 private:
@@ -49,10 +52,18 @@ private:
     return nullptr;
   }
 
+  bool refuse(std::string why) {
+    refusal = std::move(why);
+    return false;
+  }
+
   bool open(bool object) {
-    if (m_depth == 0 && !object) return false;  // the record is an object
-    if (!known_member_allows_other_kinds()) return false;
-    return ++m_depth <= max_depth;
+    if (m_depth == 0 && !object) return refuse("it is not a JSON object");
+    if (!known_member_allows_other_kinds()) return refuse(other_kind_text());
+    if (++m_depth > max_json_depth) {
+      return refuse("it nests deeper than " + std::to_string(max_json_depth) + " levels");
+    }
+    return true;
   }
 
   bool close() {
@@ -61,12 +72,23 @@ private:
   }
 
   bool value(std::optional<std::string> text) {
-    if (m_depth == 0) return false;
-    if (m_depth == 1 && m_member != nullptr) *m_member = std::move(text);
+    if (m_depth == 0) return refuse("it is not a JSON object");
+    if (m_depth == 1 && m_member != nullptr) {
+      // A name read back becomes a folder name: it must be one, below web/.
+      if (text && !is_build_name(*text)) {
+        return refuse(json_quoted(m_key) + " names " + json_quoted(*text) + ", which is not a build name");
+      }
+      *m_member = std::move(text);
+    }
     return true;
   }
 
-  bool value_of_other_kind() { return m_depth > 0 && known_member_allows_other_kinds(); }
+  bool value_of_other_kind() {
+    if (m_depth == 0) return refuse("it is not a JSON object");
+    return known_member_allows_other_kinds() || refuse(other_kind_text());
+  }
+
+  std::string other_kind_text() const { return json_quoted(m_key) + " is neither a text nor null"; }
 
   // Only unknown members, and anything nested below the top level, may hold
   // values other than texts and null.
@@ -74,6 +96,7 @@ private:
 
   std::size_t m_depth = 0;
   std::set<std::string> m_top_keys;
+  std::string m_key;
   std::optional<std::string>* m_member = nullptr;
 };
 
@@ -83,9 +106,17 @@ json text_or_null(const std::optional<std::string>& value) {
 
 }  // namespace
 
-std::optional<bundle_state> parse_bundle_state(std::string_view text) {
+bool is_build_name(std::string_view build) {
+  constexpr std::string_view separators("/\\:\0", 4);
+  return !build.empty() && build != "." && build.find("..") == std::string_view::npos &&
+         build.find_first_of(separators) == std::string_view::npos;
+}
+
+result<bundle_state> parse_bundle_state(std::string_view text) {
   state_reader reader;
-  if (!json::sax_parse(text, &reader, json::input_format_t::json, true)) return std::nullopt;
+  if (!json::sax_parse(text, &reader, json::input_format_t::json, true)) {
+    return make_error(reader.refusal.empty() ? "it does not parse" : reader.refusal);
+  }
   return reader.state;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/result.hh"
+
 namespace quenvale::ota {
 
 // The level of native features this shell offers to bundles.
@@ -21,11 +23,17 @@ struct bundle_state {
   bool operator==(const bundle_state&) const = default;
 };
 
-// Nothing unless the text is one JSON object whose members "current",
-// "previous", "pending" and "trial" are texts or null. Missing members read as
-// null; other members are ignored; a repeated member, trailing content or
-// nesting deeper than 128 levels is refused.
-std::optional<bundle_state> parse_bundle_state(std::string_view text);
+// One plain folder name: not empty, not ".", without "/", "\", ":", NUL or
+// "..". Build names are checked by this rule when an installation writes
+// them and again when the state is read back.
+bool is_build_name(std::string_view build);
+
+// The record, when the text is one JSON object whose members "current",
+// "previous", "pending" and "trial" are build names or null. Missing members
+// read as null; other members are ignored. Anything else is refused with the
+// reason: another kind of value, a name that is not a build name, a repeated
+// member, trailing content or nesting deeper than 128 levels.
+result<bundle_state> parse_bundle_state(std::string_view text);
 std::string serialise_bundle_state(const bundle_state& state);
 
 }  // namespace quenvale::ota

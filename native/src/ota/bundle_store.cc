@@ -1,14 +1,22 @@
 #include "ota/bundle_store.hh"
 
 #include <cerrno>
-#include <fstream>
+#include <cstdio>
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "shell/files.hh"
+#include "shell/log.hh"
 
 namespace quenvale::ota {
 namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view unfinished_suffix = ".tmp";
+
+}  // namespace
 
 fs::path ota_dir(const shell::path_resolver& paths) {
   auto data = paths.app_data_dir();
@@ -32,29 +40,82 @@ bundle_store::bundle_store(const shell::path_resolver& paths) : m_paths(paths) {
 fs::path bundle_store::dir() const { return ota_dir(m_paths); }
 fs::path bundle_store::web_dir() const { return dir() / "web"; }
 fs::path bundle_store::bundle_dir(const std::string& build) const { return web_dir() / build; }
+fs::path bundle_store::state_file() const { return dir() / "state.json"; }
+fs::path bundle_store::bad_state_file() const { return dir() / "state.json.bad"; }
 
 bundle_state bundle_store::read_state() const {
-  auto bytes = shell::read_whole_file(dir() / "state.json");
-  if (!bytes) return {};
-  return parse_bundle_state(std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                             bytes->size()))
-      .value_or(bundle_state{});
+  std::lock_guard lock(m_mutex);
+  return load_state().state;
+}
+
+bundle_store::loaded_state bundle_store::load_state() const {
+  fs::path file = state_file();
+  auto bytes = shell::read_whole_file(file);
+  if (!bytes) {
+    if (bytes.error_code() == ENOENT) return {};
+    // A folder or another kind of file in its place: left there, and every
+    // write fails until it is gone.
+    if (bytes.error_code() == EISDIR || bytes.error_code() == EINVAL) {
+      shell::log_problem(bytes.error_text() + "; the built-in files are served");
+      return {{}, false};
+    }
+    set_aside(bytes.error_text());
+    return {{}, false};
+  }
+  auto parsed = parse_bundle_state(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  if (parsed) return {std::move(*parsed), true};
+  set_aside(file.string() + " cannot be used: " + parsed.error_text());
+  return {{}, false};
+}
+
+void bundle_store::set_aside(const std::string& problem) const {
+  // Moved aside, not overwritten: the next write would otherwise lose the
+  // names of the installed bundles for good.
+  if (std::rename(state_file().c_str(), bad_state_file().c_str()) != 0) {
+    shell::log_problem(problem + "; the built-in files are served");
+    return;
+  }
+  ++m_generation;
+  shell::log_problem(problem + "; kept as " + bad_state_file().filename().string() +
+                     ", the built-in files are served");
+}
+
+std::optional<fs::path> bundle_store::served_folder() const {
+  std::lock_guard lock(m_served_mutex);
+  // Read before the state: a change in between only makes the next call look
+  // again.
+  std::uint64_t generation = m_generation.load();
+  if (m_served_generation != generation) {
+    bundle_state state = read_state();
+    m_served.reset();
+    if (state.current && holds_index(*state.current)) m_served = bundle_dir(*state.current);
+    m_served_generation = generation;
+  }
+  return m_served;
 }
 
 status bundle_store::write_state(const bundle_state& state) const {
-  std::error_code problem;
   fs::path folder = dir();
+  std::error_code problem;
   fs::create_directories(folder, problem);
+  if (problem) return error{folder.string() + ": " + problem.message(), problem.value()};
   fs::path temporary = folder / "state.json.tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << serialise_bundle_state(state);
-    file.flush();
-    // state.json stays as it was
-    if (!file) return make_error(temporary.string() + ": " + std::system_category().message(errno));
+  auto naming = [](const fs::path& file, const status& failed) {
+    return error{file.string() + ": " + failed.error_text(), failed.error_code()};
+  };
+  // A left-over of a write that failed; state.json stays as it was until the
+  // new one is whole on the disk.
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+    return shell::system_failure(errno, temporary);
   }
-  fs::rename(temporary, folder / "state.json", problem);
-  if (problem) return make_error((folder / "state.json").string() + ": " + problem.message());
+  if (auto written = shell::write_new_file(temporary, serialise_bundle_state(state)); !written) {
+    return naming(temporary, written);
+  }
+  if (auto published = shell::publish(temporary, state_file()); !published) {
+    return naming(state_file(), published);
+  }
+  ++m_generation;
   return {};
 }
 
@@ -65,13 +126,18 @@ bool bundle_store::holds_index(const std::string& build) const {
 
 status bundle_store::change_state(const std::function<void(bundle_state&)>& change) {
   std::lock_guard lock(m_mutex);
-  bundle_state state = read_state();
+  bundle_state state = load_state().state;
   change(state);
   return write_state(state);
 }
 
 void bundle_store::boot_step() {
-  change_state([this](bundle_state& state) {
+  {
+    // No installation runs before the window exists.
+    std::lock_guard lock(m_mutex);
+    remove_unfinished_bundles();
+  }
+  auto written = change_state([this](bundle_state& state) {
     auto trial = std::exchange(state.trial, std::nullopt);
     if (trial && trial == state.current) {
       state.current = std::exchange(state.previous, std::nullopt);
@@ -82,11 +148,12 @@ void bundle_store::boot_step() {
       state.trial = pending;
     }
   });
+  if (!written) shell::log_problem("the bundle state was not written: " + written.error_text());
 }
 
 bool bundle_store::apply() {
   std::lock_guard lock(m_mutex);
-  bundle_state state = read_state();
+  bundle_state state = load_state().state;
   auto pending = std::exchange(state.pending, std::nullopt);
   if (!pending) return false;
   bool promoted = holds_index(*pending);
@@ -95,16 +162,30 @@ bool bundle_store::apply() {
     state.current = pending;
     state.trial = pending;
   }
-  write_state(state);
+  if (auto written = write_state(state); !written) {
+    // Not promoted after all: the page must not reload into the old bundle.
+    shell::log_problem("the bundle state was not written: " + written.error_text());
+    return false;
+  }
   return promoted;
 }
 
 void bundle_store::confirm() {
   std::lock_guard lock(m_mutex);
-  bundle_state state = read_state();
-  state.trial.reset();
-  write_state(state);
-  remove_unnamed_bundles(state);
+  loaded_state loaded = load_state();
+  loaded.state.trial.reset();
+  if (auto written = write_state(loaded.state); !written) {
+    shell::log_problem("the bundle state was not written, no bundle folder is removed: " +
+                       written.error_text());
+    return;
+  }
+  std::error_code ignored;
+  if (!loaded.known) return;
+  if (fs::exists(bad_state_file(), ignored)) {
+    shell::log_problem("bundle folders are kept while " + bad_state_file().string() + " exists");
+    return;
+  }
+  remove_unnamed_bundles(loaded.state);
 }
 
 void bundle_store::remove_unnamed_bundles(const bundle_state& state) const {
@@ -114,7 +195,7 @@ void bundle_store::remove_unnamed_bundles(const bundle_state& state) const {
   }
   for (const auto& build : m_reserved) {
     keep.insert(build);
-    keep.insert(build + ".tmp");
+    keep.insert(build + std::string(unfinished_suffix));
   }
   std::error_code failure;
   fs::directory_iterator entries(web_dir(), failure);
@@ -130,6 +211,25 @@ void bundle_store::remove_unnamed_bundles(const bundle_state& state) const {
   for (const auto& folder : unnamed) {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
+  }
+}
+
+void bundle_store::remove_unfinished_bundles() const {
+  std::error_code failure;
+  fs::directory_iterator entries(web_dir(), failure);
+  if (failure) return;
+  std::vector<fs::path> unfinished;
+  for (const auto& entry : entries) {
+    std::error_code ignored;
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored) &&
+        entry.path().filename().string().ends_with(unfinished_suffix)) {
+      unfinished.push_back(entry.path());
+    }
+  }
+  for (const auto& folder : unfinished) {
+    std::error_code problem;
+    fs::remove_all(folder, problem);
+    if (problem) shell::log_problem(folder.string() + " is left: " + problem.message());
   }
 }
 

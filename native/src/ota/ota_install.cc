@@ -9,6 +9,7 @@
 #include "ota/bundle_archive.hh"
 #include "ota/bundle_signature.hh"
 #include "shell/args.hh"
+#include "shell/files.hh"
 
 namespace quenvale::ota {
 namespace fs = std::filesystem;
@@ -27,12 +28,13 @@ struct install_request {
 // The signed digest ties the bytes to the record, so the archive may come
 // from anywhere over https; the limits keep a stalled or endless server from
 // holding the install (and every later one) for good.
-net::transfer_limits bundle_download_limits() {
+net::transfer_limits bundle_download_limits(std::stop_token stop) {
   net::transfer_limits limits;
   limits.total = std::chrono::seconds(300);
   limits.stall_window = std::chrono::seconds(30);
   limits.stall_bytes_per_second = 1024;
   limits.max_body = 64 * 1024 * 1024;
+  limits.stop = std::move(stop);
   return limits;
 }
 
@@ -54,12 +56,6 @@ result<install_request> read_request(const shell::command_call& call) {
   return request;
 }
 
-// One plain folder name: not empty, not ".", without "/", "\", ":" or "..".
-bool is_build_name(std::string_view build) {
-  return !build.empty() && build != "." && build.find_first_of("/\\:") == std::string_view::npos &&
-         build.find("..") == std::string_view::npos;
-}
-
 status check_record(std::string_view bundle_key, const install_request& request) {
   if (request.min_core > core_level) return make_error("cần cập nhật app trên kho ứng dụng");
   if (!is_build_name(request.build)) return make_error("mã bản sai");
@@ -68,7 +64,10 @@ status check_record(std::string_view bundle_key, const install_request& request)
 }
 
 // From the fresh ".tmp" folder to the bundle folder, with the state naming it.
-status put_in_place(bundle_store& bundles, const std::string& build, std::string_view archive) {
+// The ".tmp" folder is all an interruption can leave half written, and the
+// next start removes it.
+status put_in_place(bundle_store& bundles, const std::string& build, std::string_view archive,
+                    std::stop_token stop) {
   // confirm() leaves both folders of this build alone until the state names it.
   bundle_reservation reserved = bundles.reserve(build);
   fs::path unpacked = bundles.bundle_dir(build + ".tmp");
@@ -78,14 +77,20 @@ status put_in_place(bundle_store& bundles, const std::string& build, std::string
   fs::create_directories(unpacked, problem);
   if (problem) return make_error(problem.message());
 
-  if (auto done = unpack_archive(archive, unpacked); !done) return done;
+  archive_limits limits;
+  limits.stop = stop;
+  if (auto done = unpack_archive(archive, unpacked, limits); !done) return done;
   if (!fs::exists(unpacked / "index.html", problem)) {
     fs::remove_all(unpacked, problem);
     return make_error("gói thiếu index.html");
   }
+  // Every file is on the disk already; its folders must be too before the
+  // rename publishes them.
+  if (auto synced = shell::sync_folder_tree(unpacked); !synced) return synced;
+  if (stop.stop_requested()) return make_error(unpack_stopped_text);
   fs::remove_all(target, problem);
-  fs::rename(unpacked, target, problem);
   if (problem) return make_error(problem.message());
+  if (auto published = shell::publish(unpacked, target); !published) return published;
   return bundles.set_pending(build);
 }
 
@@ -99,11 +104,14 @@ result<json> ota_install(async_runtime& runtime, bundle_store& bundles, std::str
     return error{checked.error_text()};
 
   auto archive = runtime.run_blocking<std::string>(
-      [url = request->url] { return net::download(url, bundle_download_limits()); });
+      [url = request->url, limits = bundle_download_limits(runtime.stop_token())] {
+        return net::download(url, limits);
+      });
   if (!archive) return error{archive.error_text()};
   if (net::sha256_hex(*archive) != request->sha256) return make_error("mã băm không khớp");
 
-  if (auto placed = put_in_place(bundles, request->build, *archive); !placed) {
+  if (auto placed = put_in_place(bundles, request->build, *archive, runtime.stop_token());
+      !placed) {
     return error{placed.error_text()};
   }
   return json(nullptr);

@@ -3,6 +3,24 @@
 #include "shell/url.hh"
 
 namespace quenvale::shell {
+namespace {
+
+// The id of a request too deep to be read whole, so that its promise still
+// settles: only the request's own scalar members are kept while it is parsed.
+json shallow_id(std::string_view request_text) {
+  json::parser_callback_t top_scalars = [](int depth, json::parse_event_t event, json&) {
+    bool opens = event == json::parse_event_t::object_start ||
+                 event == json::parse_event_t::array_start;
+    return depth == 0 || (depth == 1 && !opens);
+  };
+  json request = json::parse(request_text, top_scalars, false);
+  return request.is_object() && request.contains("id") ? request["id"] : json();
+}
+
+}  // namespace
+
+const char* const too_deep_request_text = "bridge request nested deeper than 128 levels";
+const char* const too_long_name_text = "command name longer than 256 bytes";
 
 std::string command_not_found_text(std::string_view name) {
   return "command " + std::string(name) + " not found";
@@ -27,6 +45,11 @@ void bridge::add_plugin(std::shared_ptr<plugin> handler) {
 void bridge::set_command_handler(command_handler handler) { m_commands = std::move(handler); }
 
 void bridge::receive(const caller& from, std::string_view request_text, reply::sink deliver) {
+  // The request object is one level; its arguments may nest max_json_depth.
+  if (nests_deeper_than(request_text, max_json_depth + 1)) {
+    reply(m_ui, shallow_id(request_text), std::move(deliver)).reject(too_deep_request_text);
+    return;
+  }
   json request = json::parse(request_text, nullptr, false);
   json id = request.is_object() && request.contains("id") ? request["id"] : json();
   reply answer(m_ui, id, std::move(deliver));
@@ -35,9 +58,14 @@ void bridge::receive(const caller& from, std::string_view request_text, reply::s
     answer.reject("malformed bridge request");
     return;
   }
-  command_call call{request["cmd"].get<std::string>(),
-                    request.contains("args") && request["args"].is_object() ? request["args"]
-                                                                             : json::object(),
+  if (request["cmd"].get_ref<const std::string&>().size() > max_command_name_bytes) {
+    answer.reject(too_long_name_text);
+    return;
+  }
+  auto args = request.find("args");
+  command_call call{std::move(request["cmd"].get_ref<std::string&>()),
+                    args != request.end() && args->is_object() ? std::move(*args)
+                                                               : json::object(),
                     from.window_label, std::move(answer)};
 
   auto page = parse_url(from.page_url);

@@ -23,6 +23,13 @@ struct caller {
   std::string page_url;
 };
 
+// What a page may send: arguments nested at most max_json_depth levels, and
+// command names of at most this many bytes. Anything beyond is refused before
+// any of it is copied or echoed back.
+inline constexpr std::size_t max_command_name_bytes = 256;
+extern const char* const too_deep_request_text;
+extern const char* const too_long_name_text;
+
 std::string command_not_found_text(std::string_view name);
 std::string command_not_allowed_text(std::string_view name);
 std::string caller_refused_text(std::string_view name);

@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "shell/shared_bytes.hh"
 
 namespace quenvale::shell {
 
@@ -14,11 +15,14 @@ struct scheme_request {
 struct scheme_response {
   std::uint16_t status;
   std::string content_type;
-  std::vector<std::uint8_t> body;
+  shared_bytes body;
 };
 
-// Called exactly once per request.
+// Called exactly once per request, from any thread; the answer reaches the
+// web view on the UI thread.
 using scheme_responder = std::function<void(scheme_response)>;
+// Called on the UI thread for each request; it may answer later, from
+// elsewhere.
 using scheme_handler = std::function<void(const scheme_request&, scheme_responder)>;
 
 }  // namespace quenvale::shell

@@ -24,13 +24,21 @@ public:
 
   void post(std::function<void()> job);
 
+  // No job comes after those posted so far: the threads end once they have
+  // run them, without waiting for the pool to be destroyed.
+  void wind_down();
+  // Every thread has ended (after wind_down()); destroying the pool then
+  // waits for nothing.
+  bool ended() const;
+
 private:
   void work();
 
-  std::mutex m_mutex;
+  mutable std::mutex m_mutex;
   std::condition_variable m_wake;
   std::deque<std::function<void()>> m_jobs;
   bool m_stopping = false;
+  std::size_t m_working = 0;  // threads that have not ended yet
   on_stop m_policy;
   std::vector<std::thread> m_threads;
 };

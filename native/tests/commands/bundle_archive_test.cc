@@ -181,6 +181,78 @@ std::string streamed_archive(const std::string& name, const std::string& data,
   return bytes;
 }
 
+void put64(std::string& bytes, std::uint64_t value) {
+  put(bytes, static_cast<std::uint32_t>(value), 4);
+  put(bytes, static_cast<std::uint32_t>(value >> 32), 4);
+}
+
+struct stored_entry {
+  std::string name;
+  std::string data;
+  std::uint64_t declared_size;  // what the headers say it unpacks to
+  std::uint32_t crc;
+};
+
+// Stored entries whose unpacked sizes the headers give as zip64 fields, so
+// that a size may be anything up to 2^64 - 1.
+std::string zip64_archive(const std::vector<stored_entry>& entries) {
+  std::string bytes, directory;
+  for (const auto& item : entries) {
+    const auto at = static_cast<std::uint32_t>(bytes.size());
+    const auto name_size = static_cast<std::uint32_t>(item.name.size());
+    const auto packed = static_cast<std::uint32_t>(item.data.size());
+    put(bytes, 0x04034b50, 4);  // local header, both sizes in its zip64 field
+    put(bytes, 45, 2), put(bytes, 0, 2), put(bytes, 0, 2), put(bytes, 0, 2), put(bytes, 0x21, 2);
+    put(bytes, item.crc, 4), put(bytes, 0xFFFFFFFF, 4), put(bytes, 0xFFFFFFFF, 4);
+    put(bytes, name_size, 2), put(bytes, 20, 2);
+    bytes += item.name;
+    put(bytes, 0x0001, 2), put(bytes, 16, 2), put64(bytes, item.declared_size), put64(bytes, packed);
+    bytes += item.data;
+    put(directory, 0x02014b50, 4);  // central directory: the unpacked size in zip64
+    put(directory, 45, 2), put(directory, 45, 2), put(directory, 0, 2), put(directory, 0, 2);
+    put(directory, 0, 2), put(directory, 0x21, 2), put(directory, item.crc, 4);
+    put(directory, packed, 4), put(directory, 0xFFFFFFFF, 4);
+    put(directory, name_size, 2), put(directory, 12, 2), put(directory, 0, 2);
+    put(directory, 0, 2), put(directory, 0, 2), put(directory, 0, 4), put(directory, at, 4);
+    directory += item.name;
+    put(directory, 0x0001, 2), put(directory, 8, 2), put64(directory, item.declared_size);
+  }
+  const auto directory_at = static_cast<std::uint32_t>(bytes.size());
+  const auto count = static_cast<std::uint32_t>(entries.size());
+  bytes += directory;
+  put(bytes, 0x06054b50, 4), put(bytes, 0, 2), put(bytes, 0, 2), put(bytes, count, 2);
+  put(bytes, count, 2), put(bytes, static_cast<std::uint32_t>(directory.size()), 4);
+  put(bytes, directory_at, 4), put(bytes, 0, 2);
+  return bytes;
+}
+
+TEST_F(UnpackArchive, SizesThatSumPastTwoToThe64AreRefusedBeforeWriting) {
+  // 1 + (2^64 - 1) wraps to 0 in 64 bits. 0x8cdc1683 is the CRC-32 of "x".
+  auto archive = zip64_archive({{"index.html", "x", 1, 0x8cdc1683},
+                                {"huge.bin", "", ~std::uint64_t{0}, 0}});
+  auto unpacked = unpack_archive(archive, m_folder);
+  ASSERT_FALSE(unpacked);
+  EXPECT_EQ(unpacked.error_text(), "archive unpacks to more than 268435456 bytes");
+  EXPECT_TRUE(entries_below(m_folder).empty());
+}
+
+TEST_F(UnpackArchive, Zip64SizesWithinTheLimitAreRead) {
+  auto unpacked = unpack_archive(zip64_archive({{"index.html", "x", 1, 0x8cdc1683}}), m_folder);
+  ASSERT_TRUE(unpacked) << unpacked.error_text();
+  EXPECT_EQ(read_file(m_folder / "index.html"), "x");
+}
+
+TEST_F(UnpackArchive, StopBeforeWritingLeavesTheFolderAsItIs) {
+  std::stop_source stop;
+  stop.request_stop();
+  archive_limits limits;
+  limits.stop = stop.get_token();
+  auto unpacked = unpack_archive(make_zip({{"index.html", "<html>"}}), m_folder, limits);
+  ASSERT_FALSE(unpacked);
+  EXPECT_EQ(unpacked.error_text(), unpack_stopped_text);
+  EXPECT_TRUE(entries_below(m_folder).empty());
+}
+
 TEST_F(UnpackArchive, ReadsAnArchiveThatAZipToolStreamed) {
   // 0x87b9ec48 is the CRC-32 of "<!doctype html>".
   auto unpacked =

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/asset_cache.hh"
 #include "lib/asset_lookup.hh"
 #include "lib/asset_table.hh"
 #include "lib/brotli.hh"
@@ -160,9 +161,10 @@ struct lookup_case {
 class AssetLookup : public ::testing::TestWithParam<lookup_case> {};
 
 TEST_P(AssetLookup, TriesTheCandidatesInOrder) {
-  auto found = lookup_asset(fixture_assets(), GetParam().rel);
-  ASSERT_TRUE(found);
-  EXPECT_EQ(as_text(*found), GetParam().body);
+  asset_table table = fixture_assets();
+  auto key = find_asset_key(table, GetParam().rel);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(as_text(*table.get(*key)), GetParam().body);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,10 +178,56 @@ INSTANTIATE_TEST_SUITE_P(
                       lookup_case{"nowhere/x.js", "<p>embedded index</p>\n"}),
     testing::named_by(&lookup_case::rel));
 
-TEST(AssetLookup, BrokenStreamCountsAsNotFound) {
+// --- the decoded files the scheme server keeps
+
+std::vector<std::uint8_t> compressed(const asset_table& table, const char* key) {
+  auto stream = *table.find(key);
+  return {stream.begin(), stream.end()};
+}
+
+TEST(AssetCache, SecondRequestSharesTheDecodedBytes) {
+  asset_table table = fixture_assets();
+  asset_cache cache(table);
+  auto first = cache.get("/about.html");
+  auto second = cache.get("/about.html");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(std::string(first->begin(), first->end()), "<p>embedded about</p>\n");
+  EXPECT_EQ(first->owner(), second->owner());
+  EXPECT_EQ(cache.held_bytes(), first->size());
+}
+
+TEST(AssetCache, KeepsTheMostRecentlyServedWithinItsBudget) {
+  asset_table fixtures = fixture_assets();
+  tools::packed_assets packed = tools::pack_assets({{"/a", compressed(fixtures, "/about.html")},
+                                                    {"/b", compressed(fixtures, "/index.html")},
+                                                    {"/c", compressed(fixtures, "/tam-su.html")}});
+  asset_table table = packed.view();
+  // Room for two of the three (each 22 or 23 bytes).
+  asset_cache cache(table, 46);
+  auto a = cache.get("/a");
+  auto b = cache.get("/b");
+  ASSERT_TRUE(cache.get("/a"));  // now the most recent
+  auto c = cache.get("/c");      // b goes
+  EXPECT_EQ(cache.get("/a")->owner(), a->owner());
+  EXPECT_EQ(cache.get("/c")->owner(), c->owner());
+  EXPECT_NE(cache.get("/b")->owner(), b->owner());
+  EXPECT_LE(cache.held_bytes(), 46u);
+}
+
+TEST(AssetCache, FileLargerThanTheBudgetIsServedButNotKept) {
+  asset_table table = fixture_assets();
+  asset_cache cache(table, 4);
+  ASSERT_TRUE(cache.get("/index.html"));
+  EXPECT_EQ(cache.held_bytes(), 0u);
+}
+
+TEST(AssetCache, BrokenStreamCountsAsNotFound) {
   tools::packed_assets packed =
       tools::pack_assets({{"/index.html", {'b', 'r', 'o', 'k', 'e', 'n'}}});
-  EXPECT_FALSE(lookup_asset(packed.view(), "index.html"));
+  asset_table table = packed.view();
+  asset_cache cache(table);
+  EXPECT_FALSE(cache.get("/index.html"));
+  EXPECT_FALSE(cache.get("/missing"));
 }
 
 }  // namespace

@@ -154,6 +154,45 @@ TEST_F(Bridge, MalformedRequestsAreRejected) {
   }
 }
 
+// --- limits of what a page may send
+
+// {"id":7,"cmd":"sql:load","args":{"x":[[...]]}} with the arguments nested
+// `depth` levels (the args object itself is one).
+std::string nested_request(std::size_t depth) {
+  return R"({"id":7,"cmd":"sql:load","args":{"x":)" + std::string(depth - 1, '[') +
+         std::string(depth - 1, ']') + "}}";
+}
+
+TEST_F(Bridge, ArgumentsNestedUpToTheLimitAreCarried) {
+  json answer = send(nested_request(128));
+  ASSERT_TRUE(answer.contains("ok")) << answer;
+  EXPECT_EQ(m_sql->calls, 1);
+}
+
+TEST_F(Bridge, DeeperArgumentsAreRefusedBeforeAnythingIsCopied) {
+  for (std::size_t depth : {129u, 100'000u}) {
+    json answer = send(nested_request(depth));
+    EXPECT_EQ(answer, (json{{"id", 7}, {"err", "bridge request nested deeper than 128 levels"}}))
+        << depth;
+  }
+  // Brackets inside texts are not nesting.
+  json answer = invoke("sql:load", {{"x", std::string(1000, '[')}});
+  EXPECT_TRUE(answer.contains("ok")) << answer;
+  EXPECT_EQ(m_sql->calls, 1);
+}
+
+TEST_F(Bridge, DeepTextThatIsNotJsonIsRefusedToo) {
+  EXPECT_EQ(send(std::string(100'000, '['))["err"], "bridge request nested deeper than 128 levels");
+}
+
+TEST_F(Bridge, LongCommandNamesAreRefusedWithoutEchoingThem) {
+  EXPECT_EQ(invoke("sql:" + std::string(252, 'x'))["err"],
+            "command sql:" + std::string(252, 'x') + " not allowed");
+  EXPECT_EQ(invoke("sql:" + std::string(253, 'x'))["err"], "command name longer than 256 bytes");
+  EXPECT_EQ(invoke(std::string(1 << 20, 'o'))["err"], "command name longer than 256 bytes");
+  EXPECT_EQ(m_sql->calls + m_app_commands, 0);
+}
+
 // --- replies
 
 TEST(Reply, FirstAnswerCountsAndLaterOnesAreDropped) {

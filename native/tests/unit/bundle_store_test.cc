@@ -24,6 +24,7 @@ struct parse_case {
   const char* name;
   std::string text;
   std::optional<bundle_state> state;  // nothing: refused
+  std::string reason = {};            // when refused and given: the reason, exactly
 };
 
 void PrintTo(const parse_case& c, std::ostream* out) { *out << c.name; }
@@ -31,7 +32,14 @@ void PrintTo(const parse_case& c, std::ostream* out) { *out << c.name; }
 class ParseState : public ::testing::TestWithParam<parse_case> {};
 
 TEST_P(ParseState, AcceptsOnlyTheRecordsShape) {
-  EXPECT_EQ(parse_bundle_state(GetParam().text), GetParam().state);
+  auto parsed = parse_bundle_state(GetParam().text);
+  if (GetParam().state) {
+    ASSERT_TRUE(parsed) << parsed.error_text();
+    EXPECT_EQ(*parsed, *GetParam().state);
+  } else {
+    ASSERT_FALSE(parsed);
+    if (!GetParam().reason.empty()) EXPECT_EQ(parsed.error_text(), GetParam().reason);
+  }
 }
 
 std::string nested(int depth) {
@@ -50,9 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         parse_case{"whitespace_around", " \n{\"current\" : null}\n\t", bundle_state{}},
         parse_case{"empty_object", "{}", bundle_state{}},
         parse_case{"nesting_of_128", nested(128), bundle_state{}},
-        parse_case{"nesting_of_129", nested(129), std::nullopt},
-        parse_case{"repeated_key", R"({"current":"a","current":"b"})", std::nullopt},
-        parse_case{"number_value", R"({"current":7})", std::nullopt},
+        parse_case{"nesting_of_129", nested(129), std::nullopt,
+                   "it nests deeper than 128 levels"},
+        parse_case{"repeated_key", R"({"current":"a","current":"b"})", std::nullopt,
+                   R"("current" appears twice)"},
+        parse_case{"number_value", R"({"current":7})", std::nullopt,
+                   R"("current" is neither a text nor null)"},
         parse_case{"object_value", R"({"trial":{"a":1}})", std::nullopt},
         parse_case{"trailing_content", R"({"current":"a"} x)", std::nullopt},
         parse_case{"two_objects", "{}{}", std::nullopt},
@@ -60,7 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
         parse_case{"not_json", "current=a", std::nullopt},
         parse_case{"empty", "", std::nullopt},
         parse_case{"cut_short", R"({"current":"a")", std::nullopt},
-        parse_case{"invalid_utf8", "{\"current\":\"\xff\"}", std::nullopt}),
+        parse_case{"invalid_utf8", "{\"current\":\"\xff\"}", std::nullopt},
+        // A name read back becomes a folder below web/: only plain build names.
+        parse_case{"parent_folder", R"({"current":"../../../../x"})", std::nullopt,
+                   R"("current" names "../../../../x", which is not a build name)"},
+        parse_case{"absolute_folder", R"({"pending":"/abs"})", std::nullopt,
+                   R"("pending" names "/abs", which is not a build name)"},
+        parse_case{"dot", R"({"previous":"."})", std::nullopt},
+        parse_case{"empty_name", R"({"trial":""})", std::nullopt},
+        parse_case{"backslash", R"({"current":"a\\b"})", std::nullopt},
+        parse_case{"drive", R"({"current":"c:x"})", std::nullopt},
+        parse_case{"nul", R"({"current":"a\u0000b"})", std::nullopt},
+        parse_case{"unknown_member_may_hold_anything", R"({"note":"../x"})", bundle_state{}}),
     quenvale::testing::case_name());
 
 TEST(SerialiseState, CompactWithAllFourKeysInOrder) {
@@ -100,11 +122,100 @@ TEST_F(BundleStore, UpdateFolderFallsBackToTheWorkingFolder) {
 
 TEST_F(BundleStore, UnreadableStateReadsAllNull) {
   EXPECT_EQ(m_store.read_state(), bundle_state{});
-  write_state("{broken");
-  EXPECT_EQ(m_store.read_state(), bundle_state{});
-  fs::remove(state_file());
   fs::create_directories(state_file());  // a folder where the file should be
   EXPECT_EQ(m_store.read_state(), bundle_state{});
+  EXPECT_TRUE(fs::is_directory(state_file()));
+}
+
+struct damaged_case {
+  const char* name;
+  std::string text;
+  std::string reason;  // found in the line on standard error
+};
+
+void PrintTo(const damaged_case& c, std::ostream* out) { *out << c.name; }
+
+class DamagedState : public BundleStore, public ::testing::WithParamInterface<damaged_case> {};
+
+// A state that does not parse is kept for a look, the reason is told, and no
+// bundle folder goes on its account.
+TEST_P(DamagedState, IsKeptAsBadAndNoBundleIsRemoved) {
+  write_state(GetParam().text);
+  install("b1");
+  install("b2");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(m_store.read_state(), bundle_state{});
+  std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find(GetParam().reason), std::string::npos) << told;
+  EXPECT_NE(told.find("kept as state.json.bad"), std::string::npos) << told;
+  EXPECT_EQ(read_file(m_store.dir() / "state.json.bad"), GetParam().text);
+
+  m_store.boot_step();
+  m_store.confirm();
+  EXPECT_EQ(state_text(), serialise_bundle_state(bundle_state{}));
+  EXPECT_TRUE(fs::exists(m_store.bundle_dir("b1")));
+  EXPECT_TRUE(fs::exists(m_store.bundle_dir("b2")));
+  EXPECT_EQ(read_file(m_store.dir() / "state.json.bad"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DamagedState,
+    ::testing::Values(
+        damaged_case{"truncated", R"({"current":"b1","prev)", "parse error"},
+        damaged_case{"empty", "", "parse error"},
+        damaged_case{"not_json", "current=b1", "parse error"},
+        damaged_case{"parent_folder", R"({"current":"../../../../x"})",
+                     R"("current" names "../../../../x", which is not a build name)"},
+        damaged_case{"absolute_folder", R"({"pending":"/abs"})",
+                     R"("pending" names "/abs", which is not a build name)"}),
+    quenvale::testing::case_name());
+
+TEST_F(BundleStore, StateThatCannotBeWrittenRemovesNothing) {
+  fs::create_directories(state_file());  // every write of the state fails
+  install("b1");
+  ::testing::internal::CaptureStderr();
+  m_store.confirm();
+  std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("the bundle state was not written"), std::string::npos) << told;
+  EXPECT_TRUE(fs::exists(m_store.bundle_dir("b1")));
+  EXPECT_FALSE(m_store.set_pending("b1"));
+}
+
+TEST_F(BundleStore, ApplyThatCannotRecordThePromotionAnswersFalse) {
+  write_state(R"({"current":null,"previous":null,"pending":"b2","trial":null})");
+  install("b2");
+  // The temporary state cannot be replaced: a folder is in its place.
+  fs::create_directories(m_store.dir() / "state.json.tmp" / "x");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(m_store.apply());
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(m_store.read_state().pending, "b2");
+}
+
+TEST_F(BundleStore, StartRemovesTheFoldersOfUnfinishedInstallations) {
+  install("b1");
+  install("b2.tmp", false);
+  write_file(m_store.web_dir() / "notes.tmp", "a plain file stays");
+  m_store.boot_step();
+  EXPECT_FALSE(fs::exists(m_store.bundle_dir("b2.tmp")));
+  EXPECT_TRUE(fs::exists(m_store.bundle_dir("b1")));
+  EXPECT_TRUE(fs::exists(m_store.web_dir() / "notes.tmp"));
+}
+
+TEST_F(BundleStore, ServedFolderIsWorkedOutOncePerChange) {
+  install("b1");
+  install("b2");
+  write_state(R"({"current":"b1"})");
+  EXPECT_EQ(m_store.served_folder(), m_store.bundle_dir("b1"));
+  // A hand edit is not seen until the store itself changes the state.
+  write_state(R"({"current":"b2"})");
+  EXPECT_EQ(m_store.served_folder(), m_store.bundle_dir("b1"));
+  ASSERT_TRUE(m_store.set_pending("b9"));
+  EXPECT_EQ(m_store.served_folder(), m_store.bundle_dir("b2"));
+  // A current bundle without index.html is not served.
+  fs::remove(m_store.bundle_dir("b2") / "index.html");
+  m_store.confirm();
+  EXPECT_EQ(m_store.served_folder(), std::nullopt);
 }
 
 TEST_F(BundleStore, FirstStartCreatesTheFolderAndAnAllNullState) {
@@ -204,12 +315,15 @@ TEST_F(BundleStore, ConfirmClearsTrialAndRemovesUnnamedBundles) {
   }
 }
 
-TEST_F(BundleStore, ConfirmAfterAMalformedStateRemovesEveryBundle) {
+TEST_F(BundleStore, ConfirmRemovesUnnamedBundlesOnceTheBadStateIsGone) {
   write_state("not json");
   install("b1");
-  install("b2");
+  ::testing::internal::CaptureStderr();
   m_store.confirm();
-  EXPECT_EQ(state_text(), serialise_bundle_state(bundle_state{}));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fs::exists(m_store.bundle_dir("b1")));
+  fs::remove(m_store.dir() / "state.json.bad");
+  m_store.confirm();
   EXPECT_TRUE(fs::is_empty(m_store.web_dir()));
 }
 
@@ -240,7 +354,7 @@ TEST_F(BundleStore, ConcurrentConfirmationLosesNoPending) {
     std::thread installer([&] {
       while (!go) {
       }
-      m_store.set_pending(build);
+      EXPECT_TRUE(m_store.set_pending(build));
     });
     go = true;
     page.join();

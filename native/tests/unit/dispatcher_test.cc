@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "lib/dispatcher.hh"
@@ -28,6 +29,7 @@ protected:
       return [this, name](app_handle&, const shell::command_call& call) -> result<json> {
         m_task_thread = std::this_thread::get_id();
         if (call.args.contains("fail")) return make_error(call.args["fail"].get<std::string>());
+        if (call.args.contains("throw")) throw std::length_error(call.args["throw"].get<std::string>());
         return json{{"ran", name}};
       };
     };
@@ -111,6 +113,11 @@ TEST_P(TaskCommand, RunsOnATaskWorkerAndAnswersFromThere) {
 
 TEST_P(TaskCommand, RejectsWithTheBodysErrorTextUnchanged) {
   EXPECT_EQ(call(GetParam(), {{"fail", "mã băm không khớp"}})["err"], "mã băm không khớp");
+}
+
+TEST_P(TaskCommand, ABodyThatThrowsStillAnswersWithTheText) {
+  EXPECT_EQ(call(GetParam(), {{"throw", "basic_string::_M_create"}})["err"],
+            std::string(GetParam()) + " failed: basic_string::_M_create");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TaskCommand,

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "lib/scheme_server.hh"
 #include "ota/bundle_store.hh"
 #include "support/case_names.hh"
 #include "support/fakes.hh"
 #include "support/fixture_assets.hh"
+#include "support/loop_ui.hh"
 #include "support/temp_dir.hh"
 #include "tools/asset_pack.hh"
 
@@ -131,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "bundle();"},
         resolve_case{"file_missing_from_bundle_comes_from_table", bundle::complete,
                      "/assets/app-abc.js", 200, script, "console.log(\"embedded app\");\n"},
-        resolve_case{"no_escape_decoding_in_bundle", bundle::complete, "/tam%2Dsu.html", 200,
-                     html, embedded_tam_su},
+        resolve_case{"escapes_decoded_in_bundle", bundle::complete, "/tam%2Dsu.html", 200,
+                     html, "<p>bundle tam su</p>"},
         resolve_case{"bundle_folder_is_not_a_file", bundle::complete, "/b7", 200, octets,
                      embedded_index},
         resolve_case{"bundle_without_index_is_ignored", bundle::without_index, "/about.html",
@@ -177,6 +183,148 @@ TEST(ResolveWithoutIndex, NameWithoutDotGetsIndexAsHtml) {
   EXPECT_EQ(response.status, 200);
   EXPECT_EQ(response.content_type, html);
   EXPECT_EQ(std::string(response.body.begin(), response.body.end()), embedded_index);
+}
+
+// --- bundle files: decoded names, no links, nothing outside the folder
+
+class BundleFiles : public ::testing::Test {
+protected:
+  BundleFiles() : m_paths(m_root.path()), m_bundles(m_paths), m_sources(m_bundles, m_assets) {
+    write_file(folder() / "index.html", "<p>bundle index</p>");
+    write_file(m_bundles.dir() / "state.json", R"({"current":"b7"})");
+  }
+  std::filesystem::path folder() const { return m_bundles.bundle_dir("b7"); }
+  std::string body(const char* path) {
+    auto response = resolve_web_file(m_sources, path);
+    return std::to_string(response.status) + " " +
+           std::string(response.body.begin(), response.body.end());
+  }
+
+  temp_dir m_root;
+  temp_dir m_outside;
+  testing::fixed_paths m_paths;
+  ota::bundle_store m_bundles;
+  asset_table m_assets = fixture_assets();
+  web_sources m_sources;
+};
+
+TEST_F(BundleFiles, NamesAreDecodedLikeTheEmbeddedTables) {
+  write_file(folder() / "sp ace.txt", "space");
+  write_file(folder() / "tệp.txt", "vietnamese");
+  write_file(folder() / "tam-su.html", "<p>bundle tam su</p>");
+  EXPECT_EQ(body("/sp%20ace.txt"), "200 space");
+  EXPECT_EQ(body("/t%E1%BB%87p.txt"), "200 vietnamese");
+  EXPECT_EQ(body("/t%e1%bb%87p.txt"), "200 vietnamese");
+  EXPECT_EQ(body("/tam%2Dsu.html"), "200 <p>bundle tam su</p>");
+}
+
+TEST_F(BundleFiles, EscapedSeparatorsNulAndParentsAreBad) {
+  write_file(folder() / "a" / "b.js", "inner");
+  for (const char* path : {"/a%2Fb.js", "/a%2fb.js", "/a%5Cb.js", "/a%00.js", "/%2E%2E/x.js",
+                           "/a/%2e%2e/index.html", "/%2F"}) {
+    EXPECT_EQ(body(path), "400 bad") << path;
+  }
+  EXPECT_EQ(body("/a/b.js"), "200 inner");
+}
+
+TEST_F(BundleFiles, LinksInsideTheBundleAreNotFollowed) {
+  write_file(m_outside.path() / "passwd", "root:x:0:0");
+  write_file(m_outside.path() / "secret.js", "secret();");
+  std::filesystem::create_directory_symlink(m_outside.path(), folder() / "dirlink");
+  std::filesystem::create_symlink(m_outside.path() / "secret.js", folder() / "filelink.js");
+  std::filesystem::create_directories(folder() / "real");
+  std::filesystem::create_directory_symlink(m_outside.path(), folder() / "real" / "up");
+  // Not found in the bundle, so the embedded table answers (its index.html
+  // stands in for a name it lacks).
+  for (const char* path : {"/dirlink/passwd", "/filelink.js", "/real/up/secret.js"}) {
+    EXPECT_EQ(body(path), std::string("200 ") + embedded_index) << path;
+  }
+}
+
+TEST_F(BundleFiles, APipeInTheBundleIsNotWaitedOn) {
+  ASSERT_EQ(::mkfifo((folder() / "pipe.js").c_str(), 0600), 0);
+  EXPECT_EQ(body("/pipe.js"), std::string("200 ") + embedded_index);
+}
+
+// --- a state.json that cannot be trusted
+
+struct state_case {
+  const char* name;
+  std::string text;  // "<abs>" stands for a folder outside the update folder
+};
+
+void PrintTo(const state_case& c, std::ostream* out) { *out << c.name; }
+
+class UntrustedState : public BundleFiles, public ::testing::WithParamInterface<state_case> {};
+
+// The shell starts on the embedded files, and nothing outside ota/web/ is
+// served whatever the state names.
+TEST_P(UntrustedState, StartsOnTheEmbeddedFiles) {
+  for (const auto& planted : {m_bundles.dir() / "x", m_outside.path()}) {
+    write_file(planted / "index.html", "<p>planted</p>");
+    write_file(planted / "leak.js", "leak();");
+  }
+  std::string text = GetParam().text;
+  if (auto at = text.find("<abs>"); at != std::string::npos) {
+    text.replace(at, 5, m_outside.path().string());
+  }
+  write_file(m_bundles.dir() / "state.json", text);
+  ::testing::internal::CaptureStderr();
+  m_bundles.boot_step();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(body("/"), std::string("200 ") + embedded_index);
+  EXPECT_EQ(body("/leak.js"), std::string("200 ") + embedded_index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, UntrustedState,
+    ::testing::Values(state_case{"truncated", R"({"current":"b7","prev)"},
+                      state_case{"not_json", "current = b7"},
+                      state_case{"parent_folder", R"({"current":"../x"})"},
+                      state_case{"pending_parent_folder", R"({"pending":"../x"})"},
+                      state_case{"absolute_folder", R"({"current":"<abs>"})"},
+                      state_case{"pending_absolute_folder", R"({"pending":"<abs>"})"},
+                      state_case{"missing_build", R"({"current":"gone"})"}),
+    testing::case_name());
+
+// --- the handler the shell registers
+
+TEST(AppSchemeHandler, ServesOffTheUiThreadWhileItsTimersFire) {
+  temp_dir root;
+  fixed_paths paths(root.path());
+  ota::bundle_store bundles(paths);
+  asset_table assets = fixture_assets();
+  web_sources sources(bundles, assets);
+  async_runtime runtime;
+  testing::loop_ui ui;
+  auto handler = app_scheme_handler(sources, runtime);
+
+  constexpr int requests = 1000;
+  std::atomic<int> answered{0}, ticks{0}, answered_on_ui{0}, wrong{0};
+  std::promise<void> all_answered;
+  std::function<void()> tick = [&] {
+    if (answered == requests) return;
+    ++ticks;
+    ui.post_after(std::chrono::milliseconds(1), tick);
+  };
+  ui.post([&] {
+    ui.post(tick);
+    for (int i = 0; i < requests; ++i) {
+      const char* uri = i % 2 == 0 ? "qnvl://localhost/" : "qnvl://localhost/assets/app-abc.js";
+      handler(shell::scheme_request{uri}, [&](shell::scheme_response response) {
+        if (std::this_thread::get_id() == ui.id()) ++answered_on_ui;
+        // As the window's host does: the answer goes to the UI thread.
+        ui.post([&, response] {
+          if (response.status != 200 || response.body.size() == 0) ++wrong;
+          if (++answered == requests) all_answered.set_value();
+        });
+      });
+    }
+  });
+  ASSERT_EQ(all_answered.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(answered_on_ui, 0);  // the file work ran elsewhere
+  EXPECT_GT(ticks, 0);
 }
 
 TEST(ServeAppScheme, TakesThePathWithoutTheQuery) {

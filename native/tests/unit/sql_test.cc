@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "shell/plugins/sql_plugin.hh"
 #include "shell/plugins/sqlite_connection.hh"
 #include "support/case_names.hh"
@@ -127,10 +131,131 @@ TEST_F(SqliteConnection, FailingStatementRollsTheOpenTransactionBack) {
 }
 
 TEST_F(SqliteConnection, FailingSelectAlsoLeavesNoTransaction) {
-  run("CREATE TABLE t(v); BEGIN; INSERT INTO t VALUES (1);");
+  run("CREATE TABLE t(v)");
+  run("BEGIN; INSERT INTO t VALUES (1);");
   EXPECT_FALSE(m_db->select("SELECT * FROM missing", json::array()));
   EXPECT_TRUE(m_db->execute("BEGIN; COMMIT;", json::array()));
   EXPECT_EQ(rows("SELECT count(*) AS n FROM t")[0]["n"], 0);
+}
+
+// --- the connection reaches its own file and nothing else
+
+struct confined_case {
+  const char* name;
+  std::string query;  // "<outside>" stands for a folder outside the database's
+  std::string error;
+};
+
+void PrintTo(const confined_case& c, std::ostream* out) { *out << c.name; }
+
+class ConfinedSql : public SqliteConnection, public ::testing::WithParamInterface<confined_case> {
+protected:
+  std::string query() const {
+    std::string text = GetParam().query;
+    if (auto at = text.find("<outside>"); at != std::string::npos) {
+      text.replace(at, 9, m_outside.path().string());
+    }
+    return text;
+  }
+  temp_dir m_outside;
+};
+
+std::string refused(const char* what) {
+  return std::string(what) + " is refused: the game's SQL stays inside its own database";
+}
+
+TEST_P(ConfinedSql, IsRefusedAndWritesNothingOutside) {
+  run("CREATE TABLE t(v); INSERT INTO t VALUES (1)");
+  auto executed = m_db->execute(query(), json::array());
+  ASSERT_FALSE(executed);
+  EXPECT_EQ(executed.error_text(), GetParam().error);
+  auto selected = m_db->select(query(), json::array());
+  ASSERT_FALSE(selected);
+  EXPECT_EQ(selected.error_text(), GetParam().error);
+  EXPECT_TRUE(std::filesystem::is_empty(m_outside.path()));
+  EXPECT_EQ(rows("SELECT count(*) AS n FROM t")[0]["n"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, ConfinedSql,
+    ::testing::Values(
+        confined_case{"attach_a_new_file", "ATTACH DATABASE '<outside>/a.db' AS x",
+                      refused("ATTACH")},
+        confined_case{"attach_in_memory", "ATTACH ':memory:' AS m", refused("ATTACH")},
+        confined_case{"detach", "DETACH DATABASE x", refused("DETACH")},
+        confined_case{"vacuum_into", "VACUUM main INTO '<outside>/copy.db'", refused("VACUUM")},
+        confined_case{"vacuum", "VACUUM", refused("VACUUM")},
+        confined_case{"load_extension", "SELECT load_extension('<outside>/x.so')",
+                      refused("load_extension")},
+        confined_case{"temporary_files_elsewhere", "PRAGMA temp_store_directory = '<outside>'",
+                      refused("PRAGMA temp_store_directory")}),
+    quenvale::testing::case_name());
+
+TEST_F(SqliteConnection, AttachedFileIsRefusedAlsoInsideALongerQuery) {
+  temp_dir outside;
+  auto done = m_db->execute("CREATE TABLE t(v); ATTACH DATABASE '" +
+                                (outside.path() / "a.db").string() + "' AS x; CREATE TABLE x.t(a)",
+                            json::array());
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error_text(), refused("ATTACH"));
+  EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+  EXPECT_FALSE(m_db->select("SELECT * FROM t", json::array()));  // nothing of it remains
+}
+
+// --- one execute is all or nothing
+
+struct atomic_case {
+  const char* name;
+  const char* query;
+  json values;
+  const char* error;
+};
+
+void PrintTo(const atomic_case& c, std::ostream* out) { *out << c.name; }
+
+class AllOrNothing : public SqliteConnection, public ::testing::WithParamInterface<atomic_case> {};
+
+TEST_P(AllOrNothing, AFailingLaterStatementLeavesNoChangeOfTheFirst) {
+  run("CREATE TABLE t(v PRIMARY KEY)");
+  auto done = m_db->execute(GetParam().query, GetParam().values);
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error_text(), GetParam().error);
+  EXPECT_EQ(rows("SELECT count(*) AS n FROM t")[0]["n"], 0);
+  // No transaction is left open: the next query commits on its own.
+  EXPECT_EQ(run("INSERT INTO t VALUES (9)"), json::array({1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, AllOrNothing,
+    ::testing::Values(
+        atomic_case{"two_placeholders_one_value",
+                    "INSERT INTO t VALUES (1); INSERT INTO t VALUES (?), (?)", json::array({2}),
+                    "the query has more placeholders than the 1 values given"},
+        atomic_case{"constraint", "INSERT INTO t VALUES (1); INSERT INTO t VALUES (1)",
+                    json::array(), "UNIQUE constraint failed: t.v"},
+        atomic_case{"missing_table", "INSERT INTO t VALUES (1); INSERT INTO nope VALUES (1)",
+                    json::array(), "no such table: nope"},
+        atomic_case{"commit_later_on", "INSERT INTO t VALUES (1); COMMIT",
+                    json::array(),
+                    "a query that begins or ends a transaction must begin with it"},
+        atomic_case{"begin_later_on", "INSERT INTO t VALUES (1); BEGIN; INSERT INTO t VALUES (2)",
+                    json::array(),
+                    "a query that begins or ends a transaction must begin with it"}),
+    quenvale::testing::case_name());
+
+TEST_F(SqliteConnection, QueryInsideThePagesTransactionFailsWithIt) {
+  run("CREATE TABLE t(v PRIMARY KEY)");
+  run("BEGIN");
+  run("INSERT INTO t VALUES (1)");
+  EXPECT_FALSE(m_db->execute("INSERT INTO t VALUES (2); INSERT INTO t VALUES (2)", json::array()));
+  EXPECT_EQ(rows("SELECT count(*) AS n FROM t")[0]["n"], 0);
+  EXPECT_EQ(run("BEGIN; INSERT INTO t VALUES (3); COMMIT"), json::array({1, 1}));
+}
+
+TEST_F(SqliteConnection, MigrationThatSendsItsOwnBeginStillCommits) {
+  EXPECT_EQ(run("BEGIN;\nCREATE TABLE m(x);\nINSERT INTO m VALUES (?);\nCOMMIT;", {7}),
+            json::array({1, 1}));
+  EXPECT_EQ(rows("SELECT x FROM m"), json::parse(R"([{"x":7}])"));
 }
 
 TEST_F(SqliteConnection, SelectRunsASingleStatement) {
@@ -206,6 +331,26 @@ TEST_F(SqlPlugin, DatabaseSurvivesClosingAndLoadingAgain) {
   call("load", {{"db", "sqlite:qnvl.db"}});
   EXPECT_EQ(call("select", {{"db", "sqlite:qnvl.db"}, {"query", "SELECT v FROM t"}})["ok"],
             json::parse(R"([{"v":5}])"));
+}
+
+std::size_t thread_count() {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                                 std::filesystem::directory_iterator()));
+}
+
+TEST_F(SqlPlugin, LoadingAndClosingLeavesNoThreadBehind) {
+  call("load", {{"db", "sqlite:qnvl.db"}});
+  call("close", {{"db", "sqlite:qnvl.db"}});
+  std::size_t before = thread_count();
+  for (int round = 0; round < 200; ++round) {
+    ASSERT_EQ(call("load", {{"db", "sqlite:qnvl.db"}})["ok"], "sqlite:qnvl.db");
+    ASSERT_EQ(call("close", {{"db", "sqlite:qnvl.db"}})["ok"], nullptr);
+  }
+  // The last closed database's thread ends just after it answers.
+  for (int waited = 0; waited < 100 && thread_count() > before; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_LE(thread_count(), before);
 }
 
 TEST_F(SqlPlugin, UnknownCommandIsNotTaken) {

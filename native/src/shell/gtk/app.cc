@@ -56,14 +56,13 @@ WebKitWebsiteDataManager* make_data_manager(const path_resolver& paths) {
 void set_default_icons(const std::vector<std::span<const std::uint8_t>>& icons) {
   GList* pixbufs = nullptr;
   for (auto png : icons) {
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-    if (loader != nullptr && gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) &&
-        gdk_pixbuf_loader_close(loader, nullptr)) {
-      if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) {
+    gtk::owned<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
+    if (loader && gdk_pixbuf_loader_write(loader.get(), png.data(), png.size(), nullptr) &&
+        gdk_pixbuf_loader_close(loader.get(), nullptr)) {
+      if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get())) {
         pixbufs = g_list_append(pixbufs, g_object_ref(pixbuf));
       }
     }
-    if (loader != nullptr) g_object_unref(loader);
   }
   gtk_window_set_default_icon_list(pixbufs);
   g_list_free_full(pixbufs, g_object_unref);

@@ -11,6 +11,7 @@
 #include "shell/app.hh"
 #include "shell/bridge.hh"
 #include "shell/gtk/compat.hh"
+#include "shell/gtk/owned.hh"
 
 namespace quenvale::shell::gtk {
 
@@ -40,7 +41,7 @@ public:
 private:
   struct owed {
     on_done done;
-    GtkFileChooserNative* chooser = nullptr;
+    owned<GtkFileChooserNative> chooser;  // once it is open
   };
   struct response_target {
     file_chooser_dialog* self;
@@ -61,7 +62,6 @@ private:
 // Desktop notifications over the session bus's notification service.
 class dbus_notifier final : public notifier {
 public:
-  ~dbus_notifier() override;
   // The application's name, and the id of its desktop entry and icon.
   void set_application(std::string name, std::string desktop_id);
   void show(std::int64_t id, const std::string& title, const std::string& body,
@@ -72,7 +72,7 @@ private:
   GDBusConnection* connection(status& failure);
   std::string m_name;
   std::string m_desktop_id;
-  GDBusConnection* m_bus = nullptr;
+  owned<GDBusConnection> m_bus;
   std::map<std::int64_t, guint32> m_shown;  // page id -> the service's id
 };
 

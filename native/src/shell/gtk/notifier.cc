@@ -14,25 +14,18 @@ struct pending_show {
 
 }  // namespace
 
-dbus_notifier::~dbus_notifier() {
-  if (m_bus != nullptr) g_object_unref(m_bus);
-}
-
 void dbus_notifier::set_application(std::string name, std::string desktop_id) {
   m_name = std::move(name);
   m_desktop_id = std::move(desktop_id);
 }
 
 GDBusConnection* dbus_notifier::connection(status& failure) {
-  if (m_bus == nullptr) {
-    GError* problem = nullptr;
-    m_bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &problem);
-    if (m_bus == nullptr) {
-      failure = make_error(problem != nullptr ? problem->message : "no session bus");
-      g_clear_error(&problem);
-    }
+  if (!m_bus) {
+    owned_error problem;
+    m_bus.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error_slot(problem)));
+    if (!m_bus) failure = make_error(problem ? problem->message : "no session bus");
   }
-  return m_bus;
+  return m_bus.get();
 }
 
 void dbus_notifier::show(std::int64_t id, const std::string& title, const std::string& body,
@@ -53,17 +46,12 @@ void dbus_notifier::show(std::int64_t id, const std::string& title, const std::s
       G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr,
       +[](GObject* source, GAsyncResult* outcome, gpointer data) {
         std::unique_ptr<pending_show> call(static_cast<pending_show*>(data));
-        GError* problem = nullptr;
-        GVariant* answer =
-            g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), outcome, &problem);
-        if (answer == nullptr) {
-          std::string message = problem != nullptr ? problem->message : "notification failed";
-          g_clear_error(&problem);
-          return call->done(make_error(std::move(message)));
-        }
+        owned_error problem;
+        owned_variant answer(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), outcome,
+                                                           error_slot(problem)));
+        if (!answer) return call->done(make_error(problem ? problem->message : "notification failed"));
         guint32 server_id = 0;
-        g_variant_get(answer, "(u)", &server_id);
-        g_variant_unref(answer);
+        g_variant_get(answer.get(), "(u)", &server_id);
         (*call->shown)[call->id] = server_id;
         call->done({});
       },
@@ -72,8 +60,8 @@ void dbus_notifier::show(std::int64_t id, const std::string& title, const std::s
 
 void dbus_notifier::close(std::int64_t id) {
   auto known = m_shown.find(id);
-  if (known == m_shown.end() || m_bus == nullptr) return;
-  g_dbus_connection_call(m_bus, service, object_path, service, "CloseNotification",
+  if (known == m_shown.end() || !m_bus) return;
+  g_dbus_connection_call(m_bus.get(), service, object_path, service, "CloseNotification",
                          g_variant_new("(u)", known->second), nullptr, G_DBUS_CALL_FLAGS_NONE, -1,
                          nullptr, nullptr, nullptr);
   m_shown.erase(known);

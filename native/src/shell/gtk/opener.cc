@@ -6,13 +6,11 @@ namespace {
 class default_handler_opener final : public opener {
 public:
   status open_url(const std::string& address) override {
-    GError* failure = nullptr;
+    owned_error failure;
     // Looks up the scheme's default application and starts it; it does not
     // wait for that application.
-    if (g_app_info_launch_default_for_uri(address.c_str(), nullptr, &failure)) return {};
-    std::string message = failure != nullptr ? failure->message : "the link could not be opened";
-    g_clear_error(&failure);
-    return make_error(std::move(message));
+    if (g_app_info_launch_default_for_uri(address.c_str(), nullptr, error_slot(failure))) return {};
+    return make_error(failure ? failure->message : "the link could not be opened");
   }
 };
 

@@ -8,7 +8,7 @@ void file_chooser_dialog::show(save_dialog_options options, on_done done) {
     std::lock_guard hold(m_lock);
     if (m_closed) return;  // dropping `done` answers the caller
     request = m_next_request++;
-    m_owed.emplace(request, owed{std::move(done)});
+    m_owed.emplace(request, owed{std::move(done), nullptr});
   }
   run_on_ui(m_ui, [this, request, options = std::move(options)] { open(request, options); });
 }
@@ -21,11 +21,10 @@ void file_chooser_dialog::close_all() {
     dropped.swap(m_owed);
   }
   for (auto& [request, pending] : dropped) {
-    if (pending.chooser == nullptr) continue;
-    g_signal_handlers_disconnect_matched(pending.chooser, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+    if (!pending.chooser) continue;
+    g_signal_handlers_disconnect_matched(pending.chooser.get(), G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
                                          reinterpret_cast<gpointer>(on_response), nullptr);
-    gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(pending.chooser));
-    g_object_unref(pending.chooser);
+    gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(pending.chooser.get()));
   }
 }
 
@@ -39,10 +38,11 @@ std::optional<file_chooser_dialog::owed> file_chooser_dialog::take(std::uint64_t
 }
 
 void file_chooser_dialog::open(std::uint64_t request, const save_dialog_options& options) {
-  GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+  owned<GtkFileChooserNative> chooser(gtk_file_chooser_native_new(
       options.title.empty() ? nullptr : options.title.c_str(), *m_parent,
-      GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
-  GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
+      GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr));
+  GtkFileChooserNative* shown = chooser.get();
+  GtkFileChooser* files = GTK_FILE_CHOOSER(shown);
   gtk_file_chooser_set_do_overwrite_confirmation(files, TRUE);
   if (!options.suggested_name.empty()) {
     gtk_file_chooser_set_current_name(files, options.suggested_name.c_str());
@@ -61,32 +61,30 @@ void file_chooser_dialog::open(std::uint64_t request, const save_dialog_options&
   {
     std::lock_guard hold(m_lock);
     auto found = m_owed.find(request);
-    if (found == m_owed.end()) {  // closed before it could open
-      g_object_unref(chooser);
-      return;
-    }
-    found->second.chooser = chooser;
+    if (found == m_owed.end()) return;  // closed before it could open
+    found->second.chooser = std::move(chooser);
   }
   g_signal_connect_data(
-      chooser, "response", G_CALLBACK(on_response), new response_target{this, request},
+      shown, "response", G_CALLBACK(on_response), new response_target{this, request},
       +[](gpointer target, GClosure*) { delete static_cast<response_target*>(target); },
       GConnectFlags{});
-  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
-  gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(shown), TRUE);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(shown));
 }
 
 void file_chooser_dialog::on_response(GtkNativeDialog* chooser, gint response, gpointer data) {
   auto* target = static_cast<response_target*>(data);
   std::optional<std::filesystem::path> chosen;
   if (response == GTK_RESPONSE_ACCEPT) {
-    if (char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) {
-      chosen = name;
-      g_free(name);
+    if (owned_text name{gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))}) {
+      chosen = name.get();
     }
   }
   auto pending = target->self->take(target->request);
-  g_object_unref(chooser);  // also frees `target`
-  if (pending) pending->done(std::move(chosen));
+  if (!pending) return;
+  on_done done = std::move(pending->done);
+  pending.reset();  // lets go of the chooser, which also frees `target`
+  done(std::move(chosen));
 }
 
 }  // namespace quenvale::shell::gtk

@@ -1,4 +1,5 @@
 #include "shell/gtk/app_impl.hh"
+#include "shell/gtk/owned.hh"
 
 namespace quenvale::shell::gtk {
 namespace {
@@ -8,31 +9,61 @@ struct scheme_entry {
   scheme_handler handler;
 };
 
-void finish(WebKitURISchemeRequest* request, scheme_response response) {
-  auto* bytes = g_bytes_new(response.body.data(), response.body.size());
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  WebKitURISchemeResponse* reply =
-      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
-  webkit_uri_scheme_response_set_status(reply, response.status, nullptr);
-  webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
+// One request of the web view while its answer is being made, perhaps on
+// another thread. WebKit's objects are touched on the UI thread only; a
+// request whose answer never comes (the server's work dropped as the
+// application ends) is failed there when the last holder lets go.
+class pending_request {
+public:
+  pending_request(WebKitURISchemeRequest* request, ui_thread& ui)
+      : m_request(take_ref(request)), m_ui(ui) {}
+  pending_request(const pending_request&) = delete;
+  pending_request& operator=(const pending_request&) = delete;
+
+  ~pending_request() {
+    if (!m_request) return;
+    m_ui.post([request = m_request.release()] {
+      owned<WebKitURISchemeRequest> held(request);
+      owned_error failure(
+          g_error_new_literal(G_IO_ERROR, G_IO_ERROR_CANCELLED, "the shell is closing"));
+      webkit_uri_scheme_request_finish_error(held.get(), failure.get());
+    });
+  }
+
+  // On the UI thread, once.
+  owned<WebKitURISchemeRequest> take() { return std::move(m_request); }
+
+private:
+  owned<WebKitURISchemeRequest> m_request;
+  ui_thread& m_ui;
+};
+
+void finish(WebKitURISchemeRequest* request, const scheme_response& response) {
+  // The toolkit's buffer keeps the response's bytes alive instead of a copy.
+  using keeper = std::shared_ptr<const std::vector<std::uint8_t>>;
+  owned_bytes bytes(g_bytes_new_with_free_func(
+      response.body.data(), response.body.size(),
+      [](gpointer kept) { delete static_cast<keeper*>(kept); },
+      new keeper(response.body.owner())));
+  owned<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  owned<WebKitURISchemeResponse> reply(
+      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(response.body.size())));
+  webkit_uri_scheme_response_set_status(reply.get(), response.status, nullptr);
+  webkit_uri_scheme_response_set_content_type(reply.get(), response.content_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "content-type", response.content_type.c_str());
-  webkit_uri_scheme_response_set_http_headers(reply, headers);  // takes the headers
-  webkit_uri_scheme_request_finish_with_response(request, reply);
-  g_object_unref(reply);
-  g_object_unref(stream);
-  g_bytes_unref(bytes);
+  webkit_uri_scheme_response_set_http_headers(reply.get(), headers);  // takes the headers
+  webkit_uri_scheme_request_finish_with_response(request, reply.get());
 }
 
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
   auto* entry = static_cast<scheme_entry*>(data);
-  g_object_ref(request);
   ui_thread* ui = entry->ui;
+  auto pending = std::make_shared<pending_request>(request, *ui);
   entry->handler(scheme_request{webkit_uri_scheme_request_get_uri(request)},
-                 [request, ui](scheme_response response) {
-                   run_on_ui(*ui, [request, response = std::move(response)]() mutable {
-                     finish(request, std::move(response));
-                     g_object_unref(request);
+                 [pending, ui](scheme_response response) {
+                   run_on_ui(*ui, [pending, response = std::move(response)] {
+                     if (auto held = pending->take()) finish(held.get(), response);
                    });
                  });
 }

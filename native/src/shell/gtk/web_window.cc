@@ -19,12 +19,11 @@ void paint_background(GtkWidget* window, rgba colour) {
   char css[96];
   std::snprintf(css, sizeof css, "window { background-color: rgba(%d,%d,%d,%.3f); }",
                 colour.red, colour.green, colour.blue, colour.alpha / 255.0);
-  GtkCssProvider* provider = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+  owned<GtkCssProvider> provider(gtk_css_provider_new());
+  gtk_css_provider_load_from_data(provider.get(), css, -1, nullptr);
   gtk_style_context_add_provider(gtk_widget_get_style_context(window),
-                                 GTK_STYLE_PROVIDER(provider),
+                                 GTK_STYLE_PROVIDER(provider.get()),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(provider);
 }
 
 // Holds the web view's reply handle until the answer comes back. It is let go
@@ -56,9 +55,8 @@ struct pending_reply {
   }
 
   void answer(const std::string& text) {
-    JSCValue* value = jsc_value_new_string(context, text.c_str());
-    webkit_script_message_reply_return_value(handle, value);
-    g_object_unref(value);
+    owned<JSCValue> value(jsc_value_new_string(context, text.c_str()));
+    webkit_script_message_reply_return_value(handle, value.get());
     webkit_script_message_reply_unref(handle);
     g_object_unref(context);
     handle = nullptr;
@@ -74,15 +72,14 @@ struct bridge_host {
 gboolean on_script_message(WebKitUserContentManager*, JSCValue* message,
                            WebKitScriptMessageReply* reply, gpointer data) {
   auto* host = static_cast<bridge_host*>(data);
-  char* text = jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr;
+  owned_text text(jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr);
   // The relay runs only in the top frame, so a message comes from the main
   // frame; its page is whatever the view shows now.
   const char* page = webkit_web_view_get_uri(host->view);
   caller from{host->label, true, page != nullptr ? page : ""};
   auto held = std::make_shared<pending_reply>(reply, jsc_value_get_context(message));
-  host->calls->receive(from, text != nullptr ? text : "",
+  host->calls->receive(from, text ? text.get() : "",
                        [held](const std::string& reply_text) { held->answer(reply_text); });
-  g_free(text);
   return TRUE;
 }
 
@@ -151,10 +148,9 @@ GtkWidget* build_window(WebKitWebContext* context, const window_options& options
                               options.inner_size.height);
   paint_background(window, options.background);
 
-  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  owned<WebKitUserContentManager> manager(webkit_user_content_manager_new());
   GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
-                                            "user-content-manager", manager, nullptr));
-  g_object_unref(manager);
+                                            "user-content-manager", manager.get(), nullptr));
   GdkRGBA background = to_gdk(options.background);
   webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(view), &background);
   // The web view's own minimum becomes the window's, which the window system

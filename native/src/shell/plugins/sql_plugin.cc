@@ -34,7 +34,12 @@ bool sql_plugin::handle(const std::string& command, command_call& call) {
   return true;
 }
 
+void sql_plugin::forget_ended() {
+  std::erase_if(m_closed, [](const std::shared_ptr<database>& db) { return db->worker.ended(); });
+}
+
 void sql_plugin::load(command_call& call) {
+  forget_ended();
   auto db = string_arg(call, "db");
   if (!db) return call.reply.reject(db.error_text());
   if (*db != database_name) {
@@ -108,6 +113,7 @@ void sql_plugin::run(command_call& call, bool is_select) {
 }
 
 void sql_plugin::close(command_call& call) {
+  forget_ended();
   auto target = find(call);
   if (!target) return;
   m_open.erase(call.args["db"].get<std::string>());
@@ -115,6 +121,9 @@ void sql_plugin::close(command_call& call) {
     target->connection.reset();
     answer.resolve(nullptr);
   });
+  // Its thread ends after the calls queued before the close; the database is
+  // forgotten at a later load or close, once it has.
+  target->worker.wind_down();
   m_closed.push_back(std::move(target));
 }
 

@@ -34,10 +34,12 @@ private:
   void run(command_call& call, bool is_select);
   void close(command_call& call);
   std::shared_ptr<database> find(command_call& call);
+  void forget_ended();
 
   const path_resolver& m_paths;
   std::map<std::string, std::shared_ptr<database>> m_open;
-  // Closed databases finish their queued calls before their thread ends.
+  // Closed databases whose thread may still run the calls queued before the
+  // close; at most one thread per database that is open or closing.
   std::vector<std::shared_ptr<database>> m_closed;
 };
 

@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,42 @@ std::string too_many_values_text(std::size_t given, std::size_t used) {
   return std::to_string(given) + " values given for " + std::to_string(used) + " placeholders";
 }
 
+// The transaction a query runs in when it opens none itself.
+constexpr const char* own_transaction = "SAVEPOINT quenvale_execute";
+constexpr const char* own_commit = "RELEASE quenvale_execute";
+
+std::string refused_text(std::string_view what) {
+  return std::string(what) + " is refused: the game's SQL stays inside its own database";
+}
+
+// The statement's first word, after blanks and comments.
+std::string_view first_word(std::string_view sql) {
+  for (;;) {
+    sql.remove_prefix(std::min(sql.find_first_not_of(" \t\r\n\f\v"), sql.size()));
+    if (sql.starts_with("--")) {
+      sql.remove_prefix(std::min(sql.find('\n'), sql.size()));
+    } else if (sql.starts_with("/*")) {
+      auto end = sql.find("*/", 2);
+      sql.remove_prefix(end == std::string_view::npos ? sql.size() : end + 2);
+    } else {
+      break;
+    }
+  }
+  auto end = std::find_if_not(sql.begin(), sql.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
+  return sql.substr(0, static_cast<std::size_t>(end - sql.begin()));
+}
+
+// VACUUM writes the database anew through a file it attaches (VACUUM INTO,
+// the file it names), and no database may be attached here. It is refused by
+// name, since it cannot run inside the transaction that keeps a query all or
+// nothing, where the attachment would be refused.
+bool is_vacuum(sqlite3_stmt* stmt) {
+  std::string_view word = first_word(sqlite3_sql(stmt));
+  return word.size() == 6 && sqlite3_strnicmp(word.data(), "VACUUM", 6) == 0;
+}
+
 json column_value(sqlite3_stmt* stmt, int column) {
   switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER:
@@ -84,18 +123,56 @@ json column_value(sqlite3_stmt* stmt, int column) {
 
 result<std::unique_ptr<sqlite_connection>> sqlite_connection::open(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  // A link in the database's place would lead somewhere else.
+  int rc = sqlite3_open_v2(
+      file.c_str(), &db,
+      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+      nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     return make_error(std::move(message));
   }
   sqlite3_busy_timeout(db, 5000);
+  sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
   return std::unique_ptr<sqlite_connection>(new sqlite_connection(db));
 }
 
-sqlite_connection::sqlite_connection(sqlite3* db) : m_db(db) {}
+sqlite_connection::sqlite_connection(sqlite3* db) : m_db(db) {
+  sqlite3_set_authorizer(m_db, authorize, this);
+}
+
+int sqlite_connection::authorize(void* data, int action, const char* first, const char* second,
+                                 const char*, const char*) {
+  auto& self = *static_cast<sqlite_connection*>(data);
+  auto refuse = [&self](std::string_view what) {
+    self.m_refusal = refused_text(what);
+    return SQLITE_DENY;
+  };
+  auto named = [](const char* name, std::string_view expected) {
+    return name != nullptr && sqlite3_stricmp(name, std::string(expected).c_str()) == 0;
+  };
+  switch (action) {
+    case SQLITE_ATTACH:
+      return refuse("ATTACH");
+    case SQLITE_DETACH:
+      return refuse("DETACH");
+    case SQLITE_FUNCTION:
+      return named(second, "load_extension") ? refuse("load_extension") : SQLITE_OK;
+    case SQLITE_PRAGMA:
+      if (named(first, "temp_store_directory") || named(first, "data_store_directory")) {
+        return refuse("PRAGMA " + std::string(first));
+      }
+      return SQLITE_OK;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+      self.m_controls_transaction = true;
+      return SQLITE_OK;
+    default:
+      return SQLITE_OK;
+  }
+}
 
 sqlite_connection::~sqlite_connection() { sqlite3_close_v2(m_db); }
 
@@ -104,20 +181,46 @@ error sqlite_connection::fail(std::string message) {
   return make_error(std::move(message));
 }
 
-error sqlite_connection::fail_with_sqlite_message() { return fail(sqlite3_errmsg(m_db)); }
+// A refusal of the authorizer answers with its own text, not SQLite's "not
+// authorized".
+error sqlite_connection::fail_with_sqlite_message() {
+  return fail(m_refusal.empty() ? std::string(sqlite3_errmsg(m_db)) : std::move(m_refusal));
+}
+
+int sqlite_connection::prepare(std::string_view query, sqlite3_stmt** stmt, const char** tail) {
+  m_refusal.clear();
+  m_controls_transaction = false;
+  int rc = sqlite3_prepare_v2(m_db, query.data(), static_cast<int>(query.size()), stmt, tail);
+  if (rc == SQLITE_OK && *stmt != nullptr && is_vacuum(*stmt)) {
+    m_refusal = refused_text("VACUUM");
+    return SQLITE_AUTH;
+  }
+  return rc;
+}
 
 result<json> sqlite_connection::execute(std::string_view query, const json& values) {
   std::int64_t rows_affected = 0;
   std::size_t next = 0;
+  // Settled at the first statement: inside a transaction the page opened,
+  // the page's own; else the connection's own unless that statement opens one.
+  std::optional<bool> in_own_transaction;
+  if (!sqlite3_get_autocommit(m_db)) in_own_transaction = false;
   while (!is_blank(query)) {
     statement stmt;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, query.data(), static_cast<int>(query.size()), &stmt.handle,
-                           &tail) != SQLITE_OK) {
-      return fail_with_sqlite_message();
-    }
+    if (prepare(query, &stmt.handle, &tail) != SQLITE_OK) return fail_with_sqlite_message();
     query.remove_prefix(tail - query.data());
     if (stmt.handle == nullptr) continue;  // a comment
+    if (!in_own_transaction) {
+      in_own_transaction = !m_controls_transaction;
+      if (*in_own_transaction && sqlite3_exec(m_db, own_transaction, nullptr, nullptr, nullptr) !=
+                                     SQLITE_OK) {
+        return fail_with_sqlite_message();
+      }
+    } else if (*in_own_transaction && m_controls_transaction) {
+      // It would end the transaction that keeps the query all or nothing.
+      return fail("a query that begins or ends a transaction must begin with it");
+    }
     if (auto bound = bind_all(stmt.handle, values, next); !bound) return fail(bound.error_text());
     if (is_blank(query) && next < values.size()) {
       return fail(too_many_values_text(values.size(), next));
@@ -133,16 +236,17 @@ result<json> sqlite_connection::execute(std::string_view query, const json& valu
     if (sqlite3_total_changes64(m_db) != changes_before) rows_affected += sqlite3_changes64(m_db);
   }
   if (next < values.size()) return fail(too_many_values_text(values.size(), next));
+  if (in_own_transaction.value_or(false) &&
+      sqlite3_exec(m_db, own_commit, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return fail_with_sqlite_message();
+  }
   return json::array({rows_affected, sqlite3_last_insert_rowid(m_db)});
 }
 
 result<json> sqlite_connection::select(std::string_view query, const json& values) {
   statement stmt;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(m_db, query.data(), static_cast<int>(query.size()), &stmt.handle,
-                         &tail) != SQLITE_OK) {
-    return fail_with_sqlite_message();
-  }
+  if (prepare(query, &stmt.handle, &tail) != SQLITE_OK) return fail_with_sqlite_message();
   if (!is_blank(std::string_view(tail, query.data() + query.size() - tail))) {
     return fail("select runs a single statement");
   }

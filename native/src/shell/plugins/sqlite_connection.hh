@@ -1,12 +1,14 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "shell/json.hh"
 #include "shell/result.hh"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace quenvale::shell {
 
@@ -15,6 +17,11 @@ namespace quenvale::shell {
 // (null, booleans, numbers, texts). When a statement fails, an open
 // transaction is rolled back before the error is answered, so a failed
 // "BEGIN; ...; COMMIT;" never leaves the connection inside a transaction.
+//
+// The connection reaches its own file and nothing else: ATTACH, DETACH and
+// VACUUM (which attaches a file of its own) are refused, no database may be
+// attached at all, extensions cannot be loaded and the pragmas that move
+// temporary files elsewhere are refused.
 class sqlite_connection {
 public:
   static result<std::unique_ptr<sqlite_connection>> open(const std::filesystem::path& file);
@@ -22,7 +29,12 @@ public:
   sqlite_connection(const sqlite_connection&) = delete;
   sqlite_connection& operator=(const sqlite_connection&) = delete;
 
-  // Runs every statement of `query`; answers [rows affected, last insert id].
+  // Runs every statement of `query`, all or nothing; answers [rows affected,
+  // last insert id]. A query outside any transaction whose first statement
+  // does not open one runs inside a transaction of the connection's own, so
+  // when any statement fails none of its changes remain; such a query may not
+  // end or open a transaction later on. A query that opens its own (BEGIN
+  // first) or runs inside one the page opened is rolled back as a whole.
   result<json> execute(std::string_view query, const json& values);
   // Runs the one statement of `query`; answers its rows as objects keyed by
   // column name.
@@ -30,10 +42,17 @@ public:
 
 private:
   explicit sqlite_connection(sqlite3* db);
+  static int authorize(void* self, int action, const char* first, const char* second,
+                       const char* database, const char* trigger);
+  // sqlite3_prepare_v2, noting what the authorizer tells about the statement.
+  int prepare(std::string_view query, sqlite3_stmt** stmt, const char** tail);
   error fail(std::string message);
   error fail_with_sqlite_message();
 
   sqlite3* m_db;
+  // Set by the authorizer while a statement is prepared.
+  std::string m_refusal;                // why the statement was refused
+  bool m_controls_transaction = false;  // the statement begins or ends one
 };
 
 }  // namespace quenvale::shell
