@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <stop_token>
 
 #include "net/text.hh"
 #include "net/transfer_site.hh"
@@ -99,7 +101,7 @@ int on_request(void* user, char*, char*, int, int) {
   return CURL_PREREQFUNC_ABORT;
 }
 
-// Called often while data moves and about once a second while none does.
+// Called each time the transfer moves on, and when a stop wakes it.
 int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<transfer*>(user)->stop.stop_requested() ? 1 : 0;
 }
@@ -107,6 +109,39 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 struct easy_deleter {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
+
+struct multi_deleter {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// What curl_easy_perform does, except that a stop request wakes the wait at
+// once instead of within the second libcurl may otherwise sleep: the
+// progress callback then aborts the transfer, or, before there is a
+// connection to call it for, the loop gives up itself.
+CURLcode run_transfer(CURL* handle, const std::stop_token& stop) {
+  std::unique_ptr<CURLM, multi_deleter> owned(curl_multi_init());
+  if (!owned) return CURLE_OUT_OF_MEMORY;
+  CURLM* multi = owned.get();
+  if (curl_multi_add_handle(multi, handle) != CURLM_OK) return CURLE_FAILED_INIT;
+  std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+  std::optional<CURLcode> outcome;
+  while (!outcome) {
+    int running = 0;
+    if (curl_multi_perform(multi, &running) != CURLM_OK) outcome = CURLE_FAILED_INIT;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg == CURLMSG_DONE) outcome = message->data.result;
+    }
+    if (outcome) break;
+    if (stop.stop_requested()) {
+      outcome = CURLE_ABORTED_BY_CALLBACK;
+    } else if (curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK) {
+      outcome = CURLE_FAILED_INIT;
+    }
+  }
+  curl_multi_remove_handle(multi, handle);
+  return *outcome;
+}
 
 void set_method(CURL* handle, const http_request& request) {
   if (request.method == "GET") {
@@ -179,7 +214,7 @@ result<http_response> perform(const http_request& request, transfer_limits limit
                      static_cast<long>(limits.stall_window->count()));
   }
 
-  CURLcode code = curl_easy_perform(handle);
+  CURLcode code = run_transfer(handle, limits.stop);
   if (code == CURLE_WRITE_ERROR && state.truncated) code = CURLE_OK;
   if (state.refused || code == CURLE_UNSUPPORTED_PROTOCOL) return make_error(rule.refusal);
   if (code == CURLE_ABORTED_BY_CALLBACK) return make_error(transfer_stopped_text);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "lib/async_runtime.hh"
 #include "net/base64.hh"
 #include "net/digest.hh"
+#include "net/http_client.hh"
 #include "ota/bundle_signature.hh"
 #include "ota/ota_install.hh"
 #include "rig/https_rig.hh"
@@ -307,6 +310,20 @@ TEST_F(OtaInstall, DownloadThatOutlastsTheOverallLimitIsCutOff) {
   ASSERT_FALSE(outcome);
   EXPECT_TRUE(outcome.error_text().starts_with("Operation timed out after"))
       << outcome.error_text();
+}
+
+TEST_F(OtaInstall, StopEndsAStalledDownloadAndPlacesNothing) {
+  m_rig.on(archive_at, {{"status", 200}, {"stall", 60}, {"body", "PK"}});
+  std::thread application_ends([this] {
+    while (m_rig.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    m_runtime.stop();
+  });
+  auto outcome = install(good_record());
+  application_ends.join();
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(outcome.error_text(), net::transfer_stopped_text);
+  EXPECT_TRUE(web_entries().empty());
+  EXPECT_FALSE(m_bundles.read_state().pending);
 }
 
 // --- unpacking and moving into place

@@ -8,9 +8,14 @@
 #include <thread>
 
 #include "loopback_server.hh"
+#include "net/digest.hh"
+#include "rig/https_rig.hh"
+#include "rig/programs.hh"
+#include "rig/rig_transport.hh"
 #include "shell/json.hh"
 #include "shell_process.hh"
 #include "support/temp_dir.hh"
+#include "x11_window.hh"
 
 namespace quenvale::testing {
 namespace {
@@ -27,27 +32,37 @@ protected:
   fs::path data_dir() const { return m_home.path() / "data" / "com.quenvale.app"; }
   fs::path config_dir() const { return m_home.path() / "config" / "com.quenvale.app"; }
 
+  fs::path bundle_dir() const { return data_dir() / "ota" / "web" / "probe-1"; }
+
   // The probe page waits as a pending bundle, so the shell's start-up step
   // must promote it before the first page load for the page to run at all.
+  // `config` is added to what the page reads from probe-config.json.
   void install_probe(const loopback_server& server, bool pending,
-                     const char* page = "index.html") {
-    fs::path bundle = data_dir() / "ota" / "web" / "probe-1";
+                     const char* page = "index.html", json config = json::object()) {
+    fs::path bundle = bundle_dir();
     fs::path fixture = QUENVALE_PROBE_DIR;
     write_file(bundle / "index.html", read_file(fixture / page));
-    for (const char* file : {"probe.js", "probe-worker.js", "save-dialog.js"}) {
-      write_file(bundle / file, read_file(fixture / file));
+    for (const auto& file : fs::directory_iterator(fixture)) {
+      if (file.path().extension() == ".js") write_file(bundle / file.path().filename(), read_file(file.path()));
     }
-    write_file(bundle / "probe-config.json", to_json_text(json{{"port", server.port()}}));
+    config["port"] = server.port();
+    write_file(bundle / "probe-config.json", to_json_text(config));
     if (pending) {
       write_file(data_dir() / "ota" / "state.json",
                  R"({"current":null,"previous":null,"pending":"probe-1","trial":null})");
     }
   }
 
-  json main_report(loopback_server& server) {
-    auto report = server.wait_for_report("main", page_timeout);
-    if (!report) throw std::runtime_error("the probe page sent no report");
+  json main_report(loopback_server& server, const std::string& name = "main") {
+    auto report = server.wait_for_report(name, page_timeout);
+    if (!report) throw std::runtime_error("the probe page sent no " + name + " report");
     return json::parse(*report);
+  }
+
+  // The X id of the shell's window, once it shows.
+  static std::string main_window() {
+    return first_line(run_command(
+        "timeout 30 xdotool search --sync --onlyvisible --name '^Quenvale$' 2>/dev/null"));
   }
 
   temp_dir m_home;
@@ -55,8 +70,7 @@ protected:
 
 TEST_F(Desktop, WindowHasItsTitleSizeAndMinimum) {
   shell_process shell(m_home.path());
-  std::string window = first_line(run_command(
-      "timeout 30 xdotool search --sync --onlyvisible --name '^Quenvale$' 2>/dev/null"));
+  std::string window = main_window();
   ASSERT_FALSE(window.empty()) << "no visible window titled Quenvale";
   EXPECT_THAT(run_command("xdotool getwindowgeometry " + window), HasSubstr("Geometry: 1280x800"));
   std::string properties = run_command("xprop -id " + window + " WM_NORMAL_HINTS WM_CLASS");
@@ -145,6 +159,77 @@ TEST_F(Desktop, ClosesWhileThePictureDialogIsOpen) {
   std::this_thread::sleep_for(std::chrono::seconds(1));
   // Not killed: the waiting task ends once the dialog's answer is dropped.
   EXPECT_EQ(shell.stop(), 0);
+}
+
+// What a script of the game's own page could try, from inside the window.
+TEST_F(Desktop, PageCannotCrashTheShellOrReachPastItsFiles) {
+  loopback_server server(QUENVALE_PROBE_DIR);
+  temp_dir outside;
+  install_probe(server, true, "hardening.html", {{"outside", outside.path().string()}});
+  write_file(bundle_dir() / "sp ace.txt", "space");
+  write_file(bundle_dir() / "tệp.txt", "tệp");
+  write_file(outside.path() / "passwd", "root:x:0:0");
+  fs::create_directory_symlink(outside.path(), bundle_dir() / "dirlink");
+  shell_process shell(m_home.path());
+  json got = main_report(server, "hardening");
+
+  EXPECT_EQ(got["deep"], (json{{"id", "deep"}, {"err", "bridge request nested deeper than 128 levels"}}));
+  EXPECT_EQ(got["aliveAfterDeep"], json::parse(R"({"ok":"0.1.8"})"));
+  auto refused = [](const char* what) {
+    return json{{"err", std::string(what) + " is refused: the game's SQL stays inside its own database"}};
+  };
+  EXPECT_EQ(got["attach"], refused("ATTACH"));
+  EXPECT_EQ(got["vacuumInto"], refused("VACUUM"));
+  EXPECT_EQ(got["loadExtension"], refused("load_extension"));
+  EXPECT_EQ(got["secondFails"]["err"], "the query has more placeholders than the 1 values given");
+  EXPECT_EQ(got["atomicRows"], json::parse(R"({"ok":[{"n":0}]})"));
+  EXPECT_EQ(got["space"], (json{{"status", 200}, {"body", "space"}}));
+  EXPECT_EQ(got["vietnamese"], (json{{"status", 200}, {"body", "tệp"}}));
+  EXPECT_EQ(got["throughLink"]["body"].get<std::string>().find("root:"), std::string::npos);
+  EXPECT_EQ(entries_below(outside.path()), std::vector<std::string>{"passwd"});
+  EXPECT_EQ(shell.stop(), 0);
+}
+
+// A bundle download whose server answers nothing: closing the window ends
+// the process at once, and the next start clears what an installation left.
+TEST_F(Desktop, ClosesPromptlyDuringAStalledDownload) {
+  https_rig rig;
+  rig.on("cdn.quenvale.test/b/0.2.0.zip", {{"status", 200}, {"stall", 600}, {"body", "PK"}});
+  std::string digest = net::sha256_hex("an archive that never arrives");
+  json record{{"build", "0.2.0"},
+              {"url", "https://cdn.quenvale.test/b/0.2.0.zip"},
+              {"sha256", digest},
+              {"sig", openssl_bundle_signature("0.2.0|" + digest + "|1")},
+              {"minCore", 1}};
+  loopback_server server(QUENVALE_PROBE_DIR);
+  install_probe(server, true, "download.html", {{"record", record}});
+  std::vector<std::string> to_the_rig{"QUENVALE_RIG_CA=" + transport().ca_file,
+                                      "QUENVALE_RIG_CONNECT_TO=" + transport().connect_to};
+  fs::path unfinished = data_dir() / "ota" / "web" / "0.2.0.tmp";
+  {
+    shell_process shell(m_home.path(), to_the_rig, QUENVALE_RIG_SHELL);
+    std::string window = main_window();
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(server.wait_for_report("installing", page_timeout));
+    for (int waited = 0; waited < 300 && rig.requests().empty(); ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(rig.requests().size(), 1u) << "the download did not start";
+    // As an installation interrupted while it unpacks would leave it.
+    write_file(unfinished / "index.html", "<p>half");
+
+    auto asked = std::chrono::steady_clock::now();
+    ask_window_to_close(window);
+    auto code = shell.wait_for_exit(std::chrono::seconds(30));
+    auto took = std::chrono::steady_clock::now() - asked;
+    EXPECT_EQ(code, 0);
+    EXPECT_LT(took, std::chrono::seconds(2))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+  }
+  shell_process again(m_home.path(), to_the_rig, QUENVALE_RIG_SHELL);
+  ASSERT_FALSE(main_window().empty());
+  EXPECT_FALSE(fs::exists(unfinished));
+  EXPECT_EQ(again.stop(), 0);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ extern char** environ;
 
 namespace quenvale::testing {
 
-shell_process::shell_process(const std::filesystem::path& home) {
-  std::vector<std::string> variables;
+shell_process::shell_process(const std::filesystem::path& home,
+                             std::vector<std::string> environment, std::string program) {
+  std::vector<std::string> variables = std::move(environment);
   for (char** entry = environ; *entry != nullptr; ++entry) {
     std::string variable(*entry);
     if (!variable.starts_with("XDG_") && !variable.starts_with("HOME=")) variables.push_back(variable);
@@ -30,7 +31,6 @@ shell_process::shell_process(const std::filesystem::path& home) {
   std::vector<char*> env;
   for (auto& variable : variables) env.push_back(variable.data());
   env.push_back(nullptr);
-  std::string program = QUENVALE_EXECUTABLE;
   char* argv[] = {program.data(), nullptr};
   if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) {
     throw std::runtime_error("cannot start " + program);
@@ -39,19 +39,27 @@ shell_process::shell_process(const std::filesystem::path& home) {
 
 shell_process::~shell_process() { stop(); }
 
-std::optional<int> shell_process::stop() {
+std::optional<int> shell_process::wait_for_exit(std::chrono::milliseconds limit) {
   if (m_pid < 0) return std::nullopt;
-  ::kill(m_pid, SIGTERM);
+  auto give_up = std::chrono::steady_clock::now() + limit;
   int status = 0;
-  for (int waited = 0; waited < 100; ++waited) {
+  do {
     if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
       m_pid = -1;
       return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < give_up);
+  return std::nullopt;
+}
+
+std::optional<int> shell_process::stop() {
+  if (m_pid < 0) return std::nullopt;
+  ::kill(m_pid, SIGTERM);
+  if (auto code = wait_for_exit(std::chrono::seconds(10))) return code;
+  if (m_pid < 0) return std::nullopt;  // ended by a signal
   ::kill(m_pid, SIGKILL);
-  ::waitpid(m_pid, &status, 0);
+  ::waitpid(m_pid, nullptr, 0);
   m_pid = -1;
   return std::nullopt;
 }
