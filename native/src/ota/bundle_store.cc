@@ -197,36 +197,28 @@ void bundle_store::remove_unnamed_bundles(const bundle_state& state) const {
     keep.insert(build);
     keep.insert(build + std::string(unfinished_suffix));
   }
-  std::error_code failure;
-  fs::directory_iterator entries(web_dir(), failure);
-  if (failure) return;
-  std::vector<fs::path> unnamed;
-  for (const auto& entry : entries) {
-    std::error_code ignored;
-    // Plain files under web/ are never removed.
-    if (entry.is_directory(ignored) && !keep.contains(entry.path().filename().string())) {
-      unnamed.push_back(entry.path());
-    }
-  }
-  for (const auto& folder : unnamed) {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
+  remove_bundle_folders([&keep](const std::string& name) { return !keep.contains(name); });
 }
 
 void bundle_store::remove_unfinished_bundles() const {
+  remove_bundle_folders([](const std::string& name) { return name.ends_with(unfinished_suffix); });
+}
+
+void bundle_store::remove_bundle_folders(
+    const std::function<bool(const std::string& name)>& removes) const {
   std::error_code failure;
   fs::directory_iterator entries(web_dir(), failure);
   if (failure) return;
-  std::vector<fs::path> unfinished;
+  std::vector<fs::path> going;
   for (const auto& entry : entries) {
     std::error_code ignored;
+    // Plain files (and links) under web/ are never removed.
     if (entry.is_directory(ignored) && !entry.is_symlink(ignored) &&
-        entry.path().filename().string().ends_with(unfinished_suffix)) {
-      unfinished.push_back(entry.path());
+        removes(entry.path().filename().string())) {
+      going.push_back(entry.path());
     }
   }
-  for (const auto& folder : unfinished) {
+  for (const auto& folder : going) {
     std::error_code problem;
     fs::remove_all(folder, problem);
     if (problem) shell::log_problem(folder.string() + " is left: " + problem.message());

@@ -100,6 +100,8 @@ private:
   status write_state(const bundle_state& state) const;
   void remove_unnamed_bundles(const bundle_state& state) const;
   void remove_unfinished_bundles() const;
+  // Removes each folder under web/ whose name `removes` picks.
+  void remove_bundle_folders(const std::function<bool(const std::string& name)>& removes) const;
 
   bool holds_index(const std::string& build) const;
   std::filesystem::path state_file() const;

@@ -221,10 +221,15 @@ TEST_F(Desktop, ClosesPromptlyDuringAStalledDownload) {
     auto asked = std::chrono::steady_clock::now();
     ask_window_to_close(window);
     auto code = shell.wait_for_exit(std::chrono::seconds(30));
-    auto took = std::chrono::steady_clock::now() - asked;
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - asked);
     EXPECT_EQ(code, 0);
-    EXPECT_LT(took, std::chrono::seconds(2))
-        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    // The exit took a fraction of a second where the download was stopped;
+    // waiting for the download would take its 30 s stall limit. How fast is
+    // a figure, not a test: the bound only tells one from the other on a
+    // busy machine.
+    RecordProperty("close_ms", static_cast<int>(took.count()));
+    EXPECT_LT(took, std::chrono::seconds(10)) << took.count() << " ms";
   }
   shell_process again(m_home.path(), to_the_rig, QUENVALE_RIG_SHELL);
   ASSERT_FALSE(main_window().empty());

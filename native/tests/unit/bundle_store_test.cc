@@ -38,7 +38,9 @@ TEST_P(ParseState, AcceptsOnlyTheRecordsShape) {
     EXPECT_EQ(*parsed, *GetParam().state);
   } else {
     ASSERT_FALSE(parsed);
-    if (!GetParam().reason.empty()) EXPECT_EQ(parsed.error_text(), GetParam().reason);
+    if (!GetParam().reason.empty()) {
+      EXPECT_EQ(parsed.error_text(), GetParam().reason);
+    }
   }
 }
 
