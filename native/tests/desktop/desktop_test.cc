@@ -203,8 +203,10 @@ TEST_F(Desktop, ClosesPromptlyDuringAStalledDownload) {
               {"minCore", 1}};
   loopback_server server(QUENVALE_PROBE_DIR);
   install_probe(server, true, "download.html", {{"record", record}});
+  // The rig routes every host to "::127.0.0.1:<port>".
+  const std::string& route = transport().connect_to;
   std::vector<std::string> to_the_rig{"QUENVALE_RIG_CA=" + transport().ca_file,
-                                      "QUENVALE_RIG_CONNECT_TO=" + transport().connect_to};
+                                      "QUENVALE_RIG_PORT=" + route.substr(route.rfind(':') + 1)};
   fs::path unfinished = data_dir() / "ota" / "web" / "0.2.0.tmp";
   {
     shell_process shell(m_home.path(), to_the_rig, QUENVALE_RIG_SHELL);
