@@ -1,0 +1,481 @@
+import type { Container, FederatedPointerEvent, Rectangle } from 'pixi.js';
+import type { ArtBaker, StreetLayout } from '../art';
+import { goodsCatalog } from '../content';
+import type { GameEvent } from '../shared';
+import type { Sim, Slot } from '../world';
+import { StreetBackground } from './background';
+import { bindCameraInput, InvestorFocus, SceneCamera, type CameraState } from './camera';
+import { HorizontalCuller } from './culling';
+import { daylightAt } from './daylight';
+import { DevOverlays, SectionTimer } from './dev';
+import { StreetFixtures } from './fixtures';
+import { openInterior } from './interior';
+import { StoryBell, StoryDoors, StreetStuff } from './props';
+import { FloatingTexts, reactTo, ShortEffects, type ReactionTarget } from './reactions';
+import { sceneLayers, type SceneLayers } from './sceneLayers';
+import { sceneLayout } from './sceneLayout';
+import {
+  ConstructionSiteView,
+  FloodView,
+  FootballView,
+  LionDanceView,
+  NightLightsView,
+  NoodleCartView,
+  NoticeBoardView,
+  PoliceYardView,
+  PowerJobView,
+} from './small';
+import {
+  CeremonyOverlay,
+  CityWindowsLife,
+  designSize,
+  FrontRow,
+  GoodsDisplay,
+  HeroView,
+  Hud,
+  inputFocused,
+  Rig,
+  SidewalkGearView,
+  SpeechBubble,
+  StallView,
+  StreetFog,
+  track,
+  type Upgradable,
+} from './standins';
+import { EntityViews, SceneGuard } from './views';
+
+/** What the scene needs of the application: its stage, which takes every pointer, and its screen. */
+export interface SceneApp {
+  stage: Container;
+  screen: Rectangle;
+  /** Resizes the renderer to its window now, when it follows one. */
+  resize?: () => void;
+}
+
+export interface SceneOptions {
+  /** The title's demo world: no HUD, no camera input, a fixed morning light. */
+  demo?: boolean;
+}
+
+const DEMO_HOUR = 7.5;
+const TINT_SHOWN = 0.01;
+const INTRO_FIRST_RATE = 60;
+const INTRO_RATE = 2.2;
+const HOME_RATE = 3;
+const HOME_NEAR = 4;
+const SHAKE_RATE = 70;
+const SHAKE_PX = 10;
+const HUSH_RADIUS = 640;
+const NO_UPGRADES: Upgradable = { goods: [], slots: [] };
+
+function pageHasDebug(): boolean {
+  return typeof location !== 'undefined' && new URLSearchParams(location.search).has('debug');
+}
+
+/**
+ * The street: one world drawn with its sky and daylight, the skyline and the
+ * block pictures, every person, animal, vehicle and stall as a view, the
+ * small scenes, floating words and effects, the HUD on top, and a camera
+ * the player drags along the street. It reads the world every frame and
+ * changes only the view range (`viewLeft`, `viewRight`) and `focusReq`.
+ */
+export class StreetScene implements ReactionTarget {
+  readonly app: SceneApp;
+  readonly sim: Sim;
+  readonly art: ArtBaker;
+  readonly demo: boolean;
+  readonly hud: Hud;
+  readonly layout: StreetLayout;
+  readonly layers: SceneLayers;
+  readonly cameraControl: SceneCamera;
+  time = 0;
+  firstFrame = true;
+  introCam = false;
+  pendingCam: { x: number; y: number } | null = null;
+  shakeT = 0;
+  debugZoom = 1;
+  debugLabels = false;
+  debugIntent = pageHasDebug();
+  readonly culler = new HorizontalCuller();
+  readonly guardian = new SceneGuard();
+  readonly slotViews = new Map<number, StallView>();
+  readonly lotteryViews: GoodsDisplay[];
+  readonly entities: EntityViews;
+  readonly background: StreetBackground;
+  readonly fixtures: StreetFixtures;
+  readonly investor: InvestorFocus;
+  readonly floats: FloatingTexts;
+  readonly effects: ShortEffects;
+  readonly stuff: StreetStuff;
+  readonly storyDoors: StoryDoors;
+  readonly bell: StoryBell;
+  readonly dev: DevOverlays;
+  readonly sections = new SectionTimer();
+  readonly weather: FloodView;
+  readonly lights: NightLightsView;
+  readonly construction: ConstructionSiteView;
+  readonly raidView: NoticeBoardView;
+  readonly footballView: FootballView;
+  readonly powerView: PowerJobView;
+  readonly noodleView: NoodleCartView;
+  readonly eventView: LionDanceView;
+  readonly policeYard: PoliceYardView;
+  readonly hero: HeroView;
+  readonly ceremony: CeremonyOverlay;
+  readonly gate: StreetFog;
+  readonly gearView: SidewalkGearView;
+  readonly ambient: CityWindowsLife;
+  readonly fronts: FrontRow;
+  private readonly offBus: () => void;
+  private readonly onWindowResize = () => {
+    if (inputFocused()) return;
+    this.app.resize?.();
+    this.resize();
+  };
+
+  constructor(app: SceneApp, sim: Sim, art: ArtBaker, options: SceneOptions = {}) {
+    this.app = app;
+    this.sim = sim;
+    this.art = art;
+    this.demo = options.demo ?? false;
+    this.layout = sceneLayout(sim.config);
+    this.cameraControl = new SceneCamera(() => sim.reachX);
+    const layers = (this.layers = sceneLayers());
+    const { back, frontsLayer, depth, overlay, fx } = layers;
+
+    this.hud = new Hud(art, sim);
+    this.hud.isRenderGroup = true;
+    this.hud.visible = !this.demo;
+    this.hud.onFocus = (x) => this.focusOn(x);
+    this.hud.onGlide = (x) => this.glideTo(x);
+    this.hud.onJump = () => {
+      this.camera.target = sim.config.standX - this.viewW / 2;
+      this.camera.velocity = 0;
+      this.cameraControl.clampTarget();
+    };
+    app.stage.addChild(layers.stage, this.hud);
+    app.stage.on('pointerdown', (e: FederatedPointerEvent) => this.hud.trackTap(e));
+
+    this.background = new StreetBackground(art, sim, this.layout, back);
+    this.lotteryViews = goodsCatalog.list().map(
+      (goods) =>
+        new GoodsDisplay(art, depth, sim, goods.id, () => {
+          if (this.wasTap() && !this.demo) this.hud.openGoods(goods.id);
+        }, overlay),
+    );
+    this.gate = new StreetFog(art, depth, overlay, sim);
+    this.ambient = new CityWindowsLife(art, sim, back, depth, overlay, layers.sky);
+    this.fronts = new FrontRow(art, sim, frontsLayer, depth);
+    this.fixtures = new StreetFixtures(art, sim, this.layout, depth, frontsLayer);
+
+    this.hero = new HeroView(art, depth, overlay);
+    this.ceremony = new CeremonyOverlay(sim, frontsLayer, overlay);
+    this.gearView = new SidewalkGearView(sim, art, depth);
+    this.weather = new FloodView(sim, art, frontsLayer, overlay);
+    this.lights = new NightLightsView(sim, overlay);
+    this.construction = new ConstructionSiteView(sim, art, frontsLayer);
+    this.raidView = new NoticeBoardView(sim, art, frontsLayer, overlay);
+    this.footballView = new FootballView(sim, art, depth);
+    this.powerView = new PowerJobView(sim, overlay);
+    this.noodleView = new NoodleCartView(sim, art, depth);
+    this.eventView = new LionDanceView(sim, art, depth, fx);
+    this.policeYard = new PoliceYardView(sim, art, frontsLayer, depth);
+
+    this.entities = new EntityViews(art, sim, depth, overlay, this.guardian);
+    this.investor = new InvestorFocus(layers.spot);
+    this.floats = new FloatingTexts(fx);
+    this.effects = new ShortEffects(art, fx);
+    this.stuff = new StreetStuff(art, sim, depth);
+    this.storyDoors = new StoryDoors(art, sim, overlay, (key) => this.openStoryDoor(key));
+    this.bell = new StoryBell(art, sim, fx, this, this.demo);
+    this.dev = new DevOverlays(sim, layers.world);
+
+    if (!this.demo) bindCameraInput(app.stage, app.screen, this.cameraControl, () => performance.now());
+    this.resize();
+    if (typeof window !== 'undefined') window.addEventListener('resize', this.onWindowResize);
+    this.offBus = sim.bus.on({}, (event) => this.onEvent(event));
+  }
+
+  // ------------------------------------------------------------ camera
+
+  get camera(): CameraState {
+    return this.cameraControl.state;
+  }
+
+  get scale(): number {
+    return this.cameraControl.scale;
+  }
+
+  get viewW(): number {
+    return this.cameraControl.viewW;
+  }
+
+  get lastDragAt(): number {
+    return this.cameraControl.lastDragAt;
+  }
+
+  resize(): void {
+    const { width, height } = this.app.screen;
+    const hudScale = height / designSize.height;
+    const control = this.cameraControl;
+    control.scale = hudScale * this.debugZoom;
+    control.viewW = width / control.scale;
+    this.layers.stage.scale.set(control.scale);
+    this.hud.scale.set(hudScale);
+    this.hud.layoutFor(width / hudScale, hudScale);
+    this.background.ensureTiles(control.viewW);
+    control.clamp();
+  }
+
+  setDebugZoom(zoom: number): void {
+    this.debugZoom = zoom;
+    this.resize();
+  }
+
+  cameraState(): { x: number; y: number } {
+    return { x: this.camera.x, y: this.camera.y };
+  }
+
+  /** Keeps a saved camera for the first frame. */
+  restoreCamera(state: { x: number; y: number }): void {
+    this.pendingCam = { x: state.x, y: state.y };
+  }
+
+  focusOn(x: number): void {
+    this.cameraControl.focusOn(x);
+  }
+
+  glideTo(x: number): void {
+    this.cameraControl.glideTo(x);
+  }
+
+  glideToPerson(id: number): void {
+    const person = this.sim.people.find((p) => p.id === id);
+    if (person) this.glideTo(person.x);
+  }
+
+  /** The current or last drag moved less than a tap may. */
+  wasTap(): boolean {
+    return this.cameraControl.wasTap();
+  }
+
+  // ------------------------------------------------------------ feedback
+
+  float(text: string, x: number, y: number, colour: number, size?: number): void {
+    this.floats.float(text, x, y, colour, size);
+  }
+
+  toast(text: string, tap?: () => void): void {
+    this.hud.toast(text, tap);
+  }
+
+  shake(seconds: number, keepLonger: boolean): void {
+    this.shakeT = keepLonger ? Math.max(this.shakeT, seconds) : seconds;
+  }
+
+  scatter(item: string, dish: string | null, x: number, y: number, dir: number): void {
+    this.effects.startScatter(item, dish, x, y, dir);
+  }
+
+  flyTrash(starts: ReadonlyArray<readonly [number, number]>, x1: number, y1: number): void {
+    this.effects.startTrash(starts, x1, y1);
+  }
+
+  splash(x0: number, y0: number, x1: number, y1: number): void {
+    this.effects.startSplash(x0, y0, x1, y1);
+  }
+
+  openJournal(tab: 'achievements' | 'stories'): void {
+    this.hud.openJournal(tab, 'toast');
+  }
+
+  onEvent(event: GameEvent): void {
+    reactTo(event, this);
+  }
+
+  /** Runs a view's update; its fault is reported once per label. */
+  guard(label: string, action: () => void): void {
+    this.guardian.run(label, action);
+  }
+
+  get faults(): ReadonlySet<string> {
+    return this.guardian.faults;
+  }
+
+  onSlotTap(index: number): void {
+    if (!this.wasTap()) return;
+    const slot = this.sim.slots[index];
+    if (!slot) return;
+    if (slot.stallId) this.hud.openStall(index);
+    else if (this.sim.streetOpen) this.hud.openBuild(slot);
+  }
+
+  private openStoryDoor(key: string): void {
+    this.hud.storyOpen = true;
+    track('interior_open', { door: key });
+    openInterior(this.sim, key, () => {
+      this.hud.storyOpen = false;
+    });
+  }
+
+  // ------------------------------------------------------------ the frame
+
+  /** One frame: the street moves by the world step dt, the bubbles and the HUD by the interface step t. */
+  render(dt: number, t = dt): void {
+    const sim = this.sim;
+    const control = this.cameraControl;
+    const camera = this.camera;
+    this.sections.begin();
+    Rig.tick(dt);
+    this.time += dt;
+    control.fling(dt);
+    const intro = sim.intro !== null;
+    if (!intro && !this.introCam) control.easeX(dt);
+    this.followIntro(dt, intro);
+    this.firstFrame = false;
+    if (!this.demo) this.investor.update(dt, control, sim.angelStageNow);
+    this.bell.update(dt);
+    control.clamp();
+    if (intro || this.introCam) camera.target = camera.x;
+    this.sections.mark('camera+chuông');
+
+    let offset = 0;
+    if (this.shakeT > 0) {
+      this.shakeT = Math.max(0, this.shakeT - dt);
+      offset = Math.sin(SHAKE_RATE * this.shakeT) * SHAKE_PX * this.shakeT;
+    }
+    const { world, sky, tint } = this.layers;
+    world.x = -camera.x + offset;
+    control.easeY(dt);
+    world.y = sky.y = -camera.y;
+
+    const left = camera.x;
+    const right = left + this.viewW;
+    this.background.update(left, this.viewW);
+    sim.viewLeft = left;
+    sim.viewRight = right;
+    this.ambient.update(dt, left, right);
+    this.fronts.update(this.time, dt);
+    this.sections.mark('ambient+mặt tiền');
+
+    const light = daylightAt(this.demo ? DEMO_HOUR : sim.hour);
+    sky.tint = light.sky;
+    sky.width = this.viewW;
+    sky.height = designSize.full;
+    tint.visible = light.alpha > TINT_SHOWN;
+    if (tint.visible) {
+      tint.position.set(left, 0);
+      tint.width = this.viewW;
+      tint.height = designSize.full;
+      tint.tint = light.tint;
+      tint.alpha = light.alpha;
+    }
+    this.weather.update(this.time, left, this.viewW);
+    this.sections.mark('trời+thời tiết');
+    this.dev.update(this.debugIntent, this.debugLabels);
+
+    this.effects.fall(dt);
+    this.updateSmallViews(dt, left, right);
+    this.fixtures.update();
+
+    const upgrades = this.demo ? NO_UPGRADES : this.hud.upgradable();
+    this.lotteryViews.forEach((view, i) => view.update(this.time, upgrades.goods.includes(goodsCatalog.list()[i].id)));
+    this.gate.update();
+    this.sections.mark('nâng cấp+vé số');
+    for (const slot of sim.slots) this.slotView(slot).update(slot, this.time, upgrades.slots.includes(slot.index));
+    this.sections.mark('quầy');
+
+    const vehicles = this.entities.updateVehicles(this.time, left, right);
+    this.sections.mark('xe');
+    this.entities.updatePeople(this.time, left, right, vehicles);
+    this.sections.mark('người');
+
+    this.entities.updateWorkers(this.time, left, right);
+    this.hero.update(sim, this.time);
+    if (typeof sim.focusReq === 'number') {
+      this.focusOn(sim.focusReq);
+      sim.focusReq = null;
+    }
+    this.sections.mark('nhân viên+chủ quầy');
+    const now = performance.now();
+    this.stuff.update(now);
+    this.storyDoors.update(now);
+    this.sections.mark('đồ phố+cửa chuyện');
+
+    this.effects.advance(dt);
+    this.floats.update(dt);
+    const stage = this.demo ? null : sim.angelStageNow;
+    SpeechBubble.hush = stage ? { gx: world.x * this.scale + stage.x * this.scale, r: HUSH_RADIUS * this.scale } : null;
+    SpeechBubble.layout(t);
+    this.hud.update(t);
+    this.sections.mark('hiệu ứng+HUD');
+
+    const { back, frontsLayer, depth, overlay, fx } = this.layers;
+    this.culler.cull([back, frontsLayer, depth, overlay, fx], left, right);
+    this.sections.mark('cull');
+  }
+
+  /** The camera during the opening: it follows the intro, then glides home. */
+  private followIntro(dt: number, intro: boolean): void {
+    const control = this.cameraControl;
+    const camera = this.camera;
+    if (intro && !this.demo) {
+      const k = this.firstFrame ? Math.min(1, dt * INTRO_FIRST_RATE) : Math.min(1, dt * INTRO_RATE);
+      control.easeToward(this.sim.introFocus() - this.viewW / 2, k);
+      this.introCam = true;
+    } else if (this.introCam) {
+      const goal = this.sim.homeSpot().x - this.viewW / 2;
+      control.easeToward(goal, Math.min(1, HOME_RATE * dt));
+      camera.x = control.clampX(camera.x);
+      const home = Math.abs(camera.x - goal) < HOME_NEAR || Math.abs(camera.x - Math.max(0, goal)) < HOME_NEAR;
+      if (home || camera.dragging) this.introCam = false;
+    } else if (this.firstFrame && !this.demo) {
+      if (this.pendingCam) {
+        camera.x = camera.target = this.pendingCam.x;
+        camera.y = camera.targetY = this.pendingCam.y;
+        camera.velocity = 0;
+        this.pendingCam = null;
+      } else {
+        this.focusOn(this.sim.homeSpot().x);
+      }
+    }
+  }
+
+  private updateSmallViews(dt: number, left: number, right: number): void {
+    const time = this.time;
+    this.lights.update(time, left, this.viewW);
+    this.construction.update(time, left, right);
+    this.ceremony.update(time);
+    this.raidView.update(time);
+    this.footballView.update();
+    this.powerView.update(time, dt);
+    this.noodleView.update(time);
+    this.eventView.update(time, dt);
+    this.policeYard.update(time, dt);
+    this.gearView.update();
+    this.sections.mark('cảnh phụ (xây, lễ, đá banh…)');
+  }
+
+  private slotView(slot: Slot): StallView {
+    let view = this.slotViews.get(slot.index);
+    if (!view) {
+      const { depth, overlay } = this.layers;
+      view = new StallView(slot, this.art, depth, overlay, this.sim, () => this.onSlotTap(slot.index));
+      this.slotViews.set(slot.index, view);
+    }
+    return view;
+  }
+
+  destroy(): void {
+    if (typeof window !== 'undefined') window.removeEventListener('resize', this.onWindowResize);
+    this.offBus();
+    this.entities.destroy();
+    this.effects.destroy();
+    this.stuff.destroy();
+    this.ceremony.destroy();
+    this.app.stage.removeAllListeners();
+    this.app.stage.removeChildren();
+    this.layers.stage.destroy({ children: true });
+    this.hud.destroy({ children: true });
+  }
+}

@@ -1,0 +1,1 @@
+export { StreetBackground, STREET_BLOCKS } from './StreetBackground';

@@ -1,0 +1,3 @@
+export { bindCameraInput } from './bindCameraInput';
+export { InvestorFocus } from './InvestorFocus';
+export { AXIS_BIAS, EDGE_ZONE, MAX_Y, SceneCamera, TAP_SLOP, type CameraState } from './SceneCamera';

@@ -1,0 +1,1 @@
+export { INTERIOR_ID, openInterior } from './openInterior';

@@ -1,0 +1,3 @@
+export { StoryBell, type BellHost } from './StoryBell';
+export { StoryDoors, type OpenDoor } from './StoryDoors';
+export { binLevel, StreetStuff } from './StreetStuff';

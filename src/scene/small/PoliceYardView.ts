@@ -1,0 +1,82 @@
+import { Container, Graphics, Sprite } from 'pixi.js';
+import type { ArtBaker } from '../../art';
+import { policeYard } from '../../shared';
+import type { Sim } from '../../world';
+import { fittedLabel } from '../standins';
+import { yardTexts } from '../texts';
+
+const MARK_HALF = 300;
+const BOOM_MAX = 1.35;
+const BOOM_RATE = 2;
+const BOOM_LENGTH = 230;
+const BARRIER_DX = -330;
+const SIGN_DX = 330;
+const TRUCK_DX = -80;
+const BIKES_DX = [150, 240];
+const POLICE_WHITE = 0xf4f6f8;
+const PAINT = 0xf4f1ea;
+const RED = 0xd9544d;
+const INK = 0x3c3a38;
+const SIGN_BLUE = 0x1f5fa8;
+
+/** The police station's yard: its markings and sign, the barrier, the parked bikes and the truck when it is home. */
+export class PoliceYardView {
+  private readonly boom = new Container();
+  private readonly truck: Sprite;
+  private readonly sim: Sim;
+  private lift = 0;
+
+  constructor(sim: Sim, art: ArtBaker, fronts: Container, depth: Container) {
+    this.sim = sim;
+    const yard = policeYard(sim.config);
+    const ground = new Graphics();
+    ground.rect(yard.x - MARK_HALF, yard.y - 50, 2 * MARK_HALF, 4).fill(PAINT);
+    ground.rect(yard.x - MARK_HALF, yard.y + 70, 2 * MARK_HALF, 4).fill(PAINT);
+    for (let x = yard.x - MARK_HALF; x <= yard.x + MARK_HALF; x += 120) ground.rect(x, yard.y - 50, 4, 124).fill(PAINT);
+    fronts.addChild(ground);
+
+    const sign = new Container();
+    sign.position.set(yard.x + SIGN_DX, yard.y - 20);
+    sign.zIndex = yard.y - 20;
+    const plate = new Graphics().rect(-3, -150, 6, 150).fill(INK).roundRect(-38, -230, 76, 86, 8).fill(SIGN_BLUE).stroke({ width: 3, color: PAINT });
+    const p = fittedLabel(yardTexts.parking, 44, PAINT, 60);
+    p.y = -200;
+    const note = fittedLabel(yardTexts.policeOnly, 11, PAINT, 68);
+    note.y = -160;
+    sign.addChild(plate, p, note);
+
+    const barrier = new Container();
+    barrier.position.set(yard.x + BARRIER_DX, yard.y + 10);
+    barrier.zIndex = yard.y + 10;
+    barrier.addChild(new Graphics().rect(-10, -80, 20, 80).fill(0x8f9aa3).stroke({ width: 2, color: INK }));
+    this.boom.y = -62;
+    const stripes = new Graphics().rect(0, -6, BOOM_LENGTH, 12).fill(PAINT);
+    for (let x = 0; x < BOOM_LENGTH; x += 40) stripes.rect(x, -6, 20, 12).fill(RED);
+    stripes.rect(0, -6, BOOM_LENGTH, 12).stroke({ width: 2, color: INK });
+    this.boom.addChild(stripes);
+    barrier.addChild(this.boom);
+
+    const bikes = BIKES_DX.map((dx) => {
+      const bike = new Sprite(art.motorbike(POLICE_WHITE));
+      bike.anchor.set(0.5, 1);
+      bike.scale.set(0.8);
+      bike.position.set(yard.x + dx, yard.y);
+      bike.zIndex = yard.y;
+      return bike;
+    });
+    this.truck = new Sprite(art.policePickup());
+    this.truck.anchor.set(0.5, 1);
+    this.truck.position.set(yard.x + TRUCK_DX, yard.y + 20);
+    this.truck.zIndex = yard.y + 20;
+    depth.addChild(sign, barrier, ...bikes, this.truck);
+  }
+
+  update(_time: number, dt: number): void {
+    const busy = this.sim.vehicles.some((v) => v.yard !== undefined);
+    const goal = busy ? BOOM_MAX : 0;
+    const step = BOOM_RATE * dt;
+    this.lift = this.lift < goal ? Math.min(goal, this.lift + step) : Math.max(goal, this.lift - step);
+    this.boom.rotation = -this.lift;
+    this.truck.visible = this.sim.policeOut === null;
+  }
+}
