@@ -313,9 +313,11 @@ export class StreetScene implements ReactionTarget {
   private openStoryDoor(key: string): void {
     this.hud.storyOpen = true;
     track('interior_open', { door: key });
-    openInterior(this.sim, key, () => {
+    const close = () => {
       this.hud.storyOpen = false;
-    });
+    };
+    // A door without a room to show must not leave the HUD (and with it the world) held.
+    if (!openInterior(this.sim, key, close)) close();
   }
 
   // ------------------------------------------------------------ the frame

@@ -162,51 +162,46 @@ function figureTexture(art: ArtBaker, look: Person['look']): Texture {
   return art.head(look.head, look.shirt);
 }
 
-export class PersonView {
-  private readonly body: Standee;
-  private readonly art: ArtBaker;
+/** A view drawn as one picture in a layer. */
+class PictureView {
+  protected readonly body: Standee;
+  protected readonly art: ArtBaker;
 
-  constructor(_person: Person, art: ArtBaker, depth: Container, _overlay: Container) {
+  constructor(art: ArtBaker, layer: Container) {
     this.art = art;
-    this.body = new Standee(depth);
+    this.body = new Standee(layer);
+  }
+
+  destroy(): void {
+    this.body.destroy();
+  }
+}
+
+export class PersonView extends PictureView {
+  constructor(_person: Person, art: ArtBaker, depth: Container, _overlay: Container) {
+    super(art, depth);
   }
 
   update(person: Person, _vehicle: Vehicle | undefined, _sim: Sim, _time: number): void {
     this.body.show(figureTexture(this.art, person.look), person.x, person.y - 180, person.dir, FIGURE_SCALE, person.fade);
     this.body.root.zIndex = person.y;
   }
-
-  destroy(): void {
-    this.body.destroy();
-  }
 }
 
-export class AnimalView {
-  private readonly body: Standee;
-  private readonly art: ArtBaker;
-
+export class AnimalView extends PictureView {
   constructor(_animal: Person, art: ArtBaker, depth: Container, _overlay: Container) {
-    this.art = art;
-    this.body = new Standee(depth);
+    super(art, depth);
   }
 
   update(animal: Person, _time: number, _sim: Sim): void {
     const texture = this.art.animal(animal.species ?? 'cat', animal.look.shirt, animal.breed ?? '');
     this.body.show(texture, animal.x, animal.y, -animal.dir, 0.8, animal.fade);
   }
-
-  destroy(): void {
-    this.body.destroy();
-  }
 }
 
-export class HeroView {
-  private readonly body: Standee;
-  private readonly art: ArtBaker;
-
+export class HeroView extends PictureView {
   constructor(art: ArtBaker, depth: Container, _overlay: Container) {
-    this.art = art;
-    this.body = new Standee(depth);
+    super(art, depth);
   }
 
   update(sim: Sim, _time: number): void {
@@ -216,22 +211,14 @@ export class HeroView {
   }
 }
 
-export class WorkerView {
-  private readonly body: Standee;
-  private readonly art: ArtBaker;
-
+export class WorkerView extends PictureView {
   constructor(_worker: Worker, art: ArtBaker, depth: Container) {
-    this.art = art;
-    this.body = new Standee(depth);
+    super(art, depth);
   }
 
   update(worker: Worker, _sim: Sim, _time: number): void {
     this.body.show(figureTexture(this.art, worker.look), worker.x, worker.y - 180, worker.dir, FIGURE_SCALE);
     this.body.root.zIndex = worker.y;
-  }
-
-  destroy(): void {
-    this.body.destroy();
   }
 }
 
@@ -264,36 +251,32 @@ function vehicleTexture(art: ArtBaker, vehicle: Vehicle): Texture {
   }
 }
 
-export class VehicleView {
-  private readonly body: Standee;
-  private readonly art: ArtBaker;
-
+export class VehicleView extends PictureView {
   constructor(_vehicle: Vehicle, art: ArtBaker, depth: Container) {
-    this.art = art;
-    this.body = new Standee(depth);
+    super(art, depth);
   }
 
   update(vehicle: Vehicle, _time: number): void {
     this.body.show(vehicleTexture(this.art, vehicle), vehicle.x, vehicle.y, vehicle.dir);
   }
-
-  destroy(): void {
-    this.body.destroy();
-  }
 }
 
-export class StallView {
-  private readonly body: Standee;
-  private readonly art: ArtBaker;
-  private readonly sim: Sim;
+/** A view drawn as one picture that the player can tap. */
+class TappablePicture extends PictureView {
+  protected readonly sim: Sim;
 
-  constructor(_slot: Slot, art: ArtBaker, depth: Container, _overlay: Container, sim: Sim, onTap: () => void) {
-    this.art = art;
+  constructor(art: ArtBaker, depth: Container, sim: Sim, onTap: () => void) {
+    super(art, depth);
     this.sim = sim;
-    this.body = new Standee(depth);
     this.body.root.eventMode = 'static';
     this.body.root.cursor = 'pointer';
     this.body.root.on('pointertap', onTap);
+  }
+}
+
+export class StallView extends TappablePicture {
+  constructor(_slot: Slot, art: ArtBaker, depth: Container, _overlay: Container, sim: Sim, onTap: () => void) {
+    super(art, depth, sim, onTap);
   }
 
   update(slot: Slot, _time: number, _upgradable = false): void {
@@ -303,20 +286,12 @@ export class StallView {
   }
 }
 
-export class GoodsDisplay {
-  private readonly body: Standee;
-  private readonly art: ArtBaker;
-  private readonly sim: Sim;
+export class GoodsDisplay extends TappablePicture {
   private readonly goodsId: string;
 
   constructor(art: ArtBaker, depth: Container, sim: Sim, goodsId: string, onTap: () => void, _overlay: Container) {
-    this.art = art;
-    this.sim = sim;
+    super(art, depth, sim, onTap);
     this.goodsId = goodsId;
-    this.body = new Standee(depth);
-    this.body.root.eventMode = 'static';
-    this.body.root.cursor = 'pointer';
-    this.body.root.on('pointertap', onTap);
   }
 
   update(_time: number, _upgradable = false): void {

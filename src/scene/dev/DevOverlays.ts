@@ -82,12 +82,6 @@ function buildTag(line: string, colour: number): Container {
   return root;
 }
 
-function choreName(chore: unknown): string {
-  if (typeof chore === 'string') return chore;
-  const kind = (chore as { kind?: unknown } | null)?.kind;
-  return typeof kind === 'string' ? kind : '';
-}
-
 /**
  * The developer's overlays: what each person is up to, and labels naming
  * every figure's state, with walking-rule breaches marked in red.
@@ -136,7 +130,7 @@ export class DevOverlays {
         this.labels?.show(key, line, x, y - LABEL_ABOVE, rule ? BREACH_RED : INK);
       };
       const hero = this.sim.hero;
-      const chore = choreName(hero.chore);
+      const chore = hero.chore ?? '';
       label('hero', `HERO ${hero.task?.kind ?? ''} ${hero.pose}${hero.stumble ? ' TÉ' : ''}${chore ? ` ${chore}` : ''}`, hero.x, hero.y);
       for (const p of this.sim.people) {
         if (!this.visible(p)) continue;

@@ -30,11 +30,11 @@ function markViewed(button: HTMLButtonElement): void {
  * Opens the room behind a story door as a page overlay: the room painted
  * with its items, each a button that asks the story director what is to be
  * found there. Nothing happens without an interior for the door, or while
- * one is already open.
+ * one is already open; the answer says whether it opened.
  */
-export function openInterior(sim: Sim, doorKey: string, onClose: () => void): void {
+export function openInterior(sim: Sim, doorKey: string, onClose: () => void): boolean {
   const view = directorInterior(sim, doorKey);
-  if (!view || document.getElementById(INTERIOR_ID)) return;
+  if (!view || document.getElementById(INTERIOR_ID)) return false;
   const room = view.beat.room ?? 'bedroom';
 
   const overlay = styled(
@@ -68,6 +68,7 @@ export function openInterior(sim: Sim, doorKey: string, onClose: () => void): vo
   frame.append(roomCanvas(doorKey, room, view), ...spotButtons(sim, doorKey, view, caption));
   overlay.append(title, frame, caption, leave);
   document.body.append(overlay);
+  return true;
 }
 
 function roomCanvas(doorKey: string, room: string, view: InteriorView): HTMLCanvasElement {

@@ -60,7 +60,7 @@ export class StoryBell {
 
   /** The visitor the bell hangs over, when present, and whether it comes with an offer. */
   private visitor(): { person: Person; offer: boolean } | null {
-    const story = this.sim.storyVisit as { pid?: number } | null;
+    const story = this.sim.storyVisit;
     const offer = this.sim.offerVisit;
     const storyId = story?.pid ?? null;
     const id = storyId ?? (offer && OFFER_CALLING.has(offer.phase) ? offer.personId : null);

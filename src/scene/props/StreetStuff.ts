@@ -106,7 +106,7 @@ export class StreetStuff {
   }
 
   private updateDrink(): void {
-    const drink = this.sim.drink as { phase: string; x: number; y: number } | null;
+    const drink = this.sim.drink;
     if (drink && drink.phase !== 'come') {
       if (!this.drinkTable) {
         this.drinkTable = new Sprite(drinkTable(this.art));

@@ -182,14 +182,18 @@ export class FloodView {
         const x0 = blockLeft(cfg, b);
         const depth = tideDeep(this.sim, x0 + blockWidth / 2);
         const top = TIDE_TOP - 30 * level - depth * level * TIDE_DEPTH;
-        const surface = (x: number) => top + 7 * Math.sin(0.013 * x);
-        g.moveTo(x0, surface(x0));
-        for (let x = x0 + 32; x <= x0 + blockWidth; x += 32) g.lineTo(x, surface(x));
-        g.lineTo(x0 + blockWidth, TIDE_BOTTOM).lineTo(x0, TIDE_BOTTOM).closePath();
+        // The first block's water also covers the crossroad before it.
+        const from = b === 0 ? 0 : x0;
+        const to = x0 + blockWidth;
+        const wave = (x: number, y: number, phase = 0) => y + 7 * Math.sin(0.013 * x + phase);
+        g.moveTo(from, wave(from, top));
+        for (let x = from + 32; x < to; x += 32) g.lineTo(x, wave(x, top));
+        g.lineTo(to, wave(to, top)).lineTo(to, TIDE_BOTTOM).lineTo(from, TIDE_BOTTOM).closePath();
         g.fill({ color: TIDE_WATER, alpha: 0.2 + 0.26 * level });
         for (const y of [top + 18, ...TIDE_LINES.filter((line) => line > top + 18)]) {
-          g.moveTo(x0, y + 7 * Math.sin(0.013 * x0));
-          for (let x = x0 + 32; x <= x0 + blockWidth; x += 32) g.lineTo(x, y + 7 * Math.sin(0.013 * x + 1));
+          g.moveTo(from, wave(from, y, 1));
+          for (let x = from + 32; x < to; x += 32) g.lineTo(x, wave(x, y, 1));
+          g.lineTo(to, wave(to, y, 1));
           g.stroke({ width: 3, color: TIDE_WAVE, alpha: 0.35 * level });
         }
       }

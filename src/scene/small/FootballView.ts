@@ -2,13 +2,6 @@ import { Container, Graphics, Sprite } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import type { Sim } from '../../world';
 
-interface Match {
-  phase: string;
-  x0: number;
-  y0: number;
-  ball: { x: number; y: number; z: number; held: number | null; spin?: number };
-}
-
 const BALL_SCALE = 0.62;
 const BALL_UP = 10;
 const SHADOW_FADE = 260;
@@ -40,13 +33,13 @@ export class FootballView {
   }
 
   update(): void {
-    const match = this.sim.football as Match | null;
+    const match = this.sim.football;
     const ball = match?.ball;
     const shown = Boolean(ball) && ball?.held !== TAKEN;
     this.ball.visible = this.shadow.visible = shown;
     if (ball && shown) {
       this.ball.position.set(ball.x, ball.y - BALL_UP - ball.z);
-      this.ball.rotation = ball.spin ?? 0;
+      this.ball.rotation = ball.spin;
       this.ball.zIndex = ball.y + 1;
       this.shadow.position.set(ball.x, ball.y);
       this.shadow.scale.set(Math.max(SHADOW_MIN, 1 - ball.z / SHADOW_FADE));

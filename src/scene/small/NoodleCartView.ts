@@ -2,23 +2,8 @@ import { Container, Graphics, Sprite, type Texture } from 'pixi.js';
 import { SpritePool, type ArtBaker } from '../../art';
 import type { Sim } from '../../world';
 
-interface CartTable {
-  x: number;
-  y: number;
-  out: boolean;
-  guest: number | null;
-  dirty: boolean;
-}
-
-interface Cart {
-  phase: string;
-  cartX: number;
-  cartY: number;
-  dir: number;
-  tables: CartTable[];
-  cooking: { guest: number; t: number; dur: number } | null;
-  guests: Map<number, { phase: string }>;
-}
+type Cart = NonNullable<Sim['noodle']>;
+type CartTable = Cart['tables'][number];
 
 const CART_SCALE = 0.86;
 const BOB = 1.5;
@@ -95,7 +80,7 @@ export class NoodleCartView {
   }
 
   update(time: number): void {
-    const cart = this.sim.noodle as Cart | null;
+    const cart = this.sim.noodle;
     this.root.visible = cart !== null;
     if (!cart) {
       for (const table of this.tables) table.root.visible = false;
@@ -145,8 +130,7 @@ export class NoodleCartView {
     if (!table.out) return;
     view.root.position.set(table.x, table.y);
     view.root.zIndex = table.y;
-    const guest = table.guest !== null && cart.guests instanceof Map ? cart.guests.get(table.guest) : undefined;
-    const eating = guest?.phase === 'eat';
+    const eating = table.guest !== null && cart.guests[table.guest]?.phase === 'eat';
     view.bowl.visible = view.wisp.visible = eating;
     view.wisp.alpha = 0.5 + 0.3 * Math.sin(2 * time + i);
     view.stack.visible = table.dirty;

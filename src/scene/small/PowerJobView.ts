@@ -1,14 +1,7 @@
 import { Container, Graphics } from 'pixi.js';
 import type { Sim } from '../../world';
 
-interface Job {
-  x: number;
-  truck: number | null;
-  t: number;
-  fixed?: boolean;
-  step?: string;
-  spark?: number;
-}
+type Job = NonNullable<Sim['powerJob']>;
 
 interface Spark {
   x: number;
@@ -58,7 +51,7 @@ export class PowerJobView {
   }
 
   update(time: number, dt: number): void {
-    const job = this.sim.powerJob as Job | null;
+    const job = this.sim.powerJob;
     const g = this.g.clear();
     if (job) this.drawJob(g, job, time, dt);
     else this.lastSpark = undefined;
@@ -77,11 +70,11 @@ export class PowerJobView {
         this.idleIn = IDLE_GAP[0] + (IDLE_GAP[1] - IDLE_GAP[0]) * this.random();
       }
     }
-    if (job.spark !== undefined && job.spark !== this.lastSpark && this.lastSpark !== undefined) {
+    if (this.lastSpark !== undefined && job.spark !== this.lastSpark) {
       this.burst(job.x, top, job.step === 'test' ? TEST_BURST : FIX_BURST);
     }
     this.lastSpark = job.spark;
-    if (job.step && CABLE_STEPS.has(job.step)) this.drawCable(g, job);
+    if (CABLE_STEPS.has(job.step)) this.drawCable(g, job);
   }
 
   private drawCable(g: Graphics, job: Job): void {

@@ -1,0 +1,102 @@
+// A page-side harness that mounts the street scene on its own, for the
+// browser tests and the development page: a world, the baker, the scene and
+// the main loop, stepped by hand at chosen frame times.
+
+import { Application } from 'pixi.js';
+import { ArtBaker, browserArtHost, flushLabels } from '../../art';
+import { MainLoop, SIM_STEP } from '../../boot/loop';
+import { stringifyWorld } from '../../shared';
+import { Sim } from '../../world';
+import { StreetScene } from '../StreetScene';
+
+export interface StreetOptions {
+  seed?: number;
+  width?: number;
+  height?: number;
+  demo?: boolean;
+  /** Game hour to start at. */
+  hour?: number;
+}
+
+export interface Street {
+  app: Application;
+  sim: Sim;
+  art: ArtBaker;
+  scene: StreetScene;
+  loop: MainLoop;
+}
+
+const FONTS = ['600 20px Mali', '700 20px Mali', '700 20px "Baloo 2"'];
+
+/** Puts a world's clock at a game hour of its day. */
+export function setHour(sim: Sim, hour: number): void {
+  const { dayStartHour, dayEndHour, dayLength } = sim.config;
+  sim.clock = ((hour - dayStartHour) * dayLength) / (dayEndHour - dayStartHour);
+}
+
+/** A loop over one world and its scene, with no sound, profiler or menus. */
+function loopOver(sim: Sim, scene: StreetScene, art: ArtBaker): MainLoop {
+  return new MainLoop({
+    host: { world: sim, scene, playing: true, hudModal: false, titleScreen: null, pauseMenu: null },
+    profiler: { frame: () => {}, add: () => {} },
+    baker: art,
+    sound: { update: () => {} },
+    flushLabels,
+    devClock: { timeScale: 1 },
+    reportError: (place, error) => {
+      throw new Error(`${place}: ${String(error)}`);
+    },
+    now: () => performance.now(),
+  });
+}
+
+/** Mounts a street of a new world on the page. */
+export async function openStreet(options: StreetOptions = {}): Promise<Street> {
+  await Promise.all(FONTS.map((font) => document.fonts.load(font)));
+  const app = new Application();
+  await app.init({
+    width: options.width ?? 1280,
+    height: options.height ?? 800,
+    background: '#2b211b',
+    preference: 'webgl',
+    antialias: true,
+    autoStart: false,
+  });
+  document.body.append(app.canvas);
+  const sim = new Sim(undefined, options.seed);
+  if (options.hour !== undefined) setHour(sim, options.hour);
+  const art = new ArtBaker(browserArtHost);
+  const scene = new StreetScene(app, sim, art, { demo: options.demo });
+  const street = { app, sim, art, scene, loop: loopOver(sim, scene, art) };
+  Object.assign(window, { street });
+  return street;
+}
+
+/** Runs frames of the given lengths (ms) through the main loop, then draws the last one. */
+export function stepStreet(street: Street, frameMs: readonly number[]): void {
+  for (const ms of frameMs) street.loop.tickFrame(ms);
+  street.art.flushAtlas();
+  street.app.render();
+}
+
+/** A world's whole state as text, less its bus. */
+export function worldText(sim: Sim): string {
+  const { bus: _bus, ...fields } = sim as unknown as Record<string, unknown>;
+  return stringifyWorld(fields);
+}
+
+/** Runs frames of one length until the world's clock reaches the hour (or the day closes), then draws. */
+export function runToHour(street: Street, hour: number, frameMs: number): void {
+  const { sim } = street;
+  while (sim.hour < hour && sim.phase === 'open') street.loop.tickFrame(frameMs);
+  stepStreet(street, []);
+}
+
+/** The state text of a world of the seed stepped headless, with no scene, on a fixed view range. */
+export function headlessText(seed: number, left: number, right: number, steps: number): string {
+  const sim = new Sim(undefined, seed);
+  sim.viewLeft = left;
+  sim.viewRight = right;
+  for (let i = 0; i < steps; i++) sim.update(SIM_STEP);
+  return worldText(sim);
+}

@@ -1,0 +1,51 @@
+import assert from 'node:assert/strict';
+import type { BrowserTestContext } from './browserTest';
+import { frames, streetPage } from './streetScene';
+
+/**
+ * The camera and the crowd in a real page: a 500 px vertical drag looks
+ * down only as far as the street goes (y 158) without moving along it, a
+ * short drag still counts as a tap, and 30 people entering the view at once
+ * get 16 views in the first frame.
+ */
+export default async function streetInput(t: BrowserTestContext): Promise<void> {
+  const page = await streetPage(t);
+  await page.evaluate(() => window.openStreet({ seed: 7, width: 1280, height: 800, hour: 10 }));
+  await page.evaluate((f) => window.stepStreet(window.street, f), frames(2));
+  const before = await page.evaluate(() => ({ ...window.street.scene.camera }));
+  const box = (await page.locator('canvas').boundingBox())!;
+  await page.mouse.move(box.x + 640, box.y + 700);
+  await page.mouse.down();
+  for (let i = 1; i <= 25; i++) await page.mouse.move(box.x + 640 + i, box.y + 700 - 20 * i);
+  await page.mouse.up();
+  await page.evaluate((f) => window.stepStreet(window.street, f), frames(120));
+  const after = await page.evaluate(() => ({ ...window.street.scene.camera, tap: window.street.scene.wasTap() }));
+  assert.equal(after.axis, 'y');
+  assert.ok(Math.abs(after.y - 158) < 0.01, `camera y ${after.y}`);
+  assert.equal(after.x, before.x, 'a vertical drag leaves the street where it was');
+  assert.equal(after.tap, false);
+
+  await page.mouse.move(box.x + 400, box.y + 400);
+  await page.mouse.down();
+  for (let i = 1; i <= 11; i++) await page.mouse.move(box.x + 400 + i, box.y + 400);
+  await page.mouse.up();
+  assert.equal(await page.evaluate(() => window.street.scene.wasTap()), true, 'an 11 px drag is a tap');
+
+  const made = await page.evaluate(() => {
+    const { sim, scene } = window.street;
+    const look = { shirt: 0x3f7fb5, pants: 0x3c3a38, head: 'cap', accent: 0, top: 'tee' };
+    const ids: number[] = [];
+    for (let i = 0; i < 30; i++) {
+      const p = sim.newPerson('passer', null, look, sim.viewLeft + 100 + 30 * i, sim.config.walkY, 1);
+      sim.people.push(p);
+      ids.push(p.id);
+    }
+    window.stepStreet(window.street, [0]);
+    const first = ids.filter((id) => scene.entities.personViews.has(id)).length;
+    window.stepStreet(window.street, [0]);
+    const second = ids.filter((id) => scene.entities.personViews.has(id)).length;
+    return { first, second };
+  });
+  assert.deepEqual(made, { first: 16, second: 30 });
+  assert.deepEqual(t.pageErrors.map(String), []);
+}
