@@ -5,34 +5,56 @@ import { frames, streetPage } from './streetScene';
 
 /** A quarter second per frame: fifteen world steps, then one render. */
 const QUARTER = 250;
+/** A short day of 150 s of simulation (382 s by default) keeps the whole day within the runner's time. */
+const DAY_LENGTH = 150;
 
 /**
  * A seeded day runs at fixed steps with the scene drawing every frame, and
  * the street is photographed at 6:00, 12:00, 18:00 and 21:00, in the rain
- * and in a flood (build/screenshots/street-*.png, to look at). A vehicle
- * view that throws is reported once and the frame goes on.
+ * and in a flood (build/screenshots/street-*.png, to look at). At noon one
+ * vehicle view is made to throw: it is reported once, the frame goes on and
+ * the other vehicles keep theirs.
  */
 export default async function streetDay(t: BrowserTestContext): Promise<void> {
   const page = await streetPage(t);
-  await page.evaluate(() => window.openStreet({ seed: 20260925, width: 1280, height: 800 }));
+  await page.evaluate((dayLength) => window.openStreet({ seed: 20260925, width: 1280, height: 800, dayLength }), DAY_LENGTH);
   const shoot = async (name: string) => {
     await page.evaluate(() => window.stepStreet(window.street, [0]));
     await page.locator('canvas').screenshot({ path: await screenshotPath(`street-${name}`) });
   };
   const runTo = (hour: number) => page.evaluate(([h, ms]) => window.runToHour(window.street, h, ms), [hour, QUARTER]);
 
-  for (const [hour, name] of [
-    [6, '06h'],
-    [12, '12h'],
-    [18, '18h'],
-    [21, '21h'],
-  ] as const) {
-    await runTo(hour);
-    await shoot(name);
-  }
+  await runTo(6);
+  await shoot('06h');
+  await runTo(12);
+  await shoot('12h');
+  const broken = await page.evaluate((ms) => {
+    const street = window.street;
+    const { sim } = street;
+    const inView = () =>
+      [...street.scene.entities.vehicleViews.keys()].filter((id) => {
+        const v = sim.vehicles.find((vehicle) => vehicle.id === id);
+        return v !== undefined && v.x > sim.viewLeft && v.x < sim.viewRight;
+      });
+    for (let i = 0; i < 3600 && inView().length < 2; i++) street.loop.tickFrame(ms);
+    const [id] = inView();
+    street.scene.entities.vehicleViews.get(id)!.update = () => {
+      throw new Error('bánh xe rơi');
+    };
+    return id;
+  }, 1000 / 60);
+  assert.ok(broken !== undefined, 'two vehicles came into view');
+  await page.evaluate((f) => window.stepStreet(window.street, f), frames(10));
+  const others = await page.evaluate((id) => [...window.street.scene.entities.vehicleViews.keys()].filter((k) => k !== id).length, broken);
+  assert.ok(others >= 1, 'the other vehicles keep their views');
+
+  await runTo(18);
+  await shoot('18h');
+  await runTo(21);
+  await shoot('21h');
   const day = await page.evaluate(() => ({ hour: window.street.sim.hour, faults: [...window.street.scene.faults] }));
   assert.ok(day.hour >= 21, `the day reached ${day.hour}`);
-  assert.deepEqual(day.faults, []);
+  assert.deepEqual(day.faults, [`xe#${broken}`], 'no view but the broken one failed through the day');
 
   await page.evaluate(() => {
     const { sim } = window.street;
@@ -48,25 +70,10 @@ export default async function streetDay(t: BrowserTestContext): Promise<void> {
   });
   await page.evaluate((f) => window.stepStreet(window.street, f), frames(30));
   await shoot('flood');
-  assert.deepEqual(t.pageErrors.map(String), [], 'no page errors through the day');
-
-  const broken = await page.evaluate((f) => {
-    const street = window.street;
-    for (let i = 0; i < 600 && street.scene.entities.vehicleViews.size < 2; i++) window.stepStreet(street, f);
-    const { sim } = street;
-    const centre = (sim.viewLeft + sim.viewRight) / 2;
-    const [[id, view]] = [...street.scene.entities.vehicleViews].sort(
-      ([a], [b]) => Math.abs(sim.vehicles.find((v) => v.id === a)!.x - centre) - Math.abs(sim.vehicles.find((v) => v.id === b)!.x - centre),
-    );
-    view.update = () => {
-      throw new Error('bánh xe rơi');
-    };
-    return id;
-  }, frames(1));
-  await page.evaluate((f) => window.stepStreet(window.street, f), frames(20));
   await page.waitForTimeout(100);
-  const faults = t.pageErrors.map((e) => e.message);
-  assert.deepEqual(faults, [`xe#${broken}: bánh xe rơi`], 'the broken view is reported once');
-  const others = await page.evaluate((id) => [...window.street.scene.entities.vehicleViews.keys()].filter((k) => k !== id).length, broken);
-  assert.ok(others >= 1, 'the other vehicles keep their views');
+  assert.deepEqual(
+    t.pageErrors.map((e) => e.message),
+    [`xe#${broken}: bánh xe rơi`],
+    'the broken view is reported once, and nothing else fails',
+  );
 }

@@ -5,7 +5,7 @@
 import { Application } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../art';
 import { MainLoop, SIM_STEP } from '../../boot/loop';
-import { stringifyWorld } from '../../shared';
+import { defaultWorldConfig, stringifyWorld } from '../../shared';
 import { Sim } from '../../world';
 import { StreetScene } from '../StreetScene';
 
@@ -16,6 +16,8 @@ export interface StreetOptions {
   demo?: boolean;
   /** Game hour to start at. */
   hour?: number;
+  /** Seconds of simulation in a day; shorter days run a whole day in fewer steps. */
+  dayLength?: number;
 }
 
 export interface Street {
@@ -63,7 +65,8 @@ export async function openStreet(options: StreetOptions = {}): Promise<Street> {
     autoStart: false,
   });
   document.body.append(app.canvas);
-  const sim = new Sim(undefined, options.seed);
+  const config = options.dayLength ? { ...defaultWorldConfig, dayLength: options.dayLength } : defaultWorldConfig;
+  const sim = new Sim(config, options.seed);
   if (options.hour !== undefined) setHour(sim, options.hour);
   const art = new ArtBaker(browserArtHost);
   const scene = new StreetScene(app, sim, art, { demo: options.demo });
