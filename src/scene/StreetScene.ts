@@ -25,21 +25,18 @@ import {
   PoliceYardView,
   PowerJobView,
 } from './small';
+import { track } from '../platform/analytics';
+import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from './figures';
 import {
-  CeremonyOverlay,
   CityWindowsLife,
   designSize,
   FrontRow,
   GoodsDisplay,
-  HeroView,
   Hud,
   inputFocused,
-  Rig,
   SidewalkGearView,
-  SpeechBubble,
   StallView,
   StreetFog,
-  track,
   type Upgradable,
 } from './standins';
 import { EntityViews, SceneGuard } from './views';

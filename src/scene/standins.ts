@@ -1,30 +1,22 @@
 // Stand-ins for what the scene uses of parts of the game that are not built
-// yet: the figures, the vehicle and stall views, the HUD and its kit, the
-// shop fronts, the windows' life and a few world operations of the social
-// and street clusters. Each has the signature of the real one, so that the
+// yet: the vehicle and stall views, the HUD and its kit, the shop fronts,
+// the windows' life and a few world operations of the social and street
+// clusters. Each has the signature of the real one, so that the
 // real one replaces it here without touching the scene. The views draw one
 // plain picture each, enough to see what stands where.
 
-import { Container, Sprite, type FederatedPointerEvent, type TextStyleOptions, type Texture } from 'pixi.js';
+import { Container, Sprite, type FederatedPointerEvent, type Texture } from 'pixi.js';
 import { bakedText, type ArtBaker, type BakedText } from '../art';
 import { goodsCatalog, stallCatalog, tierDef, vehicleKinds } from '../content';
-import type { Look, Person, Sim, Slot, Vehicle, Worker } from '../world';
+import type { Sim, Slot, Vehicle } from '../world';
+import { uiText } from './figures/standins';
 
 // ---------------------------------------------------------------- the HUD's kit
 
 /** The interface's design size: the screen shows `height` of the world's `full` height. */
 export const designSize = { width: 1080, height: 1920, full: 2078 } as const;
 
-/** A text style in the interface's font; small sizes are enlarged to stay readable. */
-export function uiText(size: number, weight = '700', fill = 0x5a4632): TextStyleOptions {
-  const grown = size < 18 ? size * 1.2 : size < 24 ? size * 1.14 : size < 32 ? size * 1.08 : size;
-  return {
-    fontFamily: '"Mali", system-ui, sans-serif',
-    fontSize: Math.round(grown),
-    fontWeight: weight as TextStyleOptions['fontWeight'],
-    fill,
-  };
-}
+export { uiText };
 
 /** True while a text input or text area has focus. */
 export function inputFocused(): boolean {
@@ -88,49 +80,7 @@ export class Hud extends Container {
   update(_t: number): void {}
 }
 
-// ---------------------------------------------------------------- figures
-
-/** A person's puppet: here a torso and a head on one foot point. */
-export class Rig extends Container {
-  static frame = 0;
-  static frameDt = 1 / 60;
-  private readonly item = new Sprite();
-
-  static tick(dt: number): void {
-    Rig.frame += 1;
-    Rig.frameDt = dt;
-  }
-
-  constructor(art: ArtBaker, look: Look) {
-    super();
-    const torso = new Sprite(art.torso(look.shirt, look.top, look.accent));
-    torso.anchor.set(0.5, 1);
-    torso.y = -110;
-    const head = new Sprite(art.head(look.head, look.shirt));
-    head.anchor.set(0.5, 1);
-    head.y = -190;
-    this.item.anchor.set(0.5);
-    this.item.position.set(40, -140);
-    this.item.visible = false;
-    this.addChild(torso, head, this.item);
-  }
-
-  pose(_name: string, _t: number, _action?: string): void {}
-  step(_distance: number): void {}
-
-  hold(texture: Texture | null, scale = 0.4): void {
-    this.item.visible = texture !== null;
-    if (texture) this.item.texture = texture;
-    this.item.scale.set(scale);
-  }
-}
-
-/** The street's speech bubbles; the scene sets the hush circle each frame. */
-export class SpeechBubble {
-  static hush: { gx: number; r: number } | null = null;
-
-  static layout(_dt: number): void {}
-}
+// ---------------------------------------------------------------- vehicles and stalls
 
 /** One picture standing on its foot at (x, y), sorted by y in the depth layer. */
 class Standee {
@@ -156,12 +106,6 @@ class Standee {
   }
 }
 
-const FIGURE_SCALE = 0.72;
-
-function figureTexture(art: ArtBaker, look: Person['look']): Texture {
-  return art.head(look.head, look.shirt);
-}
-
 /** A view drawn as one picture in a layer. */
 class PictureView {
   protected readonly body: Standee;
@@ -176,59 +120,6 @@ class PictureView {
     this.body.destroy();
   }
 }
-
-export class PersonView extends PictureView {
-  constructor(_person: Person, art: ArtBaker, depth: Container, _overlay: Container) {
-    super(art, depth);
-  }
-
-  update(person: Person, _vehicle: Vehicle | undefined, _sim: Sim, _time: number): void {
-    this.body.show(figureTexture(this.art, person.look), person.x, person.y - 180, person.dir, FIGURE_SCALE, person.fade);
-    this.body.root.zIndex = person.y;
-  }
-}
-
-export class AnimalView extends PictureView {
-  constructor(_animal: Person, art: ArtBaker, depth: Container, _overlay: Container) {
-    super(art, depth);
-  }
-
-  update(animal: Person, _time: number, _sim: Sim): void {
-    const texture = this.art.animal(animal.species ?? 'cat', animal.look.shirt, animal.breed ?? '');
-    this.body.show(texture, animal.x, animal.y, -animal.dir, 0.8, animal.fade);
-  }
-}
-
-export class HeroView extends PictureView {
-  constructor(art: ArtBaker, depth: Container, _overlay: Container) {
-    super(art, depth);
-  }
-
-  update(sim: Sim, _time: number): void {
-    const hero = sim.hero;
-    this.body.show(this.art.head('hair', 0x3f7fb5), hero.x, hero.y - 190, hero.dir, 0.78);
-    this.body.root.zIndex = hero.y;
-  }
-}
-
-export class WorkerView extends PictureView {
-  constructor(_worker: Worker, art: ArtBaker, depth: Container) {
-    super(art, depth);
-  }
-
-  update(worker: Worker, _sim: Sim, _time: number): void {
-    this.body.show(figureTexture(this.art, worker.look), worker.x, worker.y - 180, worker.dir, FIGURE_SCALE);
-    this.body.root.zIndex = worker.y;
-  }
-}
-
-export class CeremonyOverlay {
-  constructor(_sim: Sim, _houseFrontLayer: Container, _overlay: Container) {}
-  update(_time: number): void {}
-  destroy(): void {}
-}
-
-// ---------------------------------------------------------------- vehicles and stalls
 
 function vehicleTexture(art: ArtBaker, vehicle: Vehicle): Texture {
   const kind = vehicleKinds.has(vehicle.defId) ? vehicleKinds.get(vehicle.defId) : null;
@@ -323,11 +214,6 @@ export class CityWindowsLife {
   constructor(_art: ArtBaker, _sim: Sim, _back: Container, _depth: Container, _overlay: Container, _sky: Container) {}
   update(_dt: number, _left: number, _right: number): void {}
 }
-
-// ---------------------------------------------------------------- analytics
-
-/** Sends one analytics event; never fails. */
-export function track(_event: string, _record: Record<string, unknown> = {}): void {}
 
 // ---------------------------------------------------------------- world operations still to come
 

@@ -1,5 +1,5 @@
 export { DevOverlays } from './DevOverlays';
-export { intentIcon, intentIconNames } from './intentIcon';
+export { intentIcon } from './intentIcon';
 export { parseIntent } from './parseIntent';
 export { SectionTimer } from './SectionTimer';
 export { walkRuleNames, walkRules, type WalkBreach } from './walkRules';

@@ -190,6 +190,3 @@ export function intentIcon(g: Graphics, name: string): void {
   else arrow(g, -9, 0, 9, 0);
   g.stroke(LINE);
 }
-
-/** The names `intentIcon` draws a picture of its own for. */
-export const intentIconNames: readonly string[] = Object.keys(icons);

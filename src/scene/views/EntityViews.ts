@@ -1,7 +1,8 @@
 import type { Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import type { Person, Sim, Vehicle } from '../../world';
-import { AnimalView, PersonView, VehicleView, WorkerView } from '../standins';
+import { AnimalView, PersonView, WorkerView } from '../figures';
+import { VehicleView } from '../standins';
 import type { SceneGuard } from './SceneGuard';
 
 /** Views are made this far outside the view… */

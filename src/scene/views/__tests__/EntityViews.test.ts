@@ -1,8 +1,7 @@
 // @vitest-environment happy-dom
 import { Container } from 'pixi.js';
-import { describe, expect, it } from 'vitest';
-import { ArtBaker } from '../../../art';
-import { fakeArtHost } from '../../../art/__tests__/fakeArtHost';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { recordCanvases, testArt } from '../../figures/__tests__/figureFixture';
 import { Sim, type Person } from '../../../world';
 import { EntityViews } from '../EntityViews';
 import { SceneGuard } from '../SceneGuard';
@@ -14,7 +13,7 @@ const look = { shirt: 0x3f7fb5, pants: 0, head: 'cap', accent: 0, top: 'tee' };
 function street() {
   const sim = new Sim();
   const reported: string[] = [];
-  const views = new EntityViews(new ArtBaker(fakeArtHost()), sim, new Container(), new Container(), new SceneGuard((e) => reported.push(e.message)));
+  const views = new EntityViews(testArt(), sim, new Container(), new Container(), new SceneGuard((e) => reported.push(e.message)));
   return { sim, views, reported };
 }
 
@@ -25,6 +24,8 @@ function walker(sim: Sim, x: number, kind: Person['kind'] = 'passer'): Person {
 }
 
 describe('EntityViews', () => {
+  beforeAll(recordCanvases);
+
   it('makes at most 16 near and 4 far person views a frame', () => {
     const { sim, views } = street();
     for (let i = 0; i < 30; i++) walker(sim, LEFT + 20 * i);
