@@ -7,6 +7,12 @@ export default async function installGate({ page, url }: BrowserTestContext): Pr
   await page.setViewportSize({ width: 420, height: 860 });
   await page.goto(url('/?gate&ref=%3Cb%3ELan%3C/b%3E'));
   await page.waitForSelector('#install-gate li', { timeout: 60_000 });
+  // The figures load after the gate's text; a busy machine can still be fetching them.
+  await page.waitForFunction(
+    () => [...document.querySelectorAll<HTMLImageElement>('#install-gate img')].every((img) => img.complete),
+    undefined,
+    { timeout: 60_000 },
+  );
   const gate = await page.evaluate(() => ({
     title: document.querySelector('#install-gate h2')?.textContent,
     note: document.querySelector('#install-gate b')?.textContent,
