@@ -38,4 +38,3 @@ export { riderPlaces, vehicleScale } from './person/riderPlaces';
 export { Rig, type Mood, type Point } from './rig/Rig';
 export { RigLeg } from './rig/RigLeg';
 export { talkFlap } from './rig/talkFlap';
-export { ActPlayer, actProps, type ActContext } from './standins';

@@ -1,11 +1,9 @@
 // Stand-ins for what the figures use of parts of the game that are not built
-// yet: the HUD kit's text style and paper panel, and the stall acts' player
-// with its props. Each has the signature of the real one, so the real one
-// replaces it here without touching the views.
+// yet: the HUD kit's text style and paper panel. Each has the signature of
+// the real one, so the real one replaces it here without touching the views.
 
-import { Container, NineSliceSprite, type Graphics, type TextStyleOptions, type Texture } from 'pixi.js';
+import { Container, NineSliceSprite, type TextStyleOptions } from 'pixi.js';
 import { bodyFont, type ArtBaker } from '../../art';
-import type { Rig } from './rig/Rig';
 
 // ---------------------------------------------------------------- the HUD's kit
 
@@ -41,49 +39,3 @@ export class UiPanel extends Container {
     };
   }
 }
-
-// ---------------------------------------------------------------- stall acts
-
-/** What a stall act is given to play with. */
-export interface ActContext {
-  kind: string;
-  ctx: {
-    rig: Rig;
-    art: ArtBaker;
-    x: number;
-    y: number;
-    dir: number;
-    counterX: number;
-    counterTop: number;
-    counterW: number;
-    tier: number;
-    hour: number;
-    rain: number;
-  };
-}
-
-/**
- * Plays the short routines of a vendor idle at a stall. Until the stall
- * acts are built no act is registered, so it never plays.
- */
-export class ActPlayer {
-  /** The act's line text, or null. */
-  line: string | null = null;
-
-  constructor(_layer: Container) {}
-
-  /** True while an act plays. */
-  update(_kind: string, _active: boolean, _dt: number, _ctx: ActContext['ctx']): boolean {
-    return false;
-  }
-
-  destroy(): void {}
-}
-
-/** The shared act props; the person view takes the ladle when a scene hands one over. */
-export const actProps: Record<'ladle', (art: ArtBaker) => Texture> = {
-  ladle: (art) => art.sceneProp('ladle'),
-};
-
-/** The effect layer an act draws on. */
-export type ActEffects = Graphics;

@@ -12,7 +12,7 @@ import { raidTable } from '../person/raidProps';
 import { FIGURE_SCALE } from '../person/riderPlaces';
 import { Rig } from '../rig/Rig';
 import { talkFlap } from '../rig/talkFlap';
-import { ActPlayer } from '../standins';
+import { ActPlayer } from '../../../acts';
 import { actContext } from './actContext';
 import { broomPose } from './broomPose';
 import { playStumble } from './playStumble';

@@ -8,7 +8,7 @@ import type { Person } from '../../../world';
 import { bigCheck } from '../ceremony/bigCheck';
 import { laterScene } from '../laterFields';
 import type { Rig } from '../rig/Rig';
-import { actProps } from '../standins';
+import { actProps } from '../../../acts';
 import { dishOf } from './OrderTag';
 import { raidCamera, raidTable } from './raidProps';
 import { FIGURE_SCALE } from './riderPlaces';

@@ -1,0 +1,25 @@
+export { ahead, bodyPoint, bodyScale, counterBase, counterSurface, faceAwayFromPot, faceToward, potSpot } from './geometry';
+export { INK, WHITE, disc, grain, noteGlyph, oval, shape, strokeLine, turnedBox, wisp, zLetter } from './ink';
+export { HOLD_SCALE, heldPoint, holdProps, reachAngle, resetPose, tiltHeld } from './posing';
+export { flatFill, propStroke } from './propStroke';
+export { bell, clamp, envelope, hash1, lerp, pickFrom, pickLine, pulse, ramp, smooth, wave } from './shaping';
+export {
+  aroma,
+  crumbBurst,
+  drips,
+  exclaim,
+  fly,
+  heart,
+  musicNotes,
+  pourStream,
+  rainStreaks,
+  snoreZs,
+  sparkle,
+  splat,
+  sprinkle,
+  steamPuffs,
+  sweatDrop,
+  swoosh,
+  twinkles,
+} from './strokes';
+export { FX_SCALE, board, foamBox, glassJar, glint, heap, layeredCup, leafMat, looseTicket, plasticSheet, potLid, sideBowl } from './vessels';
