@@ -1,6 +1,6 @@
 // The close of a day, in its fixed order: story effects, the landlords' view
-// of dirty lots, payroll, the books, the wage-debt consequences, the evening's
-// money leaks, the profit chart, and the summary.
+// of dirty lots, payroll, the evening's money leaks, the books, the wage-debt
+// consequences, the profit chart, and the summary.
 
 import { roundHalfUp } from '../../shared';
 import { simFields, simMethods } from '../extendSim';
@@ -52,6 +52,8 @@ simMethods({
     }
 
     const { wages, paid } = this.payDayWages();
+    // Before the close, so that the evening's loss counts in the day it happened.
+    this.lifeLeaksEvening();
     this.closeBooks();
 
     this.unpaidDays = this.wageOwed > 0 ? this.unpaidDays + 1 : 0;
@@ -65,7 +67,6 @@ simMethods({
     }
 
     this.today.wages = wages;
-    this.lifeLeaksEvening();
 
     this.lastDay = this.today;
     const day = this.today.day;

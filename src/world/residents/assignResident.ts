@@ -37,7 +37,8 @@ function ageOf(person: Person): AgeGroup {
   return person.body === 'kid' || person.body === 'elder' ? person.body : 'adult';
 }
 
-function identitiesOut(sim: Sim): Set<number> {
+/** The resident ids carried by someone on the street. */
+export function identitiesOut(sim: Sim): Set<number> {
   const out = new Set<number>();
   for (const p of sim.people) if (p.rid !== undefined && p.rid > 0) out.add(p.rid);
   return out;

@@ -3,10 +3,11 @@
 // saves: the same keys always give the same people.
 
 import { specialBlocks } from '../../shared';
-import { castById, generateResidents } from '../../content';
+import { CAST_BASE, castById, generateResidents } from '../../content';
 import type { Resident } from '../../content';
 import { simFields, simMethods } from '../extendSim';
 import { CORNER_KEY, STREET_BLOCKS } from '../houses/houses';
+import { CIRCLE_BASE } from '../social/circles/circleTable';
 import type { Sim } from '../Sim';
 
 declare module '../Sim' {
@@ -19,9 +20,6 @@ declare module '../Sim' {
   }
 }
 
-/** Ids above these are circle people and the core cast. */
-const CIRCLE_BASE = 2500;
-const CAST_ABOVE = 9000;
 
 /** Every street house key in street order, then the corner house. */
 export function houseKeys(sim: Sim): string[] {
@@ -44,7 +42,7 @@ simMethods({
 
   resident(id: number): Resident | null {
     if (!Number.isInteger(id) || id <= 0) return null;
-    if (id > CAST_ABOVE) return castById(id);
+    if (id > CAST_BASE) return castById(id);
     if (id > CIRCLE_BASE) return this.circles.people[id - CIRCLE_BASE - 1] ?? null;
     return this.residents[id - 1] ?? null;
   },

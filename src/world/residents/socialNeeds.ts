@@ -1,23 +1,13 @@
-// What the residents and their talk ask of the social life: circle people,
-// the stage of a visit and the clues of a property deal. These get
-// their bodies with the social life; until then there are no circle people
-// and no visit on stage.
+// What the residents and their talk ask of the social life: the stage of a
+// visit and the clues of a property deal. These get their bodies with the
+// investor's visits and the deals; until then no visit is on stage.
 
-import type { AgeGroup, Resident } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Person } from '../records';
 import type { Speaker } from './speakers';
 
-export interface CircleBook {
-  /** The generated circle people, ids from 2501 on. */
-  people: Resident[];
-}
-
 declare module '../Sim' {
   interface Sim {
-    readonly circles: CircleBook;
-    /** A circle person of that age not in use, chosen by weight, or null. */
-    circleVisitor(age: AgeGroup, inUse: ReadonlySet<number>): Resident | null;
     /** A staged visit within reach of x keeps this person quiet. */
     hushed(x: number, personId?: number): boolean;
     /** The scene on stage forbids this line now. */
@@ -27,15 +17,7 @@ declare module '../Sim' {
   }
 }
 
-const noCircles: CircleBook = { people: [] };
-
 simMethods({
-  get circles(): CircleBook {
-    return noCircles;
-  },
-  circleVisitor(): Resident | null {
-    return null;
-  },
   hushed(): boolean {
     return false;
   },

@@ -7,7 +7,7 @@ import type { Sim } from '../Sim';
 import type { Cutscene } from '../social/cutscenes';
 import type { DealsState } from '../social/deals';
 import type { AngelState } from '../social/investor';
-import type { SocialState } from '../social/relationships';
+import type { SocialState } from '../social/relations/RelationshipBook';
 import type { StoryState } from '../social/story';
 
 /** One lot as a save keeps it. */

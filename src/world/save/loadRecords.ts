@@ -9,17 +9,18 @@ import type { TakeoverState } from '../business/takeovers';
 import type { TaxState } from '../business/taxes';
 import type { Sim } from '../Sim';
 import type { ResidentMemory } from '../records';
-import { newSocialState } from '../social/relationships';
+import { newSocialState } from '../social/relations/RelationshipBook';
 import { newStoryState } from '../social/story';
 import { isRecord, listOr, numberOr, recordOr, textsOf, type SavedRecord } from './savedValues';
 import { saveTexts } from './texts';
 
 /** A saved record over the defaults; anything but a record leaves the defaults. */
-function overlay<T>(defaults: T, saved: unknown): T {
+export function overlay<T>(defaults: T, saved: unknown): T {
   return isRecord(saved) ? deepMerge(defaults, saved) : defaults;
 }
 
-function townMemory(sim: Sim, town: SavedRecord): void {
+/** The town memory of a save (or of ties carried into a new game), by resident id and pair key. */
+export function loadTownMemory(sim: Sim, town: SavedRecord): void {
   const mem = new Map<number, ResidentMemory>();
   for (const [key, value] of Object.entries(recordOr(town.mem, {}))) {
     const id = Number(key);
@@ -34,7 +35,7 @@ function townMemory(sim: Sim, town: SavedRecord): void {
 
 /** Step 3 of loading: the records with defaults for their missing parts. */
 export function loadRecords(sim: Sim, s: SavedRecord): void {
-  if (isRecord(s.town)) townMemory(sim, s.town);
+  if (isRecord(s.town)) loadTownMemory(sim, s.town);
   sim.social = overlay(newSocialState(), s.social);
   sim.deals = overlay({ done: -1, next: 0, clues: {}, focus: '', request: null }, s.deals);
   sim.prologue = isRecord(s.prologue) ? ({ ...s.prologue, collapsed: false } as Sim['prologue']) : null;

@@ -9,7 +9,6 @@ declare module '../Sim' {
     achT: number;
     perkUsed: Record<string, number>;
     discount: { supply: number; veso: number };
-    bulk: { day: number; uses: number; coolUntil: number };
     /** The achievement of that id has been reached. */
     perk(id: string): boolean;
     /** Records newly reached achievements every 3 s outside the demo world and the tutorial. */
@@ -22,7 +21,6 @@ simFields(() => ({
   achT: 2,
   perkUsed: {},
   discount: { supply: 0, veso: 0 },
-  bulk: { day: 0, uses: 0, coolUntil: 0 },
 }));
 
 simMethods({

@@ -1,6 +1,7 @@
-// What the residents' Journal page and its badges read of the world.
+// What the residents' Journal page and its badges read of the world, and the
+// news marks the world leaves on its tabs.
 
-import { simFields } from '../extendSim';
+import { simFields, simMethods } from '../extendSim';
 
 export type JournalTab = 'family' | 'links' | 'people' | 'stories' | 'achievements';
 
@@ -17,7 +18,35 @@ declare module '../Sim' {
     /** An x the street view should scroll to, asked by the Journal page. */
     focusReq: number | null;
     journalNews: Map<JournalTab, JournalNews>;
+    /** Marks news on a tab, about these people, stamped with the world time. */
+    markNews(tab: JournalTab, ids?: readonly number[]): void;
+    /** The tab marked last, or null when none has news. */
+    latestNewsTab(): JournalTab | null;
   }
 }
 
 simFields(() => ({ journalFocus: null, focusReq: null, journalNews: new Map<JournalTab, JournalNews>() }));
+
+simMethods({
+  markNews(tab: JournalTab, ids: readonly number[] = []): void {
+    let news = this.journalNews.get(tab);
+    if (!news) {
+      news = { ids: new Set(), at: this.elapsed };
+      this.journalNews.set(tab, news);
+    }
+    for (const id of ids) if (id) news.ids.add(id);
+    news.at = this.elapsed;
+  },
+
+  latestNewsTab(): JournalTab | null {
+    let latest: JournalTab | null = null;
+    let at = -Infinity;
+    for (const [tab, news] of this.journalNews) {
+      if (news.at > at) {
+        latest = tab;
+        at = news.at;
+      }
+    }
+    return latest;
+  },
+});

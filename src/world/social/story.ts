@@ -94,6 +94,8 @@ export interface StoryVisit {
 export interface StoryDirector {
   update(dt: number, busy: boolean): void;
   onServed(personId: number): void;
+  /** An invited resident is on the way: a customer beat of theirs may play when they are served. */
+  pull(rid: number, personId: number): void;
 }
 
 export function newStoryState(): StoryState {
@@ -118,7 +120,8 @@ declare module '../Sim' {
   }
 }
 
-const idleDirector: StoryDirector = { update: () => {}, onServed: () => {} };
+// Stand-in until the stories land: nothing is staged, and an invitation attaches no beat.
+const idleDirector: StoryDirector = { update: () => {}, onServed: () => {}, pull: () => {} };
 
 simFields(() => ({
   story: newStoryState(),
@@ -136,6 +139,9 @@ simMethods({
     return idleDirector;
   },
   flushStorySay(): void {},
-  storyDayStart(): void {},
+  // Stand-in until the stories land: the morning only forgets yesterday's guests.
+  storyDayStart(): void {
+    this.socialGuests.clear();
+  },
   storyDayEnd(): void {},
 });

@@ -1,7 +1,6 @@
 // What the visits of landlords, officials and neighbours ask of the
-// neighbourhood's social life and of the street's scene staging. The social
-// life owns these; until it lands the stage is not held, nobody is a deal
-// partner, a job holder or a known face, and every score is of tier 0.
+// neighbourhood's deals and of the street's scene staging. Those own these;
+// until they land the stage is not held and nobody is a deal partner.
 // Walking a scene actor is the street's own walk at an ordinary pace.
 
 import { simMethods } from '../../extendSim';
@@ -28,12 +27,6 @@ declare module '../../Sim' {
     npcWalk(person: Person, x: number, y: number, dt: number): boolean;
     /** The people of a property deal on a lot, its landlord first. */
     dealPeople(target: DealTarget): DealPerson[];
-    /** The relationship tier of a bare score. */
-    tierOfScore(score: number): number;
-    /** Resident ids the player knows. */
-    knownIds(): Set<number>;
-    /** What a resident does for a living. */
-    jobOf(id: number): string;
   }
 }
 
@@ -45,14 +38,5 @@ simMethods({
   },
   dealPeople(): DealPerson[] {
     return [];
-  },
-  tierOfScore(): number {
-    return 0;
-  },
-  knownIds(): Set<number> {
-    return new Set();
-  },
-  jobOf(): string {
-    return '';
   },
 });

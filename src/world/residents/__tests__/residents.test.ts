@@ -9,15 +9,17 @@ describe('resident lookups', () => {
     [0, null],
     [-3, null],
     [2.5, null],
-    [2501, null],
+    [2951, null],
   ])('resident %d is %s', (id, expected) => {
     expect(sim.resident(id)).toBe(expected);
   });
 
-  it('ids 1 to 2500 are the generated residents and the core cast lies above 9000', () => {
+  it('ids 1 to 2500 are the generated residents, 2501 to 2950 the circle people and the core cast lies above 9000', () => {
     expect(sim.residents).toHaveLength(2500);
     expect(sim.resident(1)).toBe(sim.residents[0]);
     expect(sim.resident(2500)).toBe(sim.residents[2499]);
+    expect(sim.resident(2501)).toBe(sim.circles.people[0]);
+    expect(sim.resident(2950)?.id).toBe(2950);
     const cast = coreCast[0];
     expect(sim.resident(cast.id)).toBe(castById(cast.id));
   });

@@ -89,7 +89,13 @@ describe('exchanges', () => {
 describe('meetings on the sidewalk', () => {
   it('two grumpy residents say the cold lines, stop for 2.2 s and do not bond', () => {
     const sim = talkWorld();
-    const [ra, rb] = residentsWhere(sim, (r) => r.grumpy > 0.6 && !r.home && r.friends.length === 0);
+    const [ra] = residentsWhere(sim, (r) => r.grumpy > 0.6 && !r.home && r.friends.length === 0, 1);
+    // Not of one family either, or they would meet as kin.
+    const [rb] = residentsWhere(
+      sim,
+      (r) => r !== ra && r.grumpy > 0.6 && !r.home && r.friends.length === 0 && !sim.kin.term(ra.id, r.id),
+      1,
+    );
     const a = walker(sim, 600, ra);
     const b = walker(sim, 700, rb);
     sim.updateMeets(0.5);

@@ -4,8 +4,7 @@
 
 import type { Resident } from '../../../../content';
 import { accountBalance, Sim, type House, type JournalEntry } from '../../../index';
-import type { Relation, RelationshipBook } from '../../../social/relationships';
-import { newSocialState } from '../../../social/relationships';
+import { newSocialState, RelationshipBook, type Relation } from '../../../social/relations';
 import { setHour } from '../../../__tests__/worldFixture';
 import { openStall, tradeWorld } from '../../__tests__/tradeFixture';
 
@@ -34,7 +33,7 @@ export interface SocialLog {
 /** Replaces the world's relationship book with one of fixed scores and a tier per 10 points. */
 export function relations(sim: Sim, scores: Record<number, number>, tierOf = (t: number) => Math.floor(t / 10)): SocialLog {
   const log: SocialLog = { scores: new Map(Object.entries(scores).map(([k, v]) => [Number(k), v])), gains: [], hurts: [] };
-  const book: RelationshipBook = {
+  const fixed: Partial<RelationshipBook> = {
     get: (id) => (log.scores.has(id) ? ({ t: log.scores.get(id) ?? 0 } as Relation) : undefined),
     tier: (id) => tierOf(log.scores.get(id) ?? 0),
     gain: (id, kind, amount) => {
@@ -50,6 +49,7 @@ export function relations(sim: Sim, scores: Record<number, number>, tierOf = (t:
     acquaintances: () => [...log.scores.keys()],
     trimmed: () => newSocialState(),
   };
+  const book = Object.assign(new RelationshipBook(newSocialState()), fixed);
   Object.defineProperty(sim, 'soc', { value: book, configurable: true });
   sim.tierOfScore = tierOf;
   return log;

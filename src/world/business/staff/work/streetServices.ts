@@ -1,6 +1,5 @@
-// What the staff's day relies on of the neighbourhood and the street
-// events: errands for neighbours, the flood party, and whether a lot can
-// serve today. The social life and the street events give these their bodies
+// What the staff's day relies on of the street events: the flood party, and
+// whether a lot can serve today. The street events give these their bodies
 // where they differ (they load after the trade and replace them).
 
 import { simMethods } from '../../../extendSim';
@@ -8,8 +7,6 @@ import type { Worker } from '../../../records';
 
 declare module '../../../Sim' {
   interface Sim {
-    /** True while the worker runs an errand for a neighbour. */
-    updateErrand(worker: Worker, home: { x: number; y: number }, dt: number): boolean;
     /** True while an idle worker plays at the flood party. */
     tideParty(worker: Worker, dt: number): boolean;
     /** The lot has a stall and can serve now: no setup, not paused, not liquidated, not closed by the flood. */
@@ -18,9 +15,6 @@ declare module '../../../Sim' {
 }
 
 simMethods({
-  updateErrand(): boolean {
-    return false;
-  },
   tideParty(): boolean {
     return false;
   },

@@ -80,13 +80,16 @@ describe('takeoverDay', () => {
     const offer = offered(scene);
     const price = scene.sim.takeoverPrice(scene.lot, stallCatalog.get(offer.stallId));
     const total = price.gear + price.stock + price.goodwill;
+    // The shop's second adult helps in it, and is kept on with the shop.
+    const helper = scene.sim.residentsOf(scene.house.key).find((r) => scene.sim.jobOf(r.id).startsWith('phụ tiệm '));
+    expect(helper).toBeDefined();
     expect(offer).toMatchObject({
       key: scene.house.key,
       slot: scene.lot,
       shop: scene.house.shop.id,
       rid: scene.owner.id,
-      helper: null,
-      keep: false,
+      helper: helper?.id,
+      keep: true,
       price: total,
       deposit: Math.round(total * 0.2),
       day: 12,

@@ -1,0 +1,239 @@
+// Who is whose family among the residents: households by home (or, for
+// those without one, consecutive groups), family units within a household,
+// and within a unit the couples, parents, children and siblings its ages
+// and sexes suggest. Stories may rewire it afterwards.
+
+import type { AgeGroup, Resident } from '../../../content';
+import { Lcg } from '../../../shared';
+import { kinPair, kinTerm } from './kinTerm';
+import { ReverseIndex } from './ReverseIndex';
+import { RevisionedMap } from './RevisionedMap';
+
+export type KinKind = 'spouse' | 'sibling' | 'olderSibling' | 'youngerSibling' | 'child' | 'grandchild';
+
+export const KIN_SEED = 777;
+/** A household this big or smaller is one family unit. */
+const ONE_UNIT_MAX = 7;
+const GROUP_MIN = 2;
+const GROUP_SPREAD = 5;
+const UNIT_MIN = 3;
+const UNIT_SPREAD = 4;
+/** The key of the households of residents without a home. */
+export const ALLEY_PREFIX = 'a';
+
+const AGE_RANK: Readonly<Record<AgeGroup, number>> = { kid: 0, adult: 1, elder: 2 };
+
+/** The unit key's characters folded into a number that picks which adult is the elders' child. */
+function keyFold(key: string): number {
+  let k = 7;
+  for (let i = 0; i < key.length; i++) k = k * 31 + key.charCodeAt(i);
+  return k % 2 ** 32;
+}
+
+export class Kinship {
+  readonly res: readonly Resident[];
+  readonly spouse = new Map<number, number>();
+  readonly parents = new RevisionedMap<number, number[]>();
+  readonly grand = new RevisionedMap<number, number[]>();
+  readonly sib = new Map<number, Set<number>>();
+  /** Facts "a>b": a is older than b, whatever their ages. */
+  readonly order = new Set<string>();
+  readonly household = new Map<number, string>();
+  readonly members = new Map<string, number[]>();
+  readonly unit = new Map<number, string>();
+  readonly #children = new ReverseIndex(this.parents);
+  readonly #grandchildren = new ReverseIndex(this.grand);
+
+  constructor(residents: readonly Resident[]) {
+    this.res = residents;
+    const rand = new Lcg(KIN_SEED);
+    const households = new Map<string, number[]>();
+    for (const r of residents) {
+      if (r.home === null) continue;
+      const list = households.get(r.home) ?? [];
+      list.push(r.id);
+      households.set(r.home, list);
+    }
+    const homeless = residents.filter((r) => r.home === null).map((r) => r.id);
+    for (let at = 0, n = 0; at < homeless.length; n++) {
+      const size = GROUP_MIN + Math.floor(rand.next() * GROUP_SPREAD);
+      households.set(`${ALLEY_PREFIX}${n}`, homeless.slice(at, at + size));
+      at += size;
+    }
+    for (const [key, ids] of households) {
+      this.members.set(key, ids);
+      for (const id of ids) this.household.set(id, key);
+      if (ids.length <= ONE_UNIT_MAX) {
+        this.#addUnit(ids, `${key}#0`);
+        continue;
+      }
+      for (let at = 0, i = 0; at < ids.length; i++) {
+        const size = Math.min(ids.length - at, UNIT_MIN + Math.floor(rand.next() * UNIT_SPREAD));
+        this.#addUnit(ids.slice(at, at + size), `${key}#${i}`);
+        at += size;
+      }
+    }
+  }
+
+  get(id: number): Resident | null {
+    return this.res[id - 1] ?? null;
+  }
+
+  /** Couples, parents and siblings of one unit, its members in resident order. */
+  arrange(ids: readonly number[], key: string): void {
+    const people = ids.map((id) => this.get(id)).filter((r): r is Resident => r !== null);
+    const of = (age: AgeGroup, female: boolean) => people.filter((r) => r.age === age && r.female === female);
+    const [elderMan] = of('elder', false);
+    const [elderWoman] = of('elder', true);
+    let elders: number[] = [];
+    if (elderMan && elderWoman) {
+      this.#marry(elderMan.id, elderWoman.id);
+      elders = [elderMan.id, elderWoman.id];
+    } else if (elderMan ?? elderWoman) {
+      elders = [(elderMan ?? elderWoman).id];
+    }
+    const [man] = of('adult', false);
+    const [woman] = of('adult', true);
+    const couple = man && woman ? [man.id, woman.id] : null;
+    if (couple) this.#marry(couple[0], couple[1]);
+    const adults = people.filter((r) => r.age === 'adult').map((r) => r.id);
+    const others = adults.filter((id) => !couple?.includes(id));
+    const pivotAt = keyFold(key) % 2;
+
+    if (elders.length > 0) {
+      for (const id of others) this.parents.set(id, [...elders]);
+      if (couple) this.parents.set(couple[pivotAt], [...elders]);
+    } else {
+      const pivot = couple ? couple[pivotAt] : others[0];
+      const siblings = [...new Set([pivot, ...others])].filter((id) => id !== undefined);
+      for (let i = 0; i < siblings.length; i++) {
+        for (let j = i + 1; j < siblings.length; j++) this.addSib(siblings[i], siblings[j]);
+      }
+    }
+
+    const kids = people.filter((r) => r.age === 'kid').map((r) => r.id);
+    const kidParents = couple ?? (adults.length > 0 ? [adults[0]] : null);
+    for (const kid of kids) {
+      if (kidParents) this.parents.set(kid, [...kidParents]);
+      else if (elders.length > 0) this.grand.set(kid, [...elders]);
+    }
+  }
+
+  addSib(a: number, b: number): void {
+    if (a === b) return;
+    this.#sibSet(a).add(b);
+    this.#sibSet(b).add(a);
+  }
+
+  /** Makes b the `kind` of a. */
+  link(a: number, b: number, kind: KinKind | string): void {
+    if (a === b) return;
+    const aSpouse = this.spouseOf(a);
+    const bParents = this.parentsOf(b).filter((p) => p !== a && p !== aSpouse);
+    if (bParents.length !== this.parentsOf(b).length) this.parents.set(b, bParents);
+    if (this.parentsOf(a).includes(b)) this.parents.set(a, this.parentsOf(a).filter((p) => p !== b));
+    if (aSpouse === b && kind !== 'spouse') {
+      this.spouse.delete(a);
+      this.spouse.delete(b);
+    }
+    if (kind === 'olderSibling' || kind === 'youngerSibling') {
+      this.order.delete(`${a}>${b}`);
+      this.order.delete(`${b}>${a}`);
+      this.order.add(kind === 'olderSibling' ? `${b}>${a}` : `${a}>${b}`);
+      kind = 'sibling';
+    }
+    if (kind === 'spouse') {
+      this.#marry(a, b);
+    } else if (kind === 'sibling') {
+      const parents = this.parentsOf(a);
+      if (parents.length > 0) this.parents.set(b, [...parents]);
+      else this.addSib(a, b);
+    } else {
+      const pair = this.spouseOf(a) === null ? [a] : [a, this.spouseOf(a) as number];
+      if (kind === 'child') this.parents.set(b, pair);
+      else this.grand.set(b, pair);
+    }
+  }
+
+  unitOf(id: number): string | null {
+    return this.unit.get(id) ?? null;
+  }
+
+  spouseOf(id: number): number | null {
+    return this.spouse.get(id) ?? null;
+  }
+
+  parentsOf(id: number): number[] {
+    return this.parents.get(id) ?? [];
+  }
+
+  childrenOf(id: number): number[] {
+    return this.#children.of(id);
+  }
+
+  /** Recorded siblings, then the other children of the parents in the order of the parents map. */
+  siblingsOf(id: number): number[] {
+    const found = new Set(this.sib.get(id) ?? []);
+    const shared = new Set<number>();
+    for (const p of this.parentsOf(id)) for (const c of this.childrenOf(p)) if (c !== id) shared.add(c);
+    const ordered = [...shared].sort((x, y) => this.#children.position(x) - this.#children.position(y));
+    for (const c of ordered) found.add(c);
+    return [...found];
+  }
+
+  grandparentsOf(id: number): number[] {
+    const found = new Set(this.grand.get(id) ?? []);
+    for (const p of this.parentsOf(id)) for (const g of this.parentsOf(p)) found.add(g);
+    return [...found];
+  }
+
+  grandchildrenOf(id: number): number[] {
+    const found = new Set(this.#grandchildren.of(id));
+    for (const c of this.childrenOf(id)) for (const g of this.childrenOf(c)) found.add(g);
+    return [...found];
+  }
+
+  /** Whether a is older than b: a story's fact first, then the age groups, then the smaller id. */
+  older(a: number, b: number): boolean {
+    if (this.order.has(`${a}>${b}`)) return true;
+    if (this.order.has(`${b}>${a}`)) return false;
+    const ra = this.get(a);
+    const rb = this.get(b);
+    if (!ra || !rb || AGE_RANK[ra.age] === AGE_RANK[rb.age]) return a < b;
+    return AGE_RANK[ra.age] > AGE_RANK[rb.age];
+  }
+
+  /** The kin word a uses for b, or null. */
+  term(a: number, b: number): string | null {
+    return kinTerm(this, a, b);
+  }
+
+  /** The pair's relation as one text, or null. */
+  pair(a: number, b: number): string | null {
+    return kinPair(this, a, b);
+  }
+
+  #addUnit(ids: readonly number[], key: string): void {
+    for (const id of ids) this.unit.set(id, key);
+    this.arrange(ids, key);
+  }
+
+  #sibSet(id: number): Set<number> {
+    let set = this.sib.get(id);
+    if (!set) {
+      set = new Set();
+      this.sib.set(id, set);
+    }
+    return set;
+  }
+
+  /** The previous partners of both lose their back-links. */
+  #marry(a: number, b: number): void {
+    for (const id of [a, b]) {
+      const was = this.spouse.get(id);
+      if (was !== undefined && this.spouse.get(was) === id) this.spouse.delete(was);
+    }
+    this.spouse.set(a, b);
+    this.spouse.set(b, a);
+  }
+}
