@@ -1,5 +1,6 @@
-import { describe, expect, it, vi } from 'vitest';
-import { checkBooks, Sim } from '../index';
+import { describe, expect, it } from 'vitest';
+import { Sim } from '../index';
+import { dailyBookCheck, tendStall } from './playerRun';
 import { STEP, WHOLE_DAYS } from './worldFixture';
 
 // The player's business run by the world's own step: the street opened and a
@@ -31,22 +32,13 @@ function playerWorld(): Sim {
 describe('soak', () => {
   it('keeps the books equal to the world after every day of trade', () => {
     const sim = playerWorld();
-    const reconcile = vi.spyOn(sim, 'reconcileBooks');
+    const booksOfTheDay = dailyBookCheck(sim);
     const problems: string[] = [];
     while (sim.day <= DAYS && !sim.gameOver) {
       sim.update(STEP);
-      const lot = sim.slots[0];
-      if (lot.stallId && !lot.setup && lot.staff === 0 && sim.phase === 'open') sim.setStaff(0, STAFF);
-      // The player pays the agent's bill when it shows.
-      if (sim.billDue) {
-        sim.payAgent(sim.billDue.cost);
-        sim.billDue = null;
-      }
+      tendStall(sim, STAFF);
       if (sim.phase !== 'summary') continue;
-      problems.push(...checkBooks(sim.books, sim.ledger, sim).map((p) => `day ${sim.day}: ${p}`));
-      const corrections = reconcile.mock.results.reduce((sum, r) => sum + (r.value as number), 0);
-      if (corrections > 0) problems.push(`day ${sim.day}: ${corrections} corrections by the reconciliation`);
-      reconcile.mockClear();
+      problems.push(...booksOfTheDay());
       sim.startDay();
     }
     expect(problems).toEqual([]);

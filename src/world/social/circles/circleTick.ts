@@ -4,10 +4,12 @@
 // to light.
 
 import { callName } from '../../../content';
+import { inView } from '../../core/view';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import { silent } from '../../talk/speak';
 import { CIRCLE_BASE, isCirclePerson } from './circleTable';
+import { isLetIn } from './standing';
 import { circleTexts } from './texts';
 
 declare module '../../Sim' {
@@ -24,18 +26,14 @@ const ALOOF_SECS = 2.4;
 /** A hidden tie comes to light at this chance per second. */
 const TIE_CHANCE = 0.02;
 
-function isOpen(sim: Sim, id: number): boolean {
-  return sim.social.open?.[id] !== undefined;
-}
-
 function noticeFaces(sim: Sim): void {
   const seen = (sim.social.seen ??= {});
   for (const p of sim.people) {
     const rid = p.rid ?? 0;
-    if (rid <= CIRCLE_BASE || p.state === 'gone' || p.x < sim.viewLeft || p.x > sim.viewRight) continue;
+    if (rid <= CIRCLE_BASE || p.state === 'gone' || !inView(sim, p.x)) continue;
     seen[rid] ??= sim.day;
     const meta = sim.circleOf(rid);
-    if (!meta || isOpen(sim, rid) || meta.mode === 'normal' || !silent(p)) continue;
+    if (!meta || isLetIn(sim, rid) || meta.mode === 'normal' || !silent(p)) continue;
     if (Math.abs(p.x - sim.hero.x) > ALOOF_REACH || sim.elapsed - sim.aloofAt <= ALOOF_GAP) continue;
     sim.talk(p, 'circle.aloof', 1, ALOOF_SECS);
     sim.aloofAt = sim.elapsed;
@@ -45,9 +43,9 @@ function noticeFaces(sim: Sim): void {
 /** The first person whose sponsors are within reach and ready is let in. */
 function openOne(sim: Sim): void {
   const soc = sim.soc;
-  const reachable = (s: number) => (s <= CIRCLE_BASE ? soc.tier(s) >= 1 : isOpen(sim, s));
+  const reachable = (s: number) => (s <= CIRCLE_BASE ? soc.tier(s) >= 1 : isLetIn(sim, s));
   for (const meta of Object.values(sim.circles.meta)) {
-    if (isOpen(sim, meta.rid) || !meta.sponsors.some(reachable)) continue;
+    if (isLetIn(sim, meta.rid) || !meta.sponsors.some(reachable)) continue;
     const ready = sim.circleReady(meta);
     if (!ready.ok) continue;
     sim.circleOpenUp(meta.rid, ready.by);
@@ -59,7 +57,7 @@ function revealTies(sim: Sim): void {
   const social = sim.social;
   const known = new Set(social.ties ?? []);
   sim.circles.ties.forEach((tie, index) => {
-    if (known.has(index) || !isOpen(sim, tie.a) || sim.circleDepth(tie.circle) < tie.depth) return;
+    if (known.has(index) || !isLetIn(sim, tie.a) || sim.circleDepth(tie.circle) < tie.depth) return;
     if (sim.rand() >= TIE_CHANCE) return;
     (social.ties ??= []).push(index);
     sim.soc.discover(tie.a, tie.b, tie.label);

@@ -52,13 +52,19 @@ const FEE_DEPTHS = 2;
 const HEAD_DEPTH = 5;
 const TWO_VOUCH = 2;
 
-function isOpen(sim: Sim, id: number): boolean {
+/** The player has been let in with this person. */
+export function isLetIn(sim: Sim, id: number): boolean {
   return sim.social.open?.[id] !== undefined;
+}
+
+/** A circle person the player has not been let in with, who keeps to strangers. */
+export function closedTo(sim: Sim, id: number): boolean {
+  return sim.circleOf(id) !== null && !isLetIn(sim, id);
 }
 
 /** A sponsor vouches when close enough, and is a resident or someone the player is already in with. */
 function qualifies(sim: Sim, sponsor: number, depth: number): boolean {
-  return sim.soc.tier(sponsor) >= sponsorTiers[depth] && (sponsor <= CIRCLE_BASE || isOpen(sim, sponsor));
+  return sim.soc.tier(sponsor) >= sponsorTiers[depth] && (sponsor <= CIRCLE_BASE || isLetIn(sim, sponsor));
 }
 
 function nameOf(sim: Sim, id: number): string {
@@ -67,7 +73,7 @@ function nameOf(sim: Sim, id: number): string {
 }
 
 function feeOf(sim: Sim, meta: CircleMeta): number {
-  if (meta.depth > FEE_DEPTHS || isOpen(sim, meta.rid)) return 0;
+  if (meta.depth > FEE_DEPTHS || isLetIn(sim, meta.rid)) return 0;
   return meta.depth === 1 || sim.circleDepth(meta.circle) >= 1 ? meetFees[meta.depth] : 0;
 }
 
@@ -118,7 +124,7 @@ simMethods({
     const meta = this.circleOf(id);
     const person = this.resident(id);
     if (!meta || !person) return '';
-    if (isOpen(this, id)) return circleTexts.alreadyIn;
+    if (isLetIn(this, id)) return circleTexts.alreadyIn;
     if (meta.depth > FEE_DEPTHS) return circleTexts.noFeeDeep;
     if (meta.depth === FEE_DEPTHS && this.circleDepth(meta.circle) < 1) return circleTexts.firstDepthFirst;
     const fee = meetFees[meta.depth];
@@ -139,7 +145,7 @@ simMethods({
       circle: circleDefOf(meta.circle)?.name ?? '',
       depth: meta.depth,
       title: meta.title,
-      open: isOpen(this, id),
+      open: isLetIn(this, id),
       need: circleTexts.need(two, meta.depth, tierName, meta.depth === HEAD_DEPTH),
       sponsors: meta.sponsors.map((rid) => ({
         rid,

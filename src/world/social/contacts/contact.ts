@@ -6,7 +6,17 @@ import { pick } from '../../core/pick';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { ContactKind } from './index';
-import { contactedWith, recordContact, revealMember, unknownFamily } from './contactLog';
+import { closedTo } from '../circles/standing';
+import { gainTold } from '../relations';
+import {
+  contactedWith,
+  FAMILY_TALK_POINTS,
+  FAMILY_TIER,
+  recordContact,
+  revealMember,
+  TREAT_POINTS,
+  unknownFamily,
+} from './contactLog';
 import { contactTexts } from './texts';
 
 declare module '../../Sim' {
@@ -20,11 +30,6 @@ declare module '../../Sim' {
 
 const CONTACT_KINDS: readonly ContactKind[] = ['invite', 'treat', 'family'];
 const TREAT_COST = 15;
-const TREAT_POINTS = 5;
-const FAMILY_TALK_POINTS = 2;
-/** Family is talked about from this tier, and tier lines are told from it. */
-const FAMILY_TIER = 2;
-const TIER_EVENT_FROM = 2;
 
 function invite(sim: Sim, id: number, a: string): string {
   if (!sim.selling) return contactTexts.offHours;
@@ -40,8 +45,7 @@ function treat(sim: Sim, id: number, a: string): string {
   if (sim.coins < TREAT_COST) return contactTexts.short(TREAT_COST);
   sim.spend('social', contactTexts.treatBooking(a), TREAT_COST);
   recordContact(sim, 'treat', id);
-  const tier = sim.soc.gain(id, 'favor', TREAT_POINTS * Sim.MANUAL_BONUS, sim.day);
-  if (tier >= TIER_EVENT_FROM) sim.emit('game', 'relTier', id, { tier });
+  gainTold(sim, id, 'favor', TREAT_POINTS * Sim.MANUAL_BONUS);
   return contactTexts.treated(a);
 }
 
@@ -65,7 +69,7 @@ simMethods({
     const a = callName(person);
     if (id > CAST_BASE) return id === buildingOwnerId ? contactTexts.ownerAway : contactTexts.castBusy(a);
     if (kind === 'invite') return invite(this, id, a);
-    if (this.circleOf(id) && this.social.open?.[id] === undefined) return contactTexts.strangers(a);
+    if (closedTo(this, id)) return contactTexts.strangers(a);
     return kind === 'treat' ? treat(this, id, a) : askFamily(this, id, a);
   },
 

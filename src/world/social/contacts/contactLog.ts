@@ -6,6 +6,12 @@ import type { Resident } from '../../../content';
 import type { Sim } from '../../Sim';
 import { contactTexts } from './texts';
 
+/** A treat is worth these favour points, a family question these talk points, before the in-person bonus. */
+export const TREAT_POINTS = 5;
+export const FAMILY_TALK_POINTS = 2;
+/** Family is talked about from this tier. */
+export const FAMILY_TIER = 2;
+
 function key(kind: string, id: number): string {
   return `${kind}:${id}`;
 }

@@ -5,12 +5,23 @@
 import { CAST_BASE } from '../../../content';
 import { roundHalfUp } from '../../../shared';
 import { pick } from '../../core/pick';
+import { viewCentre } from '../../core/view';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Worker } from '../../records';
 import { speak } from '../../talk/speak';
 import type { ErrandKind } from './index';
-import { contactedWith, recordContact, revealMember, unknownFamily } from './contactLog';
+import { closedTo } from '../circles/standing';
+import { gainTold } from '../relations';
+import {
+  contactedWith,
+  FAMILY_TALK_POINTS,
+  FAMILY_TIER,
+  recordContact,
+  revealMember,
+  TREAT_POINTS,
+  unknownFamily,
+} from './contactLog';
 import { contactTexts, errandTexts } from './texts';
 import './errandStep';
 
@@ -48,14 +59,10 @@ declare module '../../Sim' {
   }
 }
 
-const TREAT_POINTS = 5;
-const FAMILY_TALK_POINTS = 2;
 /** Share of family visits that find someone new. */
 const FAMILY_FINDS = 0.8;
-/** Tier needed for a treat, and for a family visit. */
+/** Tier needed for a treat. */
 const TREAT_TIER = 1;
-const FAMILY_TIER = 2;
-const TIER_EVENT_FROM = 2;
 /** The worker walks this far off toward the nearer screen side. */
 const WALK_OFF = 900;
 const OFF_SECS = 2.6;
@@ -90,10 +97,7 @@ function planError(sim: Sim, kind: ErrandKind, ids: number[], cost: number, cool
 
 function treatAll(sim: Sim, ids: readonly number[]): number {
   const points = roundHalfUp(TREAT_POINTS * Sim.BULK.eff);
-  for (const id of ids) {
-    const tier = sim.soc.gain(id, 'favor', points, sim.day);
-    if (tier >= TIER_EVENT_FROM) sim.emit('game', 'relTier', id, { tier });
-  }
+  for (const id of ids) gainTold(sim, id, 'favor', points);
   return ids.length;
 }
 
@@ -122,7 +126,7 @@ simMethods({
     for (const id of ids) {
       if (targets.length >= Sim.BULK.max) break;
       if (contactedWith(this, kind, id)) continue;
-      if (this.circleOf(id) && this.social.open?.[id] === undefined) continue;
+      if (closedTo(this, id)) continue;
       const tier = soc.tier(id);
       if (kind === 'treat' && tier < TREAT_TIER) continue;
       if (kind === 'family' && (tier < FAMILY_TIER || unknownFamily(this, id, known).length === 0)) continue;
@@ -164,7 +168,7 @@ simMethods({
     if (this.bulk.day !== this.day) this.bulk = { day: this.day, uses: 0, coolUntil: this.bulk.coolUntil };
     this.bulk.uses += 1;
     const hits = kind === 'treat' ? treatAll(this, plan.ids) : visitAll(this, plan.ids);
-    const middle = (this.viewLeft + this.viewRight) / 2;
+    const middle = viewCentre(this);
     worker.errand = {
       kind,
       phase: 'go',

@@ -44,7 +44,7 @@ export const SCORE_CAP = 100;
 /** Kinds whose repeats are worth 1/√n of the first. */
 const DAMPED: ReadonlySet<string> = new Set(['buy', 'talk']);
 /** A person introduced starts at this share of the introducer's score. */
-const INTRO_SHARE = 0.4;
+export const INTRO_SHARE = 0.4;
 const NOTES_KEPT = 8;
 const ACQUAINTANCES_SAVED = 4000;
 const INTROS_SAVED = 3000;

@@ -6,7 +6,8 @@ import { simFields, simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import { ridOf } from '../../residents/speakers';
 import { isCirclePerson } from '../circles/circleTable';
-import { newSocialState, RelationshipBook, SCORE_CAP, tierOfScore, type SocialState } from './RelationshipBook';
+import type { Sim } from '../../Sim';
+import { INTRO_SHARE, newSocialState, RelationshipBook, SCORE_CAP, tierOfScore, type SocialState } from './RelationshipBook';
 import { relationshipTiers } from './texts';
 import './cooling';
 import './knownPeople';
@@ -35,12 +36,19 @@ declare module '../../Sim' {
 
 /** An unopened circle person stays below the first tier. */
 const UNOPENED_CAP = 5.9;
+/** Rising to this tier or above is told. */
 const TIER_LINE_FROM = 2;
 const TIER_LINE_SECS = 2.6;
 /** A regular of this tier may bring a friend along with a purchase, at this chance. */
 const INTRODUCES_FROM = 3;
 const INTRODUCE_CHANCE = 0.12;
-const INTRO_SHARE = 0.4;
+
+/** A gain that tells the HUD when it lifted the person to tier 2 or above; the new tier, else −1. */
+export function gainTold(sim: Sim, id: number, kind: string, amount: number): number {
+  const tier = sim.soc.gain(id, kind, amount, sim.day);
+  if (tier >= TIER_LINE_FROM) sim.emit('game', 'relTier', id, { tier });
+  return tier;
+}
 
 simFields(() => ({ social: newSocialState(), socCache: null }));
 
@@ -59,11 +67,8 @@ simMethods({
     const rid = ridOf(person);
     if (!rid) return;
     const soc = this.soc;
-    const tier = soc.gain(rid, kind, amount, this.day);
-    if (tier >= TIER_LINE_FROM) {
-      this.talk(person, `rel.up${Math.min(tier, relationshipTiers.length - 1)}`, 1, TIER_LINE_SECS);
-      this.emit('game', 'relTier', rid, { tier });
-    }
+    const tier = gainTold(this, rid, kind, amount);
+    if (tier >= TIER_LINE_FROM) this.talk(person, `rel.up${Math.min(tier, relationshipTiers.length - 1)}`, 1, TIER_LINE_SECS);
     if (kind !== 'buy') return;
     const resident = this.resident(rid);
     if (!resident || soc.tier(rid) < INTRODUCES_FROM || this.rand() >= INTRODUCE_CHANCE) return;
