@@ -1,0 +1,25 @@
+/** The HUD's own words: control names (also their analytics names) and readouts. */
+export const hudTexts = {
+  controls: {
+    stock: 'Tủ vé số / sổ sách',
+    upgrade: 'Nâng cấp',
+    sound: 'Âm thanh',
+    pause: 'Tạm dừng',
+    photo: 'Chụp ảnh',
+    forecast: 'Dự báo',
+    supply: 'Vật tư',
+    journal: 'Sổ tay',
+    home: 'Về quầy',
+  },
+  day: (n: number) => `Ngày ${n}`,
+  closing: 'Dọn hàng',
+  stockLine: (carried: number, stock: number) => `Tay ${carried} · Tủ ${stock}`,
+  agentOnWay: 'Đại lý đang tới…',
+  agentIn: (seconds: number) => `Đại lý giao sau ${seconds}s`,
+  agentSoon: 'Đại lý sắp tới…',
+  onTrip: 'Đang ra đại lý lấy vé',
+  debt: (k: number) => `Nợ ${k}k`,
+  daysLeft: (n: number) => ` · còn ${n} ngày`,
+  actionMark: ' ›',
+  skipIntro: 'Bỏ qua ›',
+} as const;

@@ -1,0 +1,11 @@
+export { closePanel, fitPanel, openFrame, PANEL_W } from './panelFrame';
+export { fitTwoLines, fitWidth, type KitText } from './fitText';
+export { controlLabel, pillButton, tappable, wideButton } from './pillButton';
+export { choiceRow, row, type Tag } from './rows';
+export { faceBadge, type FaceLook } from './faceBadge';
+export { talkLine } from './talkLine';
+export { TabStrip, type Tab } from './TabStrip';
+export { clampOffset, stripGeometry, thumbX, type StripGeometry } from './tabGeometry';
+export { levelCard, type CardGrid, type LevelCardHost, type LevelState, type LiveText } from './levelCard';
+export { stepper } from './stepper';
+export { staffCard } from './staffCard';
