@@ -1,13 +1,15 @@
 import { Container, Graphics, Sprite, type BitmapText, type FederatedPointerEvent } from 'pixi.js';
 import { bakedText, makeText, type ArtBaker, type BakedText } from '../../art';
 import { drawIcon, titleText, UiPanel, uiColours, uiText } from '../kit';
-import { tappable } from '../panels';
+import { fitWidth, tappable } from '../panels';
 import { drawHomeArrow, drawNotebook, drawUpArrow } from './drawings';
 import { newsDot, RoundButton } from './roundButton';
 import { hudTexts } from './texts';
 
 const SUPPLY_RED = 0xd9544d;
 const BADGE_R = 24;
+/** The upgrade caption's room right of the arrow, inside the sticker's border. */
+const CAPTION_ROOM = 164;
 
 /** What the controls do; the HUD fills these in. */
 export interface ControlActions {
@@ -79,7 +81,8 @@ function stockBox(art: ArtBaker, onTap: () => void) {
   ticket.scale.set(0.9);
   ticket.position.set(34, 38);
   stock.content.addChild(ticket);
-  const stockLine1 = readout(stock, makeText('', titleText(26)), 72, 26);
+  // White, so that its tint is the colour it shows: red when low, slate blue otherwise.
+  const stockLine1 = readout(stock, makeText('', titleText(26, 0xffffff)), 72, 26);
   const stockLine2 = readout(stock, makeText('', uiText(15, '600')), 72, 56);
   stock.label = `ui:${hudTexts.controls.stock}`;
   tappable(stock, onTap);
@@ -109,10 +112,11 @@ function upgradeButton(art: ArtBaker, onTap: () => void) {
   upgrade.pivot.set(125, 55);
   upgrade.position.set(125, 55);
   const arrow = drawUpArrow(new Graphics());
-  arrow.position.set(44, 55);
+  arrow.position.set(40, 55);
   const caption = bakedText(hudTexts.controls.upgrade, uiText(34, '700', uiColours.green));
-  caption.anchor.set(0, 0.5);
-  caption.position.set(80, 55);
+  caption.anchor.set(0.5);
+  fitWidth(caption, CAPTION_ROOM);
+  caption.position.set(70 + CAPTION_ROOM / 2, 55);
   upgrade.content.addChild(arrow, caption);
   const badge = new Container();
   badge.addChild(new Graphics().circle(0, 0, BADGE_R).fill(uiColours.alert).stroke({ width: 4, color: 0xffffff }));

@@ -43,10 +43,11 @@ const painters: Record<Exclude<Glyph, 'mute'>, (g: Graphics, colour: number) => 
     person(g, 0, 6, 7, c);
   },
   chair(g, c) {
-    g.roundRect(-16, -4, 32, 8, 3).fill(c);
-    g.moveTo(-13, 4).lineTo(-15, 20).moveTo(13, 4).lineTo(15, 20);
-    g.moveTo(-11, -4).lineTo(-11, -20).moveTo(11, -4).lineTo(11, -20).moveTo(-11, -16).lineTo(11, -16);
-    g.moveTo(-14, 13).lineTo(14, 13);
+    // The sidewalk's plastic stool: a seat, four splayed legs and a cross bar.
+    g.roundRect(-16, -12, 32, 8, 3).fill(c);
+    g.moveTo(-13, -4).lineTo(-17, 18).moveTo(13, -4).lineTo(17, 18);
+    g.moveTo(-6, -4).lineTo(-8, 14).moveTo(6, -4).lineTo(8, 14);
+    g.moveTo(-15, 8).lineTo(15, 8);
     line(g, c);
   },
   flag(g, c) {

@@ -14,7 +14,8 @@ let started = false;
 export function isFullScreenOverlay(el: Element): el is HTMLElement {
   if (!(el instanceof HTMLElement) || el.dataset.fit === 'off' || el.childElementCount === 0) return false;
   const s = el.style;
-  const inset = s.inset === '0px' || (s.top === '0px' && s.left === '0px' && s.right === '0px' && s.bottom === '0px');
+  const zero = (value: string) => value === '0px' || value === '0';
+  const inset = zero(s.inset) || (zero(s.top) && zero(s.left) && zero(s.right) && zero(s.bottom));
   return s.position === 'fixed' && inset && s.display === 'flex';
 }
 

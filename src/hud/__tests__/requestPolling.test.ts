@@ -1,0 +1,192 @@
+// @vitest-environment happy-dom
+import { describe, expect, it, vi } from 'vitest';
+import { Sim } from '../../world';
+import { Hud } from '../frame';
+import * as standins from '../standins';
+import { testArt, usePixiWithoutBrowser } from './pixiHarness';
+
+vi.mock('../standins', async (original) => {
+  const real = await original<typeof import('../standins')>();
+  const card = () => vi.fn((..._args: unknown[]) => {});
+  return {
+    ...real,
+    openAngelOffer: vi.fn(() => true),
+    openGripeCard: card(),
+    openTaxCard: card(),
+    openDealCard: card(),
+    openInvestPage: card(),
+  };
+});
+
+usePixiWithoutBrowser();
+
+function setup() {
+  vi.clearAllMocks();
+  const sim = new Sim();
+  const hud = new Hud(testArt(), sim);
+  return { sim, hud };
+}
+
+/** The close callback the HUD gave the last opening of a card stand-in. */
+function closeOf(card: unknown): () => void {
+  const calls = vi.mocked(card as (...args: unknown[]) => void).mock.calls;
+  return calls[calls.length - 1].at(-1) as () => void;
+}
+
+describe('request polling', () => {
+  it('opens the debt panel for a billed delivery while tickets are owed, and takes the bill either way', () => {
+    const { sim, hud } = setup();
+    sim.billDue = { cost: 40, x: 300 };
+    hud.update(0);
+    expect([sim.billDue, hud.panelKind]).toEqual([null, null]);
+    sim.agentDebt = 40;
+    sim.billDue = { cost: 40, x: 300 };
+    const openDebt = vi.spyOn(hud, 'openDebt');
+    hud.update(0);
+    expect(openDebt).toHaveBeenCalledWith({ cost: 40, x: 300 });
+    expect([sim.billDue, hud.panelKind]).toEqual([null, 'debt']);
+  });
+
+  it('keeps a bill pending through the opening tutorial', () => {
+    const { sim, hud } = setup();
+    sim.agentDebt = 40;
+    sim.billDue = { cost: 40, x: 300 };
+    sim.intro = { step: 1, t: 0, tu: 0, porters: [], truck: null, again: false };
+    hud.update(0);
+    expect([sim.billDue, hud.panelKind]).toEqual([{ cost: 40, x: 300 }, null]);
+  });
+
+  it('closes the upgrade menu for a landlord’s gripe and opens the card in the same frame', () => {
+    const { sim, hud } = setup();
+    hud.openMenu();
+    expect(hud.panelKind).toBe('menu');
+    sim.gripeAsk = true;
+    hud.update(0);
+    expect(hud.panelKind).toBeNull();
+    expect(standins.openGripeCard).toHaveBeenCalledOnce();
+    expect(hud.investOpen).toBe(true);
+    closeOf(standins.openGripeCard)();
+    expect(hud.investOpen).toBe(false);
+  });
+
+  it('lets a gripe wait behind another card, though it still closes the panel', () => {
+    const { sim, hud } = setup();
+    sim.taxAsk = true;
+    hud.update(0);
+    expect(standins.openTaxCard).toHaveBeenCalledOnce();
+    hud.openMenu();
+    sim.gripeAsk = true;
+    hud.update(0);
+    expect([hud.panelKind, hud.investOpen]).toEqual([null, true]);
+    expect(standins.openGripeCard).not.toHaveBeenCalled();
+  });
+
+  it('holds the investor’s offer while a panel is open and opens it on the next frame after', () => {
+    const { sim, hud } = setup();
+    hud.openSupply();
+    sim.angelOffer = true;
+    hud.update(0);
+    expect(standins.openAngelOffer).not.toHaveBeenCalled();
+    hud.closePanel();
+    hud.update(0);
+    expect(standins.openAngelOffer).toHaveBeenCalledOnce();
+    expect(hud.investOpen).toBe(true);
+  });
+
+  it('clears the investor-page request as it opens the page in offer mode', () => {
+    const { sim, hud } = setup();
+    sim.investorOffer = true;
+    hud.update(0);
+    expect(sim.investorOffer).toBe(false);
+    expect(vi.mocked(standins.openInvestPage).mock.calls[0][1]).toBe(true);
+  });
+
+  it('replaces the raid panel with the day summary', () => {
+    const { sim, hud } = setup();
+    sim.raid = { phase: 'choice', slots: [], truck: null };
+    hud.update(0);
+    expect(hud.panelKind).toBe('raid');
+    sim.phase = 'summary';
+    hud.update(0);
+    expect(hud.panelKind).toBe('summary');
+  });
+
+  /** A question the world asks and the change that settles it. */
+  const questions: Array<[kind: string, ask: (sim: Sim) => void, settle: (sim: Sim) => void]> = [
+    ['raid', (sim) => void (sim.raid = { phase: 'choice', slots: [], truck: null }), (sim) => void (sim.raid!.phase = 'haul')],
+    ['incident', (sim) => void (sim.incident = { kind: 'extortion', amount: 50, gangIds: [] }), (sim) => void (sim.incident = null)],
+    ['surprise', (sim) => void (sim.surpriseCard = true), (sim) => void (sim.surpriseCard = false)],
+    ['crash', (sim) => void (sim.crash = { phase: 'deal', duty: null, driver: null }), (sim) => void (sim.crash = null)],
+  ];
+
+  it.each(questions)('opens the %s panel for its question and closes it when the question is gone', (kind, ask, settle) => {
+    const { sim, hud } = setup();
+    ask(sim);
+    hud.update(0);
+    expect(hud.panelKind).toBe(kind);
+    settle(sim);
+    hud.update(0);
+    expect(hud.panelKind).toBeNull();
+  });
+
+  it('opens the debt panel once while restocking stays blocked, and again only after it was unblocked', () => {
+    const { sim, hud } = setup();
+    const openDebt = vi.spyOn(hud, 'openDebt');
+    sim.reorderBlocked = true;
+    hud.update(0);
+    hud.closePanel();
+    hud.update(0);
+    hud.update(0);
+    expect(openDebt).toHaveBeenCalledTimes(1);
+    expect(openDebt).toHaveBeenCalledWith(null);
+    sim.reorderBlocked = false;
+    hud.update(0);
+    sim.reorderBlocked = true;
+    hud.update(0);
+    expect(openDebt).toHaveBeenCalledTimes(2);
+  });
+
+  it('counts the day summary down and starts the next day at 0', () => {
+    const { sim, hud } = setup();
+    const startDay = vi.spyOn(sim, 'startDay').mockImplementation(() => {
+      sim.phase = 'open';
+    });
+    sim.phase = 'summary';
+    hud.update(0);
+    expect([hud.panelKind, hud.summaryTimer]).toEqual(['summary', 20]);
+    hud.update(19.5);
+    expect(startDay).not.toHaveBeenCalled();
+    hud.update(0.5);
+    expect(startDay).toHaveBeenCalledOnce();
+    expect(hud.panelKind).toBeNull();
+  });
+
+  it('stops polling in a game over and opens the game-over panel only after the bankruptcy scene', () => {
+    const { sim, hud } = setup();
+    sim.gameOver = 'Nợ đại lý quá 10 ngày';
+    sim.taxAsk = true;
+    sim.phase = 'summary';
+    sim.cutscene = { t: 0, dur: 9, lines: [] };
+    hud.update(0);
+    expect([sim.bankruptShown, hud.panelKind]).toEqual([false, null]);
+    sim.cutscene = null;
+    hud.update(0);
+    expect(sim.bankruptShown).toBe(true);
+    hud.update(0);
+    expect(hud.panelKind).toBe('gameover');
+    expect(standins.openTaxCard).not.toHaveBeenCalled();
+  });
+
+  it('never opens a card whose element is already in the page', () => {
+    const { sim, hud } = setup();
+    const card = document.createElement('div');
+    card.id = 'deal-card';
+    document.body.append(card);
+    sim.dealCard = true;
+    hud.update(0);
+    expect(standins.openDealCard).not.toHaveBeenCalled();
+    card.remove();
+    hud.update(0);
+    expect(standins.openDealCard).toHaveBeenCalledOnce();
+  });
+});

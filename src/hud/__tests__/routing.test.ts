@@ -1,0 +1,69 @@
+// @vitest-environment happy-dom
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { Sim } from '../../world';
+import { closePageOnBack, hashRoute, pageShown, routeBooks, routeJournal, setPageHost, type PageHost } from '../routing';
+import type { ArtBaker } from '../../art';
+
+function host(): PageHost & { pauses: boolean[]; games: Array<[string, number | undefined]> } {
+  const world = new Sim();
+  const h = {
+    pauses: [] as boolean[],
+    games: [] as Array<[string, number | undefined]>,
+    sim: () => world,
+    art: () => ({}) as ArtBaker,
+    pause: (on: boolean) => h.pauses.push(on),
+    game: (kind: string, slot?: number) => h.games.push([kind, slot]),
+    toast: vi.fn(),
+  };
+  return h;
+}
+
+afterEach(() => {
+  closePageOnBack();
+  setPageHost(null);
+  history.replaceState(null, '', '/');
+});
+
+describe('page routing', () => {
+  it.each([
+    ['books', 'report', '#/so-sach/bao-cao'],
+    ['books', 'papers', '#/so-sach/giay-to'],
+    ['journal', 'people', '#/so-tay/nguoi-quen'],
+    ['journal', 'achievements', '#/so-tay/thanh-tuu'],
+  ] as const)('writes %s at %s as %s', (page, tab, hash) => {
+    expect(hashRoute(page, tab)).toBe(hash);
+  });
+
+  it('opens the Books page at "report" for "money" and writes its hash route', async () => {
+    const h = host();
+    setPageHost(h);
+    await routeBooks('money');
+    expect(location.hash).toBe('#/so-sach/bao-cao');
+    expect(history.state).toEqual({ page: 'books', tab: 'report' });
+    expect(document.getElementById('books-page')).not.toBeNull();
+    expect(h.pauses).toEqual([true]);
+  });
+
+  it('closes the Books page before the Journal opens, resuming the game in between', async () => {
+    const h = host();
+    setPageHost(h);
+    await routeBooks('veso');
+    await routeJournal('stories');
+    expect(h.pauses).toEqual([true, false, true]);
+    expect(location.hash).toBe('#/so-tay/chuyen');
+  });
+
+  it('closes the page on a step back and leaves the address without a hash', async () => {
+    const h = host();
+    setPageHost(h);
+    await routeJournal();
+    expect(closePageOnBack()).toBe(true);
+    expect([pageShown(), location.hash, h.pauses]).toEqual([false, '', [true, false]]);
+    expect(closePageOnBack()).toBe(false);
+  });
+
+  it('does nothing without a host', async () => {
+    await routeBooks();
+    expect(pageShown()).toBe(false);
+  });
+});

@@ -1,0 +1,1 @@
+export { filmAllowed, installFilmMode, isFilming, toggleFilmMode } from './filmMode';

@@ -1,0 +1,5 @@
+export { Hud, soundState } from './Hud';
+export { controlScale } from './hudLayout';
+export { clockReading, easeMoney, stockReading, type StockReading } from './readouts';
+export { newsMarks, type NewsMark } from './journalDot';
+export type { Toast } from './toasts';

@@ -1,0 +1,3 @@
+export { PauseMenu, type GraphicsModes, type PauseActions } from './PauseMenu';
+export { openPauseMenu, setPauseOpener } from './pauseOpener';
+export { bottomRowSlots } from './bottomRow';

@@ -1,0 +1,21 @@
+/** The pause menu's words. */
+export const pauseTexts = {
+  title: 'Tạm dừng',
+  subtitle: 'Phố đang đứng yên chờ bạn · game đã tự lưu',
+  resume: 'Tiếp tục',
+  soundOn: 'Âm thanh',
+  soundOff: 'Tắt tiếng',
+  gfx: (mode: string) => `Đồ hoạ: ${mode}`,
+  home: 'Về màn chờ',
+  lively: (name: string) => `Phố: ${name}`,
+  notify: { on: 'Thông báo: bật', denied: 'Thông báo: chặn', off: 'Bật thông báo', other: 'Thông báo' },
+  move: 'Chuyển nhà',
+  about: 'Giới thiệu',
+  filmOff: 'Hiện HUD',
+  filmOn: 'Quay phim',
+  code: 'Mã ưu đãi',
+  playerId: (id: string) => `Mã người chơi: ${id}`,
+  noPlayerId: 'Mã người chơi: đang cấp (cần mạng)',
+  copy: 'Chép',
+  copied: 'Đã chép',
+} as const;
