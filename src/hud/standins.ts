@@ -100,20 +100,6 @@ export function beforeLeave(): void {}
 /** The photo dialog of the HUD's camera button. */
 export function openPhoto(): void {}
 
-// ------------------------------------------------------------ the street-liveliness setting
-
-/** The street-liveliness setting of boot: its display name and the cycle to the next level. */
-export const livelinessSetting = {
-  names: ['Yên tĩnh', 'Vừa', 'Náo nhiệt'] as const,
-  level: 1,
-  get name(): string {
-    return this.names[this.level];
-  },
-  cycle(): void {
-    this.level = (this.level + 1) % this.names.length;
-  },
-};
-
 // ------------------------------------------------------------ the HUD's panels
 
 /** What can be upgraded now: goods ids, slot indices and whether a new stall can be built. */

@@ -1,6 +1,8 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../world';
+import type { Crash } from '../../world/street/scenes';
+import type { Raid } from '../../world/street/raids';
 import { Hud } from '../frame';
 import * as standins from '../standins';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
@@ -19,6 +21,11 @@ vi.mock('../standins', async (original) => {
 });
 
 usePixiWithoutBrowser();
+
+/** A raid in a phase; the HUD reads nothing else of it. */
+function raidAt(phase: Raid['phase']): Raid {
+  return { phase } as Raid;
+}
 
 function setup() {
   vi.clearAllMocks();
@@ -103,7 +110,7 @@ describe('request polling', () => {
 
   it('replaces the raid panel with the day summary', () => {
     const { sim, hud } = setup();
-    sim.raid = { phase: 'choice', slots: [], truck: null };
+    sim.raid = raidAt('choice');
     hud.update(0);
     expect(hud.panelKind).toBe('raid');
     sim.phase = 'summary';
@@ -113,10 +120,10 @@ describe('request polling', () => {
 
   /** A question the world asks and the change that settles it. */
   const questions: Array<[kind: string, ask: (sim: Sim) => void, settle: (sim: Sim) => void]> = [
-    ['raid', (sim) => void (sim.raid = { phase: 'choice', slots: [], truck: null }), (sim) => void (sim.raid!.phase = 'haul')],
+    ['raid', (sim) => void (sim.raid = raidAt('choice')), (sim) => void (sim.raid!.phase = 'haul')],
     ['incident', (sim) => void (sim.incident = { kind: 'extortion', amount: 50, gangIds: [] }), (sim) => void (sim.incident = null)],
     ['surprise', (sim) => void (sim.surpriseCard = true), (sim) => void (sim.surpriseCard = false)],
-    ['crash', (sim) => void (sim.crash = { phase: 'deal', duty: null, driver: null }), (sim) => void (sim.crash = null)],
+    ['crash', (sim) => void (sim.crash = { phase: 'deal' } as Crash), (sim) => void (sim.crash = null)],
   ];
 
   it.each(questions)('opens the %s panel for its question and closes it when the question is gone', (kind, ask, settle) => {

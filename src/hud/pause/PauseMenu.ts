@@ -4,7 +4,8 @@ import { pageAudio } from '../../art/audio';
 import { filmAllowed, isFilming } from '../film';
 import { inputFocused, safeInsets, UiButton, UiPanel, uiColours, uiText, type Glyph } from '../kit';
 import { fitWidth } from '../panels';
-import { beforeLeave, livelinessSetting, playerId, pushState, showPushPanel, type PushState } from '../standins';
+import { livelinessSetting } from '../../boot/perf';
+import { beforeLeave, playerId, pushState, showPushPanel, type PushState } from '../standins';
 import { bottomRowSlots } from './bottomRow';
 import { pauseTexts as T } from './texts';
 
