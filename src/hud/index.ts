@@ -10,4 +10,4 @@ export * from './film';
 export * from './pause';
 export * from './routing';
 export * from './title';
-export type { Bill, PushState, SummarySheet, Upgradable, UpdateState } from './standins';
+export type { Bill, PushState, SummarySheet, Upgradable } from './standins';

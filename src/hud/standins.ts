@@ -8,21 +8,8 @@ import { Container } from 'pixi.js';
 import type { ArtBaker } from '../art';
 import type { Sim, Slot } from '../world';
 import type { Hud } from './frame/Hud';
+import { trackScreen } from '../platform/analytics';
 import { formatK } from './kit';
-
-// ------------------------------------------------------------ analytics
-
-/** Sends one analytics event; never throws. */
-export function track(_event: string, _params: Record<string, unknown> = {}): void {}
-
-/** A tap on a labelled canvas or page control. */
-export function trackUiClick(_label: string, _screen = '', _enabled = true): void {}
-
-/** A panel or page that opened. */
-export function trackScreen(_name: string): void {}
-
-/** An action the world refused, with the screen it was refused on. */
-export function trackBlocked(_reason: string, _screen = ''): void {}
 
 // ------------------------------------------------------------ HTML cards
 
@@ -78,24 +65,8 @@ export function showPushPanel(onClose: () => void): void {
   onClose();
 }
 
-/** The player's id from the maker's server, or null until one is given. */
-export function playerId(): string | null {
-  return null;
-}
-
-export type UpdateState = 'latest' | 'available' | 'updating' | 'offline' | 'checking' | 'dev';
-
-/** Follows the update state: calls back at once and on every change; returns the unsubscribe. */
-export function onUpdateStatus(listener: (state: UpdateState) => void): () => void {
-  listener('dev');
-  return () => {};
-}
-
 /** The status report and bug dialog of a long press on the clock. */
 export function openStatusReport(): void {}
-
-/** Saves the game before the page is left for an outside page. */
-export function beforeLeave(): void {}
 
 /** The photo dialog of the HUD's camera button. */
 export function openPhoto(): void {}

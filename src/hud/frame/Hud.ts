@@ -23,6 +23,7 @@ import {
   type Tab,
   type Tag,
 } from '../panels';
+import { track, trackBlocked, trackUiClick } from '../../platform/analytics';
 import { openPauseMenu } from '../pause/pauseOpener';
 import { routeBooks, routeJournal } from '../routing';
 import {
@@ -32,9 +33,6 @@ import {
   openPhoto,
   openStatusReport,
   playBankrupt,
-  track,
-  trackBlocked,
-  trackUiClick,
   type Bill,
   type SummarySheet,
   type Upgradable,

@@ -2,7 +2,7 @@ import { Container, Graphics, type FederatedPointerEvent } from 'pixi.js';
 import { autoText, bakedText } from '../../art';
 import { designSize, desktopPointer, UiPanel, uiColours, uiText } from '../kit';
 import type { Hud } from '../frame/Hud';
-import { trackScreen } from '../standins';
+import { trackScreen } from '../../platform/analytics';
 import { fitWidth } from './fitText';
 import { tappable } from './pillButton';
 import { panelTexts } from './texts';

@@ -5,7 +5,9 @@ import { filmAllowed, isFilming } from '../film';
 import { inputFocused, safeInsets, UiButton, UiPanel, uiColours, uiText, type Glyph } from '../kit';
 import { fitWidth } from '../panels';
 import { livelinessSetting } from '../../boot/perf';
-import { beforeLeave, playerId, pushState, showPushPanel, type PushState } from '../standins';
+import { showAbout } from '../../platform/online/links/showAbout';
+import { playerUid } from '../../platform/online/identity/registerPlayer';
+import { pushState, showPushPanel, type PushState } from '../standins';
 import { bottomRowSlots } from './bottomRow';
 import { pauseTexts as T } from './texts';
 
@@ -31,7 +33,6 @@ const CENTRE_Y = 451;
 const WINDOW_W = 760;
 const WINDOW_H = 960;
 const OPEN_SECONDS = 0.28;
-const ABOUT_PAGE = '/about.html';
 const colours = {
   sound: 0x6b8fb5,
   gfx: 0x3f8f7a,
@@ -183,10 +184,7 @@ export class PauseMenu extends Container {
         'pause-about',
         T.about,
         colours.about,
-        () => {
-          beforeLeave();
-          location.href = ABOUT_PAGE;
-        },
+        () => showAbout(),
       ],
     ];
     if (filmAllowed()) entries.push(['pause-film', isFilming() ? T.filmOff : T.filmOn, colours.film, () => this.actions.film()]);
@@ -197,7 +195,8 @@ export class PauseMenu extends Container {
   }
 
   private idLine(): void {
-    const id = playerId();
+    const uid = playerUid();
+    const id = uid === null ? null : String(uid);
     const text: BakedText = bakedText(id ? T.playerId(id) : T.noPlayerId, uiText(24, '700', colours.idText));
     text.anchor.set(0, 0.5);
     const c = this.panel.content;

@@ -1,6 +1,7 @@
 import type { ArtBaker } from '../../art';
 import type { Sim } from '../../world';
-import { loadBooksChunk, loadJournalChunk, track, type BooksChunk, type JournalChunk } from '../standins';
+import { track } from '../../platform/analytics';
+import { loadBooksChunk, loadJournalChunk, type BooksChunk, type JournalChunk } from '../standins';
 import { booksTab, hashRoute, type PageName } from './routes';
 
 /** What boot gives the router: the current world and art, the pause, the Books page's game actions, toasts. */

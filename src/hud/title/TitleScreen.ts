@@ -3,7 +3,9 @@ import { bakedText, nineSliceBox, type ArtBaker } from '../../art';
 import { pageAudio } from '../../art/audio';
 import { drawIcon, inputFocused, safeInsets, UiButton, uiColours, uiText } from '../kit';
 import { tappable } from '../panels';
-import { beforeLeave, onUpdateStatus, type UpdateState } from '../standins';
+import { showAbout } from '../../platform/online/links/showAbout';
+import { onUpdateStatus } from '../../platform/updates/updateStatus';
+import type { UpdateState } from './texts';
 import { buildBanner } from './titleBanner';
 import { FreshDialog } from './FreshDialog';
 import { titlePlaces, titleSpace, type TitleSpace } from './titleLayout';
@@ -16,7 +18,6 @@ const PILL_GAP = 88;
 const PILL_MARGIN = 24;
 const VERSION_H = 48;
 const DIMMED = 0.4;
-const ABOUT_PAGE = '/about.html';
 const tones: Record<VersionTone, number> = { green: uiColours.green, red: uiColours.alert, brown: uiColours.brown };
 
 function pill(): Container {
@@ -75,10 +76,7 @@ export class TitleScreen extends Container {
     i.anchor.set(0.5);
     this.infoPill.addChild(i);
     this.infoPill.label = 'ui:Giới thiệu';
-    tappable(this.infoPill, () => {
-      beforeLeave();
-      location.href = ABOUT_PAGE;
-    });
+    tappable(this.infoPill, () => showAbout());
     this.addChild(this.soundPill, this.infoPill);
     this.drawSound();
     this.verBox = gateMode ? null : new Container();

@@ -1,4 +1,7 @@
-import type { UpdateState } from '../standins';
+import type { UpdateStatus } from '../../platform/updates/updateStatus';
+
+/** What the version line shows: the update flow's status, or "dev" for a development build. */
+export type UpdateState = UpdateStatus | 'dev';
 
 /** The title screen's and the name prompt's words. */
 export const titleTexts = {
