@@ -1,5 +1,5 @@
 // @vitest-environment happy-dom
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFilmMode, isFilming, toggleFilmMode } from '../film';
 
 const filmed = () => document.body.classList.contains('qnvl-film');
@@ -9,12 +9,17 @@ describe('film mode', () => {
   let allowed = true;
   const change = vi.fn();
 
+  // Fake timers keep film mode's once-a-second re-check from outliving the page.
   beforeEach(() => {
+    vi.useFakeTimers();
     allowed = true;
     installFilmMode(change, () => allowed);
     if (isFilming()) toggleFilmMode(false);
     window.__qnvlRecording?.(false);
     change.mockClear();
+  });
+  afterEach(() => {
+    vi.useRealTimers();
   });
 
   it('toggles with "H" outside inputs, and not while typing in one', () => {
