@@ -94,6 +94,8 @@ export class Hud extends Container {
   upCache: { at: number; v: Upgradable } | null = null;
   onJump: (() => void) | null = null;
   onFocus: ((x: number) => void) | null = null;
+  /** Set by the scene: the camera glides to a street x. */
+  onGlide: ((x: number) => void) | null = null;
 
   readonly controls: HudControls;
   readonly controlLayer = new Container();
