@@ -38,14 +38,6 @@ export function openInvestPage(_world: Sim, _offerMode: boolean, onClose: () => 
 
 // ------------------------------------------------------------ world operations of the social life
 
-/** Marks news on a Journal tab for these people. */
-export function markNews(_world: Sim, _tab: string, _ids: readonly number[] = []): void {}
-
-/** The Journal tab with the newest news, or null. */
-export function latestNewsTab(_world: Sim): string | null {
-  return null;
-}
-
 /** Plays the bankruptcy cut-scene; the world marks it shown. */
 export function playBankrupt(world: Sim): void {
   world.bankruptShown = true;

@@ -128,6 +128,16 @@ describe('journal dot', () => {
     hud.openJournal('achievements');
     expect(hud.controls.journalDot.visible).toBe(false);
   });
+
+  it("leaves the news marks on the world's Journal tabs", () => {
+    const sim = new Sim();
+    hudOver(sim);
+    sim.emit('game', 'introduced', '3', { to: 44 });
+    expect([...sim.journalNews.get('people')!.ids]).toEqual([44]);
+    sim.emit('game', 'circleOpen', '7');
+    expect([...sim.journalNews.get('people')!.ids]).toEqual([44, 7]);
+    expect(sim.journalNews.has('links')).toBe(true);
+  });
 });
 
 describe('controls', () => {

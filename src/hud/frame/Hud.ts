@@ -28,8 +28,6 @@ import { openPauseMenu } from '../pause/pauseOpener';
 import { routeBooks, routeJournal } from '../routing';
 import {
   hudPanels,
-  latestNewsTab,
-  markNews,
   openPhoto,
   openStatusReport,
   playBankrupt,
@@ -135,7 +133,7 @@ export class Hud extends Container {
     this.addChild(this.controlLayer, this.tutorial, this.toastLayer);
     this.unsubscribe = sim.bus.on({ subject: 'game' }, (event) => {
       const marks = newsMarks(event);
-      for (const [tab, ids] of marks) markNews(sim, tab, ids);
+      for (const [tab, ids] of marks) sim.markNews(tab, ids);
       if (marks.length > 0) c.journalDot.visible = true;
     });
     this.once('destroyed', () => {
@@ -192,7 +190,7 @@ export class Hud extends Container {
   openJournal(tab?: string, from = 'button'): void {
     if (this.storyOpen) return;
     this.controls.journalDot.visible = false;
-    const chosen = tab ?? latestNewsTab(this.sim) ?? undefined;
+    const chosen = tab ?? this.sim.latestNewsTab() ?? undefined;
     track('journal_open', { from, tab: chosen ?? '' });
     void routeJournal(chosen);
   }

@@ -1,7 +1,8 @@
 import type { GameEvent } from '../../shared';
+import type { JournalTab } from '../../world';
 
 /** A Journal tab to mark and the people its news is about. */
-export type NewsMark = [tab: string, ids: number[]];
+export type NewsMark = [tab: JournalTab, ids: number[]];
 
 const FAMILY_HINT = 'gia phả';
 const LINKS_HINT = 'quan hệ';

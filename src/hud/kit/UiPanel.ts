@@ -16,6 +16,7 @@ function missing(art: ArtBaker, texture: Texture): boolean {
  * A tilted cream paper sticker with a `content` container above it. Until
  * the sticker picture is baked the panel shows the placeholder and looks
  * again at every render, swapping the real picture in once it exists.
+ * Street views pass a style key naming their use; every sticker looks alike.
  */
 export class UiPanel extends Container {
   /** The drawn size, without the sticker's margins. */
@@ -25,7 +26,7 @@ export class UiPanel extends Container {
   readonly content = new Container();
   private readonly art: ArtBaker;
 
-  constructor(art: ArtBaker, width: number, height: number, tilt = -1.5) {
+  constructor(art: ArtBaker, width: number, height: number, tilt = -1.5, _styleKey = '') {
     super();
     this.art = art;
     this.w = Math.max(MIN_W, Math.round(width));
