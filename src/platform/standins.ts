@@ -2,12 +2,8 @@
 // that are not built yet. Each has the signature of the real one; when that
 // one lands, its module takes the place of the stand-in here.
 
-/** A gift-code entry of the remote list: the salted code's hash, its amount (k) and note. */
-export interface RemoteCodeEntry {
-  h: string;
-  amount: number;
-  note: string;
-}
+// The gift codes' setter is the world's own.
+export { setRemoteCodes, type RemoteCodeEntry } from '../world/business/giftCodes';
 
 /** The community post links by kind. */
 export type CommunityLinks = Partial<Record<'cert' | 'reloc' | 'attp' | 'reward', string>>;
@@ -61,9 +57,6 @@ export function safeInsets(): Insets {
     left: px(style?.paddingLeft),
   };
 }
-
-/** Replaces the gift-code table with a hashed list, or restores the built-in codes with null (stands in for the gift codes'). */
-export function setRemoteCodes(_list: readonly RemoteCodeEntry[] | null): void {}
 
 /** Replaces the investor's share links (stands in for the investor visit's). */
 export function setShareLinks(_list: readonly string[]): void {}

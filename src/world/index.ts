@@ -62,6 +62,7 @@ import './business/takeovers';
 import './business/liquidation';
 import './business/taxes';
 import './business/giftCodes';
+import './business/courses';
 import './business/quests';
 
 import './social/relations';
@@ -131,3 +132,6 @@ export type { Ties } from './social/relations/ties';
 export { newStoryState } from './social/story';
 export type { GameSave, SavedSlot, SavedTown, WorldRecord, WorldSnapshot } from './save';
 export type { StoryDirector, StoryState } from './social/story';
+export * from './business/giftCodes';
+export { CERT_ID, foodSafetyFee } from './business/courses';
+export { courseTexts } from './business/texts';

@@ -115,3 +115,19 @@ export const closeTexts = {
   comply: 'Điều chỉnh theo TT133: vốn nhà đầu tư góp chuyển sang TK 4111',
   periodClosed: (k: number, from: number, to: number) => `Đã chốt sổ kỳ ${k} (ngày ${from}–${to})`,
 } as const;
+
+export const giftTexts = {
+  needCertificate: 'Cần chứng chỉ kế toán — Tavin không rót vốn cho người chưa có chuyên môn',
+  unknownCode: 'Mã ưu đãi không đúng hoặc đã hết hạn',
+  usedCode: 'Mã đã dùng rồi',
+  journal: (note: string) => `Nhà đầu tư rót vốn · ${note}`,
+} as const;
+
+export const courseTexts = {
+  needFee: (fee: number) => `Cần ${fee}k học phí`,
+  foodSafetyFee: 'Học phí tập huấn kiến thức an toàn thực phẩm (Trạm y tế phường)',
+  foodSafetyOrg: 'Trạm y tế phường Hoa Sữa',
+  foodSafetyPaperTitle: 'Giấy xác nhận tập huấn kiến thức an toàn thực phẩm',
+  certificateOrg: 'Học viện Quenvale · Lớp Kế toán',
+  certificateTitle: 'Chứng chỉ Kế toán cấp tốc',
+} as const;
