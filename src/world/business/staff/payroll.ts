@@ -21,6 +21,8 @@ declare module '../../Sim' {
   interface Sim {
     /** The day-end payroll: the day's wages become payable and as much as the cash allows is paid. */
     payDayWages(): PayrollResult;
+    /** Of wages due at the day end, what the cash pays and what it keeps back as working capital. */
+    dayEndPay(due: number): { pay: number; keep: number };
   }
 }
 
@@ -82,6 +84,11 @@ function payLines(sim: Sim): StaffPayLine[] {
 }
 
 simMethods({
+  dayEndPay(due: number): { pay: number; keep: number } {
+    const keep = this.unpaidDays >= KEEP_NOTHING_AFTER ? 0 : roundHalfUp(this.coins * Sim.WORKING_CAPITAL_KEEP);
+    return { pay: Math.max(0, Math.min(Math.floor(this.coins - keep), due)), keep };
+  },
+
   payDayWages(): PayrollResult {
     this.today.staffPay = payLines(this);
     for (const payout of this.payouts) {
@@ -98,8 +105,7 @@ simMethods({
     this.owe('wageOwed', 'wage.accrue', staffTexts.dayAccrued(this.day), wages);
 
     const due = this.wageOwed;
-    const kept = this.unpaidDays >= KEEP_NOTHING_AFTER ? 0 : roundHalfUp(this.coins * Sim.WORKING_CAPITAL_KEEP);
-    const paid = Math.max(0, Math.min(Math.floor(this.coins - kept), due));
+    const paid = this.dayEndPay(due).pay;
     const left = due - paid;
     const owing = left > 0 ? staffTexts.stillOwed(left) : '';
     this.spend('wage', staffTexts.dayPaid(this.day) + owing, paid, { settles: 'wageOwed' });

@@ -1,0 +1,43 @@
+import type { TabProps } from '../BooksPage';
+import { BarRow, Bars } from '../kit/BarRow';
+import { Card } from '../kit/Card';
+import { money } from '../money';
+import { colours } from '../pageStyle';
+import { debtTexts as T } from '../texts';
+import { taxCard } from './taxFigures';
+
+const DOTS = 10;
+
+/** The month's tax: the amounts due or expected, the days left, and the button that pays it. */
+export function TaxCard({ sim, host, redraw }: TabProps) {
+  const card = taxCard(sim);
+  const max = Math.max(1, ...card.rows.map((r) => r.value));
+  const pay = () => {
+    host.toast(sim.payTaxes() ?? T.paidTaxes);
+    redraw();
+  };
+  return (
+    <Card title={T.taxMonth} tag={card.due ? T.taxDue : T.taxNotYet}>
+      <Bars>
+        {card.rows.map((r) => (
+          <BarRow key={r.code} code={r.code} label={r.label} note={r.note} value={r.value} max={max} colour={r.colour} plain />
+        ))}
+      </Bars>
+      <div className="foot">
+        <span />
+        <span>{money(card.total)}</span>
+      </div>
+      <div className="row">
+        <span className="dots">
+          {Array.from({ length: DOTS }, (_, i) => (
+            <span key={i} className="dot" style={{ background: i < card.dots.lit ? card.dots.colour : (card.dots.rest ?? undefined) }} />
+          ))}
+        </span>
+        <span className="muted">{card.text}</span>
+      </div>
+      <button type="button" className="btn" style={{ background: colours.brown, width: '100%', marginTop: 6 }} disabled={!card.button.enabled} onClick={pay}>
+        {card.button.label}
+      </button>
+    </Card>
+  );
+}

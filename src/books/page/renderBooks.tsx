@@ -1,0 +1,30 @@
+import { createRoot, type Root } from 'react-dom/client';
+import type { Sim } from '../../world';
+import { booksTab } from './booksTabs';
+import { BooksPage, type BooksHost } from './BooksPage';
+import { installPageStyle } from './pageStyle';
+
+const ROOT_ID = 'books-root';
+
+let root: Root | null = null;
+let container: HTMLElement | null = null;
+
+/** Draws the Books page for the world at a tab; the router calls it again for every tab change. */
+export function renderBooks(sim: Sim, tab: string, host: BooksHost): void {
+  installPageStyle();
+  if (!container) {
+    container = document.createElement('div');
+    container.id = ROOT_ID;
+    document.body.append(container);
+    root = createRoot(container);
+  }
+  root!.render(<BooksPage sim={sim} tab={booksTab(tab)} host={host} />);
+}
+
+/** Takes the page down; the module stays loaded for the next opening. */
+export function unmountBooks(): void {
+  root?.unmount();
+  container?.remove();
+  root = null;
+  container = null;
+}

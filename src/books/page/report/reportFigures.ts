@@ -1,0 +1,171 @@
+// The report tab's figures, worked out from the paused world at every render.
+
+import { roundHalfUp } from '../../../shared';
+import { accountBalance, chartOfAccounts, flowGroupLabels, type Books, type DayResult, type Sim } from '../../../world';
+import { colours } from '../pageStyle';
+import { reportTexts as T } from '../texts';
+
+/** Whole thousands, a rounded −0 reading 0. */
+export const wholeK = (v: number) => roundHalfUp(v) + 0;
+
+export type ResultFigures = Omit<DayResult, 'day'>;
+
+/** Today's result as far as the books know it before the day close. */
+export function provisionalResult(sim: Sim): ResultFigures {
+  const b = (code: string) => accountBalance(sim.books, code);
+  const counted = sim.inventoryValue();
+  const revenue = wholeK(b('511') - sim.vatPending());
+  const other = wholeK(b('711'));
+  const cogs = wholeK(b('632') + b('156') + b('151') - counted.stock - counted.transit);
+  const wages = wholeK(b('6421') + sim.wagesToday());
+  const admin = wholeK(b('6422'));
+  const otherExp = wholeK(b('811'));
+  const tax = wholeK(b('821'));
+  return { revenue, other, cogs, wages, admin, otherExp, tax, profit: revenue + other - cogs - wages - admin - otherExp - tax };
+}
+
+export interface ChartRow {
+  code: string;
+  label: string;
+  value: number;
+  colour: string;
+  note?: string;
+}
+
+/** A result's rows, signed as they move the profit; rows of 0 are left out, except the revenue. */
+export function resultRows(r: ResultFigures): ChartRow[] {
+  const rows: ChartRow[] = [
+    { code: '511', label: T.revenue, value: r.revenue, colour: colours.green },
+    { code: '711', label: T.otherIncome, value: r.other, colour: colours.green },
+    { code: '632', label: T.cogs, value: -r.cogs, colour: colours.red },
+    { code: '6421', label: T.wages, value: -r.wages, colour: colours.red },
+    { code: '6422', label: T.admin, value: -r.admin, colour: colours.red },
+    { code: '811', label: T.otherExpense, value: -r.otherExp, colour: colours.red },
+    { code: '821', label: T.incomeTax, value: -r.tax, colour: colours.red },
+  ];
+  return rows.filter((row) => row.code === '511' || roundHalfUp(row.value) !== 0);
+}
+
+/** The largest size among the values, at least 1. */
+export function scaleOf(values: readonly number[]): number {
+  return Math.max(1, ...values.map(Math.abs));
+}
+
+export type CashFlowClass = 'ops' | 'inv' | 'fin';
+
+const financing: ReadonlySet<string> = new Set(['4111', '4112', '4118', '411']);
+
+export function cashFlowClass(account: string, key: string): CashFlowClass {
+  if (financing.has(account)) return 'fin';
+  if (account === '211' || key === 'liq') return 'inv';
+  return 'ops';
+}
+
+export interface CashFlowToday {
+  opening: number;
+  ops: number;
+  inv: number;
+  fin: number;
+  cash: number;
+}
+
+const OPENING_TEXT = 'Số dư đầu kỳ';
+
+/** Today's cash movements by class, from the journal in memory. */
+export function cashFlowToday(sim: Sim): CashFlowToday {
+  const flow = { ops: 0, inv: 0, fin: 0 };
+  for (const e of sim.ledger) {
+    if (e.day !== sim.day || !e.dr || !e.cr || (e.dr !== '111' && e.cr !== '111')) continue;
+    if (e.key === 'reconcile' && e.text.startsWith(OPENING_TEXT)) continue;
+    const inflow = e.dr === '111';
+    flow[cashFlowClass(inflow ? e.cr : e.dr, e.key)] += inflow ? e.amount : -e.amount;
+  }
+  const cash = accountBalance(sim.books, '111');
+  return { ...flow, cash, opening: cash - flow.ops - flow.inv - flow.fin };
+}
+
+/** The profit the day close has not yet moved to 421. */
+function openProfit(sim: Sim): number {
+  const b = (code: string) => accountBalance(sim.books, code);
+  return b('511') - sim.vatPending() + b('711') - b('632') - b('6421') - b('6422') - b('811') - b('821');
+}
+
+export interface SheetSides {
+  assets: ChartRow[];
+  sources: ChartRow[];
+}
+
+/** The balance sheet: what the business holds and where it came from. */
+export function balanceSheet(sim: Sim): SheetSides {
+  const b = (code: string) => accountBalance(sim.books, code);
+  const row = (code: string, label: string, value: number, colour: string): ChartRow => ({ code, label, value: wholeK(value), colour });
+  return {
+    assets: [
+      row('111', T.sheet.cash, b('111'), colours.gold),
+      row('156', T.sheet.stock, b('156') + b('151'), '#c98b4e'),
+      row('211', T.sheet.stalls, b('211') - b('214'), colours.blue),
+      row('242', T.sheet.prepaid, b('242'), '#8b6cc4'),
+      row('1386', T.sheet.deposits, b('1386'), '#6f8a9e'),
+    ],
+    sources: [
+      row('331', T.sheet.agent, b('331'), colours.red),
+      row('334', T.sheet.wagesOwed, b('334'), '#e88a7e'),
+      row('3388', T.sheet.otherOwed, b('3388'), '#d98a5a'),
+      row('333', T.sheet.taxes, b('3331') + b('3334') + b('3335') + sim.vatPending(), '#b0584a'),
+      row('411', T.sheet.capital, b('4111') + b('4112') + b('4118'), colours.green),
+      row('421', T.sheet.retained, b('421') + openProfit(sim), '#9ccf8f'),
+    ],
+  };
+}
+
+/** Chart accounts whose balance reads at least 0.5, in numeric order of their codes. */
+export function accountBalances(books: Books): Array<{ code: string; name: string; balance: number }> {
+  return [...chartOfAccounts.values()]
+    .sort((a, b) => Number(a.code) - Number(b.code))
+    .map((a) => ({ code: a.code, name: a.name, balance: accountBalance(books, a.code) }))
+    .filter((a) => Math.abs(a.balance) >= 0.5);
+}
+
+export interface SourceFlow {
+  group: string;
+  label: string;
+  inflow: number;
+  outflow: number;
+  /** The stall kinds of the shop group, largest inflow + outflow first. */
+  parts: Array<{ name: string; inflow: number; outflow: number }>;
+}
+
+const STALL = 'stall';
+const STALL_PREFIX = 'stall:';
+
+/** Cash in and out per source over the days later than today − range, in the order of the group labels. */
+export function flowsBySource(sim: Sim, range: number): SourceFlow[] {
+  const sums = new Map<string, [number, number]>();
+  const parts = new Map<string, [number, number]>();
+  const add = (map: Map<string, [number, number]>, key: string, [i, o]: readonly number[]) => {
+    const cell = map.get(key) ?? [0, 0];
+    map.set(key, [cell[0] + i, cell[1] + o]);
+  };
+  for (const day of sim.flowDays()) {
+    if (day.day <= sim.day - range) continue;
+    for (const [group, cell] of Object.entries(day.g)) {
+      if (group.startsWith(STALL_PREFIX)) {
+        add(sums, STALL, cell);
+        add(parts, group.slice(STALL_PREFIX.length), cell);
+      } else {
+        add(sums, group, cell);
+      }
+    }
+  }
+  const list: SourceFlow[] = [];
+  for (const [group, label] of flowGroupLabels) {
+    const cell = sums.get(group);
+    if (!cell) continue;
+    const shops =
+      group === STALL
+        ? [...parts].map(([name, [inflow, outflow]]) => ({ name, inflow, outflow })).sort((a, b) => b.inflow + b.outflow - (a.inflow + a.outflow))
+        : [];
+    list.push({ group, label, inflow: cell[0], outflow: cell[1], parts: shops });
+  }
+  return list;
+}
