@@ -36,7 +36,7 @@ export function AccountingTab({ sim }: { sim: Sim }) {
           </button>
         ))}
       </div>
-      <select aria-label={periods[index].label} value={index} onChange={(event) => setPeriodIndex(Number(event.target.value))}>
+      <select className="period" aria-label={periods[index].label} value={index} onChange={(event) => setPeriodIndex(Number(event.target.value))}>
         {periods.map((p, i) => (
           <option key={`${p.k}-${p.from}`} value={i}>
             {p.label}

@@ -31,6 +31,7 @@ export function LedgerBook({ books, period, accounts, rows, whole, code, onChoos
     <Card title={T.ledgerTitle(code)} tag={T.ledgerForm}>
       <div className="sub">{chartOfAccounts.get(code)?.name}</div>
       <select
+        className="account"
         aria-label={T.ledgerTitle(code)}
         value={code}
         onChange={(event) => {

@@ -1,0 +1,55 @@
+// Opens a development page of the Books chunk on the served game's origin,
+// so the page has the game's fonts and its own IndexedDB.
+
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import type { Page } from 'playwright-core';
+import type { BrowserTestContext } from './browserTest';
+import { pageScript } from './pageScript';
+
+const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
+
+const sheetHtml = `<!doctype html><html lang="vi"><head><meta charset="utf-8"><style>
+@font-face { font-family: 'Mali'; font-weight: 700; src: url('/fonts/Mali-Bold.ttf'); }
+@font-face { font-family: 'Mali'; font-weight: 600; src: url('/fonts/Mali-SemiBold.ttf'); }
+@font-face { font-family: 'Baloo 2'; font-weight: 700; src: url('/fonts/Baloo2-Bold.ttf'); }
+html, body { margin: 0; height: 100%; overflow: hidden; background: #2b211b; }
+canvas { display: block; }
+#safe { position: fixed; inset: 0; visibility: hidden; pointer-events: none; }
+</style></head><body><div id="safe"></div></body></html>`;
+
+/** Opens the development module (a path under src/books/dev/) on its own page at a viewport size. */
+export async function openBooksSheet({ page, url }: BrowserTestContext, module: string, width: number, height: number): Promise<void> {
+  const script = await pageScript([fileURLToPath(new URL(`../../src/books/dev/${module}`, import.meta.url))]);
+  await page.setViewportSize({ width, height });
+  await page.route(url('books-sheet.html'), (route) => route.fulfill({ contentType: 'text/html', body: sheetHtml }));
+  await page.goto(url('books-sheet.html'));
+  await page.addScriptTag({ content: script });
+  await page.evaluate(() => document.fonts.ready);
+}
+
+/** Where the pictures go: build/browser-shots/<name>.png. */
+export function shotPath(name: string): string {
+  mkdirSync(shots, { recursive: true });
+  return `${shots}${name}.png`;
+}
+
+/** Saves a PNG data URL the page made. */
+export function saveDataUrl(dataUrl: string, name: string): void {
+  writeFileSync(shotPath(name), Buffer.from(dataUrl.replace(/^data:image\/png;base64,/, ''), 'base64'));
+}
+
+/** Pictures stop this far down; a ledger of 300 rows runs much longer. */
+const SHOT_LIMIT = 2600;
+
+/** Saves the Books page's column from the top, growing the viewport to hold it. */
+export async function shootBooks(page: Page, name: string): Promise<void> {
+  const { width } = page.viewportSize()!;
+  const tall = await page.evaluate(() => {
+    const bar = document.querySelector('#books-page .bar')!.getBoundingClientRect().height;
+    return Math.ceil(bar + document.querySelector('#books-page .column')!.scrollHeight + 60);
+  });
+  await page.setViewportSize({ width, height: Math.min(SHOT_LIMIT, Math.max(800, tall)) });
+  await page.screenshot({ path: shotPath(name) });
+  await page.setViewportSize({ width, height: 800 });
+}
