@@ -15,6 +15,7 @@ declare global {
   interface Window {
     openBooksGame(): Promise<BooksGameFacts>;
     showBooks(tab: string): Promise<void>;
+    booksCalls(): string[];
   }
 }
 
@@ -80,6 +81,9 @@ export default async function books(t: BrowserTestContext): Promise<void> {
     assert.ok(await page.isVisible('#books-page[role="dialog"]'));
     await shootBooks(page, `books-${tab}`);
   }
+  await page.evaluate(() => window.showBooks('money'));
+  await page.click('#books-page button:text-is("Nhập mã ưu đãi")');
+  assert.deepEqual(await page.evaluate(() => window.booksCalls()), ['game:promo']);
   await page.click('#books-page .tab:text-is("Sổ kế toán")');
   await page.waitForSelector('#books-page .entry');
   assert.equal(await page.textContent('#books-page .tab.on'), 'Sổ kế toán');

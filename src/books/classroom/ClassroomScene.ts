@@ -12,7 +12,7 @@ import { heroLook, Rig, SpeechBubble } from '../../scene/figures';
 import { ParkMiller } from '../../shared';
 import { accountingClass } from '../courses/accountingClass';
 import type { ClassDef, Lesson } from '../courses/classDef';
-import { backToSeat, gesture, newActor, speak, speaking, stepWalk, strike, walkTo, type ClassActor } from './classActor';
+import { backToSeat, gesture, newActor, speak, stepWalk, strike, walkTo, type ClassActor } from './classActor';
 import { chance, classmates, pick, type ClassCore, type ClassPhase } from './classCore';
 import { deskSlam, idleStep, shockStory, teacherFree } from './classLife';
 import { ClassEffects } from './ClassEffects';
@@ -449,10 +449,5 @@ export class ClassroomScene implements ClassCore {
 
   get teacherHoldsPointer(): boolean {
     return this.phase === 'ask' || this.phase === 'card';
-  }
-
-  /** Whether an actor is saying a line now. */
-  talking(actor: ClassActor): boolean {
-    return speaking(actor, this.clock);
   }
 }

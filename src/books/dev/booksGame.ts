@@ -5,6 +5,7 @@
 
 import { defaultWorldConfig } from '../../shared';
 import { Sim, type JournalEntry } from '../../world';
+import { tendStall } from '../../world/__tests__/tendStall';
 
 export const BOOKS_GAME_SEED = 20260925;
 export const BOOKS_GAME_DAYS = 40;
@@ -29,12 +30,7 @@ export function booksGame(hooks: BooksGameHooks = {}, days = BOOKS_GAME_DAYS): S
   sim.buildStall(0, STALL);
   for (;;) {
     sim.update(STEP);
-    const lot = sim.slots[0];
-    if (lot.stallId && !lot.setup && lot.staff === 0 && sim.phase === 'open') sim.setStaff(0, STAFF);
-    if (sim.billDue) {
-      sim.payAgent(sim.billDue.cost);
-      sim.billDue = null;
-    }
+    tendStall(sim, STAFF);
     if (sim.phase !== 'summary') continue;
     if (sim.day >= days || sim.gameOver) return sim;
     sim.startDay();

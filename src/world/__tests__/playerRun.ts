@@ -4,15 +4,7 @@
 import { vi } from 'vitest';
 import { checkBooks, type Sim } from '../index';
 
-/** Staff for lot 0 once its stall is handed over, and the agent's bill paid when it shows. */
-export function tendStall(sim: Sim, staff: number): void {
-  const lot = sim.slots[0];
-  if (lot.stallId && !lot.setup && lot.staff === 0 && sim.phase === 'open') sim.setStaff(0, staff);
-  if (sim.billDue) {
-    sim.payAgent(sim.billDue.cost);
-    sim.billDue = null;
-  }
-}
+export { tendStall } from './tendStall';
 
 /**
  * A check to call at each day's summary: what the books disagree with the

@@ -1,6 +1,6 @@
 import { accountBalance, type Sim } from '../../../world';
 import type { TabProps } from '../BooksPage';
-import { AgentDebtLine } from '../kit/AgentDebtLine';
+import { AgentDebtCard } from '../kit/AgentDebt';
 import { Card } from '../kit/Card';
 import { Dots } from '../kit/Dots';
 import { money } from '../money';
@@ -67,14 +67,7 @@ export function DebtTab(props: TabProps) {
   const { sim, host } = props;
   return (
     <>
-      <Card title={T.suppliers} tag={T.suppliersTag}>
-        <AgentDebtLine sim={sim} />
-        {sim.agentDebt > 0 && (
-          <button type="button" className="btn" style={{ background: colours.red, marginTop: 6 }} onClick={() => host.game('debt')}>
-            {T.payAgent}
-          </button>
-        )}
-      </Card>
+      <AgentDebtCard sim={sim} host={host} title={T.suppliers} tag={T.suppliersTag} button={T.payAgent} />
       <OtherPayables sim={sim} />
       <Wages {...props} />
       <TaxCard {...props} />

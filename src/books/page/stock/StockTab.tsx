@@ -2,7 +2,7 @@ import { dishesOf, goodsCatalog } from '../../../content';
 import type { JournalEntry, Slot } from '../../../world';
 import { stallOf, shortOrName } from '../../../world/business/stallNames';
 import type { TabProps } from '../BooksPage';
-import { AgentDebtLine } from '../kit/AgentDebtLine';
+import { AgentDebtCard } from '../kit/AgentDebt';
 import { BarRow, Bars } from '../kit/BarRow';
 import { Card } from '../kit/Card';
 import { EntryCard } from '../kit/EntryCard';
@@ -139,14 +139,7 @@ export function StockTab(props: TabProps) {
       ))}
       <TicketLevels sim={sim} />
       <TicketsToday sim={sim} />
-      <Card title={T.agentDebt} tag={T.agentTag}>
-        <AgentDebtLine sim={sim} />
-        {sim.agentDebt > 0 && (
-          <button type="button" className="btn" style={{ background: colours.red, marginTop: 6 }} onClick={() => host.game('debt')}>
-            {T.payDebt}
-          </button>
-        )}
-      </Card>
+      <AgentDebtCard sim={sim} host={host} title={T.agentDebt} tag={T.agentTag} button={T.payDebt} />
       <Card title={T.trades}>
         {trades.map((e) => (
           <EntryCard key={e.id} entry={e} />

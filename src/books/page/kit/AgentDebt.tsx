@@ -1,4 +1,6 @@
 import type { Sim } from '../../../world';
+import type { BooksHost } from '../BooksPage';
+import { Card } from './Card';
 import { money } from '../money';
 import { colours } from '../pageStyle';
 import { stockTexts as T } from '../texts';
@@ -22,5 +24,19 @@ export function AgentDebtLine({ sim }: { sim: Sim }) {
         </span>
       )}
     </div>
+  );
+}
+
+/** A card with the agent-debt line and, while there is a debt, the button that opens the debt card. */
+export function AgentDebtCard({ sim, host, title, tag, button }: { sim: Sim; host: BooksHost; title: string; tag: string; button: string }) {
+  return (
+    <Card title={title} tag={tag}>
+      <AgentDebtLine sim={sim} />
+      {sim.agentDebt > 0 && (
+        <button type="button" className="btn" style={{ background: colours.red, marginTop: 6 }} onClick={() => host.game('debt')}>
+          {button}
+        </button>
+      )}
+    </Card>
   );
 }
