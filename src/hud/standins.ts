@@ -145,26 +145,13 @@ export const hudPanels = {
   },
 };
 
-// ------------------------------------------------------------ the Books and Journal pages
-
-/** The callbacks the Books page gets from the router. */
-export interface BooksCalls {
-  back(): void;
-  tab(tab: string): void;
-  game(kind: string, slot?: number): void;
-  toast(text: string): void;
-}
+// ------------------------------------------------------------ the Journal page
 
 /** The callbacks the Journal page gets from the router. */
 export interface JournalCalls {
   back(): void;
   tab(tab: string): void;
   leave(): void;
-}
-
-export interface BooksChunk {
-  renderBooks(world: Sim, tab: string, calls: BooksCalls): void;
-  unmountBooks(): void;
 }
 
 export interface JournalChunk {
@@ -189,14 +176,6 @@ function barePage(id: string, heading: string, tab: string, back: () => void): v
   button.textContent = '← Quay lại';
   button.addEventListener('click', back);
   page.append(title, button);
-}
-
-/** Loads the Books page's chunk. */
-export async function loadBooksChunk(): Promise<BooksChunk> {
-  return {
-    renderBooks: (_world, tab, calls) => barePage('books-page', 'Sổ sách', tab, calls.back),
-    unmountBooks: () => document.getElementById('books-page')?.remove(),
-  };
 }
 
 /** Loads the Journal page's chunk. */

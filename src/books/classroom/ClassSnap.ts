@@ -2,7 +2,7 @@
 // board and the seats, opened in the photo dialog.
 
 import { RenderTexture, type Application, type Container } from 'pixi.js';
-import { safeInsets } from '../../platform/standins';
+import { safeInsets } from '../../hud/kit/safeInsets';
 import { photoDialog, snapshotStage } from '../standins';
 import type { ClassApp } from './ClassroomScene';
 import { classTexts as T } from './texts';

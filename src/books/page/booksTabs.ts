@@ -1,19 +1,21 @@
-// The Books page's tabs, in display order, and the names that stand for them.
+// The Books page's tabs, in display order. Their route segments and the
+// other names that stand for them ("flow", "money", "veso", "log") are the
+// page router's.
+
+import { booksTab as routedTab } from '../../hud/routing/routes';
 
 export type BooksTabId = 'report' | 'ledger' | 'stock' | 'debt' | 'papers';
 
-export const BOOKS_TABS: ReadonlyArray<{ id: BooksTabId; label: string; segment: string }> = [
-  { id: 'report', label: 'Báo cáo', segment: 'bao-cao' },
-  { id: 'ledger', label: 'Sổ kế toán', segment: 'so-ke-toan' },
-  { id: 'stock', label: 'Kho hàng', segment: 'kho-hang' },
-  { id: 'debt', label: 'Công nợ & Thuế', segment: 'cong-no-thue' },
-  { id: 'papers', label: 'Giấy tờ', segment: 'giay-to' },
+export const BOOKS_TABS: ReadonlyArray<{ id: BooksTabId; label: string }> = [
+  { id: 'report', label: 'Báo cáo' },
+  { id: 'ledger', label: 'Sổ kế toán' },
+  { id: 'stock', label: 'Kho hàng' },
+  { id: 'debt', label: 'Công nợ & Thuế' },
+  { id: 'papers', label: 'Giấy tờ' },
 ];
 
-const aliases: Readonly<Record<string, BooksTabId>> = { flow: 'report', money: 'report', veso: 'stock', log: 'ledger' };
-
-/** The tab an id opens: itself, an alias's tab, or the report for anything else. */
+/** The tab an id opens: itself, the tab an alias stands for, or the report for anything else. */
 export function booksTab(id: string): BooksTabId {
-  if (BOOKS_TABS.some((tab) => tab.id === id)) return id as BooksTabId;
-  return Object.hasOwn(aliases, id) ? aliases[id] : 'report';
+  const tab = routedTab(id);
+  return BOOKS_TABS.find((t) => t.id === tab)?.id ?? 'report';
 }

@@ -1,3 +1,4 @@
+import { flushSync } from 'react-dom';
 import { createRoot, type Root } from 'react-dom/client';
 import type { Sim } from '../../world';
 import { booksTab } from './booksTabs';
@@ -18,7 +19,8 @@ export function renderBooks(sim: Sim, tab: string, host: BooksHost): void {
     document.body.append(container);
     root = createRoot(container);
   }
-  root!.render(<BooksPage sim={sim} tab={booksTab(tab)} host={host} />);
+  // Drawn at once, so the page is there when the router's call returns.
+  flushSync(() => root!.render(<BooksPage sim={sim} tab={booksTab(tab)} host={host} />));
 }
 
 /** Takes the page down; the module stays loaded for the next opening. */

@@ -1,7 +1,7 @@
 import type { ArtBaker } from '../../art';
 import type { Sim } from '../../world';
 import { track } from '../../platform/analytics';
-import { loadBooksChunk, loadJournalChunk, type BooksChunk, type JournalChunk } from '../standins';
+import { loadJournalChunk, type JournalChunk } from '../standins';
 import { booksTab, hashRoute, type PageName } from './routes';
 
 /** What boot gives the router: the current world and art, the pause, the Books page's game actions, toasts. */
@@ -12,6 +12,10 @@ export interface PageHost {
   game(kind: string, slot?: number): void;
   toast(text: string): void;
 }
+
+/** The Books page, a chunk of its own. */
+type BooksChunk = typeof import('../../books');
+const loadBooksChunk = (): Promise<BooksChunk> => import('../../books');
 
 /** A page closed sooner than this after opening counts as a bounce. */
 const BOUNCE_MS = 2000;
