@@ -150,6 +150,8 @@ export class StallView {
     this.carried = carrying;
     const key = `${stall.id}|${shownTier}|${sim.playerName}`;
     if (key !== this.builtKey || this.pins.retryDue(t * 1000)) this.rebuild(slot, stall, art, key, t);
+    // A load on its way shows under its tarp, without the stall's sign.
+    this.signs.front.visible = !carrying;
     if (carrying) {
       this.front.position.set(setup.cx, setup.cy + 30);
       this.front.zIndex = setup.cy + 10;

@@ -142,11 +142,13 @@ describe('StallView with a stall', () => {
     Object.assign(slot.setup!, { phase: 'carry', cx: 3000, cy: 1700 });
     view.update(slot, 1.1);
     expect([view.front.visible, view.front.x, view.front.y, view.front.zIndex]).toEqual([true, 3000, 1730, 1710]);
+    expect(view.signs.front.visible).toBe(false);
     const built = vi.spyOn(view.pins, 'pin');
     slot.setup!.phase = 'covered';
     view.update(slot, 1.2);
     expect([view.front.x, view.front.y, view.front.zIndex]).toEqual([sim.counterX(slot), sim.config.stallY, sim.config.stallY]);
     expect(built).toHaveBeenCalledTimes(1);
+    expect(view.signs.front.visible).toBe(true);
   });
 
   it('names a shop after the stall and the player in upper case, and renames it with the player', () => {
