@@ -1,83 +1,20 @@
 // A strip of street for the figures' contact sheets: sidewalk and road under
-// the scene's layers, the views of the people on it, and plain vehicle
-// pictures for riders to sit on (the vehicle view proper is the scene's).
+// the scene's layers, the views of the people on it, and the vehicles they ride.
 
-import { Container, Graphics, Sprite, Text } from 'pixi.js';
-import { bodyFont, motorbikeModels, type ArtBaker } from '../../../art';
-import { shapeOf, type Person, type Sim, type Vehicle } from '../../../world';
+import { Container, Graphics, Text } from 'pixi.js';
+import { bodyFont, type ArtBaker } from '../../../art';
+import type { Person, Sim, Vehicle } from '../../../world';
+import { VehicleView } from '../../vehicles';
 import { AnimalView } from '../animal/AnimalView';
 import { SpeechBubble } from '../bubbles/SpeechBubble';
 import { CeremonyOverlay } from '../ceremony/CeremonyOverlay';
 import { HeroView } from '../hero/HeroView';
 import { WorkerView } from '../hero/WorkerView';
 import { PersonView } from '../person/PersonView';
-import { vehicleScale } from '../person/riderPlaces';
 import { Rig } from '../rig/Rig';
 
 export const SHEET_W = 1600;
 export const SHEET_H = 900;
-
-/** The wheels under each vehicle body: radius, x of the wheels, y of their centres. */
-function wheelsOf(vehicle: Vehicle): { r: number; xs: readonly number[]; y: number; spoked: boolean } {
-  switch (shapeOf(vehicle.defId)) {
-    case 'bus':
-      return { r: 40, xs: [-290, 290], y: -40, spoked: false };
-    case 'truck':
-    case 'garbage':
-      return { r: 34, xs: [-150, 160], y: -34, spoked: false };
-    case 'cargo':
-      return { r: 28, xs: [-90, 100], y: -28, spoked: false };
-    case 'car':
-      return { r: 34, xs: [-110, 90], y: -34, spoked: false };
-    case 'bicycle':
-      return { r: 36, xs: [-68, 68], y: -38, spoked: true };
-    default: {
-      const m = Object.hasOwn(motorbikeModels, vehicle.model) ? motorbikeModels[vehicle.model as keyof typeof motorbikeModels] : motorbikeModels.wave;
-      return { r: m.r, xs: m.wheels, y: -m.r, spoked: false };
-    }
-  }
-}
-
-function bodyOf(art: ArtBaker, vehicle: Vehicle) {
-  switch (shapeOf(vehicle.defId)) {
-    case 'bus':
-      return { texture: art.bus(vehicle.color), anchor: [450 / 900, 296 / 300] };
-    case 'truck':
-      return { texture: vehicle.defId === 'xecanhsat' ? art.policePickup() : art.flatbedTruck(vehicle.color), anchor: [0.5, 216 / 220] };
-    case 'garbage':
-      return { texture: art.garbageTruck(vehicle.color), anchor: [0.5, 216 / 220] };
-    case 'cargo':
-      return { texture: art.cargoTrike(vehicle.color), anchor: [0.5, 166 / 170] };
-    case 'car':
-      return { texture: art.car(vehicle.color), anchor: [0.5, 196 / 200] };
-    case 'bicycle':
-      return { texture: art.bicycle(vehicle.color), anchor: [0.5, 146 / 150] };
-    default:
-      return { texture: art.motorbike(vehicle.color, vehicle.model), anchor: [0.5, 166 / 170] };
-  }
-}
-
-/** A still vehicle picture: body and wheels, at the view's drawing scale. */
-function vehiclePicture(art: ArtBaker, vehicle: Vehicle): Container {
-  const root = new Container();
-  const body = bodyOf(art, vehicle);
-  const sprite = new Sprite(body.texture);
-  sprite.anchor.set(body.anchor[0], body.anchor[1]);
-  const wheels = wheelsOf(vehicle);
-  const wheelSprites = wheels.xs.map((x) => {
-    const wheel = new Sprite(art.wheel(wheels.r, wheels.spoked));
-    wheel.anchor.set(0.5);
-    wheel.position.set(x, wheels.y);
-    return wheel;
-  });
-  if (wheels.spoked) root.addChild(...wheelSprites, sprite);
-  else root.addChild(sprite, ...wheelSprites);
-  const s = vehicleScale(shapeOf(vehicle.defId));
-  root.scale.set(vehicle.dir * s, s);
-  root.position.set(vehicle.x, vehicle.y);
-  root.zIndex = vehicle.y;
-  return root;
-}
 
 /** One sheet: a window of the street from x0, its layers and the views drawn on it. */
 export class SheetStage {
@@ -92,7 +29,7 @@ export class SheetStage {
   private readonly workers = new Map<string, WorkerView>();
   private hero: HeroView | null = null;
   private ceremony: CeremonyOverlay | null = null;
-  private readonly vehicles = new Map<number, Container>();
+  private readonly vehicles = new Map<number, VehicleView>();
 
   constructor(
     readonly art: ArtBaker,
@@ -147,14 +84,12 @@ export class SheetStage {
     Rig.tick(dt);
     const sim = this.sim;
     for (const vehicle of sim.vehicles) {
-      if (!this.vehicles.has(vehicle.id)) {
-        const picture = vehiclePicture(this.art, vehicle);
-        this.vehicles.set(vehicle.id, picture);
-        this.depth.addChild(picture);
+      let view = this.vehicles.get(vehicle.id);
+      if (!view) {
+        view = new VehicleView(vehicle, this.art, this.depth);
+        this.vehicles.set(vehicle.id, view);
       }
-      const picture = this.vehicles.get(vehicle.id)!;
-      picture.position.set(vehicle.x, vehicle.y);
-      picture.zIndex = vehicle.y;
+      view.update(vehicle, t);
     }
     for (const person of sim.people) {
       if (person.x < this.x0 - 300 || person.x > this.x0 + this.width + 300 || person.state === 'gone') continue;
