@@ -62,7 +62,8 @@ function lotSheet(art: ArtBaker): ContactSheet {
     lotCell(art, { caption: 'Đang mở bạt bàn giao', slot: { stallId: 'nuocmia', tier: 1, setup: { phase: 'unveil', t: 1, truck: null, porters: [], cover: 0.5, cx: 0, cy: 0 } } }),
     lotCell(art, { caption: 'Đang thi công mặt bằng', slot: { stallId: 'phobo', tier: 3, setup: building } }),
     gearCell(art, 'Bàn ghế quán', ['table']),
-    gearCell(art, 'Két, bao gạo', ['crate', 'sack']),
+    gearCell(art, 'Két hàng', ['crate']),
+    gearCell(art, 'Bao gạo', ['sack']),
     gearCell(art, 'Kệ hàng', ['rack']),
     gearCell(art, 'Bảng hiệu, ghế', ['sign']),
   ];

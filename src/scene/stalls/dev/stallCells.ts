@@ -117,7 +117,7 @@ export function lotCell(art: ArtBaker, lot: LotCase): SheetCell {
 /** A cart cooking with a worker carrying a dish to a customer. */
 export function servingCell(art: ArtBaker): SheetCell {
   const stall = stallCatalog.get('phobo');
-  const cell = lotCell(art, { caption: 'Xe đẩy đang nấu · nhân viên bưng món · nâng cấp được', slot: { stallId: stall.id, tier: 1 }, stockShare: 0.7, upgradable: true });
+  const cell = lotCell(art, { caption: 'Nấu, bưng món · nâng cấp được', slot: { stallId: stall.id, tier: 1 }, stockShare: 0.7, upgradable: true });
   const sim = cell.sim;
   const slot = sim.slots[0];
   cook(slot, stall);
