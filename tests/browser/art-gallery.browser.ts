@@ -1,11 +1,10 @@
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { BrowserTestContext } from './browserTest';
 import { pageScript } from './pageScript';
+import { saveSheets } from './screenshots';
 
 const gallery = fileURLToPath(new URL('../../src/art/gallery/bakeGallery.ts', import.meta.url));
-const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
 interface GallerySheet {
   title: string;
   png: string;
@@ -28,11 +27,7 @@ export default async function artGallery({ page, pageErrors }: BrowserTestContex
   await page.goto('about:blank');
   await page.addScriptTag({ content: script });
   const sheets = await page.evaluate(() => window.bakeGallery());
-  mkdirSync(shots, { recursive: true });
-  sheets.forEach((sheet, i) => {
-    const name = `art-gallery-${i + 1}.png`;
-    writeFileSync(shots + name, Buffer.from(sheet.png.replace(/^data:image\/png;base64,/, ''), 'base64'));
-  });
+  saveSheets('art-gallery', sheets);
   const pictures = sheets.flatMap((sheet) => sheet.pictures);
   const blank = pictures.filter((p) => !(p.width > 0 && p.height > 0 && p.inked > 0));
   assert.deepEqual(blank, [], 'pictures that came out empty');

@@ -1,11 +1,10 @@
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { BrowserTestContext } from './browserTest';
 import { pageScript } from './pageScript';
+import { saveSheets } from './screenshots';
 
 const sheetsPage = fileURLToPath(new URL('../../src/scene/stalls/dev/businessSheets.ts', import.meta.url));
-const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
 
 interface BusinessSheet {
   title: string;
@@ -30,10 +29,7 @@ export default async function business({ page, pageErrors }: BrowserTestContext)
   await page.goto('about:blank');
   await page.addScriptTag({ content: script });
   const sheets = await page.evaluate(() => window.drawBusinessSheets());
-  mkdirSync(shots, { recursive: true });
-  sheets.forEach((sheet, i) => {
-    writeFileSync(`${shots}business-${i + 1}.png`, Buffer.from(sheet.png.replace(/^data:image\/png;base64,/, ''), 'base64'));
-  });
+  saveSheets('business', sheets);
   const titles = sheets.map((sheet) => sheet.title);
   for (const title of ['Xe cộ theo dáng', 'Quầy theo nấc 1/', 'Quầy vé số theo cấp', 'Lô và quầy qua từng lúc']) {
     assert.ok(titles.some((t) => t.startsWith(title)), `no sheet "${title}"`);

@@ -3,7 +3,7 @@
 // and rendered to contact sheets. The browser runner saves them under
 // build/browser-shots/ for a look after a change.
 
-import { Application, Rectangle } from 'pixi.js';
+import { Application } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../../art';
 import { stallCatalog } from '../../../content';
 import { Rig, SpeechBubble } from '../../figures';
@@ -73,7 +73,9 @@ function lotSheet(art: ArtBaker): ContactSheet {
 /** Runs in a page: renders every sheet with the real views and answers the PNGs. */
 export async function drawBusinessSheets(): Promise<BusinessSheet[]> {
   const app = new Application();
-  await app.init({ width: 2100, height: 2100, background: 0xfffdf6, antialias: true, preference: 'webgl' });
+  // Each sheet is read straight off the canvas after one render, and drawn without
+  // multisampling: a software renderer spends most of a sheet's time on either.
+  await app.init({ width: 2100, height: 2100, background: 0xfffdf6, antialias: false, preference: 'webgl', preserveDrawingBuffer: true });
   document.body.appendChild(app.canvas);
   // The sheets run on a clock of their own, so they come out the same on every run.
   let clock = 0;
@@ -92,10 +94,9 @@ export async function drawBusinessSheets(): Promise<BusinessSheet[]> {
         art.flushAtlas();
         flushLabels();
       }
+      app.renderer.resize(Math.ceil(sheet.width), Math.ceil(sheet.height), 1);
       app.renderer.render(sheet.stage);
-      const frame = new Rectangle(0, 0, sheet.width, sheet.height);
-      const canvas = app.renderer.extract.canvas({ target: sheet.stage, frame, resolution: 1 }) as HTMLCanvasElement;
-      out.push({ title: sheet.title, png: canvas.toDataURL('image/png') });
+      out.push({ title: sheet.title, png: app.canvas.toDataURL('image/png') });
       sheet.stage.destroy({ children: true });
     }
   }
