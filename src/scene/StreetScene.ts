@@ -27,18 +27,8 @@ import {
 } from './small';
 import { track } from '../platform/analytics';
 import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from './figures';
-import {
-  CityWindowsLife,
-  designSize,
-  FrontRow,
-  GoodsDisplay,
-  Hud,
-  inputFocused,
-  SidewalkGearView,
-  StallView,
-  StreetFog,
-  type Upgradable,
-} from './standins';
+import { CityWindowsLife, designSize, FrontRow, Hud, inputFocused, type Upgradable } from './standins';
+import { GoodsDisplay, SidewalkGearView, StallView, StreetFog } from './stalls';
 import { EntityViews, SceneGuard } from './views';
 
 /** What the scene needs of the application: its stage, which takes every pointer, and its screen. */

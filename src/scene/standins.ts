@@ -1,14 +1,12 @@
 // Stand-ins for what the scene uses of parts of the game that are not built
-// yet: the vehicle and stall views, the HUD and its kit, the shop fronts,
-// the windows' life and a few world operations of the social and street
-// clusters. Each has the signature of the real one, so that the
-// real one replaces it here without touching the scene. The views draw one
-// plain picture each, enough to see what stands where.
+// yet: the HUD and its kit, the shop fronts, the windows' life and a few
+// world operations of the social and street clusters. Each has the
+// signature of the real one, so that the real one replaces it here without
+// touching the scene.
 
-import { Container, Sprite, type FederatedPointerEvent, type Texture } from 'pixi.js';
-import { bakedText, type ArtBaker, type BakedText } from '../art';
-import { goodsCatalog, stallCatalog, tierDef, vehicleKinds } from '../content';
-import type { Sim, Slot, Vehicle } from '../world';
+import { Container, type FederatedPointerEvent } from 'pixi.js';
+import type { ArtBaker } from '../art';
+import type { Sim, Slot } from '../world';
 import { uiText } from './figures/standins';
 
 // ---------------------------------------------------------------- the HUD's kit
@@ -22,14 +20,6 @@ export { uiText };
 export function inputFocused(): boolean {
   const active = typeof document === 'undefined' ? null : document.activeElement;
   return active instanceof HTMLInputElement || active instanceof HTMLTextAreaElement;
-}
-
-/** A baked text in the interface's style, centred and shrunk uniformly to fit the width. */
-export function fittedLabel(text: string, size: number, colour: number, maxWidth: number, weight = '700'): BakedText {
-  const label = bakedText(text, uiText(size, weight, colour));
-  label.anchor.set(0.5);
-  if (label.width > maxWidth) label.scale.set(maxWidth / label.width);
-  return label;
 }
 
 export interface Upgradable {
@@ -78,127 +68,6 @@ export class Hud extends Container {
 
   layoutFor(_width: number, _scale: number): void {}
   update(_t: number): void {}
-}
-
-// ---------------------------------------------------------------- vehicles and stalls
-
-/** One picture standing on its foot at (x, y), sorted by y in the depth layer. */
-class Standee {
-  readonly root = new Container();
-  private readonly sprite = new Sprite();
-
-  constructor(layer: Container) {
-    this.sprite.anchor.set(0.5, 1);
-    this.root.addChild(this.sprite);
-    layer.addChild(this.root);
-  }
-
-  show(texture: Texture, x: number, y: number, dir = 1, scale = 1, alpha = 1): void {
-    if (this.sprite.texture !== texture) this.sprite.texture = texture;
-    this.sprite.scale.set(scale * dir, scale);
-    this.root.position.set(x, y);
-    this.root.zIndex = y;
-    this.root.alpha = alpha;
-  }
-
-  destroy(): void {
-    this.root.destroy({ children: true });
-  }
-}
-
-/** A view drawn as one picture in a layer. */
-class PictureView {
-  protected readonly body: Standee;
-  protected readonly art: ArtBaker;
-
-  constructor(art: ArtBaker, layer: Container) {
-    this.art = art;
-    this.body = new Standee(layer);
-  }
-
-  destroy(): void {
-    this.body.destroy();
-  }
-}
-
-function vehicleTexture(art: ArtBaker, vehicle: Vehicle): Texture {
-  const kind = vehicleKinds.has(vehicle.defId) ? vehicleKinds.get(vehicle.defId) : null;
-  const colour = vehicle.color;
-  switch (kind?.shape) {
-    case 'bicycle':
-      return art.bicycle(colour);
-    case 'bike':
-      return art.motorbike(colour, vehicle.model || 'wave');
-    case 'bus':
-      return art.bus(colour);
-    case 'garbage':
-      return art.garbageTruck(colour);
-    case 'cargo':
-      return art.cargoTrike(colour);
-    case 'truck':
-      return vehicle.defId === 'xecanhsat' ? art.policePickup() : art.flatbedTruck(colour);
-    default:
-      return art.car(colour);
-  }
-}
-
-export class VehicleView extends PictureView {
-  constructor(_vehicle: Vehicle, art: ArtBaker, depth: Container) {
-    super(art, depth);
-  }
-
-  update(vehicle: Vehicle, _time: number): void {
-    this.body.show(vehicleTexture(this.art, vehicle), vehicle.x, vehicle.y, vehicle.dir);
-  }
-}
-
-/** A view drawn as one picture that the player can tap. */
-class TappablePicture extends PictureView {
-  protected readonly sim: Sim;
-
-  constructor(art: ArtBaker, depth: Container, sim: Sim, onTap: () => void) {
-    super(art, depth);
-    this.sim = sim;
-    this.body.root.eventMode = 'static';
-    this.body.root.cursor = 'pointer';
-    this.body.root.on('pointertap', onTap);
-  }
-}
-
-export class StallView extends TappablePicture {
-  constructor(_slot: Slot, art: ArtBaker, depth: Container, _overlay: Container, sim: Sim, onTap: () => void) {
-    super(art, depth, sim, onTap);
-  }
-
-  update(slot: Slot, _time: number, _upgradable = false): void {
-    const stall = slot.stallId && stallCatalog.has(slot.stallId) ? stallCatalog.get(slot.stallId) : null;
-    const texture = stall ? this.art.stallStage(stall, tierDef(slot.tier).art) : this.art.emptySlot();
-    this.body.show(texture, this.sim.counterX(slot), this.sim.config.stallY + 60, 1, 0.8);
-  }
-}
-
-export class GoodsDisplay extends TappablePicture {
-  private readonly goodsId: string;
-
-  constructor(art: ArtBaker, depth: Container, sim: Sim, goodsId: string, onTap: () => void, _overlay: Container) {
-    super(art, depth, sim, onTap);
-    this.goodsId = goodsId;
-  }
-
-  update(_time: number, _upgradable = false): void {
-    const level = this.sim.levelOf(goodsCatalog.get(this.goodsId));
-    this.body.show(this.art.lottery(level.art), this.sim.config.standX, this.sim.config.stallY + 60, 1, 0.8);
-  }
-}
-
-export class StreetFog {
-  constructor(_art: ArtBaker, _depth: Container, _overlay: Container, _sim: Sim) {}
-  update(): void {}
-}
-
-export class SidewalkGearView {
-  constructor(_sim: Sim, _art: ArtBaker, _depth: Container) {}
-  update(): void {}
 }
 
 // ---------------------------------------------------------------- shop fronts and windows

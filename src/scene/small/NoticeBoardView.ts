@@ -2,7 +2,8 @@ import { Container, Graphics, Sprite } from 'pixi.js';
 import { bakedText, inkColor, type ArtBaker } from '../../art';
 import { blockLeft } from '../../shared';
 import type { Sim } from '../../world';
-import { fittedLabel, uiText } from '../standins';
+import { fittedLabel } from '../stalls';
+import { uiText } from '../standins';
 import { boardTexts } from '../texts';
 
 const BOARD_BLOCK = 12;

@@ -1,8 +1,9 @@
-import { Container, Graphics, Sprite } from 'pixi.js';
+import { Container, Graphics } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import { policeYard } from '../../shared';
 import type { Sim } from '../../world';
-import { fittedLabel } from '../standins';
+import { fittedLabel } from '../stalls';
+import { POLICE_KIND, VehicleView, parkedVehicle } from '../vehicles';
 import { yardTexts } from '../texts';
 
 const MARK_HALF = 300;
@@ -12,8 +13,10 @@ const BOOM_LENGTH = 230;
 const BARRIER_DX = -330;
 const SIGN_DX = 330;
 const TRUCK_DX = -80;
-const BIKES_DX = [150, 240];
+const BIKES_DX = [220, 300];
 const POLICE_WHITE = 0xf4f6f8;
+const POLICE_BIKE = { defId: 'xemay', model: 'wave', color: POLICE_WHITE } as const;
+const POLICE_TRUCK = { defId: POLICE_KIND, model: 'truck', color: POLICE_WHITE } as const;
 const PAINT = 0xf4f1ea;
 const RED = 0xd9544d;
 const INK = 0x3c3a38;
@@ -22,7 +25,7 @@ const SIGN_BLUE = 0x1f5fa8;
 /** The police station's yard: its markings and sign, the barrier, the parked bikes and the truck when it is home. */
 export class PoliceYardView {
   private readonly boom = new Container();
-  private readonly truck: Sprite;
+  private readonly truck: VehicleView;
   private readonly sim: Sim;
   private lift = 0;
 
@@ -56,19 +59,14 @@ export class PoliceYardView {
     this.boom.addChild(stripes);
     barrier.addChild(this.boom);
 
-    const bikes = BIKES_DX.map((dx) => {
-      const bike = new Sprite(art.motorbike(POLICE_WHITE));
-      bike.anchor.set(0.5, 1);
-      bike.scale.set(0.8);
-      bike.position.set(yard.x + dx, yard.y);
-      bike.zIndex = yard.y;
-      return bike;
-    });
-    this.truck = new Sprite(art.policePickup());
-    this.truck.anchor.set(0.5, 1);
-    this.truck.position.set(yard.x + TRUCK_DX, yard.y + 20);
-    this.truck.zIndex = yard.y + 20;
-    depth.addChild(sign, barrier, ...bikes, this.truck);
+    depth.addChild(sign, barrier);
+    for (const dx of BIKES_DX) {
+      const bike = parkedVehicle(POLICE_BIKE, yard.x + dx, yard.y);
+      new VehicleView(bike, art, depth).update(bike, 0);
+    }
+    const truck = parkedVehicle(POLICE_TRUCK, yard.x + TRUCK_DX, yard.y + 20);
+    this.truck = new VehicleView(truck, art, depth);
+    this.truck.update(truck, 0);
   }
 
   update(_time: number, dt: number): void {
@@ -77,6 +75,6 @@ export class PoliceYardView {
     const step = BOOM_RATE * dt;
     this.lift = this.lift < goal ? Math.min(goal, this.lift + step) : Math.max(goal, this.lift - step);
     this.boom.rotation = -this.lift;
-    this.truck.visible = this.sim.policeOut === null;
+    this.truck.root.visible = this.sim.policeOut === null;
   }
 }

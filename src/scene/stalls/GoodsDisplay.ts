@@ -14,7 +14,7 @@ import { LedTicker } from './LedTicker';
 import { PinnedDrawing } from './PinnedDrawing';
 import { agencyTicker, standLabels } from './standLabels';
 import { GROUND_Y, frontSquash, standScale } from './stallScales';
-import { houseNumberPlate } from './standins';
+import { houseNumberPlate } from '../../hud/kit';
 import { standTexts } from './texts';
 import { TextPill } from './TextPill';
 import { cardAreas, layTicketCards } from './TicketCards';

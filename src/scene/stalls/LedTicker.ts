@@ -1,6 +1,6 @@
 import { Container, Graphics } from 'pixi.js';
 import { bakedText, type BakedText } from '../../art';
-import { uiText } from '../figures/standins';
+import { uiText } from '../../hud/kit';
 import { standTexts } from './texts';
 
 const HEIGHT = 28;

@@ -1,6 +1,6 @@
 import { Container, Graphics, type BitmapText } from 'pixi.js';
 import { autoText, type BakedText } from '../../art';
-import { uiText } from '../figures/standins';
+import { uiText } from '../../hud/kit';
 
 const PAD_X = 20;
 const HEIGHT = 30;

@@ -8,7 +8,7 @@ import { bakedText, type ArtBaker, type BakedText } from '../../art';
 import type { VehicleShape } from '../../content';
 import type { Vehicle } from '../../world';
 import { raidTable, vehicleScale } from '../figures';
-import { uiText } from '../figures/standins';
+import { uiText } from '../../hud/kit';
 import { drawLights, lightState } from './policeLights';
 import { vehicleTexts } from './texts';
 import { TOW_MODEL, towCrane } from './towCrane';

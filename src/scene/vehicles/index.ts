@@ -5,4 +5,5 @@
 export { VehicleView } from './VehicleView';
 export { POLICE_KIND, blinkerSpots, drawnShape, motorbikeModelOf, vehicleBody, type VehicleBody, type VehicleLook, type Wheels } from './vehicleBody';
 export { TOW_MODEL } from './towCrane';
+export { parkedVehicle } from './parkedVehicle';
 export { lightState, type LightState } from './policeLights';

@@ -2,7 +2,7 @@ import type { Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import type { Person, Sim, Vehicle } from '../../world';
 import { AnimalView, PersonView, WorkerView } from '../figures';
-import { VehicleView } from '../standins';
+import { VehicleView } from '../vehicles';
 import type { SceneGuard } from './SceneGuard';
 
 /** Views are made this far outside the view… */
