@@ -1,13 +1,11 @@
 // Opens a development page of the Books chunk on the served game's origin,
 // so the page has the game's fonts and its own IndexedDB.
 
-import { mkdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import type { BrowserTestContext } from './browserTest';
 import { pageScript } from './pageScript';
-
-const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
+import { shotPath } from './screenshots';
 
 const sheetHtml = `<!doctype html><html lang="vi"><head><meta charset="utf-8"><style>
 @font-face { font-family: 'Mali'; font-weight: 700; src: url('/fonts/Mali-Bold.ttf'); }
@@ -26,17 +24,6 @@ export async function openBooksSheet({ page, url }: BrowserTestContext, module: 
   await page.goto(url('books-sheet.html'));
   await page.addScriptTag({ content: script });
   await page.evaluate(() => document.fonts.ready);
-}
-
-/** Where the pictures go: build/browser-shots/<name>.png. */
-export function shotPath(name: string): string {
-  mkdirSync(shots, { recursive: true });
-  return `${shots}${name}.png`;
-}
-
-/** Saves a PNG data URL the page made. */
-export function saveDataUrl(dataUrl: string, name: string): void {
-  writeFileSync(shotPath(name), Buffer.from(dataUrl.replace(/^data:image\/png;base64,/, ''), 'base64'));
 }
 
 /** Pictures stop this far down; a ledger of 300 rows runs much longer. */

@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';
-import { openBooksSheet, saveDataUrl } from './books-sheet';
+import { openBooksSheet } from './books-sheet';
+import { saveDataUrl } from './screenshots';
 
 interface ClassLine {
   t: number;

@@ -10,11 +10,19 @@ export async function screenshotPath(name: string): Promise<string> {
   return join(dir, `${name}.png`);
 }
 
-/** Saves contact sheets a page answered as PNG data URLs: build/browser-shots/<prefix>-<n>.png, counting from 1. */
-export function saveSheets(prefix: string, sheets: ReadonlyArray<{ png: string }>): void {
+/** Where pictures a page draws for a person to look at go: build/browser-shots/<name>.png. */
+export function shotPath(name: string): string {
   const dir = join(dirname(fileURLToPath(import.meta.url)), '../../build/browser-shots');
   mkdirSync(dir, { recursive: true });
-  sheets.forEach((sheet, i) => {
-    writeFileSync(join(dir, `${prefix}-${i + 1}.png`), Buffer.from(sheet.png.replace(/^data:image\/png;base64,/, ''), 'base64'));
-  });
+  return join(dir, `${name}.png`);
+}
+
+/** Saves a PNG data URL the page made as build/browser-shots/<name>.png. */
+export function saveDataUrl(dataUrl: string, name: string): void {
+  writeFileSync(shotPath(name), Buffer.from(dataUrl.replace(/^data:image\/png;base64,/, ''), 'base64'));
+}
+
+/** Saves contact sheets a page answered as PNG data URLs: <prefix>-<n>.png, counting from 1. */
+export function saveSheets(prefix: string, sheets: ReadonlyArray<{ png: string }>): void {
+  sheets.forEach((sheet, i) => saveDataUrl(sheet.png, `${prefix}-${i + 1}`));
 }
