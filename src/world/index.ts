@@ -87,21 +87,10 @@ import './social/kinship';
 import './social/jobs';
 import './social/stageCustomer';
 
-import './street/weather';
-import './street/scenes';
-import './street/raids';
-import './street/gang';
-import './street/gangDemand';
-import './street/police';
-import './street/noodle';
-import './street/power';
-import './street/streetEvents';
-import './street/crowds';
-import './street/smallScenes';
-import './street/lostCustomers';
+import './street';
 
 export { Sim, DEFAULT_SEED } from './Sim';
-export { MIDDLE_LIVELINESS, worldInputs } from './core/inputs';
+export { livelinessAt, MIDDLE_LIVELINESS, worldInputs } from './core/inputs';
 export type { Liveliness, WorldInputs } from './core/inputs';
 export type { Phase } from './Sim';
 export { Guardian } from './repair/Guardian';

@@ -140,7 +140,9 @@ describe('trade', () => {
     const sim = worldAt(5.2);
     Object.assign(sim.slots[0], { stallId: 'xoi', stock: 30 });
     const { came } = watchStreet(sim, 15);
-    expect(came.filter((p) => p.kind === 'stall' || p.kind === 'goods')).toEqual([]);
+    // A neighbour shopkeeper may come over once the day has begun; the trade itself sends nobody yet.
+    const buyers = came.filter((p) => (p.kind === 'stall' || p.kind === 'goods') && p.neighborKey === undefined);
+    expect(buyers).toEqual([]);
   });
 
   it('sends ticket buyers while there is stock', () => {

@@ -12,9 +12,21 @@ export interface Liveliness {
   readonly mult: number;
   /** The level in force, 0, 1 or 2, after the graphics cap. */
   readonly effective: number;
+  /** The level the player chose, before the cap. */
+  readonly level: number;
+  /** The multiplier of the chosen level (the kids' play and football follow the choice, not the cap). */
+  readonly chosenMult: number;
 }
 
-export const MIDDLE_LIVELINESS: Liveliness = Object.freeze({ mult: 1, effective: 1 });
+const LIVELINESS_MULTS = [0.55, 1, 1.7] as const;
+
+/** A fixed liveliness: the chosen level (0, 1 or 2) under a cap. */
+export function livelinessAt(level: 0 | 1 | 2, cap: 0 | 1 | 2 = 2): Liveliness {
+  const effective = Math.min(level, cap);
+  return Object.freeze({ level, effective, mult: LIVELINESS_MULTS[effective], chosenMult: LIVELINESS_MULTS[level] });
+}
+
+export const MIDDLE_LIVELINESS: Liveliness = livelinessAt(1);
 
 export interface WorldInputs {
   /** The street-liveliness setting; the boot gives the player's (a live setting is read at every use). */

@@ -1,11 +1,8 @@
-// Crowd hotspots, rumours and work zones; their steps come with the street
-// events.
+// The records of reactions, crowd hotspots, rumours and work zones. The
+// reactions' step is in react/, the crowds and the work zones in crowd/.
 
-import { simFields, simMethods } from '../extendSim';
-import type { Person } from '../records';
+import { simFields } from '../extendSim';
 import { laterPersonFields } from '../core/people';
-
-const busyStates = new Set(['riding', 'dining', 'shopping', 'entering', 'exiting']);
 
 export interface StreetRumour {
   topic: string;
@@ -110,16 +107,6 @@ declare module '../Sim' {
     crowdT: number;
     workZonesNow: WorkZone[];
     workT: number;
-    /** Every 0.4 s: the work zones, and people moved out of them. */
-    updateWorkZones(dt: number): void;
-    /** Every 0.4 s: crowds gathering at hotspots, and rumours spreading. */
-    updateCrowds(dt: number): void;
-    /** Registers a short hotspot. */
-    flash(x: number, y: number, kind: HotspotKind, topic: string, power: number, seconds: number): void;
-    /** Steps the person's running reaction; until the reactions get their steps, one simply runs out. */
-    updateReact(person: Person, dt: number): void;
-    /** The person is free to react: in no scene, uniform, reaction or vehicle, and not busy indoors or at a table. */
-    bystander(person: Person): boolean;
   }
 }
 
@@ -132,20 +119,3 @@ simFields(() => ({
   workZonesNow: [],
   workT: 0,
 }));
-
-simMethods({
-  updateWorkZones(): void {},
-  updateCrowds(): void {},
-  flash(): void {},
-  updateReact(person: Person, dt: number): void {
-    const react = person.react;
-    if (!react) return;
-    react.t -= dt;
-    if (react.t <= 0) person.react = undefined;
-  },
-  bystander(person: Person): boolean {
-    if (person.uniform || person.kind === 'police' || person.cast || person.react) return false;
-    if (person.mounted || person.kind === 'animal' || person.fade < 0.5) return false;
-    return !busyStates.has(person.state);
-  },
-});

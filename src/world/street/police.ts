@@ -3,7 +3,7 @@
 // officer is sent.
 
 import { simFields, simMethods } from '../extendSim';
-import type { Person, PersonState } from '../records';
+import type { Person, PersonState, Vehicle } from '../records';
 import { laterVehicleFields } from '../traffic/newVehicle';
 
 /** An officer enlisted by a scene: his state before, whether he rides the truck, and his own companions. */
@@ -68,6 +68,8 @@ declare module '../Sim' {
     /** An officer at its post may start a roadside check. */
     maybeTrafficCheck(officer: Person, dt: number): void;
     updateCheck(dt: number): void;
+    /** Lets a vehicle held by a scene go on: a parked one back into traffic, one still parking past its spot. */
+    waveOn(vehicle: Vehicle): void;
   }
 }
 
@@ -88,4 +90,15 @@ simMethods({
   },
   maybeTrafficCheck(): void {},
   updateCheck(): void {},
+  waveOn(v: Vehicle): void {
+    if (v.state === 'gone' || v.scripted) return;
+    const rider = this.personLive(v.riderId);
+    if (!rider || !rider.mounted || rider.state !== 'riding') return;
+    if (v.state === 'parked') {
+      this.releaseVehicle(rider);
+    } else if (v.targetX !== null) {
+      v.targetX = null;
+      v.exitX = this.offscreenX(v.dir, v.x);
+    }
+  },
 });

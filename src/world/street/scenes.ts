@@ -1,8 +1,6 @@
-// Planned street scenes: street football, the crash into a stall and the
-// brawl, with their claims. Football, crash and brawl get their bodies with
-// the street events; until then none is planned or played. The big-scene step
-// already runs the one scene the business starts itself: the sell-off of a
-// stall, and the wages settled after it.
+// The records of the big street scenes (street football, the crash into a
+// stall and the brawl) and of a scene's claim on a person. Their plan and
+// step are in plan/, football in football/.
 
 import { simFields, simMethods } from '../extendSim';
 import type { WalkPoint } from '../records';
@@ -194,11 +192,6 @@ declare module '../Sim' {
     crashClaims: CrashClaim[];
     sceneCount: { football: number; brawl: number; crash: number };
     lastBrawlAt: number;
-    /** Plans today's street football, crash and brawl hours. */
-    planScenes(): void;
-    updateScenes(dt: number): void;
-    /** Replans the noodle cart and the street events for the rest of the day. */
-    planDayRest(): void;
     /** Settles the crash claims due today. */
     crashVerdicts(): void;
   }
@@ -215,13 +208,7 @@ simFields(() => ({
   lastBrawlAt: -99,
 }));
 
+// The crash's claims come with the crash.
 simMethods({
-  planScenes(): void {},
-  updateScenes(dt: number): void {
-    this.guardLiquidation();
-    this.updateLiquidation(dt);
-    this.settleLiqWages();
-  },
-  planDayRest(): void {},
   crashVerdicts(): void {},
 });

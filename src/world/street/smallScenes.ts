@@ -91,9 +91,8 @@ declare module '../Sim' {
     drink: DrinkParty | null;
     dogPairTimer: number;
     dogPair: DogPair | null;
-    /** Person id → time a pet last grumbled at it. */
+    /** Person id → time it last grumbled at an animal. */
     petGrumpAt: Map<number, number>;
-    kidPlayT: number;
     updateDogPair(dt: number): void;
     updateFender(dt: number): void;
     updateLode(dt: number): void;
@@ -115,7 +114,6 @@ simFields(() => ({
   dogPairTimer: 240,
   dogPair: null,
   petGrumpAt: new Map<number, number>(),
-  kidPlayT: 5,
 }));
 
 simMethods({

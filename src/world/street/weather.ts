@@ -1,8 +1,7 @@
-// Weather, rain and the flood tide. The operations get their bodies with the
-// street events; until then the sky stays as it was planned at construction
-// (an ordinary day) and no tide comes.
+// The records of the weather and the flood tide. The day's weather and its
+// step, and the flood with its step, are in tide/.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 import type { Look } from '../records';
 
 export type WeatherKind = 'nang' | 'rao' | 'dam' | 'giong' | 'lanh' | 'thuong';
@@ -59,16 +58,6 @@ declare module '../Sim' {
     tideCarLineT: number;
     /** Riders down in the water. */
     tideFalls: Array<{ vid: number; pid: number; t: number }>;
-    /** Draws today's weather kind and its rain hours. */
-    planRain(): void;
-    updateWeather(dt: number): void;
-    /** Plans and ends the flood tide at a day's start. */
-    tideDay(): void;
-    /** Flood level 0..1. */
-    readonly tideLv: number;
-    /** The flood closes that lot today. */
-    tideClosed(slotIndex: number): boolean;
-    updateTide(dt: number): void;
   }
 }
 
@@ -82,16 +71,3 @@ simFields(() => ({
   tideCarLineT: 6,
   tideFalls: [],
 }));
-
-simMethods({
-  planRain(): void {},
-  updateWeather(): void {},
-  tideDay(): void {},
-  get tideLv(): number {
-    return 0;
-  },
-  tideClosed(): boolean {
-    return false;
-  },
-  updateTide(): void {},
-});

@@ -3,6 +3,7 @@
 
 import './sweeper';
 import './sweeperRound';
+import './kungfu';
 import './litter';
 
 export type { Bin, Litter } from './litter';

@@ -80,8 +80,10 @@ function toLitter(sim: Sim, p: Person, dt: number): void {
   const h = sim.hour;
   const born = p.bornHour ?? h;
   const target = nearestLitter(sim, p);
-  if (h >= born + SHIFT_HOURS || h < born || !target) {
-    if (sim.sweptAt < 0) sim.sweptAt = h;
+  const shiftOver = h >= born + SHIFT_HOURS || h < born;
+  if (shiftOver || !target) {
+    // Only a sweeper still on shift finds the street clean.
+    if (!shiftOver && sim.sweptAt < 0) sim.sweptAt = h;
     p.qty = OFF;
     return;
   }
@@ -131,10 +133,7 @@ function dump(sim: Sim, p: Person, dt: number): void {
 
 registerStates({
   sweeping(sim, p, dt) {
-    if (p.kf !== undefined) {
-      if (sim.sweeperKungfu(p, dt)) return;
-      p.kf = undefined;
-    }
+    if (sim.sweeperKungfu(p, dt)) return;
     if (p.qty === OFF) offDuty(sim, p, dt);
     else if (p.qty === SWEEPING) sweep(sim, p, dt);
     else if (p.qty === TO_BIN) toBin(sim, p, dt);

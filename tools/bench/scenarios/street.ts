@@ -4,13 +4,13 @@
 // second.
 
 import { performance } from 'node:perf_hooks';
-import { MIDDLE_LIVELINESS, type Liveliness, type Sim } from '../../../src/world/index';
+import { livelinessAt, MIDDLE_LIVELINESS, type Liveliness, type Sim } from '../../../src/world/index';
 import { pathStats, setPathClock } from '../../../src/world/walking';
 import { STEP, type SimScenario } from '../simBench';
 import { seedCapital } from './seedCapital';
 
 const STALLS = ['caphe', 'banhmi'];
-const LIVELIEST: Liveliness = Object.freeze({ mult: 1.7, effective: 2 });
+const LIVELIEST = livelinessAt(2);
 
 let searchesBefore = { calls: 0, ms: 0 };
 

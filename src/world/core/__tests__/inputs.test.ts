@@ -1,9 +1,9 @@
 import { describe, expect, it, vi } from 'vitest';
-import { Sim, worldInputs, type JournalEntry, type WorldInputs } from '../../index';
+import { livelinessAt, Sim, worldInputs, type JournalEntry, type WorldInputs } from '../../index';
 import { newWorld, setHour, STEP, worldState } from '../../__tests__/worldFixture';
 
-const QUIET = { mult: 0.55, effective: 0 };
-const LIVELIEST = { mult: 1.7, effective: 2 };
+const QUIET = livelinessAt(0);
+const LIVELIEST = livelinessAt(2);
 const VIEW = { viewLeft: 400, viewRight: 1480 };
 
 /** A world at 9:00 with the view on the first lots. */

@@ -43,6 +43,8 @@ describe('upcoming threats', () => {
 describe('forecast', () => {
   it('orders rows now first, then confirmed by time, then the rest by probability', () => {
     const sim = worldAt(10);
+    // An ordinary day without a rain spell.
+    Object.assign(sim.weather, { kind: 'thuong', rainAt: -1, rainEnd: -1 });
     // 30 s ahead, short of float noise in the hour arithmetic.
     sim.powerAt = sim.hour + (30 - 1e-6) / sim.secondsPerHour;
     expect(sim.forecast().map((r) => [r.id, r.label, r.p, r.confirmed])).toEqual([

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { livelinessAt } from '../../index';
 import { newWorld, setHour, STEP } from '../../__tests__/worldFixture';
 
 describe('crowd density', () => {
@@ -33,7 +34,7 @@ interface DayCount {
 
 /** Steps one seeded day with the view on the first lots and counts who comes. */
 function countDay(level: 0 | 1 | 2, seed: number): DayCount {
-  const lively = { mult: [0.55, 1, 1.7][level], effective: level };
+  const lively = livelinessAt(level);
   const sim = newWorld(seed, { lively, viewLeft: 400, viewRight: 1480 });
   const seen = new Set<number>();
   const count: DayCount = { passersByHour: new Array(23).fill(0), peakVendors: 0, peakRoaming: 0 };

@@ -337,7 +337,9 @@ describe('animals and memory', () => {
     stepFor(sim, 26.7);
     expect(sim.townMem.bonds.size).toBe(2500);
     expect(Math.min(...sim.townMem.bonds.values())).toBeGreaterThanOrEqual(18);
-    expect(sim.petGrumpAt.size).toBe(0);
+    const onStreet = new Set(sim.people.map((p) => p.id));
+    expect(sim.petGrumpAt.has(999)).toBe(false);
+    expect([...sim.petGrumpAt.keys()].filter((id) => !onStreet.has(id))).toEqual([]);
     expect(sim.guardian.summary()).toBe('tự sửa: trí nhớ phình 1');
   });
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { Sim } from '../../index';
+import { livelinessAt, Sim } from '../../index';
 import { STEP, WHOLE_DAYS } from '../../__tests__/worldFixture';
 import { openStall } from './streetFixture';
 
@@ -16,7 +16,7 @@ interface SoakResult {
 }
 
 function soak(seed: number, days: number): SoakResult {
-  const sim = new Sim(undefined, seed, { lively: { mult: 1.7, effective: 2 }, viewLeft: 400, viewRight: 1480 });
+  const sim = new Sim(undefined, seed, { lively: livelinessAt(2), viewLeft: 400, viewRight: 1480 });
   openStall(sim, 0, 'caphe', { stock: 200 });
   openStall(sim, 1, 'banhmi', { stock: 200 });
   const result: SoakResult = { goneLeft: 0, stuckTooLong: [], peakPeople: 0, peakVehicles: 0, served: 0 };
