@@ -12,8 +12,6 @@ export function walkRules(_world: unknown): string[] {
   return [];
 }
 
-/** Starts a street football match now (street events: street football). */
-export function startFootball(_world: unknown): void {}
 
 /** Starts a street brawl now (street events: brawl). */
 export function startBrawl(_world: unknown): void {}

@@ -18,10 +18,11 @@ declare module '../Sim' {
 
 const ATM_NEAR_VIEW = 300;
 const SHELTER_RAIN = 0.55;
-const SHELTER_BESIDE_DOOR = 70;
+const SHELTER_REACH = 400;
+const SHELTER_SPREAD = 140;
 const SHELTER_SHIFT = 48;
 const SHELTER_SHIFTS = 6;
-const SHELTER_CLEAR = 40;
+const SHELTER_CLEAR = 44;
 const SPLASH_FLOOD = 0.3;
 const GUST_RAIN = 0.45;
 const NOODLE_RETRY = 0.25;
@@ -58,14 +59,16 @@ function powerCut(sim: Sim, open: boolean, dt: number): void {
   if (sim.powerJob) sim.updatePowerJob(dt);
 }
 
-/** A spot beside the nearest door, stepped aside from the spots others already hold. */
-function shelterSpot(sim: Sim, p: Person, taken: number[]): number {
-  const doors = sim.houses(p.x - 600, p.x + 600).map((h) => h.door);
-  const door = doors.reduce((best, d) => (Math.abs(d - p.x) < Math.abs(best - p.x) ? d : best), doors[0] ?? p.x);
-  const base = door + (p.x >= door ? SHELTER_BESIDE_DOOR : -SHELTER_BESIDE_DOOR);
-  let spot = base;
-  for (let k = 1; k <= SHELTER_SHIFTS && taken.some((x) => Math.abs(x - spot) < SHELTER_CLEAR); k++) {
-    spot = base + (k % 2 === 1 ? 1 : -1) * SHELTER_SHIFT * Math.ceil(k / 2);
+/** A spot by the door of the nearest house within reach, stepped aside from the spots others already hold; null with no house near. */
+function shelterSpot(sim: Sim, p: Person, taken: number[]): number | null {
+  const doors = sim.houses(p.x - SHELTER_REACH, p.x + SHELTER_REACH).map((h) => h.door);
+  const near = doors.filter((d) => Math.abs(d - p.x) <= SHELTER_REACH);
+  if (near.length === 0) return null;
+  const door = near.reduce((best, d) => (Math.abs(d - p.x) < Math.abs(best - p.x) ? d : best));
+  let spot = door + (sim.rand() - 0.5) * SHELTER_SPREAD;
+  // Outward by turns, 48 px further each time: +48, −48, +96, −96 ...
+  for (let k = 0; k < SHELTER_SHIFTS && taken.some((x) => Math.abs(x - spot) < SHELTER_CLEAR); k++) {
+    spot += (k % 2 === 0 ? 1 : -1) * SHELTER_SHIFT * (k + 1);
   }
   return spot;
 }
@@ -81,11 +84,12 @@ function shelter(sim: Sim, dt: number): void {
   const p = pick(sim, who);
   const taken = sheltering.map((o) => Number(o.react?.ax ?? o.x));
   const x = shelterSpot(sim, p, taken);
+  if (x === null) return;
   p.react = { kind: 'shelter', t: 60, t0: 60, x, ax: x, ay: cfg.facadeY + 16 + sim.rand() * 24 };
 }
 
 function splash(sim: Sim, dt: number): void {
-  if (sim.tideLv <= SPLASH_FLOOD || sim.rand() >= 0.1 * dt) return;
+  if (sim.weather.flood <= SPLASH_FLOOD || sim.rand() >= 0.1 * dt) return;
   const kids = sim.people.filter(
     (p) => p.body === 'kid' && (p.state === 'walking' || p.state === 'following') && inView(sim, p.x) && sim.bystander(p),
   );

@@ -1,0 +1,89 @@
+import { describe, expect, it, vi } from 'vitest';
+import { defaultWorldConfig } from '../../../shared';
+import { livelinessAt, Sim, type Person } from '../../index';
+import { STEP, WHOLE_DAYS, worldState } from '../../__tests__/worldFixture';
+import { openStall } from './sceneFixture';
+
+// A busy street (liveliness level 2) run for a week of short days through
+// the real update step: a flood on days 3 and 4, a weekend on days 6 and 7,
+// football, crowds, kids, rain and the sweeper. Every scene's people and
+// every reaction must end with the scene that holds them, and two worlds of
+// one seed must stay the same world.
+
+const SEED = 20260925;
+const DAYS = 7;
+/** Short days: every planned hour still comes, in a third of the steps. */
+const DAY_LENGTH = 130;
+const CHECK_EVERY = 0.4;
+/** A watcher breaks off within 2.6 s of its hotspot's end, found by a crowd round at most 0.4 s late. */
+const GATHER_OUTLIVES = 3.2;
+const LONGEST_REACTION = 60;
+
+function busyWorld(): Sim {
+  const sim = new Sim({ ...defaultWorldConfig, dayLength: DAY_LENGTH }, SEED, { lively: livelinessAt(2), viewLeft: 400, viewRight: 1480 });
+  openStall(sim, 0, 'caphe', { stock: 300 });
+  openStall(sim, 1, 'banhmi', { stock: 300 });
+  // The prize ceremony's step comes with the visits; until then a winner's ceremony would hold the street for good.
+  vi.spyOn(sim, 'spawnWinner').mockImplementation(() => {});
+  return sim;
+}
+
+/** What holds a person that a scene claimed: the scene must still be there and list it. */
+function castProblem(sim: Sim, p: Person): string | null {
+  const match = sim.football;
+  if (p.cast === 'football' && !(match && (match.kids.some((k) => k.id === p.id) || match.parent === p.id))) return 'football';
+  const inClass = sim.people.some((s) => s.kf?.mode === 'class' && s.kf.kids.includes(p.id));
+  if (p.cast === 'event' && !sim.ev?.cast.includes(p.id) && !inClass) return 'event';
+  if (p.cast === 'tide' && !sim.tideFalls.some((f) => f.pid === p.id)) return 'tide';
+  return null;
+}
+
+function reactionProblem(sim: Sim, p: Person, spotGoneFor: number): string | null {
+  const r = p.react;
+  if (!r) return null;
+  if (r.t > LONGEST_REACTION) return `${r.kind} of ${r.t} s`;
+  if (r.kind === 'gather' && spotGoneFor > GATHER_OUTLIVES) return 'gather';
+  if (r.kind === 'kid' && r.n === 104 && !sim.football) return 'kid 104';
+  if (r.kind === 'yield' && !sim.workZonesNow.some((z) => z.key === r.zone) && r.t > 1.4) return 'yield';
+  return null;
+}
+
+describe('a week on a busy street', () => {
+  it('lets no cast or reaction outlive its scene, and two worlds of one seed stay the same', () => {
+    const a = busyWorld();
+    const b = busyWorld();
+    const problems = new Set<string>();
+    const seen = new Set<string>();
+    a.bus.on({ subject: 'game' }, (e) => seen.add(e.verb));
+    const spotGoneAt = new Map<number, number>();
+    let nextCheck = 0;
+    let highestFlood = 0;
+    const days: string[] = [];
+    while (a.day <= DAYS) {
+      a.update(STEP);
+      b.update(STEP);
+      if (a.elapsed >= nextCheck) {
+        nextCheck += CHECK_EVERY;
+        highestFlood = Math.max(highestFlood, a.tideLv);
+        const live = new Set(a.hotspotsNow.map((s) => s.key));
+        for (const p of a.people) {
+          if (p.state === 'gone') continue;
+          if (p.react) seen.add(`react:${p.react.kind}`);
+          const gone = p.react?.kind === 'gather' && !live.has(p.react.hot ?? '');
+          if (gone && !spotGoneAt.has(p.id)) spotGoneAt.set(p.id, a.elapsed);
+          if (!gone) spotGoneAt.delete(p.id);
+          const problem = castProblem(a, p) ?? reactionProblem(a, p, a.elapsed - (spotGoneAt.get(p.id) ?? a.elapsed));
+          if (problem) problems.add(`day ${a.day}: ${p.kind}#${p.id} ${problem}`);
+        }
+      }
+      if (a.phase !== 'summary') continue;
+      days.push(worldState(a) === worldState(b) ? 'same' : `day ${a.day} differs`);
+      a.startDay();
+      b.startDay();
+    }
+    expect([...problems]).toEqual([]);
+    expect(days).toEqual(new Array(DAYS).fill('same'));
+    expect(highestFlood).toBe(1);
+    for (const thing of ['football', 'kidTouch', 'react:gather', 'react:shelter', 'react:pet', 'react:kid']) expect(seen).toContain(thing);
+  }, WHOLE_DAYS);
+});
