@@ -114,17 +114,30 @@ function stare(sim: Sim, match: Football, mom: Person, kidId: number): void {
   }
 }
 
-/** The mother calls from her door while the kids play on. */
-export function motherCalls(sim: Sim, match: Football, dt: number): void {
+interface MotherScene {
+  mom: Person;
+  kid: Person;
+  first: FootballKid;
+  door: number;
+}
+
+/** The mother and the kid she came for; null when either went missing, and the kids then go home. */
+function motherScene(sim: Sim, match: Football): MotherScene | null {
   const mom = sim.personLive(match.parent);
   const first = match.kids[0];
   const kid = sim.personLive(first.id);
-  if (!mom || !kid || first.door === null) {
-    interrupted(sim, match);
-    return;
-  }
+  if (mom && kid && first.door !== null) return { mom, kid, first, door: first.door };
+  interrupted(sim, match);
+  return null;
+}
+
+/** The mother calls from her door while the kids play on. */
+export function motherCalls(sim: Sim, match: Football, dt: number): void {
+  const scene = motherScene(sim, match);
+  if (!scene) return;
+  const { mom, kid, first, door } = scene;
   const at = cueAt(match.t, dt);
-  if (sim.walkTo(mom, first.door, sim.config.facadeY + IN_FRONT, dt)) mom.dir = kid.x >= mom.x ? 1 : -1;
+  if (sim.walkTo(mom, door, sim.config.facadeY + IN_FRONT, dt)) mom.dir = kid.x >= mom.x ? 1 : -1;
   if (at(0.8)) sim.talkAs(mom, 'mom.call', first.nick);
   if (at(3)) sim.talk(kid, 'kid.later');
   if (at(5.5)) sim.talkAs(mom, 'mom.angry', first.nick);
@@ -142,13 +155,9 @@ function interrupted(sim: Sim, match: Football): void {
 
 /** The mother's walk over, the scolding, the ball taken, and the way home. */
 export function motherComes(sim: Sim, match: Football, dt: number): void {
-  const mom = sim.personLive(match.parent);
-  const first = match.kids[0];
-  const kid = sim.personLive(first.id);
-  if (!mom || !kid || first.door === null) {
-    interrupted(sim, match);
-    return;
-  }
+  const scene = motherScene(sim, match);
+  if (!scene) return;
+  const { mom, kid, door } = scene;
   const at = cueAt(match.t, dt);
   const ball = match.ball;
   const ear = { x: kid.x, y: kid.y - SCOLD.ear };
@@ -175,7 +184,7 @@ export function motherComes(sim: Sim, match: Football, dt: number): void {
   } else if (match.phase === 'confiscate') {
     confiscate(sim, match, mom, kid, dt);
   } else {
-    lead(sim, match, mom, kid, first.door, dt);
+    lead(sim, match, mom, kid, door, dt);
   }
 }
 

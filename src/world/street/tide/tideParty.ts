@@ -46,6 +46,13 @@ function gameOfTheDay(sim: Sim): PartyGame {
   return Sim.hash(7 * sim.day + Math.floor(sim.tide.start ?? 0)) % 2 === 1 ? 'cards' : 'beer';
 }
 
+/** Once the water is down, the cards and the beer are put away. */
+export function partyOver(sim: Sim): void {
+  if (flooded(sim)) return;
+  for (const w of sim.workers) if (w.fun) w.fun = null;
+  if (sim.hero.fun) sim.hero.fun = undefined;
+}
+
 function partyGoers(sim: Sim): Worker[] {
   return sim.workers.filter((w) => w.fun).sort((a, b) => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0));
 }

@@ -11,6 +11,7 @@ import { pick } from '../../core/pick';
 import { setOff } from '../../walking';
 import { isTwoWheeler, shapeOf } from '../../traffic';
 import { sceneTexts as T } from '../streetTexts';
+import { partyOver } from './tideParty';
 
 declare module '../../Sim' {
   interface Sim {
@@ -190,6 +191,7 @@ simMethods({
   updateTide(dt: number): void {
     comeBack(this);
     stepFalls(this, dt);
+    partyOver(this);
     const level = this.tideLv;
     if (level <= 0 || this.phase !== 'open') return;
     this.tideCarT -= dt;
