@@ -43,9 +43,11 @@ export function loaded(save: GameSave | Record<string, unknown>, dayLength?: num
 }
 
 /**
- * The generator's state and the meeting clock are transient, never saved: a
- * loaded world draws from the seed its caller gave it. To compare two worlds
- * step by step, both get the same of each from here on.
+ * The generator's state, the meeting clock and the street's passing crowd
+ * state (the hotspots of the moment, flashes, who grumbled at an animal and
+ * which pop-up showed when) are transient, never saved: a loaded world draws from the seed its caller
+ * gave it and finds its crowds afresh. To compare two worlds step by step,
+ * both get the same of each from here on.
  */
 export function runAlike(original: Sim, copy: Sim, state = 12345): void {
   const ga = new Lcg(state);
@@ -53,6 +55,11 @@ export function runAlike(original: Sim, copy: Sim, state = 12345): void {
   (original as { rand: () => number }).rand = () => ga.next();
   (copy as { rand: () => number }).rand = () => gb.next();
   copy.meetT = original.meetT;
+  copy.hotspotsNow = structuredClone(original.hotspotsNow);
+  copy.flashes = structuredClone(original.flashes);
+  copy.prevSpots = structuredClone(original.prevSpots);
+  copy.petGrumpAt = structuredClone(original.petGrumpAt);
+  copy.shopDramaAt = structuredClone(original.shopDramaAt);
 }
 
 export function text(value: unknown): string {
