@@ -12,7 +12,6 @@ export function walkRules(_world: unknown): string[] {
   return [];
 }
 
-
 /** Starts a street brawl now (street events: brawl). */
 export function startBrawl(_world: unknown): void {}
 
