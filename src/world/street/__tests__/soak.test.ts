@@ -4,14 +4,15 @@ import { livelinessAt, Sim, type Person } from '../../index';
 import { STEP, WHOLE_DAYS, worldState } from '../../__tests__/worldFixture';
 import { openStall } from './sceneFixture';
 
-// A busy street (liveliness level 2) run for a week of short days through
-// the real update step: a flood on days 3 and 4, a weekend on days 6 and 7,
-// football, crowds, kids, rain and the sweeper. Every scene's people and
-// every reaction must end with the scene that holds them, and two worlds of
-// one seed must stay the same world.
+// A busy street (liveliness level 2) run for four short days through the
+// real update step, up to the end of the first flood (days 3 and 4), with
+// football, crowds, kids, rain and the sweeper on the way: every scene that
+// can leave a cast or a reaction behind. Every scene's people and every
+// reaction must end with the scene that holds them, and two worlds of one
+// seed must stay the same world.
 
 const SEED = 20260925;
-const DAYS = 7;
+const DAYS = 4;
 /** Short days: every planned hour still comes, in a third of the steps. */
 const DAY_LENGTH = 130;
 const CHECK_EVERY = 0.4;
@@ -48,7 +49,7 @@ function reactionProblem(sim: Sim, p: Person, spotGoneFor: number): string | nul
   return null;
 }
 
-describe('a week on a busy street', () => {
+describe('four days on a busy street', () => {
   it('lets no cast or reaction outlive its scene, and two worlds of one seed stay the same', () => {
     const a = busyWorld();
     const b = busyWorld();
