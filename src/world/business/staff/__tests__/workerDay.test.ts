@@ -13,11 +13,8 @@ describe('a worker’s day', () => {
     const worker = sim.workers[0];
     worker.name = 'Lan';
     const shifts: Shift[] = [worker.shift];
-    // The litter lying about when the worker starts to clean up: that is the worker's to sweep.
-    let toSweep: number[] = [];
     const watch = () => {
       if (shifts[shifts.length - 1] !== worker.shift) shifts.push(worker.shift);
-      if (worker.shift === 'cleaning' && toSweep.length === 0) toSweep = sim.litter.map((l) => l.id);
       return false;
     };
 
@@ -36,8 +33,7 @@ describe('a worker’s day', () => {
     sim.litter.push({ id: sim.nextId++, x: home.x + 100, y: sim.config.standY + 20, kind: 0, claimed: false });
     stepUntil(sim, () => watch() || worker.shift === 'off', 180);
     expect(shifts).toEqual(['arriving', 'working', 'cleaning', 'goodbye', 'leaving', 'off']);
-    expect(toSweep.length).toBeGreaterThan(0);
-    expect(sim.litter.filter((l) => toSweep.includes(l.id) && Math.abs(l.x - home.x) < 420)).toEqual([]);
+    expect(sim.litter.filter((l) => Math.abs(l.x - home.x) < 420)).toEqual([]);
     expect(sim.slots[0].tablesOut).toBe(0);
     expect(worker.earned).toBeGreaterThan(0);
     expect(sim.slotStats(0).wage).toBeCloseTo(worker.earned ?? 0, 9);
