@@ -377,7 +377,8 @@ describe('lots between customers', () => {
     sim.doors.set(2286, 0.5);
     sim.doors.set(2798, 2);
     stepFor(sim, 1);
-    expect([...sim.doors.keys()]).toEqual([2798]);
+    // Only these two doors count: a neighbour coming out meanwhile opens one of its own.
+    expect([sim.doors.has(2286), sim.doors.get(2798)]).toEqual([false, expect.closeTo(1, 6)]);
   });
 });
 

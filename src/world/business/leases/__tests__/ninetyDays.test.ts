@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { Sim, type JournalEntry, type Person, type PersonKind } from '../../../index';
 import { watchBooks } from '../../__tests__/bookWatch';
 import { putPerson, WHOLE_DAYS } from '../../../__tests__/worldFixture';
@@ -76,6 +76,9 @@ function spendDown(sim: Sim, keep: number): void {
 describe('ninety days of obligations', () => {
   it('keep the books equal to the world while rent, fines and taxes are paid and a shop is taken over', () => {
     const sim = obligationWorld(3000, 6);
+    // The run scripts its cash to the day: stock spoilt overnight or a false note in the till would move it by chance.
+    vi.spyOn(sim, 'lifeLeaksMorning').mockImplementation(() => {});
+    vi.spyOn(sim, 'lifeLeaksEvening').mockImplementation(() => {});
     const shop = neighbourShop(sim, true);
     relations(sim, { [shop.owner.id]: 35 });
     sim.attpClassOpen = true;
