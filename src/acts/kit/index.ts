@@ -1,6 +1,7 @@
 export { ahead, bodyPoint, bodyScale, counterBase, counterSurface, faceAwayFromPot, faceToward, potSpot } from './geometry';
 export { INK, WHITE, disc, grain, noteGlyph, oval, shape, strokeLine, turnedBox, wisp, zLetter } from './ink';
 export { HOLD_SCALE, heldPoint, holdProps, reachAngle, resetPose, tiltHeld } from './posing';
+export { outcomeLine } from './outcome';
 export { flatFill, propStroke } from './propStroke';
 export { bell, clamp, envelope, hash1, lerp, pickFrom, pickLine, pulse, ramp, smooth, wave } from './shaping';
 export {
