@@ -3,7 +3,12 @@ import { describe, expect, it } from 'vitest';
 import '..';
 import { actsFor } from '../registry';
 
-const counts: Array<[string, number]> = [['veso', 37]];
+const counts: Array<[string, number]> = [
+  ['veso', 37],
+  ['cavien', 40],
+  ['bapxao', 39],
+  ['banhtrangtron', 40],
+];
 
 describe('registered kinds', () => {
   it.each(counts)('%s has %i acts with unique ids under its kind', (kind, n) => {

@@ -2,7 +2,9 @@ export { ahead, bodyPoint, bodyScale, counterBase, counterSurface, faceAwayFromP
 export { INK, WHITE, disc, grain, noteGlyph, oval, shape, strokeLine, turnedBox, wisp, zLetter } from './ink';
 export { HOLD_SCALE, heldPoint, holdProps, reachAngle, resetPose, tiltHeld } from './posing';
 export { outcomeLine } from './outcome';
+export { pathAt, type Stop } from './pathAt';
 export { flatFill, propStroke } from './propStroke';
+export { drawTextureAt, lowestPoint, type TextureFit } from './textureAt';
 export { bell, clamp, envelope, hash1, lerp, pickFrom, pickLine, pulse, ramp, smooth, wave } from './shaping';
 export {
   aroma,

@@ -1,0 +1,33 @@
+import type { ActRow } from '../../types';
+
+/** The rice-paper salad stall's own acts in the order they are registered. */
+export const banhtrangtronRows: readonly ActRow[] = [
+  { id: 'catbanh', name: 'Cầm kéo cắt bánh tráng thành sợi', dur: 4.4, weight: 2 },
+  { id: 'boptron', name: 'Đeo găng bóp trộn bánh tráng trong bịch', dur: 4.4, weight: 2 },
+  { id: 'khobo', name: 'Bốc khô bò rắc vô thau', dur: 4 },
+  { id: 'ruoc', name: 'Rắc ruốc tôm hồng hồng', dur: 3.8 },
+  { id: 'trungcut', name: 'Bóc trứng cút thả vô thau', dur: 4.4 },
+  { id: 'vattac', name: 'Vắt tắc lên thau bánh tráng', dur: 3.6 },
+  { id: 'xocbich', name: 'Túm miệng bịch xóc lắc lắc', dur: 3.4 },
+  { id: 'dembich', name: 'Đếm mấy bịch đã gói sẵn', dur: 4 },
+  { id: 'xephu', name: 'Xếp mấy hũ gia vị cho ngay hàng', dur: 4.2 },
+  { id: 'nemcay', name: 'Nếm thử một đũa, cay xuýt xoa', dur: 4.6, lines: ['Cay xé lưỡi luôn!', 'Xuýt xoa… cay mà ghiền!', 'Hơi cay… thêm tí sa tế nữa!'] },
+  { id: 'baoxoai', name: 'Bào xoài xanh thành sợi', dur: 4.4 },
+  { id: 'raurum', name: 'Nhặt lá rau răm bỏ vô thau', dur: 4 },
+  { id: 'sate', name: 'Múc sa tế đỏ au rưới vô', dur: 4 },
+  { id: 'deogang', name: 'Đeo găng tay nilon, kéo cái chóc', dur: 3.4 },
+  { id: 'cotthun', name: 'Cột thun miệng bịch, bị thun bắn ngón tay', dur: 4.2, lines: ['Ui da! Thun bắn đau quá!', 'Á! Sợi thun ác ghê!'] },
+  { id: 'hatxi', name: 'Mở hũ muối tôm ngửi thử, hắt xì', dur: 4.2, lines: ['Hắt… xììì!'] },
+  { id: 'vannap', name: 'Vặn nắp hũ bị kẹt, cố hết sức', dur: 4.6, lines: ['Chặt dữ vậy trời…', 'Hự… mở không ra!'] },
+  { id: 'xebanh', name: 'Xé bánh tráng bằng tay cho nhanh', dur: 3.6 },
+  { id: 'mohanh', name: 'Chan muỗng mỡ hành xanh mướt', dur: 3.8 },
+  { id: 'dauphong', name: 'Rắc đậu phộng rang với hành phi', dur: 3.8 },
+  { id: 'cuonbanh', name: 'Cuốn bánh tráng cuộn bơ', dur: 4.6, minTier: 2 },
+  { id: 'nuong', name: 'Nướng bánh tráng trên lò than, quạt than', dur: 5, minTier: 2 },
+  { id: 'thaulon', name: 'Hai tay đeo găng trộn thau lớn', dur: 4.4, minTier: 3 },
+  { id: 'duoiruoi', name: 'Phẩy tay đuổi ruồi bu hũ khô bò', dur: 4, lines: ['Xùy! Đi chỗ khác!', 'Ruồi đâu ra nhiều vậy!'] },
+  { id: 'phoibanh', name: 'Trải bánh tráng ra nong phơi nắng', dur: 4.6, hours: [7, 11], weather: 'dry' },
+  { id: 'chenilon', name: 'Mưa: phủ nilon lên xấp bánh tráng kẻo ỉu', dur: 4.2, weather: 'rain', lines: ['Mưa rồi! Che bánh tráng lẹ, ỉu hết bây giờ!'] },
+  { id: 'dontoi', name: 'Tối muộn lau khô thau, đậy nắp hũ', dur: 4.4, hours: [19.5, 24], lines: ['Mai bán tiếp!', 'Hôm nay bán cũng được ha.'] },
+  { id: 'anvung', name: 'Liếc quanh bốc một nhúm ăn vụng', dur: 4, lines: ['Ngon mà, ăn thử miếng thôi…', 'Suỵt, đừng nói ai nha!'] },
+];

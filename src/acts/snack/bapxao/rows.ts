@@ -1,0 +1,32 @@
+import type { ActRow } from '../../types';
+
+/** The corn stall's own acts in the order they are registered. */
+export const bapxaoRows: readonly ActRow[] = [
+  { id: 'daochao', name: 'Cầm xẻng đảo bắp trong chảo', dur: 4.2, weight: 2 },
+  { id: 'tungchao', name: 'Nắm cán lắc chảo tung bắp', dur: 3.6, weight: 1.5 },
+  { id: 'rachanh', name: 'Rắc hành phi lên chảo bắp', dur: 3.8 },
+  { id: 'bocvo', name: 'Bóc vỏ trái bắp', dur: 4.4, weight: 1.5 },
+  { id: 'tachhat', name: 'Dựng trái bắp lấy dao tách hạt', dur: 4.4 },
+  { id: 'chobo', name: 'Múc bơ thả vô chảo, bơ tan xèo xèo', dur: 4 },
+  { id: 'mucly', name: 'Múc bắp ra ly giấy', dur: 4 },
+  { id: 'khetep', name: 'Khều tép khô trong hũ bỏ vô chảo', dur: 4, minTier: 2 },
+  { id: 'nemmuoi', name: 'Lắc lọ muối nêm chảo bắp', dur: 3.2 },
+  { id: 'nemthu', name: 'Nếm thử một muỗng, nóng xuýt xoa', dur: 4.2, lines: ['Nóng nóng nóng!', 'Hà… hà… phỏng lưỡi!'] },
+  { id: 'lauchao', name: 'Lấy giấy chùi lòng chảo', dur: 3.6 },
+  { id: 'caochao', name: 'Cạo lớp cháy dính đáy chảo', dur: 3.6 },
+  { id: 'gova', name: 'Gõ xẻng vô thành chảo keng keng mời khách', dur: 3.2, lines: ['Bắp xào bơ thơm phức đây!', 'Keng keng! Bắp nóng đây bà con!', 'Hai chục một ly, bơ ngập nè!'] },
+  { id: 'hanhla', name: 'Cầm kéo cắt hành lá', dur: 4 },
+  { id: 'xepbap', name: 'Xếp trái bắp thành chồng cho đẹp', dur: 4.4 },
+  { id: 'bamhat', name: 'Bấm thử hạt bắp, sữa bắp bắn vô mặt', dur: 4, lines: ['Úi! Bắp non dữ!', 'Bắp non bắn vô mắt luôn!'] },
+  { id: 'chinhlua', name: 'Khom người vặn lửa bếp', dur: 3.6 },
+  { id: 'demly', name: 'Đếm xấp ly giấy', dur: 4 },
+  { id: 'hatvang', name: 'Hạt bắp văng ra quầy, nhặt bỏ', dur: 4, lines: ['Ối, văng ra rồi!'] },
+  { id: 'xaolon', name: 'Xào mẻ lớn, lửa bùng lên', dur: 4, minTier: 3 },
+  { id: 'ruabap', name: 'Sáng sớm rửa bắp trong thau nước', dur: 4.4, hours: [5, 10] },
+  { id: 'treoden', name: 'Chập tối với tay bật bóng đèn treo', dur: 3.4, hours: [17.5, 23] },
+  { id: 'dayvung', name: 'Mưa: đậy vung chảo bắp kẻo nước tạt', dur: 3.8, weather: 'rain', lines: ['Mưa rồi, đậy lại lẹ!'] },
+  { id: 'anvung', name: 'Nhón mấy hạt bắp bỏ miệng ăn vụng', dur: 3.8, lines: ['Ngọt ghê…', 'Thử coi đủ bơ chưa thôi mà!'] },
+  { id: 'vetbo', name: 'Vét hộp bơ sắp hết', dur: 3.8, lines: ['Hết bơ rồi, mai phải mua thêm.', 'Vét cho sạch, bơ mắc lắm!'] },
+  { id: 'giotatlua', name: 'Gió thổi tắt lửa, bật lại', dur: 4.2, weather: 'dry', lines: ['Gió gì thổi tắt lửa hoài!'] },
+  { id: 'trua', name: 'Trưa nắng đứng bếp nóng, kéo cổ áo quạt', dur: 3.6, hours: [11, 15], weather: 'dry', lines: ['Trưa nắng xào bắp, mồ hôi ra như tắm…', 'Nắng gì nắng dữ vậy trời!'] },
+];

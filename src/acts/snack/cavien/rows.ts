@@ -1,0 +1,33 @@
+import type { ActRow } from '../../types';
+
+/** The fish-ball stall's own acts in the order they are registered. */
+export const cavienRows: readonly ActRow[] = [
+  { id: 'thaxien', name: 'Thả xiên cá viên vào chảo dầu', dur: 3.6, weight: 2 },
+  { id: 'traxien', name: 'Lấy đũa dài trở xiên cho vàng đều', dur: 4, weight: 2 },
+  { id: 'votrao', name: 'Vớt vợt lưới, lắc ráo dầu', dur: 4.2 },
+  { id: 'lacro', name: 'Lắc rổ cá viên cho ráo nước', dur: 3.4 },
+  { id: 'xienca', name: 'Xiên cá viên vào que tre', dur: 4.4, weight: 1.5 },
+  { id: 'phatuong', name: 'Pha chén tương ớt', dur: 4.6 },
+  { id: 'ruoisot', name: 'Rưới tương lên mấy xiên vừa chín', dur: 4 },
+  { id: 'chinhlua', name: 'Khom xuống vặn nhỏ lửa bếp ga', dur: 3.8 },
+  { id: 'lauchao', name: 'Lấy khăn lau vành chảo', dur: 3.6 },
+  { id: 'chamdau', name: 'Châm thêm dầu vào chảo', dur: 4 },
+  { id: 'duoiruoi', name: 'Cầm khăn đuổi ruồi bu khay', dur: 4, lines: ['Xùy! Xùy!', 'Đi chỗ khác chơi!', 'Con ruồi này lì ghê!'] },
+  { id: 'daubantrung', name: 'Thả xiên bị dầu bắn, giật mình', dur: 3.8, lines: ['Á! Nóng!', 'Úi da, dầu bắn!', 'Trời đất ơi rát quá!'] },
+  { id: 'nemthu', name: 'Nếm thử một viên, thổi phù phù', dur: 4.2, lines: ['Giòn rụm!', 'Ngon số dách!', 'Chiên vầy là chuẩn!'] },
+  { id: 'xeply', name: 'Xếp ly nhựa thành chồng', dur: 4 },
+  { id: 'demxien', name: 'Đếm xiên đang ráo trên giá', dur: 4 },
+  { id: 'khuaxucxich', name: 'Khứa xúc xích cho nở hoa', dur: 4 },
+  { id: 'gotvot', name: 'Gõ vợt vào thành chảo cho ráo', dur: 3 },
+  { id: 'votcan', name: 'Hớt vụn cặn trên mặt dầu', dur: 4 },
+  { id: 'xepgia', name: 'Gắp xiên chín cắm ly cho ráo dầu', dur: 4 },
+  { id: 'boivien', name: 'Trút đĩa bò viên vào chảo', dur: 3.8, minTier: 2 },
+  { id: 'gioichien', name: 'Nhấc giỏ chiên lên móc cho ráo', dur: 4.2, minTier: 3 },
+  { id: 'anvung', name: 'Liếc quanh rồi ăn vụng vụn chiên', dur: 4, lines: ['Suỵt…', 'Cái này là… kiểm tra chất lượng!', 'Ngon mà, ăn vụng tí!'] },
+  { id: 'dogoi', name: 'Sáng sớm đổ bịch cá viên đông lạnh ra khay', dur: 4.4, hours: [5, 10] },
+  { id: 'batbep', name: 'Sáng sớm bật bếp ga, lửa phụt giật mình', dur: 4, hours: [5, 10], lines: ['Phụt! Hết hồn!', 'Ui cha, lửa lớn quá!'] },
+  { id: 'dayvungmua', name: 'Mưa tạt vô chảo dầu lép bép, vội đậy vung', dur: 4, weather: 'rain', lines: ['Chết, nước vô dầu!'] },
+  { id: 'caubep', name: 'Tối muộn đậy vung, tắt bếp nghỉ tay', dur: 4, hours: [20, 24], lines: ['Hôm nay vậy là được rồi.', 'Mỏi lưng ghê…'] },
+  { id: 'hamnong', name: 'Trưa nắng đứng cạnh chảo dầu hầm hập', dur: 3.6, hours: [11, 15], weather: 'dry', lines: ['Nóng như lò bát quái…', 'Chiên người chứ chiên gì nữa!'] },
+  { id: 'ot', name: 'Rắc bột ớt vào chén tương, hắt xì', dur: 4, lines: ['Hắt… xììì!'] },
+];
