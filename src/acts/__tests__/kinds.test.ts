@@ -8,6 +8,9 @@ const counts: Array<[string, number]> = [
   ['cavien', 40],
   ['bapxao', 39],
   ['banhtrangtron', 40],
+  ['banhmi', 40],
+  ['caphe', 40],
+  ['nuocmia', 39],
 ];
 
 describe('registered kinds', () => {
