@@ -1,4 +1,4 @@
-import { Graphics, type Container } from 'pixi.js';
+import { type Container, Graphics } from 'pixi.js';
 import { clearGraphics, renderGroup } from '../art';
 import { endMaskFrame } from './effectMask';
 import { actsFor } from './registry';

@@ -11,6 +11,11 @@ const counts: Array<[string, number]> = [
   ['banhmi', 40],
   ['caphe', 40],
   ['nuocmia', 39],
+  ['che', 36],
+  ['xoi', 39],
+  ['comtron', 37],
+  ['comtam', 10],
+  ['phobo', 10],
 ];
 
 describe('registered kinds', () => {

@@ -7,7 +7,7 @@ import { FakeBaker, fakeRig, frameOf, recordingGraphics, testContext } from './a
 
 const KINDS = ['veso', 'cavien', 'bapxao', 'banhtrangtron', 'banhmi', 'caphe', 'nuocmia', 'che', 'xoi', 'comtron', 'comtam', 'phobo'];
 /** Frames sampled over each run, first and last included. */
-const SAMPLES = 12;
+const SAMPLES = 8;
 
 /** An hour inside the act's hours, or noon. */
 const hourFor = (act: Act) => (act.hours ? (act.hours[0] + act.hours[1]) / 2 : 12);

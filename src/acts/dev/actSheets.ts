@@ -19,7 +19,7 @@ export interface ActSheet {
   png: string;
 }
 
-export const ACT_KINDS = ['veso', 'cavien', 'bapxao', 'banhtrangtron', 'banhmi', 'caphe', 'nuocmia', 'che', 'xoi', 'comtron', 'comtam', 'phobo'];
+const ACT_KINDS = ['veso', 'cavien', 'bapxao', 'banhtrangtron', 'banhmi', 'caphe', 'nuocmia', 'che', 'xoi', 'comtron', 'comtam', 'phobo'];
 
 const COLUMNS = 6;
 /** A cell's window of the world round its figure, in world pixels. */

@@ -9,13 +9,13 @@ import { bodyScale, drawTextureAt, type TextureFit } from '../kit';
 import type { Act, ActContext, ActFrame, ActPoint } from '../types';
 
 /** The rig scale a wanted prop size is worked out against. */
-export const DEFAULT_RIG_SCALE = 0.72;
+const DEFAULT_RIG_SCALE = 0.72;
 const HOLD_FACTOR = 1.45;
 const COUNTER_RISE = 40;
 const COUNTER_RISE_TALL = -8;
 const SHOULDER_SIDE = 16;
 const SHOULDER_UP = 92;
-export const ARM = 36;
+const ARM = 36;
 const DEG = Math.PI / 180;
 /** From this tier up the counter hides what is drawn below its top. */
 const MASKED_FROM = 3;
@@ -87,6 +87,12 @@ export function heldTexturePoint(c: ActContext, hand: ActPoint, texture: Texture
 export function foodPose(c: ActFrame, name = 'stand'): void {
   c.rig.pose(name, c.t);
   c.rig.holdBack(null);
+}
+
+/** A straw from a drink's rim to the mouth. */
+export function strawToMouth(c: ActFrame, rim: ActPoint, colour: number): void {
+  const mouth = mouthAt(c);
+  c.fx.moveTo(rim.x, rim.y).lineTo(mouth.x + c.dir * 2, mouth.y + 2).stroke({ width: 1.2, color: colour, cap: 'round' });
 }
 
 /** Draws a texture at w × h world pixels into the act's canvas, facing the way the cook faces. */

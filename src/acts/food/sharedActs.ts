@@ -6,8 +6,20 @@
 import { bell, lerp, pickFrom, ramp, smooth, strokeLine } from '../kit';
 import { makeActs } from '../registry';
 import type { Act, ActFrame, ActRow, Play } from '../types';
-import { billStack, brightSweat, counterRain, dozeZs, circlingFly, headMark, puddle, speedLines, tarpSheet, tuneNotes } from './foodEffects';
-import { counterReach, drawTexture, foodCounterTop, foodPose, holdSized, mouthAt, reachArmAngle, reachPoint, relaxArm } from './foodKit';
+import { billStack, brightSweat, circlingFly, counterRain, dozeZs, headMark, puddle, speedLines, tarpSheet, tuneNotes } from './foodEffects';
+import {
+  counterReach,
+  drawTexture,
+  foodCounterTop,
+  foodPose,
+  heldTexturePoint,
+  holdSized,
+  mouthAt,
+  reachArmAngle,
+  reachPoint,
+  relaxArm,
+  strawToMouth,
+} from './foodKit';
 import { foodProps } from './foodProps';
 
 export interface FoodConfig {
@@ -139,10 +151,7 @@ function plays(config: FoodConfig): Record<string, Play> {
       const hand = held ? reachArmAngle(c, 'front', lerp(57, 128, up), 1) : reachPoint(c, 'front', spot, bell(c.k));
       if (held) holdSized(c, glass, 12);
       relaxArm(c, 'back');
-      if (up > 0.95) {
-        const mouth = mouthAt(c);
-        strokeLine(c.fx, [hand.x, hand.y - 6, mouth.x + c.dir * 2, mouth.y + 2], 1.2, TEA_STRAW);
-      }
+      if (up > 0.95) strawToMouth(c, heldTexturePoint(c, hand, glass, 12, glass.width / 2, 0), TEA_STRAW);
       c.rig.setMood(c.k > 0.8 ? 'happy' : 'calm');
       if (c.k > 0.8) line(c, row.lines!);
     },

@@ -7,7 +7,7 @@ import type { ArtBaker } from '../../art';
 import { bell, disc, envelope, lerp, oval, pickFrom, ramp, smooth, strokeLine } from '../kit';
 import { makeActs } from '../registry';
 import type { Act, ActFrame, ActRow, Play } from '../types';
-import { aheadX, browPoint, mouthPoint, setClip, counterClipOf, snackCounterTop, snackReach, snackReset, stampProp } from './snackKit';
+import { aheadX, browPoint, counterClipOf, mouthPoint, setClip, snackCounterTop, snackReach, snackReset, stampProp } from './snackKit';
 import { snackProps } from './snackProps';
 import { heatShimmer, rainfall, snackSnoreZs, steamWisps, surpriseRays, sweatDrops } from './snackStrokes';
 

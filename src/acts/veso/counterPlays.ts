@@ -5,15 +5,18 @@
 import {
   WHITE,
   bodyPoint,
+  countNotes,
   drips,
   envelope,
   exclaim,
   faceToward,
-  heart,
+  hash1,
+  heldPoint,
   holdProps,
   lerp,
   looseTicket,
   musicNotes,
+  outcomeLine,
   oval,
   pickLine,
   plasticSheet,
@@ -25,9 +28,6 @@ import {
   sparkle,
   swoosh,
   twinkles,
-  outcomeLine,
-  hash1,
-  heldPoint,
 } from '../kit';
 import { actProps } from '../props/actProps';
 import type { ActFrame, Play } from '../types';
@@ -40,7 +40,6 @@ const PALE_GREEN_RAG = 0xa8d5c2;
 const BLUE_GREY_RAG = 0x9fb4c4;
 const UMBRELLA_BLUE = 0x3f7fb5;
 const SMUDGE = 0xb9ad98;
-const MONEY_GREEN = 0x4caf64;
 
 const fan = (c: ActFrame, n: number) => c.art.ticketFan(n);
 
@@ -241,19 +240,7 @@ export const counterPlays: Record<string, Play> = {
   },
 
   cash(c, row) {
-    resetPose(c);
-    const w = envelope(c.k);
-    const hand = reachAngle(c, -10 + 10 * pulse(c.t, 9), 'front', w);
-    reachAngle(c, -6, 'back', w);
-    holdProps(c, c.art.bill(), 0.4, c.art.bill(), 0.4);
-    c.rig.lookAt(hand.x, hand.y);
-    if (c.k > 0.7) {
-      const head = bodyPoint(c, 0, -230);
-      const rise = ramp(c.k, 0.7, 1);
-      heart(c.fx, head.x, head.y - 20 * rise, 5, MONEY_GREEN, 1 - ramp(c.k, 0.85, 1));
-      c.rig.setMood('laugh', true);
-      c.say(pickLine(c, row.lines!));
-    } else c.rig.setMood('calm');
+    countNotes(c, row.lines!, true);
   },
 
   tap(c) {

@@ -6,8 +6,9 @@ import {
   aroma,
   bodyPoint,
   crumbBurst,
+  dozeOff,
   envelope,
-  exclaim,
+  fanInHeat,
   holdProps,
   lerp,
   looseTicket,
@@ -17,13 +18,12 @@ import {
   reachAngle,
   resetPose,
   smooth,
-  snoreZs,
   sparkle,
   sprinkle,
   strokeLine,
-  sweatDrop,
   swoosh,
   tiltHeld,
+  wipeBrow,
 } from '../kit';
 import { actProps } from '../props/actProps';
 import type { ActFrame, Play } from '../types';
@@ -41,17 +41,12 @@ function lift(k: number, a: number, b: number, c: number, d: number): number {
   return smooth(ramp(k, a, b)) * (1 - smooth(ramp(k, c, d)));
 }
 
-const brow = (c: ActFrame) => bodyPoint(c, 14, -200);
+/** The seller's few tickets in the back hand. */
+const tickets = (c: ActFrame) => c.art.ticketFan(3);
 
 export const dayPlays: Record<string, Play> = {
   hatfan(c, row) {
-    resetPose(c, 'fan');
-    holdProps(c, c.art.hatFan(), 0.45, c.art.ticketFan(3), BACK_FAN);
-    const b = brow(c);
-    sweatDrop(c.fx, b.x, b.y, c.t);
-    c.rig.look(30, -20);
-    c.rig.setMood('sad');
-    if (c.k > 0.3) c.say(pickLine(c, row.lines!));
+    fanInHeat(c, c.art.hatFan(), 0.45, row.lines!, tickets);
   },
 
   vest(c, row) {
@@ -139,13 +134,7 @@ export const dayPlays: Record<string, Play> = {
   },
 
   sweat(c) {
-    resetPose(c);
-    reachAngle(c, -70 + 8 * Math.sin(9 * c.t), 'front', envelope(c.k));
-    holdProps(c, actProps.rag(c.art, 0xffffff), 0.4, c.art.ticketFan(3), BACK_FAN);
-    const b = brow(c);
-    sweatDrop(c.fx, b.x, b.y, c.t);
-    sweatDrop(c.fx, b.x - c.dir * 8, b.y + 6, c.t + 0.5);
-    c.rig.setMood(c.k > 0.7 ? 'happy' : 'sad');
+    wipeBrow(c, 2, tickets);
   },
 
   water(c, row) {
@@ -162,20 +151,7 @@ export const dayPlays: Record<string, Play> = {
   },
 
   nap(c, row) {
-    resetPose(c, 'wait');
-    holdProps(c, null, 0.8, c.art.ticketFan(3), BACK_FAN);
-    if (c.k > 0.82) {
-      const head = bodyPoint(c, 6, -238);
-      exclaim(c.fx, head.x, head.y);
-      c.rig.look(40, -10);
-      c.rig.setMood('surprised', true);
-      c.say(pickLine(c, row.lines!));
-      return;
-    }
-    c.rig.look(20, 70 * Math.max(0, Math.sin(1.3 * c.t)));
-    const z = bodyPoint(c, 14, -220);
-    snoreZs(c.fx, z.x, z.y, c.t, c.dir);
-    c.rig.setMood('calm');
+    dozeOff(c, row.lines!, tickets);
   },
 
   stretch(c, row) {

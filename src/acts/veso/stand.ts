@@ -5,7 +5,7 @@
 import { bodyPoint, clamp, counterBase } from '../kit';
 import type { ActContext, ActPoint } from '../types';
 
-export const TICKET_COLOURS = [0xf3c64b, 0xf2b8a2, 0xa8d5c2, 0xc9d6ea, 0xe7c6de] as const;
+const TICKET_COLOURS = [0xf3c64b, 0xf2b8a2, 0xa8d5c2, 0xc9d6ea, 0xe7c6de] as const;
 /** The hours of the noon heat. */
 export const MIDDAY_HOURS = [11, 16] as const;
 

@@ -5,7 +5,7 @@ import type { ArtBaker, DrawFn } from '../../../art';
 import { bakeActProp } from '../../bakeActProp';
 import { flatFill, propStroke } from '../../kit/propStroke';
 
-export const LOAF = 0xdca35a;
+const LOAF = 0xdca35a;
 const STEEL = 0xd6dde3;
 const HANDLE = 0x6a4a2a;
 

@@ -5,7 +5,7 @@
 
 import { bell, hash1, lerp, pickFrom, ramp, smooth, strokeLine } from '../../kit';
 import type { ActFrame, Play } from '../../types';
-import { coffeeDrips, iceCube, iceTub, puddle, shakeMarks, speedLines, starGlint, tuneNotes, glassStack } from '../foodEffects';
+import { coffeeDrips, glassStack, iceCube, iceTub, puddle, shakeMarks, speedLines, starGlint, tuneNotes } from '../foodEffects';
 import { counterReach, drawTexture, foodCounterTop, foodPose, holdSized, reachArmAngle, reachPoint, relaxArm } from '../foodKit';
 import { foodProps } from '../foodProps';
 import { COFFEE, MILK_COFFEE, coffeeGlass } from './gear';

@@ -5,7 +5,7 @@
 import { bell, lerp, outcomeLine, pickFrom, ramp, smooth, strokeLine } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { aromaWisps, coffeeDrips, headMark, pour, puffs, shakeMarks } from '../foodEffects';
-import { drawTexture, foodCounterTop, foodPose, holdSized, mouthAt, reachArmAngle, reachPoint, relaxArm } from '../foodKit';
+import { drawTexture, foodCounterTop, foodPose, heldTexturePoint, holdSized, reachArmAngle, reachPoint, relaxArm, strawToMouth } from '../foodKit';
 import { foodProps } from '../foodProps';
 import { COFFEE, MILK_COFFEE, coffeeGlass, gasBurner, phinOnGlass } from './gear';
 import { capheProps } from './props';
@@ -112,10 +112,7 @@ export const brewPlays: Record<string, Play> = {
     const cup = foodProps.drinkCup(c.art, MILK_COFFEE);
     holdSized(c, cup, 11);
     relaxArm(c, 'back');
-    if (up > 0.9) {
-      const mouth = mouthAt(c);
-      strokeLine(c.fx, [hand.x, hand.y - 8, mouth.x + c.dir * 2, mouth.y + 2], 1.2, STRAW);
-    }
+    if (up > 0.9) strawToMouth(c, heldTexturePoint(c, hand, cup, 11, 24, 2), STRAW);
     if (c.k > 0.6) {
       const good = c.r > GOOD_TASTE;
       c.rig.setMood(good ? 'laugh' : 'sad', true);
@@ -194,11 +191,9 @@ export const brewPlays: Record<string, Play> = {
     const jolt = c.k >= 0.62;
     const up = smooth(ramp(c.k, 0.1, 0.25)) * (1 - smooth(ramp(c.k, 0.5, 0.62)));
     const hand = reachArmAngle(c, 'front', lerp(60, 135, up), bell(c.k));
-    holdSized(c, foodProps.drinkCup(c.art, COFFEE), 11);
-    if (up > 0.9) {
-      const mouth = mouthAt(c);
-      strokeLine(c.fx, [hand.x, hand.y - 8, mouth.x + c.dir * 2, mouth.y + 2], 1.2, STRAW);
-    }
+    const cup = foodProps.drinkCup(c.art, COFFEE);
+    holdSized(c, cup, 11);
+    if (up > 0.9) strawToMouth(c, heldTexturePoint(c, hand, cup, 11, 24, 2), STRAW);
     if (jolt) {
       reachArmAngle(c, 'back', 150 + 30 * Math.sin(20 * c.t));
       headMark(c.fx, c, '!');

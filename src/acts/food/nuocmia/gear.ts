@@ -10,7 +10,7 @@ import { drawTexture, foodCounterTop, reachPoint } from '../foodKit';
 import { nuocmiaProps } from './props';
 
 export const JUICE = 0xd9e28a;
-export const CANE_SKIN = 0x6a3f5a;
+const CANE_SKIN = 0x6a3f5a;
 export const CANE_PEELED = 0xf1e9c0;
 const FOAM = 0xfbf8e6;
 const KUMQUAT = 0x8fbf4a;

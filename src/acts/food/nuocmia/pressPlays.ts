@@ -6,7 +6,7 @@
 import { bell, lerp, pickFrom, ramp, smooth, strokeLine } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { aromaWisps, drinkGlass, grillSparks, headMark, iceCube, pour, puffs, starGlint } from '../foodEffects';
-import { drawTexture, foodCounterTop, foodPose, holdSized, mouthAt, reachArmAngle, reachPoint, relaxArm } from '../foodKit';
+import { drawTexture, foodCounterTop, foodPose, holdSized, reachArmAngle, reachPoint, relaxArm, strawToMouth } from '../foodKit';
 import { foodProps } from '../foodProps';
 import { JUICE, caneStalk, crushedCane, feedGrip, juicePress, kumquatPiece } from './gear';
 import { nuocmiaProps } from './props';
@@ -141,10 +141,7 @@ export const pressPlays: Record<string, Play> = {
       const up = smooth(ramp(c.k, 0.55, 0.65)) * (1 - smooth(ramp(c.k, 0.85, 0.95)));
       const hand = reachArmAngle(c, 'front', lerp(60, 135, up), bell(c.k));
       drinkGlass(c.fx, hand.x, hand.y + 6, JUICE, filled * (1 - 0.7 * ramp(c.k, 0.6, 0.85)), 12, 8);
-      if (up > 0.9) {
-        const mouth = mouthAt(c);
-        strokeLine(c.fx, [hand.x, hand.y - 6, mouth.x + c.dir * 2, mouth.y + 2], 1.2, STRAW);
-      }
+      if (up > 0.9) strawToMouth(c, { x: hand.x, y: hand.y - 6 }, STRAW);
     }
     relaxArm(c, 'back');
     c.rig.setMood(c.k > 0.8 ? 'laugh' : 'calm', c.k > 0.8);

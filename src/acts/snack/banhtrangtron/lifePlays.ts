@@ -7,7 +7,7 @@ import type { Play } from '../../types';
 import { aheadX, browPoint, mouthPoint, snackCounterTop, snackReach, snackReachAt, snackReset, stampProp } from '../snackKit';
 import { snackProps } from '../snackProps';
 import { buzzingFly, fallingBits, plasticGlove, rainfall, surpriseRays, sweatDrops, twinkleCrosses } from '../snackStrokes';
-import { SALAD, SHRIMP_SALT, jarSpot, jarTexture, mixingBowl, saladBag, saladCounter, sheetStackAt, condimentRow } from './gear';
+import { SALAD, SHRIMP_SALT, condimentRow, jarSpot, jarTexture, mixingBowl, saladBag, saladCounter, sheetStackAt } from './gear';
 
 const FLUSH = 0xe8796a;
 const BAND = 0xd9544d;

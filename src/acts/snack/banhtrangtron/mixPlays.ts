@@ -8,7 +8,20 @@ import type { ActFrame, Play } from '../../types';
 import { aheadX, snackCounterTop, snackReach, snackReachAt, snackReset, stampProp } from '../snackKit';
 import { snackProps } from '../snackProps';
 import { embers, fallingBits, heatShimmer, plasticGlove, smokePuffs } from '../snackStrokes';
-import { FLOSS, JERKY, SALAD, SATAY, jarSpot, jarTexture, mixingBowl, saladBag, saladCounter, sheetStackAt, condimentRow, sprinkleFromJar } from './gear';
+import {
+  FLOSS,
+  JERKY,
+  SALAD,
+  SATAY,
+  condimentRow,
+  jarSpot,
+  jarTexture,
+  mixingBowl,
+  saladBag,
+  saladCounter,
+  sheetStackAt,
+  sprinkleFromJar,
+} from './gear';
 
 const EGG_SHELL = 0xd9c7a8;
 const KUMQUAT_JUICE = 0xf5c02a;
