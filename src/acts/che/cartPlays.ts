@@ -3,6 +3,7 @@
 // noon heat and nap, the morning's jars and beans, ice for the cool box,
 // the cash, the phone, the price board, a coconut, durian and the lamp.
 
+import { BLUE_GREY_CLOTH, PALE_GREEN_CLOTH, WATER } from '../kit/colours';
 import {
   ahead,
   aroma,
@@ -18,7 +19,6 @@ import {
   faceAwayFromPot,
   faceToward,
   fanInHeat,
-  fly,
   glassJar,
   glint,
   heldPoint,
@@ -35,23 +35,20 @@ import {
   ramp,
   reachAngle,
   resetPose,
+  shooFly,
   smooth,
   sprinkle,
   steamPuffs,
   strokeLine,
-  swoosh,
   twinkles,
   wipeBrow,
+  wipeTop,
 } from '../kit';
 import { actProps, dessertColours as d } from '../props/actProps';
 import type { ActFrame, Play } from '../types';
 import { jarRow, onSurface, toppingJars } from './cart';
 
 const LADLE = 0.45;
-const PALE_GREEN = 0xa8d5c2;
-const BLUE_GREY = 0x9fb4c4;
-const SMUDGE = 0xb9ad98;
-const PUDDLE = 0x9fd3ec;
 const CHALK = 0xf4f0e6;
 const COCONUT = 0x8a6a3a;
 const DURIAN_AROMA = 0xc9b24a;
@@ -122,7 +119,7 @@ export const cartPlays: Record<string, Play> = {
     glassJar(c.fx, jar.x, jar.y, d.doVang, 0.65, 12, 14, true);
     const a = 7 * c.t;
     c.rig.reach(jar.x + 6 * Math.cos(a), jar.y - 12 + 4 * Math.sin(a), 'front', envelope(c.k));
-    holdProps(c, actProps.rag(c.art, PALE_GREEN), 0.35);
+    holdProps(c, actProps.rag(c.art, PALE_GREEN_CLOTH), 0.35);
     glint(c.fx, jar.x - 3, jar.y - 12, 6, 8, 1 - ramp(c.k, 0.1, 0.6));
     if (c.k > 0.6) twinkles(c.fx, jar.x, jar.y - 12, 18, 16, c.t, 3);
     c.rig.lookAt(jar.x, jar.y - 10);
@@ -130,34 +127,14 @@ export const cartPlays: Record<string, Play> = {
   },
 
   wipe(c) {
-    resetPose(c);
-    faceAwayFromPot(c);
-    const top = counterSurface(c);
-    const x = ahead(c, 34 + 14 * Math.sin(5 * c.t));
-    c.rig.reach(x, top - 4, 'front', envelope(c.k));
-    holdProps(c, actProps.rag(c.art, PALE_GREEN), 0.35);
-    for (let i = 0; i < 3; i++) oval(c.fx, ahead(c, 22 + 14 * i), top - 1, 5, 1.6, SMUDGE, 0.5 * (1 - ramp(c.k, 0.5, 0.9)));
-    if (c.k > 0.55) twinkles(c.fx, ahead(c, 36), top - 6, 40, 8, c.t, 3);
-    c.rig.lookAt(x, top);
-    c.rig.setMood(c.k > 0.55 ? 'happy' : 'calm');
+    wipeTop(c, PALE_GREEN_CLOTH, 0.55);
   },
 
   flies(c, row) {
     resetPose(c);
     faceAwayFromPot(c);
-    const jars = jarRow(c);
-    const centre = jars[1];
-    const away = smooth(ramp(c.k, 0.55, 0.95));
-    const fx = centre.x + 12 * Math.sin(5 * c.t) + c.dir * 50 * away;
-    const fy = centre.y - 26 + 6 * Math.cos(7 * c.t) - 90 * away;
-    fly(c.fx, fx, fy, c.t);
-    const swatting = c.k > 0.35 && c.k < 0.75;
-    const hand = reachAngle(c, swatting ? -10 + 30 * Math.sin(16 * c.t) : 10, 'front', envelope(c.k));
-    holdProps(c, actProps.rag(c.art), 0.35);
-    if (swatting) swoosh(c.fx, hand.x, hand.y, 16, -1.5, -0.2);
-    c.rig.lookAt(fx, fy);
-    c.rig.setMood(c.k < 0.75 ? 'angry' : 'happy');
-    if (c.k > 0.4) c.say(pickLine(c, row.lines!));
+    const centre = jarRow(c)[1];
+    shooFly(c, { x: centre.x, y: centre.y - 26 }, actProps.rag(c.art), 0.35, 0.35, row.lines!);
   },
 
   raincover(c, row) {
@@ -184,9 +161,9 @@ export const cartPlays: Record<string, Play> = {
     faceAwayFromPot(c);
     const top = counterSurface(c);
     const at = Math.min(3, Math.max(0, Math.floor((c.k - 0.1) / 0.2)));
-    for (let i = 0; i < 4; i++) oval(c.fx, ahead(c, 20 + 12 * i), top - 1, 4, 1.3, PUDDLE, 0.9 * (1 - ramp(c.k, 0.1 + 0.2 * i, 0.3 + 0.2 * i)));
+    for (let i = 0; i < 4; i++) oval(c.fx, ahead(c, 20 + 12 * i), top - 1, 4, 1.3, WATER, 0.9 * (1 - ramp(c.k, 0.1 + 0.2 * i, 0.3 + 0.2 * i)));
     const hand = c.rig.reach(ahead(c, 20 + 12 * at) + 3 * Math.sin(14 * c.t), top - 4, 'front', envelope(c.k));
-    holdProps(c, actProps.rag(c.art, BLUE_GREY), 0.35);
+    holdProps(c, actProps.rag(c.art, BLUE_GREY_CLOTH), 0.35);
     drips(c.fx, hand.x, hand.y + 4, c.t);
     rainStreaks(c.fx, c.counterX - 100, c.counterX + 100, counterBase(c) - 185, c.t);
     c.rig.lookAt(hand.x, top);
@@ -234,7 +211,7 @@ export const cartPlays: Record<string, Play> = {
     const w = envelope(c.k);
     c.rig.reach(basin.x + 8 * Math.cos(a), basin.y - 12 + 2 * Math.sin(a), 'front', w);
     c.rig.reach(basin.x - 8 * Math.cos(a), basin.y - 12 - 2 * Math.sin(a), 'back', w);
-    crumbBurst(c.fx, basin.x, basin.y - 12, (2 * c.t) % 1, PUDDLE, 5, 14, 10, Math.floor(2 * c.t));
+    crumbBurst(c.fx, basin.x, basin.y - 12, (2 * c.t) % 1, WATER, 5, 14, 10, Math.floor(2 * c.t));
     c.rig.lookAt(basin.x, basin.y - 10);
     c.rig.setMood('calm');
   },
@@ -298,7 +275,7 @@ export const cartPlays: Record<string, Play> = {
     const split = c.k >= 0.62;
     if (split) {
       for (const s of [-1, 1]) c.fx.moveTo(spot.x + s * 9, spot.y - 4).arc(spot.x + s * 5, spot.y - 4, 5, Math.PI, 0).closePath().fill({ color: COCONUT }).stroke({ width: 0.8, color: 0x5a4632 });
-      crumbBurst(c.fx, spot.x, spot.y - 8, ramp(c.k, 0.62, 0.9), PUDDLE, 8, 18, 18, 3);
+      crumbBurst(c.fx, spot.x, spot.y - 8, ramp(c.k, 0.62, 0.9), WATER, 8, 18, 18, 3);
     } else c.fx.circle(spot.x, spot.y - 9, 8).fill({ color: COCONUT }).stroke({ width: 0.8, color: 0x5a4632 });
     const chop = c.k < 0.62 ? Math.abs(Math.sin(((2 * c.k) / 0.62) * Math.PI)) : 0.5;
     reachAngle(c, lerp(10, -40, chop), 'front', envelope(c.k));

@@ -4,7 +4,7 @@
 // in front of its stall. The browser runner saves the sheets under
 // build/browser-shots/ for a look after a change.
 
-import { Application, Container, Graphics, Rectangle, Sprite, Text, type Texture } from 'pixi.js';
+import { Application, Container, Graphics, RenderTexture, Sprite, Text, type Renderer, type Texture } from 'pixi.js';
 import { ArtBaker, bodyFont, browserArtHost } from '../../art';
 import { stallCatalog, tierDef } from '../../content';
 import { defaultWorldConfig, type Look } from '../../shared';
@@ -19,23 +19,25 @@ export interface ActSheet {
   png: string;
 }
 
-const ACT_KINDS = ['veso', 'cavien', 'bapxao', 'banhtrangtron', 'banhmi', 'caphe', 'nuocmia', 'che', 'xoi', 'comtron', 'comtam', 'phobo'];
+export const ACT_KINDS = ['veso', 'cavien', 'bapxao', 'banhtrangtron', 'banhmi', 'caphe', 'nuocmia', 'che', 'xoi', 'comtron', 'comtam', 'phobo'];
 
 const COLUMNS = 6;
 /** A cell's window of the world round its figure, in world pixels. */
 const CELL_W = 360;
 const CELL_H = 330;
 const CELL_ABOVE = 290;
-const CELL_SCALE = 0.75;
+const CELL_SCALE = 0.6;
 /** The figure stands this far into its cell. */
 const FIGURE_X = 150;
-const CAPTION_H = 38;
+const CAPTION_H = 52;
 const HEADER_H = 52;
 const SHEET_W = Math.round(COLUMNS * CELL_W * CELL_SCALE);
 /** The run is caught at this share of its length. */
 const CAUGHT_AT = 0.55;
-const FRAME = 1 / 30;
-const RUN_DT = 0.1;
+/** The frame step while a cell's act is stepped to the moment it is caught. */
+const FRAME = 0.1;
+/** The step of the full runs: coarse, as they are there to find faults, not to be looked at. */
+const RUN_DT = 0.25;
 const STAND_LEVELS = ['cabinet', 'umbrella', 'agency', 'tower'] as const;
 const SMALL_STALL = 0.6;
 const STAND_SCALE = 0.68;
@@ -120,9 +122,7 @@ class ActCell {
       rain: plan.rain,
     };
     const ground = new Graphics().rect(0, cfg.stallY - 30, CELL_W, CELL_H).fill(0xf2d9b3);
-    const window = new Graphics().rect(0, cfg.stallY - CELL_ABOVE, CELL_W, CELL_H).fill(0xffffff);
-    this.world.addChild(ground, this.depth, window);
-    this.world.mask = window;
+    this.world.addChild(ground, this.depth);
     this.world.position.set(0, -(cfg.stallY - CELL_ABOVE) * CELL_SCALE);
     this.world.scale.set(CELL_SCALE);
     this.root.addChild(this.world);
@@ -132,7 +132,7 @@ class ActCell {
   catch(kind: string, act: Act): string | null {
     this.player.force = act.id;
     let line: string | null = null;
-    for (let guard = 0; guard < 400; guard++) {
+    for (let guard = 0; guard < 100; guard++) {
       Rig.tick(FRAME);
       this.rig.pose('stand', guard * FRAME);
       this.player.update(kind, true, FRAME, this.ctx);
@@ -147,8 +147,15 @@ function caption(text: string, size: number, weight: '600' | '700', colour: numb
   return new Text({ text, style: { fontFamily: bodyFont, fontSize: size, fontWeight: weight, fill: colour, wordWrap: true, wordWrapWidth: CELL_W * CELL_SCALE - 8 } });
 }
 
+/** A cell's window of the world rendered into a texture of its own, which clips it. */
+function snapshot(renderer: Renderer, cell: ActCell): Sprite {
+  const texture = RenderTexture.create({ width: Math.round(CELL_W * CELL_SCALE), height: Math.round(CELL_H * CELL_SCALE) });
+  renderer.render({ container: cell.world, target: texture, clear: true });
+  return new Sprite(texture);
+}
+
 /** One kind's sheet: a grid of its acts caught mid-run, with their ids, tiers and lines. */
-function kindSheet(art: ArtBaker, kind: string): Container {
+function kindSheet(art: ArtBaker, renderer: Renderer, kind: string): Container {
   const sheet = new Container();
   const acts = actsFor(kind);
   const rows = Math.ceil(acts.length / COLUMNS);
@@ -160,23 +167,26 @@ function kindSheet(art: ArtBaker, kind: string): Container {
     const plan = planOf(act, i);
     const cell = new ActCell(art, kind, plan);
     const line = cell.catch(kind, act);
-    cell.root.position.set((i % COLUMNS) * CELL_W * CELL_SCALE, HEADER_H + Math.floor(i / COLUMNS) * (CELL_H * CELL_SCALE + CAPTION_H));
+    art.flushAtlas();
+    const shot = new Container();
+    shot.position.set((i % COLUMNS) * CELL_W * CELL_SCALE, HEADER_H + Math.floor(i / COLUMNS) * (CELL_H * CELL_SCALE + CAPTION_H));
     const label = caption(`${act.id} · nấc ${plan.tier}${plan.rain > 0 ? ' · mưa' : ''}`, 13, '700', 0x5a4632);
     label.position.set(4, CELL_H * CELL_SCALE + 1);
     const said = caption(line ? `“${line}”` : '', 12, '600', 0x9a3b28);
     said.position.set(4, CELL_H * CELL_SCALE + 17);
-    cell.root.addChild(label, said);
-    sheet.addChild(cell.root);
+    shot.addChild(snapshot(renderer, cell), label, said);
+    sheet.addChild(shot);
+    cell.root.destroy({ children: true });
   });
   return sheet;
 }
 
 /**
- * Plays every act of every kind through whole runs at tiers 1 to 4, dry and
- * in rain, and answers the ids of those that failed: an act that throws is
- * logged "stallact" by the player and ended.
+ * Plays every act of the kinds through whole runs at tiers 1 to 4, dry and
+ * in rain, one figure per kind and condition, and answers the faults: an
+ * act that throws is logged "stallact" by the player and ended.
  */
-function runEveryAct(art: ArtBaker): string[] {
+function runEveryAct(art: ArtBaker, kinds: readonly string[]): string[] {
   const failed: string[] = [];
   const log = console.error;
   console.error = (...args: unknown[]) => {
@@ -184,21 +194,23 @@ function runEveryAct(art: ArtBaker): string[] {
     log(...args);
   };
   try {
-    for (const kind of ACT_KINDS) {
-      actsFor(kind).forEach((act, i) => {
-        for (const tier of [1, 2, 3, 4]) {
-          for (const rain of [0, 0.8]) {
-            const cell = new ActCell(art, kind, { ...planOf(act, i), tier, rain });
+    for (const kind of kinds) {
+      const acts = actsFor(kind);
+      for (const tier of [1, 2, 3, 4]) {
+        for (const rain of [0, 0.8]) {
+          const cell = new ActCell(art, kind, { act: acts[0], tier, rain, hour: 12 });
+          for (const act of acts) {
+            cell.ctx.hour = planOf(act, 0).hour;
+            cell.player.update(kind, false, RUN_DT, cell.ctx);
             cell.player.force = act.id;
-            for (let t = 0; t < act.dur + 1; t += RUN_DT) {
+            for (let t = 0; t <= act.dur; t += RUN_DT) {
               Rig.tick(RUN_DT);
               cell.player.update(kind, true, RUN_DT, cell.ctx);
-              if (!cell.player.cur) break;
             }
-            cell.root.destroy({ children: true });
           }
+          cell.root.destroy({ children: true });
         }
-      });
+      }
     }
   } finally {
     console.error = log;
@@ -206,26 +218,23 @@ function runEveryAct(art: ArtBaker): string[] {
   return failed;
 }
 
-/** Runs in a page: plays every act and renders one contact sheet per kind. */
-export async function drawActSheets(): Promise<{ sheets: ActSheet[]; failed: string[] }> {
+/** Runs in a page: plays every act of the kinds and renders one contact sheet per kind. */
+export async function drawActSheets(kinds: readonly string[] = ACT_KINDS): Promise<{ sheets: ActSheet[]; failed: string[] }> {
   const app = new Application();
-  await app.init({ width: SHEET_W, height: 1600, background: 0xf6efdd, antialias: true, preference: 'webgl' });
+  // No antialiasing: the sheets are read back from a software renderer.
+  await app.init({ width: SHEET_W, height: 1600, background: 0xf6efdd, antialias: false, preference: 'webgl', preserveDrawingBuffer: true });
   document.body.appendChild(app.canvas);
   let clock = 0;
   Rig.now = () => (clock += FRAME);
   const art = new ArtBaker(browserArtHost);
-  const failed = runEveryAct(art);
+  const failed = runEveryAct(art, kinds);
   const sheets: ActSheet[] = [];
-  for (const kind of ACT_KINDS.filter((k) => actsFor(k).length > 0)) {
-    // Twice: the first pass bakes every picture the acts ask for.
-    kindSheet(art, kind).destroy({ children: true });
-    art.flushAtlas();
-    const sheet = kindSheet(art, kind);
-    art.flushAtlas();
-    const bounds = new Rectangle(0, 0, SHEET_W, Math.ceil(sheet.height));
+  for (const kind of kinds.filter((k) => actsFor(k).length > 0)) {
+    // The full runs have baked every picture the acts ask for by now.
+    const sheet = kindSheet(art, app.renderer, kind);
+    app.renderer.resize(SHEET_W, Math.ceil(sheet.height));
     app.renderer.render(sheet);
-    const canvas = app.renderer.extract.canvas({ target: sheet, frame: bounds, resolution: 1 }) as HTMLCanvasElement;
-    sheets.push({ title: kind, png: canvas.toDataURL('image/png') });
+    sheets.push({ title: kind, png: app.canvas.toDataURL('image/png') });
     sheet.destroy({ children: true });
   }
   return { sheets, failed };

@@ -3,6 +3,7 @@
 // regulars, iced tea, a stretch, a doze, a phone order, the flies, the rain
 // tarp, the wet counter, a hummed tune and the day's book.
 
+import { PEN_BLUE } from '../kit/colours';
 import { bell, lerp, pickFrom, ramp, smooth, strokeLine } from '../kit';
 import { makeActs } from '../registry';
 import type { Act, ActFrame, ActRow, Play } from '../types';
@@ -54,7 +55,6 @@ const rows: readonly ActRow[] = [
 
 const TEA_STRAW = 0xd9544d;
 const SCREEN_GLOW = 0xdff3fb;
-const PEN_BLUE = 0x3f7fb5;
 
 const line = (c: ActFrame, list: readonly string[]) => c.say(pickFrom(c.r, list));
 

@@ -4,7 +4,7 @@ export { HOLD_SCALE, heldPoint, holdProps, reachAngle, resetPose, tiltHeld } fro
 export { outcomeLine } from './outcome';
 export { pathAt, type Stop } from './pathAt';
 export { flatFill, propStroke } from './propStroke';
-export { countNotes, dozeOff, fanInHeat, liftPotLid, palmInRain, wipeBrow, type BackHand } from './routines';
+export { countNotes, dozeOff, fanInHeat, liftPotLid, palmInRain, shooFly, wipeBrow, wipeTop, writeInBook, type BackHand } from './routines';
 export { drawTextureAt, lowestPoint, type TextureFit } from './textureAt';
 export { bell, clamp, envelope, hash1, lerp, pickFrom, pickLine, pulse, ramp, smooth, wave } from './shaping';
 export {

@@ -1,15 +1,18 @@
 // Routines that the ticket stand and the dessert, sticky-rice and rice
 // stalls share in one form: a doze on the feet, wiping the brow, fanning in
-// the heat, counting notes, holding a palm out in the rain and looking
-// under the pot's lid.
+// the heat, counting notes, holding a palm out in the rain, looking under
+// the pot's lid, wiping the stall's top, writing in the notebook and
+// shooing a fly.
 
 import type { Texture } from 'pixi.js';
 import { actProps } from '../props/actProps';
-import type { ActFrame } from '../types';
-import { bodyPoint, counterBase, faceToward, potSpot } from './geometry';
+import type { ActFrame, ActPoint } from '../types';
+import { PEN_BLUE, SMUDGE } from './colours';
+import { ahead, bodyPoint, counterBase, counterSurface, faceAwayFromPot, faceToward, potSpot } from './geometry';
+import { oval, strokeLine } from './ink';
 import { holdProps, reachAngle, resetPose } from './posing';
 import { envelope, pickLine, pulse, ramp, smooth } from './shaping';
-import { drips, exclaim, heart, rainStreaks, snoreZs, steamPuffs, sweatDrop, swoosh } from './strokes';
+import { drips, exclaim, fly, heart, rainStreaks, snoreZs, steamPuffs, sweatDrop, swoosh, twinkles } from './strokes';
 import { potLid } from './vessels';
 
 const BACK_FAN = 0.45;
@@ -115,4 +118,55 @@ export function liftPotLid(c: ActFrame, lines: readonly string[] | null): void {
   c.rig.lookAt(pot.x, pot.y - 20);
   c.rig.setMood('calm');
   if (lines && lift > 0.95) c.say(pickLine(c, lines));
+}
+
+/**
+ * Wipes the stall's top with a cloth, three smudges fading over the second
+ * half; twinkles from `shineFrom` on, if given.
+ */
+export function wipeTop(c: ActFrame, cloth: number, shineFrom: number | null): void {
+  resetPose(c);
+  faceAwayFromPot(c);
+  const top = counterSurface(c);
+  const x = ahead(c, 34 + 14 * Math.sin(5 * c.t));
+  c.rig.reach(x, top - 4, 'front', envelope(c.k));
+  holdProps(c, actProps.rag(c.art, cloth), 0.35);
+  for (let i = 0; i < 3; i++) oval(c.fx, ahead(c, 22 + 14 * i), top - 1, 5, 1.6, SMUDGE, 0.5 * (1 - ramp(c.k, 0.5, 0.9)));
+  const shining = shineFrom !== null && c.k > shineFrom;
+  if (shining) twinkles(c.fx, ahead(c, 36), top - 6, 40, 8, c.t, 3);
+  c.rig.lookAt(x, top);
+  c.rig.setMood(shining ? 'happy' : 'calm');
+}
+
+/** Writes in the notebook held up in front, a pen stroke moving across the page; the line comes from `lineFrom`. */
+export function writeInBook(c: ActFrame, lines: readonly string[], lineFrom: number): void {
+  resetPose(c);
+  const w = envelope(c.k);
+  const book = reachAngle(c, -12, 'front', w);
+  holdProps(c, actProps.book(c.art), 0.42);
+  const x = book.x + c.dir * (-8 + ((10 * c.t) % 12));
+  const y = book.y - 4 + 0.6 * Math.sin(40 * c.t);
+  c.rig.reach(x, y, 'back', w);
+  strokeLine(c.fx, [x - c.dir * 3, y + 0.5, x, y], 1.2, PEN_BLUE);
+  c.rig.lookAt(book.x, book.y);
+  c.rig.setMood('calm', Math.sin(5 * c.t) > 0.6);
+  if (c.k > lineFrom) c.say(pickLine(c, lines));
+}
+
+/**
+ * A fly circles a point; from `swingFrom` to 0.75 the seller swings what the
+ * hand holds at it, and from 0.55 it flies up and away. Angry, then happy.
+ */
+export function shooFly(c: ActFrame, at: ActPoint, swatter: Texture, scale: number, swingFrom: number, lines: readonly string[] | null): void {
+  const away = smooth(ramp(c.k, 0.55, 0.95));
+  const fx = at.x + 12 * Math.sin(5 * c.t) + c.dir * 50 * away;
+  const fy = at.y + 6 * Math.cos(7 * c.t) - 90 * away;
+  fly(c.fx, fx, fy, c.t);
+  const swinging = c.k > swingFrom && c.k < 0.75;
+  const hand = reachAngle(c, swinging ? -10 + 30 * Math.sin(15 * c.t) : 10, 'front', envelope(c.k));
+  holdProps(c, swatter, scale);
+  if (swinging) swoosh(c.fx, hand.x, hand.y, 17, -1.5, -0.2);
+  c.rig.lookAt(fx, fy);
+  c.rig.setMood(c.k < 0.75 ? 'angry' : 'happy');
+  if (lines && c.k > 0.4) c.say(pickLine(c, lines));
 }

@@ -1,12 +1,12 @@
 // The base kit's animated effect strokes: each draws one frame into an
 // act's effect canvas; animation comes from the time or phase passed in.
 
+import { WATER } from './colours';
 import type { Graphics } from 'pixi.js';
 import { INK, WHITE, disc, grain, noteGlyph, oval, strokeLine, wisp, zLetter } from './ink';
 import { hash1 } from './shaping';
 
 const fract = (v: number) => v - Math.floor(v);
-const WATER = 0x9fd3ec;
 
 /** Columns of white puffs rising and swaying. */
 export function steamPuffs(g: Graphics, x: number, y: number, t: number, columns = 3, height = 36, alpha = 0.55, spacing = 7): void {

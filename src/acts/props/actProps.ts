@@ -2,13 +2,12 @@
 // stand and of the dessert, sticky-rice and rice stalls: each is painted
 // once under "act-" + its key and then shown as a texture.
 
+import { STEEL, STEEL_DARK } from '../kit/colours';
 import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../art';
 import { bakeActProp } from '../bakeActProp';
 import { flatFill, propStroke } from '../kit/propStroke';
 
-const STEEL = 0xd6dde3;
-const STEEL_DARK = 0x8f9aa3;
 const WOOD = 0xc98a4b;
 const WOOD_DARK = 0xa96f38;
 const RED = 0xd9544d;

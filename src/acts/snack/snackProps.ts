@@ -1,14 +1,12 @@
 // The snack stalls' props, painted once each under "act-snack-" + key.
 
+import { OIL, STEEL, STEEL_DARK } from '../kit/colours';
 import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../art';
 import { bakeActProp } from '../bakeActProp';
 import { flatFill, propStroke } from '../kit/propStroke';
 
-const STEEL = 0xd6dde3;
-const STEEL_DARK = 0x8f9aa3;
 const BLACK_IRON = 0x3c3a38;
-const OIL = 0xe8b547;
 const FRIED = 0xd98d3a;
 const RAW = 0xf1e1c8;
 const BAMBOO = 0xc9a06a;

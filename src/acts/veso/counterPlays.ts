@@ -2,6 +2,7 @@
 // tickets into the case, cleaning and covering it, showing tickets off,
 // stamping, reckoning and counting the takings.
 
+import { BLUE_GREY_CLOTH, PALE_GREEN_CLOTH, SMUDGE } from '../kit/colours';
 import {
   WHITE,
   bodyPoint,
@@ -36,10 +37,7 @@ import { caseSpot, ticketCase, ticketColour } from './stand';
 
 const FAN_SCALE = 0.5;
 const BACK_FAN = 0.45;
-const PALE_GREEN_RAG = 0xa8d5c2;
-const BLUE_GREY_RAG = 0x9fb4c4;
 const UMBRELLA_BLUE = 0x3f7fb5;
-const SMUDGE = 0xb9ad98;
 
 const fan = (c: ActFrame, n: number) => c.art.ticketFan(n);
 
@@ -95,7 +93,7 @@ export const counterPlays: Record<string, Play> = {
     faceCase(c);
     const spot = caseSpot(c, 16);
     reachAngle(c, -22 + 12 * Math.sin(7 * c.t), 'front', envelope(c.k));
-    holdProps(c, actProps.rag(c.art, PALE_GREEN_RAG), 0.45);
+    holdProps(c, actProps.rag(c.art, PALE_GREEN_CLOTH), 0.45);
     oval(c.fx, spot.x, spot.y, 9, 5, SMUDGE, 0.5 * (1 - ramp(c.k, 0.15, 0.8)));
     if (c.k > 0.55) twinkles(c.fx, spot.x, spot.y, 26, 14, c.t, 3);
     c.rig.lookAt(spot.x, spot.y);
@@ -222,7 +220,7 @@ export const counterPlays: Record<string, Play> = {
     for (const d of drops) oval(c.fx, d.x, d.y, 1.8, 2.6, 0x9fd3ec, d.left, 0x5a8fb0, 0.8);
     const target = drops[Math.min(5, Math.max(0, Math.floor((c.k - 0.15) / 0.1)))];
     const hand = c.rig.reach(target.x + 3 * Math.sin(14 * c.t), target.y, 'front', envelope(c.k));
-    holdProps(c, actProps.rag(c.art, BLUE_GREY_RAG), 0.45);
+    holdProps(c, actProps.rag(c.art, BLUE_GREY_CLOTH), 0.45);
     drips(c.fx, hand.x, hand.y + 5, c.t);
     c.rig.lookAt(target.x, target.y);
     c.rig.setMood('calm');

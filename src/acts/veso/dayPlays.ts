@@ -2,6 +2,7 @@
 // the suit, the debt book, the noon heat and nap, greeting the regulars,
 // the sparrows and the gust that takes a ticket.
 
+import { COFFEE_AROMA } from '../kit/colours';
 import {
   aroma,
   bodyPoint,
@@ -20,10 +21,10 @@ import {
   smooth,
   sparkle,
   sprinkle,
-  strokeLine,
   swoosh,
   tiltHeld,
   wipeBrow,
+  writeInBook,
 } from '../kit';
 import { actProps } from '../props/actProps';
 import type { ActFrame, Play } from '../types';
@@ -33,8 +34,6 @@ import { shoulderFront, ticketColour } from './stand';
 const BACK_FAN = 0.45;
 const DUST = 0xc8bca8;
 const CRUMB = 0xe3a857;
-const COFFEE_AROMA = 0x8a5a3a;
-const PEN_BLUE = 0x3f7fb5;
 
 /** Up over [a, b], down over [c, d]: an arm lifting something to the mouth and back. */
 function lift(k: number, a: number, b: number, c: number, d: number): number {
@@ -86,17 +85,7 @@ export const dayPlays: Record<string, Play> = {
   },
 
   debt(c, row) {
-    resetPose(c);
-    const w = envelope(c.k);
-    const hand = reachAngle(c, -12, 'front', w);
-    holdProps(c, actProps.book(c.art), 0.42);
-    const x = hand.x + c.dir * (-8 + ((10 * c.t) % 12));
-    const y = hand.y - 4 + 0.6 * Math.sin(40 * c.t);
-    c.rig.reach(x, y, 'back', w);
-    strokeLine(c.fx, [x - c.dir * 3, y + 0.5, x, y], 1.2, PEN_BLUE);
-    c.rig.lookAt(hand.x, hand.y);
-    c.rig.setMood('calm', Math.sin(5 * c.t) > 0.6);
-    if (c.k > 0.5) c.say(pickLine(c, row.lines!));
+    writeInBook(c, row.lines!, 0.5);
   },
 
   coffee(c) {

@@ -1,12 +1,12 @@
 // The baguette stall's props, painted once each under "act-bm-" + name.
 
+import { STEEL } from '../../kit/colours';
 import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../../art';
 import { bakeActProp } from '../../bakeActProp';
 import { flatFill, propStroke } from '../../kit/propStroke';
 
 const LOAF = 0xdca35a;
-const STEEL = 0xd6dde3;
 const HANDLE = 0x6a4a2a;
 
 const bm = (key: string, w: number, h: number, draw: DrawFn) => (art: ArtBaker) => bakeActProp(art, `bm-${key}`, w, h, draw);

@@ -3,6 +3,7 @@
 // potted plant, music on the little speaker, the chalk price board and the
 // glass that gets knocked over.
 
+import { WATER } from '../../kit/colours';
 import { bell, hash1, lerp, pickFrom, ramp, smooth, strokeLine } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { coffeeDrips, glassStack, iceCube, iceTub, puddle, shakeMarks, speedLines, starGlint, tuneNotes } from '../foodEffects';
@@ -12,7 +13,6 @@ import { COFFEE, MILK_COFFEE, coffeeGlass } from './gear';
 import { capheProps } from './props';
 
 const CLOTH = 0xf2f0ea;
-const WATER = 0x9fd3ec;
 const LABEL = 0xf2c43d;
 const CHALK = 0xf4f0e6;
 

@@ -1,12 +1,11 @@
 // The coffee stall's props, painted once each under "act-cf-" + name.
 
+import { STEEL, STEEL_DARK } from '../../kit/colours';
 import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../../art';
 import { bakeActProp } from '../../bakeActProp';
 import { flatFill, propStroke } from '../../kit/propStroke';
 
-const STEEL = 0xd6dde3;
-const STEEL_DARK = 0x8f9aa3;
 const WOOD = 0xa96f38;
 
 const cf = (key: string, w: number, h: number, draw: DrawFn) => (art: ArtBaker) => bakeActProp(art, `cf-${key}`, w, h, draw);

@@ -3,6 +3,7 @@
 // tray, the pile of stalks, the bees, a chew of cane, the morning's bundle
 // and the wet cloth against the noon sun.
 
+import { WATER } from '../../kit/colours';
 import { bell, lerp, pickFrom, ramp, smooth, strokeLine } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { circlingBee, crumbArc, drinkGlass, headMark, iceCube, speedLines } from '../foodEffects';
@@ -11,7 +12,6 @@ import { foodProps } from '../foodProps';
 import { CANE_PEELED, JUICE, caneBoard, caneStalk, juicePress, kumquatPiece } from './gear';
 import { nuocmiaProps } from './props';
 
-const WATER = 0x9fd3ec;
 const SUDS = 0xffffff;
 const CHIP = 0xf1e9c0;
 const WET_CLOTH = 0xcfe3ea;

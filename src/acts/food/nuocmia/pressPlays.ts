@@ -3,6 +3,7 @@
 // night's rinse, a test glass, skimming, kumquats and durian in the glass,
 // and glasses of ice made ready.
 
+import { OIL } from '../../kit/colours';
 import { bell, lerp, pickFrom, ramp, smooth, strokeLine } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { aromaWisps, drinkGlass, grillSparks, headMark, iceCube, pour, puffs, starGlint } from '../foodEffects';
@@ -11,7 +12,6 @@ import { foodProps } from '../foodProps';
 import { JUICE, caneStalk, crushedCane, feedGrip, juicePress, kumquatPiece } from './gear';
 import { nuocmiaProps } from './props';
 
-const OIL = 0xe8b547;
 const WATER = 0xdfeef7;
 const FOAM = 0xfbf8e6;
 const DURIAN = 0xf2d46a;

@@ -1,6 +1,7 @@
 // The broken-rice stall: pork chops on the charcoal grill, plates of rice
 // with their toppings, scallion oil and fish sauce.
 
+import { CHOPSTICK } from '../../kit/colours';
 import {
   INK,
   ahead,
@@ -39,7 +40,6 @@ const colours = {
   bar: 0x3a3029,
 } as const;
 const EMBER = 0xf08a2e;
-const CHOPSTICK = 0xc9a06a;
 
 const rows: readonly ActRow[] = [
   { id: 'grill', name: 'Nướng sườn, phe phẩy quạt than', dur: 6, weight: 2.4 },

@@ -3,6 +3,7 @@
 // bowls before noon, bagging orders, a hurried lunch, seaweed, the rain
 // cover, the fly and the rice pot's lid.
 
+import { CHOPSTICK } from '../../kit/colours';
 import {
   INK,
   ahead,
@@ -38,7 +39,6 @@ import { actProps } from '../../props/actProps';
 import type { Play } from '../../types';
 import { TOPPINGS, mixedRiceColours as m, riceBowl } from './gear';
 
-const CHOPSTICK = 0xc9a06a;
 
 export const bowlPlays: Record<string, Play> = {
   mix(c) {

@@ -3,6 +3,7 @@
 // napkins before lunch, the sauce and its fiery taste, gloves, a fried egg,
 // the order book and the tablet of the bigger stalls.
 
+import { PINK_CLOTH } from '../../kit/colours';
 import {
   INK,
   ahead,
@@ -17,7 +18,6 @@ import {
   hash1,
   holdProps,
   lerp,
-  oval,
   pickLine,
   pourStream,
   pulse,
@@ -29,17 +29,15 @@ import {
   steamPuffs,
   strokeLine,
   sweatDrop,
-  twinkles,
+  wipeTop,
+  writeInBook,
 } from '../../kit';
 import { actProps } from '../../props/actProps';
 import type { ActFrame, ActPoint, Play } from '../../types';
 import { mixedRiceColours as m, smallPan } from './gear';
 
-const PINK_RAG = 0xf2b8a2;
-const SMUDGE = 0xb9ad98;
 const SHALLOT_STAGES = [0xf2e6c4, 0xe0a53a, 0x8a5a1f];
 const NAPKIN = 0xfbfbf6;
-const PEN_BLUE = 0x3f7fb5;
 const GLOVE = 0xffffff;
 
 /** Turns to the counter and answers a point on its surface d px ahead. */
@@ -155,15 +153,7 @@ export const prepPlays: Record<string, Play> = {
   },
 
   wipe(c) {
-    resetPose(c);
-    const at = atCounter(c, 36);
-    const x = at.x + 14 * Math.sin(5 * c.t);
-    c.rig.reach(x, at.y - 4, 'front', envelope(c.k));
-    holdProps(c, actProps.rag(c.art, PINK_RAG), 0.35);
-    for (let i = 0; i < 3; i++) oval(c.fx, ahead(c, 22 + 14 * i), at.y - 1, 5, 1.6, SMUDGE, 0.5 * (1 - ramp(c.k, 0.5, 0.9)));
-    if (c.k > 0.6) twinkles(c.fx, at.x, at.y - 6, 40, 8, c.t, 3);
-    c.rig.lookAt(x, at.y);
-    c.rig.setMood('calm');
+    wipeTop(c, PINK_CLOTH, 0.6);
   },
 
   stackbox(c) {
@@ -262,17 +252,7 @@ export const prepPlays: Record<string, Play> = {
   },
 
   orders(c, row) {
-    resetPose(c);
-    const w = envelope(c.k);
-    const book = reachAngle(c, -12, 'front', w);
-    holdProps(c, actProps.book(c.art), 0.42);
-    const x = book.x + c.dir * (-8 + ((10 * c.t) % 12));
-    const y = book.y - 4 + 0.6 * Math.sin(40 * c.t);
-    c.rig.reach(x, y, 'back', w);
-    strokeLine(c.fx, [x - c.dir * 3, y + 0.5, x, y], 1.2, PEN_BLUE);
-    c.rig.lookAt(book.x, book.y);
-    c.rig.setMood('calm');
-    if (c.k > 0.6) c.say(pickLine(c, row.lines!));
+    writeInBook(c, row.lines!, 0.6);
   },
 
   tablet(c, row) {

@@ -1,6 +1,7 @@
 // The beef noodle-soup stall: noodles blanched in the broth, bowls of rare
 // beef under a ladle of broth, herbs and pepper, and the skimming of the pot.
 
+import { CHOPSTICK } from '../../kit/colours';
 import {
   INK,
   ahead,
@@ -37,7 +38,6 @@ const colours = {
   foam: 0xefe6d0,
 } as const;
 const LADLE = 0.45;
-const CHOPSTICK = 0xc9a06a;
 const PEPPER = 0x3c3a38;
 const BOWL_SIZE = 22;
 

@@ -3,6 +3,7 @@
 // soaking tomorrow's rice, colouring it with gac, the rain, and the early
 // coffee, yawn and greetings.
 
+import { COFFEE_AROMA, PINK_CLOTH, WATER } from '../../kit/colours';
 import {
   INK,
   ahead,
@@ -14,7 +15,6 @@ import {
   exclaim,
   faceAwayFromPot,
   faceToward,
-  fly,
   heart,
   heldPoint,
   holdProps,
@@ -29,10 +29,10 @@ import {
   ramp,
   reachAngle,
   resetPose,
+  shooFly,
   smooth,
   sprinkle,
-  swoosh,
-  twinkles,
+  wipeTop,
   zLetter,
 } from '../../kit';
 import { actProps } from '../../props/actProps';
@@ -40,11 +40,7 @@ import type { ActFrame, Play } from '../../types';
 import { potSteam, ricePortion, stickyColours as s } from './gear';
 
 const PADDLE = 0.45;
-const WATER = 0x9fd3ec;
 const CRUST = 0xb8844a;
-const PINK_RAG = 0xf2b8a2;
-const SMUDGE = 0xb9ad98;
-const COFFEE_AROMA = 0x8a5a3a;
 
 /** Turns to the steamer and answers it with its steam. */
 function atPot(c: ActFrame, steam = 0.4) {
@@ -243,29 +239,11 @@ export const potPlays: Record<string, Play> = {
     resetPose(c);
     faceAwayFromPot(c);
     const rice = ricePortion(c, s.xeo);
-    const away = smooth(ramp(c.k, 0.55, 0.95));
-    const fx = rice.x + 12 * Math.sin(5 * c.t) + c.dir * 50 * away;
-    const fy = rice.y - 14 + 6 * Math.cos(7 * c.t) - 90 * away;
-    fly(c.fx, fx, fy, c.t);
-    const waving = c.k > 0.3 && c.k < 0.75;
-    const hand = reachAngle(c, waving ? -10 + 30 * Math.sin(14 * c.t) : 10, 'front', envelope(c.k));
-    holdProps(c, actProps.leaf(c.art), 0.4);
-    if (waving) swoosh(c.fx, hand.x, hand.y, 18, -1.5, -0.2);
-    c.rig.lookAt(fx, fy);
-    c.rig.setMood(c.k < 0.75 ? 'angry' : 'happy');
+    shooFly(c, { x: rice.x, y: rice.y - 14 }, actProps.leaf(c.art), 0.4, 0.3, null);
   },
 
   wipe(c) {
-    resetPose(c);
-    faceAwayFromPot(c);
-    const y = counterSurface(c);
-    const x = ahead(c, 34 + 14 * Math.sin(5 * c.t));
-    c.rig.reach(x, y - 4, 'front', envelope(c.k));
-    holdProps(c, actProps.rag(c.art, PINK_RAG), 0.35);
-    for (let i = 0; i < 3; i++) oval(c.fx, ahead(c, 22 + 14 * i), y - 1, 5, 1.6, SMUDGE, 0.5 * (1 - ramp(c.k, 0.5, 0.9)));
-    for (let i = 0; i < 3; i++) oval(c.fx, ahead(c, 26 + 11 * i), y - 1, 1, 0.7, s.nep);
-    if (c.k > 0.6) twinkles(c.fx, ahead(c, 36), y - 6, 40, 8, c.t, 2);
-    c.rig.lookAt(x, y);
-    c.rig.setMood('calm');
+    wipeTop(c, PINK_CLOTH, null);
+    for (let i = 0; i < 3; i++) oval(c.fx, ahead(c, 26 + 11 * i), counterSurface(c) - 1, 1, 0.7, s.nep);
   },
 };

@@ -3,6 +3,7 @@
 // pressing rice balls, the leaves themselves, parcels stacked and bagged,
 // eggs and chicken, the leaking roof, sausage, rice balls and delivery boxes.
 
+import { WATER } from '../../kit/colours';
 import {
   INK,
   ahead,
@@ -43,7 +44,6 @@ const CHICKEN = 0xf2dcb0;
 const SAUSAGE = 0xc0392b;
 const EGG = 0xfbf4e4;
 const SHELL = 0xd9c7a8;
-const PUDDLE = 0x9fd3ec;
 
 /** Turns to the counter and answers a point on its surface d px ahead. */
 function atCounter(c: ActFrame, d: number): ActPoint {
@@ -277,8 +277,8 @@ export const wrapPlays: Record<string, Play> = {
     const moved = smooth(ramp(c.k, 0.3, 0.7));
     const leaves = { x: lerp(at.x, ahead(c, 22), moved), y: at.y };
     for (let i = 0; i < 3; i++) leafMat(c.fx, leaves.x, leaves.y - i * 1.5, 26);
-    c.fx.ellipse(at.x, at.y - 0.5, 2 + 8 * ramp(c.k, 0.3, 1), 1 + 1.4 * ramp(c.k, 0.3, 1)).fill({ color: PUDDLE, alpha: 0.85 });
-    drips(c.fx, at.x, at.y - 120, c.t, PUDDLE, 2, 116);
+    c.fx.ellipse(at.x, at.y - 0.5, 2 + 8 * ramp(c.k, 0.3, 1), 1 + 1.4 * ramp(c.k, 0.3, 1)).fill({ color: WATER, alpha: 0.85 });
+    drips(c.fx, at.x, at.y - 120, c.t, WATER, 2, 116);
     const w = envelope(c.k);
     c.rig.reach(leaves.x + c.dir * 10, leaves.y - 6, 'front', w);
     c.rig.reach(leaves.x - c.dir * 10, leaves.y - 6, 'back', w);

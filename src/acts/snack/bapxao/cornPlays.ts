@@ -3,6 +3,7 @@
 // cups, a kernel that jumps out, the lamp at dusk, a sneaky bite, the last
 // of the butter and the noon heat.
 
+import { WATER } from '../../kit/colours';
 import { disc, envelope, lerp, pathAt, pickFrom, ramp, smooth, strokeLine } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { aheadX, browPoint, mouthPoint, snackCounterTop, snackReach, snackReachAt, snackReset, stampProp } from '../snackKit';
@@ -13,7 +14,6 @@ import { KERNELS, bapxaoBase, condimentJars, cornWok, kernelBasinAt, wokFlame } 
 const HUSK = 0x8fbf5a;
 const CORN_MILK = 0xfbf4d8;
 const BULB = 0xfff3b0;
-const WATER = 0x9fd3ec;
 
 /** The counter with everything but the wok, for acts that work beside it. */
 function sideGear(c: ActFrame): void {

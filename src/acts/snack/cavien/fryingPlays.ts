@@ -2,6 +2,7 @@
 // skimming them, shaking the oil off, the flame, the oil itself and the
 // frying basket of the bigger stalls.
 
+import { OIL } from '../../kit/colours';
 import { bell, disc, envelope, hash1, lerp, pathAt, pickFrom, ramp, smooth } from '../../kit';
 import type { Play } from '../../types';
 import { aheadX, mouthPoint, snackCounterTop, snackReach, snackReachAt, snackReset, stampProp } from '../snackKit';
@@ -9,7 +10,6 @@ import { snackProps } from '../snackProps';
 import { gasFlames, oilBubbles, oilSpatter, smokePuffs, soundArcs, steamWisps, surpriseRays, twinkleCrosses } from '../snackStrokes';
 import { chopsticks, fryingPan, holdSkewer, rawTrayAt } from './gear';
 
-const OIL = 0xe8b547;
 const GOLDEN = 0xd98d3a;
 const BEEF = 0x8a4a32;
 const DROP = 0xffd35a;

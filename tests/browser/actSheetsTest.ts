@@ -1,0 +1,45 @@
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import type { BrowserTestContext } from './browserTest';
+import { pageScript } from './pageScript';
+
+const sheetsPage = fileURLToPath(new URL('../../src/acts/dev/actSheets.ts', import.meta.url));
+const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
+
+interface ActSheets {
+  sheets: Array<{ title: string; png: string }>;
+  failed: string[];
+}
+
+declare global {
+  interface Window {
+    drawActSheets(kinds: readonly string[]): Promise<ActSheets>;
+  }
+}
+
+/**
+ * A browser test of the stall acts' development page for some kinds: every
+ * act plays through whole runs at tiers 1 to 4, dry and in rain, on the real
+ * rig and baker, and each kind's contact sheet, every act caught mid-run in
+ * front of its stall, is saved as build/browser-shots/acts-<kind>.png.
+ */
+export function actSheetsTest(kinds: readonly string[]) {
+  return async function acts({ page, pageErrors }: BrowserTestContext): Promise<void> {
+    const script = await pageScript([sheetsPage]);
+    await page.goto('about:blank');
+    await page.addScriptTag({ content: script });
+    const result = await page.evaluate((k) => window.drawActSheets(k), kinds);
+    mkdirSync(shots, { recursive: true });
+    for (const sheet of result.sheets) {
+      writeFileSync(`${shots}acts-${sheet.title}.png`, Buffer.from(sheet.png.replace(/^data:image\/png;base64,/, ''), 'base64'));
+    }
+    assert.deepEqual(result.failed, [], 'every act plays through without a fault');
+    assert.deepEqual(
+      result.sheets.map((s) => s.title),
+      kinds,
+    );
+    for (const sheet of result.sheets) assert.ok(sheet.png.length > 20000, `the sheet of "${sheet.title}" came out nearly empty`);
+    assert.deepEqual(pageErrors, []);
+  };
+}
