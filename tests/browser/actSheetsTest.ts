@@ -1,11 +1,10 @@
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { BrowserTestContext } from './browserTest';
 import { pageScript } from './pageScript';
+import { saveDataUrl } from './screenshots';
 
 const sheetsPage = fileURLToPath(new URL('../../src/acts/dev/actSheets.ts', import.meta.url));
-const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
 
 interface ActSheets {
   sheets: Array<{ title: string; png: string }>;
@@ -30,10 +29,7 @@ export function actSheetsTest(kinds: readonly string[]) {
     await page.goto('about:blank');
     await page.addScriptTag({ content: script });
     const result = await page.evaluate((k) => window.drawActSheets(k), kinds);
-    mkdirSync(shots, { recursive: true });
-    for (const sheet of result.sheets) {
-      writeFileSync(`${shots}acts-${sheet.title}.png`, Buffer.from(sheet.png.replace(/^data:image\/png;base64,/, ''), 'base64'));
-    }
+    for (const sheet of result.sheets) saveDataUrl(sheet.png, `acts-${sheet.title}`);
     assert.deepEqual(result.failed, [], 'every act plays through without a fault');
     assert.deepEqual(
       result.sheets.map((s) => s.title),
