@@ -18,6 +18,7 @@ export {
 } from './families';
 export { dishStageState, drawDish, drawTopping, grainMound, toppingSpot, type DishState } from './food';
 export { isLady } from './people';
+export { starPoints } from './starPoints';
 export { drawCart, drawCounter } from './stalls';
 export { cityTileKey, tubeHouse, type Landmark, type Overlay, type StreetLayout, type TubeHouse } from './street';
 export { motorbikeModels, type MotorbikeModel, type MotorbikeModelName } from './vehicles';
