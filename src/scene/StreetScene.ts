@@ -27,7 +27,8 @@ import {
 } from './small';
 import { track } from '../platform/analytics';
 import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from './figures';
-import { CityWindowsLife, designSize, FrontRow, Hud, inputFocused, type Upgradable } from './standins';
+import { CityWindowsLife } from './ambient';
+import { designSize, FrontRow, Hud, inputFocused, type Upgradable } from './standins';
 import { GoodsDisplay, SidewalkGearView, StallView, StreetFog } from './stalls';
 import { EntityViews, SceneGuard } from './views';
 
@@ -151,7 +152,8 @@ export class StreetScene implements ReactionTarget {
         }, overlay),
     );
     this.gate = new StreetFog(art, depth, overlay, sim);
-    this.ambient = new CityWindowsLife(art, sim, back, depth, overlay, layers.sky);
+    // The birds fly over the block pictures: the back layer is the ambient's sky too.
+    this.ambient = new CityWindowsLife(art, sim, back, depth, overlay, back);
     this.fronts = new FrontRow(art, sim, frontsLayer, depth);
     this.fixtures = new StreetFixtures(art, sim, this.layout, depth, frontsLayer);
 

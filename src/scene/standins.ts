@@ -1,6 +1,6 @@
 // Stand-ins for what the scene uses of parts of the game that are not built
-// yet: the HUD and its kit, the shop fronts, the windows' life and a few
-// world operations of the social and street clusters. Each has the
+// yet: the HUD and its kit, the shop fronts and a few world operations of
+// the social and street clusters. Each has the
 // signature of the real one, so that the real one replaces it here without
 // touching the scene.
 
@@ -70,18 +70,12 @@ export class Hud extends Container {
   update(_t: number): void {}
 }
 
-// ---------------------------------------------------------------- shop fronts and windows
+// ---------------------------------------------------------------- shop fronts
 
 /** The house fronts and their shop scenes. */
 export class FrontRow {
   constructor(_art: ArtBaker, _sim: Sim, _back: Container, _depth: Container) {}
   update(_time: number, _dt: number): void {}
-}
-
-/** The life in the city's windows and the street's ambience. */
-export class CityWindowsLife {
-  constructor(_art: ArtBaker, _sim: Sim, _back: Container, _depth: Container, _overlay: Container, _sky: Container) {}
-  update(_dt: number, _left: number, _right: number): void {}
 }
 
 // ---------------------------------------------------------------- world operations still to come

@@ -19,7 +19,8 @@ declare global {
 }
 
 const harness = fileURLToPath(new URL('../../src/scene/devPage/streetHarness.ts', import.meta.url));
-let script: Promise<string> | null = null;
+/** The page scripts made so far, by the extra modules they also hold. */
+const scripts = new Map<string, Promise<string>>();
 
 const fontFaces = `
   @font-face { font-family: 'Mali'; font-weight: 700; src: url('/fonts/Mali-Bold.ttf'); }
@@ -29,9 +30,18 @@ const fontFaces = `
   canvas { display: block; }
 `;
 
-/** A blank page of the site with the game's fonts and the street harness on `window`. */
-export async function streetPage({ page, url }: Pick<BrowserTestContext, 'page' | 'url'>): Promise<Page> {
-  script ??= pageScript([harness]);
+/**
+ * A blank page of the site with the game's fonts and the street harness on
+ * `window`, and the exports of any `extra` modules, bundled with it so they
+ * share one copy of every library.
+ */
+export async function streetPage({ page, url }: Pick<BrowserTestContext, 'page' | 'url'>, extra: readonly string[] = []): Promise<Page> {
+  const key = extra.join('\n');
+  let script = scripts.get(key);
+  if (!script) {
+    script = pageScript([harness, ...extra]);
+    scripts.set(key, script);
+  }
   await page.goto(url('manifest.webmanifest'));
   await page.setContent(`<!doctype html><html lang="vi"><head><meta charset="utf-8"><style>${fontFaces}</style></head><body></body></html>`);
   await page.addScriptTag({ content: await script });

@@ -8,7 +8,7 @@ import { acCrash, acPickVictim, nearbySay, type AcVictim } from '../standins';
 import { AcParts, PARTS_FLOOR } from './AcParts';
 import { AcUnit } from './AcUnit';
 import type { Balcony } from './balconies';
-import { BALCONY_SCALE, DOOR_SECONDS, doorwayFade, residentLook, STEP_OUT_SECONDS } from './balconyFigure';
+import { BALCONY_SCALE, DOOR_SECONDS, doorwayFade, residentLook, STEP_OUT_SECONDS, stepAlong } from './balconyFigure';
 import { BalconyStage } from './BalconyStage';
 import { APPEAR_AFTER, BRIGHTEN_SECONDS, DOORSTEP_Y, DOORWAY_Y, STREET_JOG, STREET_SCALE, stepToward } from './Fetcher';
 import { holdDoor, streetDoorOf } from './streetDoor';
@@ -373,11 +373,12 @@ export class AcJob {
     let fade = 1;
     let pose = 'walk';
     this.sparks.clear();
+    const walker = { x: f.x, dir: this.dir };
     const walk = (x: number) => {
-      const d = x - f.x;
-      this.dir = d >= 0 ? 1 : -1;
-      f.x += this.dir * Math.min(Math.abs(d), FIX_WALK * dt);
-      return Math.abs(x - f.x) < 1;
+      const there = stepAlong(walker, x, FIX_WALK * dt);
+      f.x = walker.x;
+      this.dir = walker.dir;
+      return there;
     };
     switch (f.step) {
       case 'out':

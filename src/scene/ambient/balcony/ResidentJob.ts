@@ -4,7 +4,7 @@ import { Rig, talkFlap } from '../../figures';
 import { clamp01 } from '../ambientLook';
 import { Speaker } from '../Speaker';
 import type { Balcony } from './balconies';
-import { BALCONY_SCALE, DOOR_SECONDS, doorwayFade, residentLook, STEP_OUT_SECONDS } from './balconyFigure';
+import { BALCONY_SCALE, DOOR_SECONDS, doorwayFade, residentLook, STEP_OUT_SECONDS, stepAlong } from './balconyFigure';
 import { BalconyStage } from './BalconyStage';
 
 /** What a resident comes out for: taking the laundry in, hanging it out, or grabbing after a piece the wind took. */
@@ -24,7 +24,6 @@ const REACH_RISE = 0.3;
 const LINE_AFTER_APPEAR = 3.4;
 const BUBBLE_ABOVE = 150;
 const BASKET_SCALE = 0.3;
-const ARRIVED = 1;
 
 const lineKeys: Record<ChoreKind, string> = { panic: 'balcony.panic', hang: 'balcony.hang', collect: 'balcony.collect' };
 
@@ -103,11 +102,7 @@ export class ResidentJob {
 
   /** Walks toward x; true on arrival. */
   private walkTo(x: number, dt: number): boolean {
-    const d = x - this.x;
-    if (Math.abs(d) <= ARRIVED) return true;
-    this.dir = d > 0 ? 1 : -1;
-    this.x += this.dir * Math.min(Math.abs(d), this.speed * dt);
-    return false;
+    return stepAlong(this, x, this.speed * dt);
   }
 
   private next(): void {

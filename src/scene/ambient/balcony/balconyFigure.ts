@@ -52,6 +52,8 @@ export function drawDoor(g: Graphics, balcony: Balcony, k: number): void {
 }
 
 const MASK_SIDE = 20;
+/** A walker this near its spot is there. */
+const ARRIVED = 1;
 /** How far above the floor a balcony figure shows. */
 export const MASK_REACH = 260;
 
@@ -61,4 +63,13 @@ export function balconyMask(balcony: Balcony, reach = MASK_REACH): Graphics {
   return new Graphics()
     .rect(balcony.left - MASK_SIDE, top, balcony.right - balcony.left + 2 * MASK_SIDE, balcony.railTop - top)
     .fill(0xffffff);
+}
+
+/** A figure walking along a balcony: one step of at most `step` px toward x, facing the way it goes. */
+export function stepAlong(walker: { x: number; dir: 1 | -1 }, x: number, step: number): boolean {
+  const d = x - walker.x;
+  if (Math.abs(d) <= ARRIVED) return true;
+  walker.dir = d > 0 ? 1 : -1;
+  walker.x += walker.dir * Math.min(Math.abs(d), step);
+  return false;
 }
