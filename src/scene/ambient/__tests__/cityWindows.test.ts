@@ -161,6 +161,8 @@ describe('the ambient views and the world’s chance', () => {
   it('draw nothing from the world’s random generator', () => {
     const sim = ambientWorld(7);
     building(sim, 4);
+    // The street's own air-conditioner operations may draw; here they do nothing, so any draw is the views'.
+    Object.assign(sim, { acPickVictim: () => null, acCrash: () => {}, nearbySay: () => {} });
     const draws = countDraws(sim);
     const { life, run } = ambient(sim);
     life.balcony.acTimer = 1;
