@@ -2,39 +2,11 @@
 // are not built yet. Each has the signature of the real one; when that one
 // lands, its import takes the place of the stand-in here and nothing else
 // changes. The panels and cards do what their own code does when the world
-// holds nothing for them: a card closes at once, a panel opens its frame.
+// holds nothing for them: a card closes at once, a panel stays shut.
 
-import { Container } from 'pixi.js';
 import type { ArtBaker } from '../art';
-import type { Sim, Slot } from '../world';
-import type { Hud } from './frame/Hud';
-import { trackScreen } from '../platform/analytics';
-import { formatK } from './kit';
-
-// ------------------------------------------------------------ HTML cards
-
-/** The investor's offer card; false when it could not be shown. */
-export function openAngelOffer(_world: Sim, _onClose: () => void): boolean {
-  return false;
-}
-
-type Card = (world: Sim, onClose: () => void) => void;
-type ArtCard = (world: Sim, art: ArtBaker, onClose: () => void) => void;
-
-const closeAtOnce: Card = (_world, onClose) => onClose();
-const artCloseAtOnce: ArtCard = (_world, _art, onClose) => onClose();
-
-export const openDealCard: Card = closeAtOnce;
-export const openOfferCard: ArtCard = artCloseAtOnce;
-export const openTakeoverCard: ArtCard = artCloseAtOnce;
-export const openTaxCard: ArtCard = artCloseAtOnce;
-export const openGripeCard: ArtCard = artCloseAtOnce;
-export const openLeaseCard: ArtCard = artCloseAtOnce;
-
-/** The investor page, in offer mode or in promo-code mode. */
-export function openInvestPage(_world: Sim, _offerMode: boolean, onClose: () => void): void {
-  onClose();
-}
+import { Sim } from '../world';
+import type { DealTarget } from '../world/social/deals';
 
 // ------------------------------------------------------------ world operations of the social life
 
@@ -59,91 +31,6 @@ export function showPushPanel(onClose: () => void): void {
 
 /** The status report and bug dialog of a long press on the clock. */
 export function openStatusReport(): void {}
-
-/** The photo dialog of the HUD's camera button. */
-export function openPhoto(): void {}
-
-// ------------------------------------------------------------ the HUD's panels
-
-/** What can be upgraded now: goods ids, slot indices and whether a new stall can be built. */
-export interface Upgradable {
-  goods: string[];
-  slots: number[];
-  build: boolean;
-}
-
-/** A billed delivery: its cost (k) and the street x it was delivered at. */
-export interface Bill {
-  cost: number;
-  x: number;
-}
-
-/** The day summary sheet's handle. */
-export interface SummarySheet {
-  setCount(seconds: number): void;
-  close(): void;
-}
-
-const SUMMARY_SECONDS = 20;
-
-/** The HUD's panels until their own code lands: each opens its frame with its title, closable. */
-export const hudPanels = {
-  upgradable(_hud: Hud): Upgradable {
-    return { goods: [], slots: [], build: false };
-  },
-  openMenu(hud: Hud, _key?: string): void {
-    hud.frame('menu', 'Nâng cấp', formatK(hud.sim.coins), 760);
-  },
-  openGoods(hud: Hud, goodsId: string): void {
-    hudPanels.openMenu(hud, `goods:${goodsId}`);
-  },
-  openStall(hud: Hud, slotIndex: number): void {
-    hudPanels.openMenu(hud, `slot:${slotIndex}`);
-  },
-  openBuild(hud: Hud, slot: Slot): void {
-    hudPanels.openMenu(hud, `build:${slot.index}`);
-  },
-  openSupply(hud: Hud): void {
-    hud.frame('supply', 'Cửa hàng vật tư', 'Đồ bày quầy · nhân viên kê ra ngay', 680);
-  },
-  openForecast(hud: Hud): void {
-    hud.frame('forecast', 'Sắp tới', '', 401);
-  },
-  openDebt(hud: Hud, bill: Bill | null): void {
-    hud.frame('debt', bill ? `Đại lý giao vé · ${formatK(bill.cost)}` : 'Sổ nợ đại lý', '', 324);
-  },
-  maybeStory(_hud: Hud): void {},
-  openRaidWarn(hud: Hud): void {
-    hud.frame('raidWarn', 'Tin báo: sắp ra quân!', 'Khoảng 1 tiếng nữa phường dẹp vỉa hè', 458);
-  },
-  openRaid(hud: Hud): void {
-    hud.frame('raid', 'Ra quân dẹp vỉa hè!', '', 548);
-  },
-  openCrash(hud: Hud): void {
-    hud.frame('crash', 'Xe tông vào quầy!', '', 756);
-  },
-  openIncident(hud: Hud): void {
-    hud.frame('incident', 'Giang hồ tới thu tiền!', `Tiền mặt ${formatK(hud.sim.coins)}`, 652);
-  },
-  openSurprise(hud: Hud): void {
-    hud.frame('surprise', 'Khách bất ngờ', `Tiền mặt ${formatK(hud.sim.coins)}`, 364);
-  },
-  openStoryChoice(hud: Hud): void {
-    hud.frame('storyChoice', 'Chuyện trong phố', 'Chuyện này chỉ mình bạn biết…', 400);
-  },
-  openGameOver(hud: Hud): void {
-    hud.frame('gameover', 'Quán phải đóng cửa rồi…', hud.sim.gameOver ?? '', 580, false);
-  },
-  /** The day summary: the HUD holds an empty panel of kind "summary" and counts 20 s down to the next day. */
-  openSummary(hud: Hud): void {
-    hud.closePanel();
-    trackScreen('summary');
-    hud.panel = new Container();
-    hud.panelKind = 'summary';
-    hud.summaryTimer = SUMMARY_SECONDS;
-    hud.summaryHtml = null;
-  },
-};
 
 // ------------------------------------------------------------ the Journal page
 
@@ -185,3 +72,183 @@ export async function loadJournalChunk(): Promise<JournalChunk> {
     unmountJournal: () => document.getElementById('journal-page')?.remove(),
   };
 }
+
+// ------------------------------------------------------------ the social life's visits, deals and stories
+//
+// The world's own operation is called where the world already has one (a
+// test or a development page may give a world its own); otherwise each
+// answers as the world does with nobody visiting.
+
+/** The gate of a property deal, as the deal operations give it. */
+export interface DealGate {
+  need: boolean;
+  ready: boolean;
+  note: string;
+  people: Array<{ rid: number; role: string; need: number; tier: number; clue: number }>;
+  wait: number;
+}
+
+/** The deal the landlord's visit offers now. */
+export interface DealNow {
+  target: DealTarget;
+  rids: number[];
+  options: Array<{ id: string; label: string; detail: string; price: number }>;
+  no: number;
+}
+
+/** A surprise visit's card: its title and its answers with what each needs. */
+export interface SurpriseCard {
+  title: string;
+  rid: number;
+  amount: number;
+  opts: Array<{ id: string; label: string; detail: string; need: number }>;
+}
+
+/** What one answer of a life request does. */
+export interface SurpriseAnswerDef {
+  id: string;
+  cost?: number;
+  loan?: { back: number; days: number; risk: number };
+  gain: number;
+  fam?: number;
+  crowd?: number;
+}
+
+/** The investor's package on offer. */
+export interface AngelPackage {
+  id: string;
+  name: string;
+  amount: number;
+  color: number;
+  pitch: string;
+}
+
+/** Why the investor came, as his card tells it. */
+export interface InvestorContext {
+  id: string;
+  headline: string;
+  reason: string | null;
+  tint: string;
+}
+
+/** A neighbour's offer now on. */
+export interface OfferNow {
+  def: { id: string; role: string; icon: string; tint: string; headline: string };
+  rid: number;
+  deal: { gain: string; note?: string; cost?: number; days?: number; worth: number };
+}
+
+/** The Journal's teaser for the day summary. */
+export interface StoryTeaser {
+  text: string;
+  tab: string;
+}
+
+/** The story director's reading side: story titles, each story's cast and its texts filled. */
+export interface StoryReader {
+  defs: Record<string, { title: string }>;
+  state: { cast: Record<string, Record<string, number>> };
+  text(story: string, template: string): string;
+}
+
+/** The three settlements of a crash into a stall (k). */
+export interface CrashOffer {
+  full: number;
+  half: number;
+  meds: number;
+  police: number;
+}
+
+export type RedeemResult = { ok: true; amount: number; note: string } | { ok: false; error: string };
+
+interface LaterWorld {
+  dealGate?(target: DealTarget): DealGate;
+  dealLeads?(target: DealTarget): Map<number, Array<{ rid: number; label: string }>>;
+  dealRequested?(target: DealTarget): boolean;
+  focusDeal?(target: DealTarget): void;
+  startDeal?(target: DealTarget): string | null;
+  dealNow?(): DealNow | null;
+  chooseDeal?(id: string): string | null;
+  surpriseNow?(): SurpriseCard | null;
+  surpriseAnswers?(): SurpriseAnswerDef[] | null;
+  chooseSurprise?(id: string): string | null;
+  resolveStoryChoice?(id: string): void;
+  angelPackage?(): AngelPackage | null;
+  acceptAngel?(): void;
+  skipAngel?(key?: string): void;
+  offerNow?(): OfferNow | null;
+  acceptOffer?(): string | null;
+  skipOffer?(): void;
+  storyTeaser?(): StoryTeaser | null;
+  resolveRaid?(answer: 'fine' | 'refuse'): void;
+  crashOffer?(): CrashOffer | null;
+  resolveCrash?(choice: 'full' | 'half' | 'meds' | 'police'): void;
+  resolveIncident?(answer: boolean | 'police'): void;
+  redeemCode?(text: string): RedeemResult;
+}
+
+const later = (world: Sim) => world as Sim & LaterWorld;
+const noDeal: DealGate = { need: false, ready: true, note: '', people: [], wait: 0 };
+const noTurn = 'Hết lượt rồi';
+
+export const dealGate = (world: Sim, target: DealTarget): DealGate => later(world).dealGate?.(target) ?? noDeal;
+export const dealLeads = (world: Sim, target: DealTarget) => later(world).dealLeads?.(target) ?? new Map<number, Array<{ rid: number; label: string }>>();
+export const dealRequested = (world: Sim, target: DealTarget): boolean => later(world).dealRequested?.(target) ?? false;
+export const focusDeal = (world: Sim, target: DealTarget): void => later(world).focusDeal?.(target);
+export const startDeal = (world: Sim, target: DealTarget): string | null => later(world).startDeal?.(target) ?? 'Không cần thương lượng';
+export const dealNow = (world: Sim): DealNow | null => later(world).dealNow?.() ?? null;
+export const chooseDeal = (world: Sim, id: string): string | null => later(world).chooseDeal?.(id) ?? noTurn;
+
+export const surpriseNow = (world: Sim): SurpriseCard | null => later(world).surpriseNow?.() ?? null;
+/** The answers of the request behind the surprise visit now on. */
+export const surpriseAnswers = (world: Sim): SurpriseAnswerDef[] | null => later(world).surpriseAnswers?.() ?? null;
+export const chooseSurprise = (world: Sim, id: string): string | null => later(world).chooseSurprise?.(id) ?? noTurn;
+
+/** The story director as the story-choice panel reads it. */
+export function storyReader(world: Sim): StoryReader {
+  const director = world.director as Partial<StoryReader>;
+  if (director.defs && director.state && director.text) return director as StoryReader;
+  return { defs: {}, state: { cast: world.story.cast }, text: (_story, template) => template };
+}
+export const resolveStoryChoice = (world: Sim, id: string): void => later(world).resolveStoryChoice?.(id);
+export const storyTeaser = (world: Sim): StoryTeaser | null => later(world).storyTeaser?.() ?? null;
+
+export const angelPackage = (world: Sim): AngelPackage | null => later(world).angelPackage?.() ?? null;
+export const acceptAngel = (world: Sim): void => later(world).acceptAngel?.();
+export const skipAngel = (world: Sim): void => later(world).skipAngel?.();
+/** The investor's full name. */
+export const investorFullName = 'Tavinor';
+const defaultContext: InvestorContext = { id: 'default', headline: 'Nhà đầu tư muốn rót vốn', reason: null, tint: '#9a3b28' };
+/** The investor context of a visit, else the default one. */
+export const investorContext = (_id: string | undefined): InvestorContext => defaultContext;
+/** An analytics label of an investor link: the last part of its path, at most 24 characters. */
+export function linkId(url: string | undefined): string {
+  const parts = (url ?? '').split(/[/?#]/).filter((part) => part !== '');
+  return parts.length > 1 ? parts[parts.length - 1].slice(0, 24) : 'none';
+}
+
+export const offerNow = (world: Sim): OfferNow | null => later(world).offerNow?.() ?? null;
+export const acceptOffer = (world: Sim): string | null => later(world).acceptOffer?.() ?? noTurn;
+export const skipOffer = (world: Sim): void => later(world).skipOffer?.();
+
+// ------------------------------------------------------------ the street events' answers
+
+export const resolveRaid = (world: Sim, answer: 'fine' | 'refuse'): void => later(world).resolveRaid?.(answer);
+/** The crash's settlements: full damage, half, nothing, and 1.2 × damage through the police. */
+export function crashOffer(world: Sim): CrashOffer | null {
+  const own = later(world).crashOffer?.();
+  if (own !== undefined) return own;
+  const damage = world.crash?.damage;
+  return damage === undefined ? null : { full: damage, half: Math.round(damage / 2), meds: 0, police: Math.round(1.2 * damage) };
+}
+export const resolveCrash = (world: Sim, choice: 'full' | 'half' | 'meds' | 'police'): void => later(world).resolveCrash?.(choice);
+export const resolveIncident = (world: Sim, answer: boolean | 'police'): void => later(world).resolveIncident?.(answer);
+
+// ------------------------------------------------------------ gift codes
+
+/** Pays a gift code's amount in once per game. */
+export const redeemCode = (world: Sim, text: string): RedeemResult =>
+  later(world).redeemCode?.(text) ?? { ok: false, error: 'Mã không đúng' };
+
+/** Days a refused raid keeps the tables. */
+export const raidSeizeDays = (): number => (Sim as unknown as { RAID?: { seizeDays: number } }).RAID?.seizeDays ?? 5;

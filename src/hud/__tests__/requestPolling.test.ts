@@ -1,14 +1,16 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
+import { chapterTitles } from '../../content';
 import { Sim } from '../../world';
+import type { SurpriseVisit } from '../../world/social/surprises';
 import type { Crash } from '../../world/street/scenes';
 import type { Raid } from '../../world/street/raids';
 import { Hud } from '../frame';
-import * as standins from '../standins';
+import * as cards from '../cards';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
 
-vi.mock('../standins', async (original) => {
-  const real = await original<typeof import('../standins')>();
+vi.mock('../cards', async (original) => {
+  const real = await original<typeof import('../cards')>();
   const card = () => vi.fn((..._args: unknown[]) => {});
   return {
     ...real,
@@ -30,6 +32,8 @@ function raidAt(phase: Raid['phase']): Raid {
 function setup() {
   vi.clearAllMocks();
   const sim = new Sim();
+  // The first chapter's story frame would otherwise take the first frame.
+  sim.storiesSeen.push(...Object.values(chapterTitles));
   const hud = new Hud(testArt(), sim);
   return { sim, hud };
 }
@@ -70,9 +74,9 @@ describe('request polling', () => {
     sim.gripeAsk = true;
     hud.update(0);
     expect(hud.panelKind).toBeNull();
-    expect(standins.openGripeCard).toHaveBeenCalledOnce();
+    expect(cards.openGripeCard).toHaveBeenCalledOnce();
     expect(hud.investOpen).toBe(true);
-    closeOf(standins.openGripeCard)();
+    closeOf(cards.openGripeCard)();
     expect(hud.investOpen).toBe(false);
   });
 
@@ -80,12 +84,12 @@ describe('request polling', () => {
     const { sim, hud } = setup();
     sim.taxAsk = true;
     hud.update(0);
-    expect(standins.openTaxCard).toHaveBeenCalledOnce();
+    expect(cards.openTaxCard).toHaveBeenCalledOnce();
     hud.openMenu();
     sim.gripeAsk = true;
     hud.update(0);
     expect([hud.panelKind, hud.investOpen]).toEqual([null, true]);
-    expect(standins.openGripeCard).not.toHaveBeenCalled();
+    expect(cards.openGripeCard).not.toHaveBeenCalled();
   });
 
   it('holds the investor’s offer while a panel is open and opens it on the next frame after', () => {
@@ -93,10 +97,10 @@ describe('request polling', () => {
     hud.openSupply();
     sim.angelOffer = true;
     hud.update(0);
-    expect(standins.openAngelOffer).not.toHaveBeenCalled();
+    expect(cards.openAngelOffer).not.toHaveBeenCalled();
     hud.closePanel();
     hud.update(0);
-    expect(standins.openAngelOffer).toHaveBeenCalledOnce();
+    expect(cards.openAngelOffer).toHaveBeenCalledOnce();
     expect(hud.investOpen).toBe(true);
   });
 
@@ -105,7 +109,7 @@ describe('request polling', () => {
     sim.investorOffer = true;
     hud.update(0);
     expect(sim.investorOffer).toBe(false);
-    expect(vi.mocked(standins.openInvestPage).mock.calls[0][1]).toBe(true);
+    expect(vi.mocked(cards.openInvestPage).mock.calls[0][1]).toBe(true);
   });
 
   it('replaces the raid panel with the day summary', () => {
@@ -118,11 +122,21 @@ describe('request polling', () => {
     expect(hud.panelKind).toBe('summary');
   });
 
+  /** A surprise visit waiting for its answer, with the card and answers the social life gives. */
+  function askSurprise(sim: Sim): void {
+    sim.surpriseCard = true;
+    sim.surpriseVisit = { def: 'vien', rid: 1, lines: ['', '', 'Giờ còn yếu lắm, chưa đi bán được.'] } as SurpriseVisit;
+    Object.assign(sim, {
+      surpriseNow: () => ({ title: 'Chị Lan nằm viện', rid: 1, amount: 100, opts: [{ id: 'ask', label: 'Hỏi thăm vài câu', detail: '', need: 0 }] }),
+      surpriseAnswers: () => [{ id: 'ask', gain: 2 }],
+    });
+  }
+
   /** A question the world asks and the change that settles it. */
   const questions: Array<[kind: string, ask: (sim: Sim) => void, settle: (sim: Sim) => void]> = [
     ['raid', (sim) => void (sim.raid = raidAt('choice')), (sim) => void (sim.raid!.phase = 'haul')],
     ['incident', (sim) => void (sim.incident = { kind: 'extortion', amount: 50, gangIds: [] }), (sim) => void (sim.incident = null)],
-    ['surprise', (sim) => void (sim.surpriseCard = true), (sim) => void (sim.surpriseCard = false)],
+    ['surprise', askSurprise, (sim) => void (sim.surpriseCard = false)],
     ['crash', (sim) => void (sim.crash = { phase: 'deal' } as Crash), (sim) => void (sim.crash = null)],
   ];
 
@@ -181,7 +195,7 @@ describe('request polling', () => {
     expect(sim.bankruptShown).toBe(true);
     hud.update(0);
     expect(hud.panelKind).toBe('gameover');
-    expect(standins.openTaxCard).not.toHaveBeenCalled();
+    expect(cards.openTaxCard).not.toHaveBeenCalled();
   });
 
   it('never opens a card whose element is already in the page', () => {
@@ -191,9 +205,9 @@ describe('request polling', () => {
     document.body.append(card);
     sim.dealCard = true;
     hud.update(0);
-    expect(standins.openDealCard).not.toHaveBeenCalled();
+    expect(cards.openDealCard).not.toHaveBeenCalled();
     card.remove();
     hud.update(0);
-    expect(standins.openDealCard).toHaveBeenCalledOnce();
+    expect(cards.openDealCard).toHaveBeenCalledOnce();
   });
 });

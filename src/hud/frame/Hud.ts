@@ -26,15 +26,12 @@ import {
 import { track, trackBlocked, trackUiClick } from '../../platform/analytics';
 import { openPauseMenu } from '../pause/pauseOpener';
 import { routeBooks, routeJournal } from '../routing';
-import {
-  hudPanels,
-  openPhoto,
-  openStatusReport,
-  playBankrupt,
-  type Bill,
-  type SummarySheet,
-  type Upgradable,
-} from '../standins';
+import { openStatusReport, playBankrupt } from '../standins';
+import * as business from '../business';
+import type { Bill, Upgradable } from '../business';
+import * as decisions from '../decisions';
+import { openSummary, type SummarySheet } from '../daySummary';
+import { takePhoto } from '../photo';
 import { drawSky, drawSpeaker, type SoundState } from './drawings';
 import { buildControls, framedControls, type HudControls } from './hudControls';
 import { layControls } from './hudLayout';
@@ -119,7 +116,7 @@ export class Hud extends Container {
       menu: () => this.openMenu(),
       sound: () => this.tapSound(),
       pause: () => openPauseMenu(),
-      photo: () => openPhoto(),
+      photo: () => takePhoto(),
       forecast: () => this.openForecast(),
       supply: () => this.openSupply(),
       journal: () => this.openJournal(),
@@ -275,55 +272,58 @@ export class Hud extends Container {
   // ---------------------------------------------------------------- panels and cards the HUD opens
 
   upgradable(): Upgradable {
-    return hudPanels.upgradable(this);
+    return business.upgradable(this);
   }
   openMenu(key?: string): void {
-    hudPanels.openMenu(this, key);
+    business.openMenu(this, key);
   }
   openGoods(goodsId: string): void {
-    hudPanels.openGoods(this, goodsId);
+    business.openGoods(this, goodsId);
   }
   openStall(slotIndex: number): void {
-    hudPanels.openStall(this, slotIndex);
+    business.openStall(this, slotIndex);
   }
   openBuild(slot: Slot): void {
-    hudPanels.openBuild(this, slot);
+    business.openBuild(this, slot);
+  }
+  openLiquidate(slotIndex: number): void {
+    business.openLiquidate(this, slotIndex);
   }
   openSupply(): void {
-    hudPanels.openSupply(this);
+    business.openSupply(this);
   }
   openForecast(): void {
-    hudPanels.openForecast(this);
+    business.openForecast(this);
   }
   openDebt(bill: Bill | null): void {
-    hudPanels.openDebt(this, bill);
+    business.openDebt(this, bill);
   }
   maybeStory(): void {
-    hudPanels.maybeStory(this);
+    business.maybeStory(this);
   }
   openRaidWarn(): void {
-    hudPanels.openRaidWarn(this);
+    decisions.openRaidWarn(this);
   }
   openRaid(): void {
-    hudPanels.openRaid(this);
+    decisions.openRaid(this);
   }
   openCrash(): void {
-    hudPanels.openCrash(this);
+    decisions.openCrash(this);
   }
   openIncident(): void {
-    hudPanels.openIncident(this);
+    decisions.openIncident(this);
   }
   openSurprise(): void {
-    hudPanels.openSurprise(this);
+    decisions.openSurprise(this);
   }
   openStoryChoice(): void {
-    hudPanels.openStoryChoice(this);
+    decisions.openStoryChoice(this);
   }
   openGameOver(): void {
-    hudPanels.openGameOver(this);
+    decisions.openGameOver(this);
   }
   openSummary(): void {
-    hudPanels.openSummary(this);
+    openSummary(this);
   }
 
   // ---------------------------------------------------------------- every frame

@@ -8,7 +8,7 @@ import {
   openOfferCard,
   openTakeoverCard,
   openTaxCard,
-} from '../standins';
+} from '../cards';
 import type { Hud } from './Hud';
 
 /** Whether a page element with this id is up (a card is never opened twice). */

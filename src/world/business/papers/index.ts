@@ -15,7 +15,8 @@ export interface Paper {
   note?: string;
   /** Consumed: a closure paper that already gave a tax relief. */
   used?: boolean;
-  chain?: string;
+  /** The causes of a closure, first to last. */
+  chain?: string[];
 }
 
 export type PaperKind = 'cert' | 'attp' | 'contract' | 'reloc' | 'close' | 'lease' | 'tax' | 'tow' | 'fine' | 'capital';

@@ -1,0 +1,27 @@
+import type { Sim } from '../../world';
+import type { DealTarget } from '../../world/social/deals';
+import { dealGate, dealRequested, focusDeal } from '../standins';
+import { businessTexts as T } from './texts';
+
+/** How a deal gate shapes a card: a note, the ask button, or the plain price. */
+export interface DealCardState {
+  need: boolean;
+  /** A deal is needed and not ready: the card sends the player to the Journal. */
+  blocked: boolean;
+  note: string;
+  /** The gate's own note while blocked. */
+  gateNote: string;
+  ask: boolean;
+}
+
+/** Reads the gate of a target; a blocked deal becomes the world's focus. */
+export function dealCardState(sim: Sim, target: DealTarget): DealCardState {
+  const gate = dealGate(sim, target);
+  const blocked = gate.need && !gate.ready;
+  if (blocked) {
+    focusDeal(sim, target);
+    return { need: true, blocked, note: T.notOpen, gateNote: gate.note, ask: false };
+  }
+  if (dealRequested(sim, target)) return { need: gate.need, blocked, note: T.waitCall, gateNote: '', ask: false };
+  return { need: gate.need, blocked, note: '', gateNote: '', ask: gate.need };
+}

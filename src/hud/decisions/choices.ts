@@ -1,0 +1,32 @@
+import type { Container } from 'pixi.js';
+import type { Hud } from '../frame/Hud';
+import { pillButton, type Tag } from '../panels';
+
+/** One answer of a decision panel: a row with its consequence tags and its button. */
+export interface Choice {
+  title: string;
+  tags: Tag[];
+  caption: string;
+  colour: number;
+  act: () => void;
+  enabled?: boolean;
+}
+
+/** Choice rows are this far apart. */
+export const CHOICE_PITCH = 104;
+/** Talk lines start this far down the sticker. */
+export const TALK_Y = 136;
+
+/** Lays the choices out from y, one row each; the buttons carry the pill size given. */
+export function choiceRows(hud: Hud, content: Container, y: number, choices: readonly Choice[], size = 30): void {
+  choices.forEach((choice, k) => {
+    const button = pillButton(choice.caption, choice.colour, choice.act, choice.enabled ?? true, size);
+    hud.choiceRow(content, y + CHOICE_PITCH * k, choice.title, choice.tags, button);
+  });
+}
+
+/** An answer that also closes the panel. */
+export const andClose = (hud: Hud, answer: () => void) => () => {
+  answer();
+  hud.closePanel();
+};

@@ -1,0 +1,62 @@
+import type { Hud } from '../frame/Hud';
+import { formatK, uiColours } from '../kit';
+import type { Tag } from '../panels';
+import { chooseSurprise, surpriseAnswers, surpriseNow, type SurpriseAnswerDef } from '../standins';
+import { choiceRows, TALK_Y } from './choices';
+import { residentFace, tagColours as C } from './faces';
+import { decisionTexts as T } from './texts';
+
+const BUTTONS = [0x4e8b46, uiColours.ochre, uiColours.brick] as const;
+const RISKY_LOAN = 0.3;
+
+/** What an answer of a life request costs and moves, as tags; "không tốn" when it moves nothing. */
+export function surpriseTags(def: SurpriseAnswerDef | undefined, need: number): Tag[] {
+  const tags: Tag[] = [];
+  if (def?.cost && need > 0) tags.push({ t: T.minus(formatK(need)), c: C.bad });
+  if (def?.loan) {
+    if (need > 0) tags.push({ t: T.give(formatK(need)), c: C.risky }, { t: T.dueIn(def.loan.days), c: C.neutral });
+    if (def.loan.risk >= RISKY_LOAN) tags.push({ t: T.mayLose, c: C.neutral });
+  }
+  const gain = def?.gain ?? 0;
+  if (gain >= 10) tags.push({ t: T.closer, c: C.good });
+  else if (gain > 0) tags.push({ t: T.close, c: C.good });
+  else if (gain <= -10) tags.push({ t: T.hurtBad, c: C.bad });
+  else if (gain < 0) tags.push({ t: T.hurtSome, c: C.bad });
+  if ((def?.fam ?? 0) > 0) tags.push({ t: T.familyGlad, c: C.good });
+  else if ((def?.fam ?? 0) < 0) tags.push({ t: T.familyCross, c: C.bad });
+  if ((def?.crowd ?? 0) > 0) tags.push({ t: T.regularsGlad, c: C.good });
+  else if ((def?.crowd ?? 0) < 0) tags.push({ t: T.regularsAway, c: C.bad });
+  if (tags.length === 0) tags.push({ t: T.free, c: C.neutral });
+  return tags;
+}
+
+/** A neighbour's surprise visit: their last line and the answers; the world may refuse an answer. */
+export function openSurprise(hud: Hud): void {
+  const sim = hud.sim;
+  const card = surpriseNow(sim);
+  const visit = sim.surpriseVisit;
+  const answers = surpriseAnswers(sim);
+  if (!card || !visit || !answers) return;
+  const content = hud.frame('surprise', card.title, T.cashSub(formatK(sim.coins)), 240 + 104 * card.opts.length + 20, false);
+  const y = TALK_Y + hud.talkLine(content, TALK_Y, residentFace(sim.resident(card.rid)), visit.lines[2], false);
+  choiceRows(
+    hud,
+    content,
+    y,
+    card.opts.map((option, i) => ({
+      title: option.label,
+      tags: surpriseTags(
+        answers.find((a) => a.id === option.id),
+        option.need,
+      ),
+      caption: T.choose,
+      colour: BUTTONS[i % BUTTONS.length],
+      enabled: option.need <= 0 || sim.coins >= option.need,
+      act: () => {
+        const refusal = chooseSurprise(sim, option.id);
+        if (refusal) hud.fail(refusal);
+        else hud.closePanel();
+      },
+    })),
+  );
+}

@@ -1,0 +1,22 @@
+/** Words of the picture save, the share card and the photo dialog. */
+export const photoTexts = {
+  savedAt: (path: string) => `Đã lưu ảnh: ${path}`,
+  savedToPhotos: 'Đã lưu vào Ảnh (thư mục Quenvale).',
+  notSaved: (answer: string) => `Chưa lưu được ảnh (${answer}).`,
+  pickSave: 'Chọn “Lưu hình ảnh” để cất vào Ảnh nha.',
+  downloaded: 'Đã lưu ảnh vào máy.',
+  scanToPlay: 'Quét để chơi',
+  shareText: 'Đang cày Quenvale — từ gánh vé số góc ngã tư lên đế chế cả con phố! Vào chơi thử nè 👉',
+  friend: 'Bạn',
+  hint: 'Kéo khung vuông để chọn đoạn đẹp nhất',
+  alt: 'Ảnh chụp Quenvale',
+  share: 'Chia sẻ',
+  save: 'Lưu ảnh',
+  close: 'Đóng',
+  saving: 'Đang lưu…',
+  preparing: 'Đang chuẩn bị ảnh, bấm lại sau một giây nha…',
+  shared: 'Chia sẻ xong, cảm ơn bạn!',
+  copied: 'Đã lưu ảnh + chép lời mời kèm link — dán vào Facebook / Zalo là xong!',
+  shareFailed: 'Máy không mở được bảng chia sẻ — đã lưu ảnh, bạn đăng tay nha.',
+  title: 'Quenvale',
+} as const;
