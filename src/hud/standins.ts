@@ -195,14 +195,15 @@ export const dealGate = (world: Sim, target: DealTarget): DealGate => later(worl
 export const dealLeads = (world: Sim, target: DealTarget) => later(world).dealLeads?.(target) ?? new Map<number, Array<{ rid: number; label: string }>>();
 export const dealRequested = (world: Sim, target: DealTarget): boolean => later(world).dealRequested?.(target) ?? false;
 export const focusDeal = (world: Sim, target: DealTarget): void => later(world).focusDeal?.(target);
-export const startDeal = (world: Sim, target: DealTarget): string | null => later(world).startDeal?.(target) ?? 'Không cần thương lượng';
+export const startDeal = (world: Sim, target: DealTarget): string | null =>
+  'startDeal' in world ? later(world).startDeal!(target) : 'Không cần thương lượng';
 export const dealNow = (world: Sim): DealNow | null => later(world).dealNow?.() ?? null;
-export const chooseDeal = (world: Sim, id: string): string | null => later(world).chooseDeal?.(id) ?? noTurn;
+export const chooseDeal = (world: Sim, id: string): string | null => ('chooseDeal' in world ? later(world).chooseDeal!(id) : noTurn);
 
 export const surpriseNow = (world: Sim): SurpriseCard | null => later(world).surpriseNow?.() ?? null;
 /** The answers of the request behind the surprise visit now on. */
 export const surpriseAnswers = (world: Sim): SurpriseAnswerDef[] | null => later(world).surpriseAnswers?.() ?? null;
-export const chooseSurprise = (world: Sim, id: string): string | null => later(world).chooseSurprise?.(id) ?? noTurn;
+export const chooseSurprise = (world: Sim, id: string): string | null => ('chooseSurprise' in world ? later(world).chooseSurprise!(id) : noTurn);
 
 /** The story director as the story-choice panel reads it. */
 export function storyReader(world: Sim): StoryReader {
@@ -228,7 +229,7 @@ export function linkId(url: string | undefined): string {
 }
 
 export const offerNow = (world: Sim): OfferNow | null => later(world).offerNow?.() ?? null;
-export const acceptOffer = (world: Sim): string | null => later(world).acceptOffer?.() ?? noTurn;
+export const acceptOffer = (world: Sim): string | null => ('acceptOffer' in world ? later(world).acceptOffer!() : noTurn);
 export const skipOffer = (world: Sim): void => later(world).skipOffer?.();
 
 // ------------------------------------------------------------ the street events' answers

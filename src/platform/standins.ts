@@ -61,5 +61,4 @@ export function safeInsets(): Insets {
 /** Replaces the investor's share links (stands in for the investor visit's). */
 export function setShareLinks(_list: readonly string[]): void {}
 
-/** Replaces the community post links (stands in for the notices'). */
-export function setCommunityLinks(_links: CommunityLinks): void {}
+export { setCommunityLinks } from '../hud/notices/communityLinks';

@@ -1,4 +1,4 @@
-import { builtInCommunityLinks } from '../../platform/online';
+import { builtInCommunityLinks } from '../../platform/online/remoteConfig/defaultRemoteConfig';
 
 export type CommunityKind = keyof typeof builtInCommunityLinks;
 
