@@ -29,9 +29,9 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #2b211b; }
 #safe { position: fixed; inset: 0; visibility: hidden; pointer-events: none; }
 </style></head><body><div id="app"></div><div id="safe"></div></body></html>`;
 
-/** Opens the HUD's development page (src/hud/dev/hudSheet.ts) at a viewport size. */
-export async function openSheet({ page, url }: BrowserTestContext, width: number, height: number): Promise<void> {
-  const script = await pageScript([sheet]);
+/** Opens the HUD's development page (src/hud/dev/hudSheet.ts, or the modules given) at a viewport size. */
+export async function openSheet({ page, url }: BrowserTestContext, width: number, height: number, modules: readonly string[] = [sheet]): Promise<void> {
+  const script = await pageScript(modules);
   await page.setViewportSize({ width, height });
   await page.route(url('hud-sheet.html'), (route) => route.fulfill({ contentType: 'text/html', body: sheetHtml }));
   await page.goto(url('hud-sheet.html'));

@@ -14,6 +14,8 @@ const CARD = { x: 44, y: 120, pitchX: 271, pitchY: 231, w: 250, h: 210 } as cons
 const HOT_FILL = 0xfff1ec;
 const TRACK = 0xefe6d6;
 const YELLOW = 0xe0a82e;
+/** The glyphs are drawn about 60 across; the card has room for more. */
+const ICON_SCALE = 1.3;
 
 /** Rows shown and the panel's height: nine at most, three to a row. */
 export function forecastLayout(rows: readonly ForecastRow[]): { shown: ForecastRow[]; height: number } {
@@ -45,6 +47,7 @@ function forecastCard(content: Container, row: ForecastRow, k: number): void {
   const hot = highlighted(row);
   const box = hot ? nineSliceBox(x, y, CARD.w, CARD.h, 22, 4, uiColours.brick, HOT_FILL) : nineSliceBox(x, y, CARD.w, CARD.h, 22, 4, uiColours.beige);
   const icon = drawForecastIcon(new Graphics(), row.icon);
+  icon.scale.set(ICON_SCALE);
   icon.position.set(x + 125, y + 66);
   icon.alpha = row.confirmed || row.p >= 0.5 ? 1 : 0.55;
   const label = bakedText(row.label, uiText(26, '700', uiColours.ink));

@@ -29,7 +29,7 @@ export function portrait(art: ArtBaker, look: PortraitLook | null, size: number,
     ctx.beginPath();
     ctx.arc(px / 2, px / 2, px / 2, 0, Math.PI * 2);
     ctx.clip();
-    const drawn = art.drawTo(ctx, art.head(look.head, look.shirt, look.mood ?? 'happy'), -0.08 * px, 0.1 * px, 1.16 * px, (1.16 * px * 130) / 150);
+    const drawn = art.drawTo(ctx, art.head(look.head, look.shirt, look.mood ?? 'happy'), -0.08 * px, -0.12 * px, 1.16 * px, (1.16 * px * 130) / 150);
     ctx.restore();
     if (!drawn && ++tries < MOST_TRIES) requestAnimationFrame(draw);
   };

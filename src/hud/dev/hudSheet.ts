@@ -5,6 +5,7 @@
 
 import { Application, Container, Graphics } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../art';
+import { chapterTitles } from '../../content';
 import { defaultWorldConfig } from '../../shared';
 import { Sim, DEFAULT_SEED } from '../../world';
 import { Hud } from '../frame';
@@ -47,6 +48,8 @@ function seededWorld(): Sim {
     world = new Sim(defaultWorldConfig, DEFAULT_SEED);
     for (let i = 0; i < 60 * 10; i++) world.update(1 / 60);
     world.coins = 1234;
+    // The screens show the plain HUD: the first chapter's story frame stays for the panels' page.
+    world.storiesSeen.push(...Object.values(chapterTitles));
   }
   return world;
 }
@@ -95,8 +98,8 @@ function decisionPanel(hud: Hud): void {
 // Boot closes an open page on every step back in the history; the sheet does the same.
 window.addEventListener('popstate', () => closePageOnBack());
 
-/** Mounts one screen on a fresh stage; returns once it has drawn. */
-export async function mountScreen(screen: Screen | 'decision'): Promise<void> {
+/** Clears the stage and puts the plain street colours back on it. */
+async function freshStage(): Promise<Application> {
   unmount();
   await fontsReady();
   if (!app) {
@@ -107,6 +110,26 @@ export async function mountScreen(screen: Screen | 'decision'): Promise<void> {
   app.resize();
   art ??= new ArtBaker(browserArtHost);
   app.stage.addChild(backdrop(app));
+  return app;
+}
+
+/** Mounts the HUD over a world on a fresh stage, for a page that opens its panels and cards. */
+export async function mountHud(sim: Sim): Promise<Hud> {
+  const hud = hudOn(await freshStage(), sim);
+  tick = (dt) => hud.update(dt);
+  return hud;
+}
+
+/** The art service of the stage. */
+export const sheetArt = (): ArtBaker => art!;
+
+/** The stage's application. */
+export const sheetApp = (): Application => app!;
+
+/** Mounts one screen on a fresh stage; returns once it has drawn. */
+export async function mountScreen(screen: Screen | 'decision'): Promise<void> {
+  const app = await freshStage();
+  const art = sheetArt();
   if (screen === 'title' || screen === 'fresh' || screen === 'name') {
     const title = new TitleScreen(art, true, '0.1.8', () => {});
     app.stage.addChild(title);

@@ -153,7 +153,7 @@ export function levelCard(
     align: 'center',
   });
   if (title.height > 52) title.scale.set(52 / title.height);
-  card.addChild(cardBox(state), spriteStack(sprites, locked), centred(title, 94, 154 + title.height / 2));
+  card.addChild(cardBox(state), spriteStack(sprites, locked), centred(title, 94, 154));
   if (state === 'done') card.addChild(centred(bakedText(panelTexts.done, uiText(30, '700', uiColours.green)), 94, 246));
   else if (state === 'current') {
     const pill = nineSliceBox(34, 228, 120, 36, 18, 0, 0, uiColours.green);

@@ -1,0 +1,162 @@
+// A development page for the HUD's panels and cards: each opens over a
+// seeded world of its own (src/hud/dev/panelWorlds.ts) on the HUD's sheet, so
+// a browser test can look at it, read it and press its controls.
+
+import type { Sim } from '../../world';
+import type { Hud } from '../frame';
+import * as cards from '../cards';
+import { photoDialog, drawQr, snapshotStage } from '../photo';
+import { layoutPaper, paperImage, paperSpec } from '../papers';
+import { closurePaper } from '../decisions';
+import * as notices from '../notices';
+import { controlCentre, mountHud, runFrames, sheetApp } from './hudSheet';
+import * as worlds from './panelWorlds';
+
+export { controlCentre, runFrames };
+
+let hud: Hud | null = null;
+let world: Sim | null = null;
+let redeemed: string[] = [];
+/** The one code the page's worlds take. */
+const DEMO_CODE = 'BANHXEOVUI';
+
+/** The canvas panels by name: the world each opens over and how it opens. */
+const panels: Record<string, [() => Sim, (hud: Hud) => void]> = {
+  'menu-goods': [worlds.tradingWorld, (h) => h.openGoods('veso')],
+  'menu-slot': [worlds.tradingWorld, (h) => h.openStall(0)],
+  'menu-deal': [worlds.dealWorld, (h) => h.openStall(0)],
+  'menu-build': [worlds.tradingWorld, (h) => h.openMenu('build:0')],
+  liquidate: [worlds.tradingWorld, (h) => h.openLiquidate(0)],
+  supply: [worlds.tradingWorld, (h) => h.openSupply()],
+  forecast: [worlds.forecastWorld, (h) => h.openForecast()],
+  debt: [worlds.debtWorld, (h) => h.openDebt({ cost: 300, x: 0 })],
+  story: [() => Object.assign(worlds.panelWorld(), { storiesSeen: [] }), () => {}],
+  raidWarn: [() => worlds.raidWorld('warn'), () => {}],
+  raid: [() => worlds.raidWorld('raid'), () => {}],
+  crash: [worlds.crashWorld, () => {}],
+  incident: [worlds.gangWorld, () => {}],
+  surprise: [worlds.surpriseWorld, () => {}],
+  storyChoice: [worlds.storyWorld, () => {}],
+  gameover: [worlds.overWorld, () => {}],
+};
+
+/** The HTML cards, notices and dialogs by name: the world each opens over and how it opens. */
+const overlays: Record<string, [() => Sim, (hud: Hud, sim: Sim) => void]> = {
+  angel: [worlds.angelWorld, (h, sim) => (h.investOpen = cards.openAngelOffer(sim, () => (h.investOpen = false)))],
+  offer: [worlds.offerWorld, (h, sim) => cards.openOfferCard(sim, h.art, () => {})],
+  deal: [worlds.dealCardWorld, (_h, sim) => cards.openDealCard(sim, () => {})],
+  takeover: [worlds.takeoverWorld, (h, sim) => cards.openTakeoverCard(sim, h.art, () => {})],
+  tax: [worlds.taxWorld, (h, sim) => cards.openTaxCard(sim, h.art, () => {})],
+  gripe: [worlds.gripeWorld, (h, sim) => cards.openGripeCard(sim, h.art, () => {})],
+  lease: [worlds.leaseWorld, (h, sim) => cards.openLeaseCard(sim, h.art, () => {})],
+  'invest-offer': [worlds.tradingWorld, (_h, sim) => cards.openInvestPage(sim, true, () => {})],
+  'invest-code': [worlds.tradingWorld, (_h, sim) => cards.openInvestPage(sim, false, () => {})],
+  summary: [worlds.summaryWorld, () => {}],
+  reset: [worlds.panelWorld, () => notices.showResetNotice(500)],
+  gift: [worlds.panelWorld, () => notices.showGiftNotice(200, 'Quà Trung thu cho chủ quầy chăm chỉ', () => {})],
+  bankrupt: [worlds.panelWorld, () => notices.showBankruptNotice({ title: 'Đế chế tủ vé số' }, { spent: 4820, debt: 12500 }, () => {}, () => {})],
+  ask: [worlds.panelWorld, () => notices.showPrologueAsk({ say: 'Lấy chịu thêm 200 tờ, mai bán là có lời liền!', tickets: 200, debt: 1380 }, () => {})],
+  lesson: [
+    worlds.panelWorld,
+    () =>
+      notices.showLessonCard(2, 6, 'Sổ quỹ tiền mặt', 'Bán được tiền thì ghi vào đâu con?', '', () => {}, {
+        points: ['Tiền vào ghi bên Nợ TK 111', 'Tiền ra ghi bên Có TK 111'],
+        source: 'Thông tư 88/2021/TT-BTC',
+      }),
+  ],
+  cert: [worlds.panelWorld, (_h, sim) => notices.showCertCard(sim.playerName, 'Đạt loại giỏi — 6/6 bài', () => {}, () => {})],
+  share: [worlds.panelWorld, () => notices.showSharePrompt(() => {}, 'reward')],
+  photo: [worlds.tradingWorld, () => photoDialog(snapshotStage(sheetApp(), [hud!]), 'Tavin')],
+  'paper-fine': [worlds.panelWorld, (_h, sim) => void paperImage(finePaper(sim), sim.playerName).then((c) => photoDialog(c, sim.playerName, () => {}, 6000))],
+  'paper-closure': [worlds.overWorld, (_h, sim) => void paperImage(closurePaper(sim), sim.playerName).then((c) => photoDialog(c, sim.playerName, () => {}, 6000))],
+};
+
+const finePaper = (sim: Sim) => ({
+  id: 'fine.3',
+  kind: 'fine' as const,
+  org: 'UBND phường Hoa Sữa',
+  title: 'Biên bản xử phạt lấn chiếm vỉa hè',
+  day: sim.day,
+  amount: 500,
+  note: 'Lấn chiếm lòng lề đường · 3 bộ bàn ghế',
+});
+
+async function mount(make: () => Sim): Promise<Hud> {
+  world = make();
+  redeemed = [];
+  Object.assign(world, {
+    redeemCode: (text: string) => {
+      redeemed.push(text);
+      return text.trim().toUpperCase() === DEMO_CODE ? { ok: true, amount: 500, note: '' } : { ok: false, error: 'Mã không đúng' };
+    },
+  });
+  for (const id of ['day-summary', 'photo-dialog']) document.getElementById(id)?.remove();
+  hud = await mountHud(world);
+  return hud;
+}
+
+/** Opens a canvas panel by name over its world and draws it. */
+export async function showPanel(name: string): Promise<void> {
+  const [make, open] = panels[name];
+  const h = await mount(make);
+  h.update(1 / 60);
+  open(h);
+  await runFrames(30);
+}
+
+/** Opens an HTML card, notice or dialog by name over its world, with the HUD drawn behind. */
+export async function showOverlay(name: string): Promise<void> {
+  const [make, open] = overlays[name];
+  const h = await mount(make);
+  h.update(1 / 60);
+  open(h, world!);
+  await runFrames(30);
+}
+
+/** The open panel as the player reads it: its kind, its sticker's height, its texts and labelled controls. */
+export function panelInfo(): { kind: string | null; height: number; texts: string[]; controls: string[] } {
+  const texts: string[] = [];
+  const controls: string[] = [];
+  const walk = (node: { children?: unknown[]; label?: string; text?: unknown }) => {
+    if (typeof node.text === 'string') texts.push(node.text);
+    if (/^(ui|uioff):/.test(node.label ?? '')) controls.push(node.label!);
+    for (const child of node.children ?? []) walk(child as typeof node);
+  };
+  if (hud?.panel) walk(hud.panel as never);
+  const sticker = hud?.panel?.children[1] as { h?: number } | undefined;
+  return { kind: hud?.panelKind ?? null, height: sticker?.h ?? 0, texts, controls };
+}
+
+/** The codes the investor page passed to the world since the last mount. */
+export const redeemCalls = (): string[] => [...redeemed];
+
+/** The QR box of a text drawn on a black card: the white box's left, top, width and height. */
+export function qrBoxOf(text: string): { x: number; y: number; w: number; h: number } {
+  const canvas = document.createElement('canvas');
+  canvas.width = canvas.height = 1080;
+  const ctx = canvas.getContext('2d')!;
+  ctx.fillStyle = '#000';
+  ctx.fillRect(0, 0, 1080, 1080);
+  drawQr(ctx, text);
+  const { data } = ctx.getImageData(0, 0, 1080, 1080);
+  let [x0, y0, x1, y1] = [1080, 1080, -1, -1];
+  for (let y = 0; y < 1080; y++) {
+    for (let x = 0; x < 1080; x++) {
+      if (data[(y * 1080 + x) * 4] < 250) continue;
+      x0 = Math.min(x0, x);
+      y0 = Math.min(y0, y);
+      x1 = Math.max(x1, x);
+      y1 = Math.max(y1, y);
+    }
+  }
+  return { x: x0, y: y0, w: x1 - x0 + 1, h: y1 - y0 + 1 };
+}
+
+/** The fine paper's lines as the sheet lays them out, measured in the page's own fonts. */
+export async function fineLines(): Promise<Array<{ text: string; x: number; y: number }>> {
+  await document.fonts.load("700 40px 'Baloo 2'");
+  const ctx = document.createElement('canvas').getContext('2d')!;
+  const measure = (text: string, font: string) => ((ctx.font = font), ctx.measureText(text).width);
+  return layoutPaper(paperSpec(finePaper(world ?? worlds.panelWorld()), 'Tavin'), measure).texts.map(({ text, x, y }) => ({ text, x, y }));
+}
+

@@ -1,0 +1,71 @@
+// The panels' development page (src/hud/dev/panelSheet.ts) for the browser
+// tests: opening panels and cards, reading them and keeping their pictures
+// for one contact sheet.
+
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import type { Page } from 'playwright-core';
+import type { BrowserTestContext } from './browserTest';
+import { openSheet } from './hud-sheet';
+
+const panelSheet = fileURLToPath(new URL('../../src/hud/dev/panelSheet.ts', import.meta.url));
+const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
+
+export interface PanelInfo {
+  kind: string | null;
+  height: number;
+  texts: string[];
+  controls: string[];
+}
+
+declare global {
+  interface Window {
+    showPanel(name: string): Promise<void>;
+    showOverlay(name: string): Promise<void>;
+    panelInfo(): PanelInfo;
+    redeemCalls(): string[];
+    qrBoxOf(text: string): { x: number; y: number; w: number; h: number };
+    fineLines(): Promise<Array<{ text: string; x: number; y: number }>>;
+  }
+}
+
+/** Opens the panels' page at a viewport size. */
+export const openPanels = (t: BrowserTestContext, width = 1280, height = 800) => openSheet(t, width, height, [panelSheet]);
+
+/** The pictures saved so far, for the contact sheet. */
+const saved: Array<{ name: string; png: Buffer }> = [];
+
+/** Saves what the page shows as build/browser-shots/hud-<name>.png and keeps it for the contact sheet. */
+export async function keep(page: Page, name: string): Promise<void> {
+  mkdirSync(shots, { recursive: true });
+  const png = await page.screenshot({ path: `${shots}hud-${name}.png` });
+  saved.push({ name, png });
+}
+
+/** Puts every picture kept in this test on one sheet, four across with their names, as hud-<name>.png. */
+export async function contactSheet(page: Page, name: string): Promise<void> {
+  const pictures = saved.splice(0).map((shot) => ({ name: shot.name, src: `data:image/png;base64,${shot.png.toString('base64')}` }));
+  const data = await page.evaluate(async (list) => {
+    const cell = { w: 480, h: 300, caption: 26 };
+    const cols = 4;
+    const canvas = document.createElement('canvas');
+    canvas.width = cols * cell.w;
+    canvas.height = Math.ceil(list.length / cols) * (cell.h + cell.caption);
+    const ctx = canvas.getContext('2d')!;
+    ctx.fillStyle = '#2b211b';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    for (const [i, picture] of list.entries()) {
+      const img = new Image();
+      img.src = picture.src;
+      await img.decode();
+      const x = (i % cols) * cell.w;
+      const y = Math.floor(i / cols) * (cell.h + cell.caption);
+      ctx.drawImage(img, x + 4, y + cell.caption, cell.w - 8, cell.h - 4);
+      ctx.fillStyle = '#fffdf6';
+      ctx.font = '700 18px Mali, sans-serif';
+      ctx.fillText(picture.name, x + 8, y + 19);
+    }
+    return canvas.toDataURL('image/png');
+  }, pictures);
+  writeFileSync(`${shots}hud-${name}.png`, Buffer.from(data.replace(/^data:image\/png;base64,/, ''), 'base64'));
+}
