@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';
-import { contactSheet, keep, openPanels } from './hud-panels-sheet';
+import { contactSheet, openPanels, showEach } from './hud-panels-sheet';
 import { tap } from './hud-sheet';
 
 const panels = ['liquidate', 'supply', 'forecast', 'debt'];
@@ -14,11 +14,7 @@ const panels = ['liquidate', 'supply', 'forecast', 'debt'];
 export default async function hudBusiness(t: BrowserTestContext): Promise<void> {
   const { page, pageErrors } = t;
   await openPanels(t);
-  for (const name of panels) {
-    await page.evaluate((n) => window.showPanel(n), name);
-    const info = await page.evaluate(() => window.panelInfo());
-    assert.notEqual(info.kind, null, `${name} opened no panel`);
-    await keep(page, `panel-${name}`);
+  await showEach(page, panels, async (name, info) => {
     if (name === 'debt') {
       assert.deepEqual(info.texts.slice(0, 2), ['Đại lý giao vé · 300k', 'Đang nợ 1.500k · tiền mặt 600k']);
       assert.deepEqual(info.controls, ['ui:Trả 600k', 'ui:Trả 600k', 'ui:Trả 300k', 'ui:Để sau']);
@@ -31,7 +27,7 @@ export default async function hudBusiness(t: BrowserTestContext): Promise<void> 
       assert.equal(info.height, 863);
       assert.equal(info.texts.filter((text) => /^(Đang|\d+s|\d+:\d\d|\d+%)$/.test(text)).length, 9);
     }
-  }
+  });
   await contactSheet(page, 'business-sheet');
   assert.deepEqual(pageErrors, []);
 }

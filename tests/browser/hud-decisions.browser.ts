@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';
-import { contactSheet, keep, openPanels } from './hud-panels-sheet';
+import { contactSheet, openPanels, showEach } from './hud-panels-sheet';
 
 const panels = ['story', 'raidWarn', 'raid', 'crash'];
 
@@ -12,13 +12,9 @@ const panels = ['story', 'raidWarn', 'raid', 'crash'];
 export default async function hudDecisions(t: BrowserTestContext): Promise<void> {
   const { page, pageErrors } = t;
   await openPanels(t);
-  for (const name of panels) {
-    await page.evaluate((n) => window.showPanel(n), name);
-    const info = await page.evaluate(() => window.panelInfo());
-    assert.notEqual(info.kind, null, `${name} opened no panel`);
-    await keep(page, `panel-${name}`);
+  await showEach(page, panels, (name, info) => {
     if (name === 'raid') assert.deepEqual(info.controls, ['uioff:Đưa 500k', 'ui:Không dẹp']);
-  }
+  });
   await contactSheet(page, 'decisions-sheet');
   assert.deepEqual(pageErrors, []);
 }

@@ -2,6 +2,7 @@
 // tests: opening panels and cards, reading them and keeping their pictures
 // for one contact sheet.
 
+import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
@@ -40,6 +41,17 @@ export async function keep(page: Page, name: string): Promise<void> {
   mkdirSync(shots, { recursive: true });
   const png = await page.screenshot({ path: `${shots}hud-${name}.png` });
   saved.push({ name, png });
+}
+
+/** Opens each canvas panel in turn, checks that it opened, keeps its picture and hands what it shows to `check`. */
+export async function showEach(page: Page, names: readonly string[], check: (name: string, info: PanelInfo) => Promise<void> | void = () => {}): Promise<void> {
+  for (const name of names) {
+    await page.evaluate((n) => window.showPanel(n), name);
+    const info = await page.evaluate(() => window.panelInfo());
+    assert.notEqual(info.kind, null, `${name} opened no panel`);
+    await keep(page, `panel-${name}`);
+    await check(name, info);
+  }
 }
 
 /** Puts every picture kept in this test on one sheet, four across with their names, as hud-<name>.png. */

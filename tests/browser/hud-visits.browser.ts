@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';
-import { contactSheet, keep, openPanels } from './hud-panels-sheet';
+import { contactSheet, keep, openPanels, showEach } from './hud-panels-sheet';
 
 const panels = ['incident', 'surprise', 'storyChoice'];
 
@@ -13,13 +13,9 @@ const panels = ['incident', 'surprise', 'storyChoice'];
 export default async function hudVisits(t: BrowserTestContext): Promise<void> {
   const { page, pageErrors } = t;
   await openPanels(t);
-  for (const name of panels) {
-    await page.evaluate((n) => window.showPanel(n), name);
-    const info = await page.evaluate(() => window.panelInfo());
-    assert.notEqual(info.kind, null, `${name} opened no panel`);
-    await keep(page, `panel-${name}`);
+  await showEach(page, panels, (name, info) => {
     if (name === 'surprise') assert.deepEqual(info.controls, ['uioff:Chọn', 'uioff:Chọn', 'ui:Chọn']);
-  }
+  });
   await page.setViewportSize({ width: 540, height: 960 });
   for (const name of ['menu-slot', 'surprise']) {
     await page.evaluate((n) => window.showPanel(n), name);

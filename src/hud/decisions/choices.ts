@@ -12,6 +12,11 @@ export interface Choice {
   enabled?: boolean;
 }
 
+/** A choice from its title, its tags as [text, colour] pairs, its button and its answer. */
+export function choice(title: string, tags: ReadonlyArray<readonly [string, number]>, caption: string, colour: number, act: () => void, enabled = true): Choice {
+  return { title, tags: tags.map(([t, c]) => ({ t, c })), caption, colour, act, enabled };
+}
+
 /** Choice rows are this far apart. */
 export const CHOICE_PITCH = 104;
 /** Talk lines start this far down the sticker. */

@@ -1,7 +1,7 @@
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours } from '../kit';
 import { crashOffer, resolveCrash } from '../standins';
-import { andClose, choiceRows, TALK_Y } from './choices';
+import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
 
@@ -20,45 +20,9 @@ export function openCrash(hud: Hud): void {
   y += hud.talkLine(content, y, heroFace, T.crashReply, true);
   const answer = (choice: 'full' | 'half' | 'meds' | 'police') => andClose(hud, () => resolveCrash(sim, choice));
   choiceRows(hud, content, y, [
-    {
-      title: T.fullTitle,
-      tags: [
-        { t: T.plus(formatK(offer.full)), c: C.good },
-        { t: T.quarrel, c: C.risky },
-      ],
-      caption: T.fullButton,
-      colour: uiColours.green,
-      act: answer('full'),
-    },
-    {
-      title: T.halfTitle,
-      tags: [
-        { t: T.plus(formatK(offer.half)), c: C.good },
-        { t: T.usual, c: C.neutral },
-      ],
-      caption: T.halfButton,
-      colour: uiColours.ochre,
-      act: answer('half'),
-    },
-    {
-      title: T.medsTitle,
-      tags: [
-        { t: T.ownLoss(formatK(damage)), c: C.bad },
-        { t: T.regularsLove, c: C.good },
-      ],
-      caption: T.medsButton,
-      colour: uiColours.blue,
-      act: answer('meds'),
-    },
-    {
-      title: T.policeTitle,
-      tags: [
-        { t: T.threeDays, c: C.neutral },
-        { t: T.maybe(formatK(offer.police)), c: C.risky },
-      ],
-      caption: T.callButton,
-      colour: uiColours.brick,
-      act: answer('police'),
-    },
+    choice(T.fullTitle, [[T.plus(formatK(offer.full)), C.good], [T.quarrel, C.risky]], T.fullButton, uiColours.green, answer('full')),
+    choice(T.halfTitle, [[T.plus(formatK(offer.half)), C.good], [T.usual, C.neutral]], T.halfButton, uiColours.ochre, answer('half')),
+    choice(T.medsTitle, [[T.ownLoss(formatK(damage)), C.bad], [T.regularsLove, C.good]], T.medsButton, uiColours.blue, answer('meds')),
+    choice(T.policeTitle, [[T.threeDays, C.neutral], [T.maybe(formatK(offer.police)), C.risky]], T.callButton, uiColours.brick, answer('police')),
   ]);
 }

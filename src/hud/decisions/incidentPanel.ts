@@ -1,7 +1,7 @@
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours } from '../kit';
 import { resolveIncident } from '../standins';
-import { andClose, choiceRows, TALK_Y } from './choices';
+import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
 
@@ -23,36 +23,9 @@ export function openIncident(hud: Hud): void {
     content,
     y,
     [
-      {
-        title: T.payTitle,
-        tags: [
-          { t: T.minus(amount), c: C.bad },
-          { t: T.lessOften, c: C.neutral },
-        ],
-        caption: T.payButton,
-        colour: uiColours.ochre,
-        act: answer(true),
-      },
-      {
-        title: T.noTitle,
-        tags: [
-          { t: T.scared, c: C.bad },
-          { t: T.comeBack, c: C.neutral },
-        ],
-        caption: T.noButton,
-        colour: uiColours.brick,
-        act: answer(false),
-      },
-      {
-        title: T.copsTitle,
-        tags: [
-          { t: T.brawl, c: C.bad },
-          { t: T.arrested, c: C.good },
-        ],
-        caption: T.callButton,
-        colour: POLICE_BLUE,
-        act: answer('police'),
-      },
+      choice(T.payTitle, [[T.minus(amount), C.bad], [T.lessOften, C.neutral]], T.payButton, uiColours.ochre, answer(true)),
+      choice(T.noTitle, [[T.scared, C.bad], [T.comeBack, C.neutral]], T.noButton, uiColours.brick, answer(false)),
+      choice(T.copsTitle, [[T.brawl, C.bad], [T.arrested, C.good]], T.callButton, POLICE_BLUE, answer('police')),
     ],
     24,
   );

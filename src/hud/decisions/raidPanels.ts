@@ -2,7 +2,7 @@ import type { Sim } from '../../world';
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours } from '../kit';
 import { raidSeizeDays, resolveRaid } from '../standins';
-import { andClose, choiceRows, TALK_Y } from './choices';
+import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, poolFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
 
@@ -22,28 +22,11 @@ export function openRaidWarn(hud: Hud): void {
   const sim = hud.sim;
   const content = hud.frame('raidWarn', T.raidWarnTitle, T.raidWarnSub, 458, false);
   const y = TALK_Y + hud.talkLine(content, TALK_Y, poolFace(sim, 'militia'), T.raidWarnSay, false);
-  const { tables, standees } = gearOut(sim);
+  const gear = gearOut(sim);
+  const out = T.tables(gear.tables) + (gear.standees > 0 ? T.standees(gear.standees) : '');
   choiceRows(hud, content, y, [
-    {
-      title: T.packTitle,
-      tags: [
-        { t: T.tables(tables) + (standees > 0 ? T.standees(standees) : ''), c: C.neutral },
-        { t: T.takeAway, c: C.risky },
-      ],
-      caption: T.packButton,
-      colour: uiColours.green,
-      act: andClose(hud, () => sim.packUp(true)),
-    },
-    {
-      title: T.keepTitle,
-      tags: [
-        { t: T.busy, c: C.good },
-        { t: T.fineRisk, c: C.bad },
-      ],
-      caption: T.keepButton,
-      colour: uiColours.brick,
-      act: andClose(hud, () => sim.packUp(false)),
-    },
+    choice(T.packTitle, [[out, C.neutral], [T.takeAway, C.risky]], T.packButton, uiColours.green, andClose(hud, () => sim.packUp(true))),
+    choice(T.keepTitle, [[T.busy, C.good], [T.fineRisk, C.bad]], T.keepButton, uiColours.brick, andClose(hud, () => sim.packUp(false))),
   ]);
 }
 
@@ -66,28 +49,16 @@ export function openRaid(hud: Hud): void {
   let y = TALK_Y;
   y += hud.talkLine(content, y, officerFace(hud), T.raidSay(formatK(fine)), false);
   y += hud.talkLine(content, y, heroFace, T.raidReply, true);
+  const paid = formatK(fine);
   choiceRows(hud, content, y, [
-    {
-      title: T.fineTitle,
-      tags: [
-        { t: T.minus(formatK(fine)), c: C.bad },
-        { t: T.keepTables, c: C.good },
-        { t: T.receipt, c: C.neutral },
-      ],
-      caption: T.fineButton(formatK(fine)),
-      colour: uiColours.green,
-      act: andClose(hud, () => resolveRaid(sim, 'fine')),
-      enabled: sim.coins >= fine,
-    },
-    {
-      title: T.refuseTitle,
-      tags: [
-        { t: T.seized(raidSeizeDays()), c: C.bad },
-        { t: T.badName, c: C.bad },
-      ],
-      caption: T.refuseButton,
-      colour: uiColours.brick,
-      act: andClose(hud, () => resolveRaid(sim, 'refuse')),
-    },
+    choice(
+      T.fineTitle,
+      [[T.minus(paid), C.bad], [T.keepTables, C.good], [T.receipt, C.neutral]],
+      T.fineButton(paid),
+      uiColours.green,
+      andClose(hud, () => resolveRaid(sim, 'fine')),
+      sim.coins >= fine,
+    ),
+    choice(T.refuseTitle, [[T.seized(raidSeizeDays()), C.bad], [T.badName, C.bad]], T.refuseButton, uiColours.brick, andClose(hud, () => resolveRaid(sim, 'refuse'))),
   ]);
 }
