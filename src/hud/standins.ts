@@ -159,8 +159,6 @@ export interface CrashOffer {
   police: number;
 }
 
-export type RedeemResult = { ok: true; amount: number; note: string } | { ok: false; error: string };
-
 interface LaterWorld {
   dealGate?(target: DealTarget): DealGate;
   dealLeads?(target: DealTarget): Map<number, Array<{ rid: number; label: string }>>;
@@ -184,7 +182,6 @@ interface LaterWorld {
   crashOffer?(): CrashOffer | null;
   resolveCrash?(choice: 'full' | 'half' | 'meds' | 'police'): void;
   resolveIncident?(answer: boolean | 'police'): void;
-  redeemCode?(text: string): RedeemResult;
 }
 
 const later = (world: Sim) => world as Sim & LaterWorld;
@@ -244,12 +241,6 @@ export function crashOffer(world: Sim): CrashOffer | null {
 }
 export const resolveCrash = (world: Sim, choice: 'full' | 'half' | 'meds' | 'police'): void => later(world).resolveCrash?.(choice);
 export const resolveIncident = (world: Sim, answer: boolean | 'police'): void => later(world).resolveIncident?.(answer);
-
-// ------------------------------------------------------------ gift codes
-
-/** Pays a gift code's amount in once per game. */
-export const redeemCode = (world: Sim, text: string): RedeemResult =>
-  later(world).redeemCode?.(text) ?? { ok: false, error: 'Mã không đúng' };
 
 /** Days a refused raid keeps the tables. */
 export const raidSeizeDays = (): number => (Sim as unknown as { RAID?: { seizeDays: number } }).RAID?.seizeDays ?? 5;

@@ -1,6 +1,5 @@
 import { track } from '../../platform/analytics';
 import type { Sim } from '../../world';
-import { redeemCode } from '../standins';
 import { cardHeader, svgPicture } from './cardHeader';
 import { investorPortrait } from './cardIcons';
 import { CARD_LAYER, textEl } from './cardShell';
@@ -50,7 +49,7 @@ function pageShell(offerMode: boolean): { overlay: HTMLDivElement; card: HTMLDiv
 /** The note under the code: what the world said, or the player-id hint. */
 export function redeemNote(world: Sim, value: string): { text: string; ok: boolean; sent: boolean } {
   if (PLAYER_ID.test(value)) return { text: T.ownId, ok: false, sent: false };
-  const result = redeemCode(world, value);
+  const result = world.redeemCode(value);
   if (result.ok) return { text: T.credited(grouped.format(result.amount)), ok: true, sent: true };
   track('code_failed', { reason: result.error });
   return { text: result.error, ok: false, sent: true };
