@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';
-import { contactSheet, keep, openPanels } from './hud-panels-sheet';
+import { contactSheet, keep, openPanels, showOverlays } from './hud-panels-sheet';
 
 const notices: Array<[name: string, id: string]> = [
   ['reset', 'reset-notice'],
@@ -41,14 +41,9 @@ export default async function hudPages(t: BrowserTestContext): Promise<void> {
   await keep(page, 'page-summary-open');
   await page.evaluate(() => document.getElementById('day-summary')?.remove());
 
-  for (const [name, id] of notices) {
-    await page.evaluate((n) => window.showOverlay(n), name);
-    await page.waitForSelector(`#${id}`);
+  await showOverlays(page, notices, 'notice', async (name) => {
     if (name === 'cert') await page.waitForSelector('#pro-cert img');
-    await page.waitForTimeout(400);
-    await keep(page, `notice-${name}`);
-    await page.evaluate((i) => document.getElementById(i)?.remove(), id);
-  }
+  });
   await contactSheet(page, 'pages-sheet');
   assert.deepEqual(pageErrors, []);
 }

@@ -11,6 +11,8 @@ import { openSheet } from './hud-sheet';
 
 const panelSheet = fileURLToPath(new URL('../../src/hud/dev/panelSheet.ts', import.meta.url));
 const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
+/** Cards and notices slide or fade in this long. */
+const ENTRANCE_MS = 400;
 
 export interface PanelInfo {
   kind: string | null;
@@ -51,6 +53,18 @@ export async function showEach(page: Page, names: readonly string[], check: (nam
     assert.notEqual(info.kind, null, `${name} opened no panel`);
     await keep(page, `panel-${name}`);
     await check(name, info);
+  }
+}
+
+/** Opens each overlay (name, element id) in turn once it has slid in, keeps its picture, lets `check` look, then takes it away. */
+export async function showOverlays(page: Page, overlays: ReadonlyArray<readonly [string, string]>, prefix: string, check: (name: string) => Promise<void> = async () => {}): Promise<void> {
+  for (const [name, id] of overlays) {
+    await page.evaluate((n) => window.showOverlay(n), name);
+    await page.waitForSelector(`#${id}`);
+    await page.waitForTimeout(ENTRANCE_MS);
+    await check(name);
+    await keep(page, `${prefix}-${name}`);
+    await page.evaluate((i) => document.getElementById(i)?.remove(), id);
   }
 }
 

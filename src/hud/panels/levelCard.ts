@@ -34,6 +34,8 @@ const CURRENT = 0x7cb342;
 const NEXT = 0xf2c43d;
 const NOTE = 0xb0584a;
 const TRADE_TAG = 0x4e8b46;
+const NAME_TOP = 154;
+const PILL_TOP = 194;
 
 function cardBox(state: LevelState): Container {
   const fill = state === 'locked' ? LOCKED_FILL : 0xffffff;
@@ -153,7 +155,9 @@ export function levelCard(
     align: 'center',
   });
   if (title.height > 52) title.scale.set(52 / title.height);
-  card.addChild(cardBox(state), spriteStack(sprites, locked), centred(title, 94, 154));
+  // Under the pictures from y 154, lifted when two lines would reach the buy pill at 194.
+  title.position.set(94 - title.width / 2, Math.min(NAME_TOP, PILL_TOP - 2 - title.height));
+  card.addChild(cardBox(state), spriteStack(sprites, locked), title);
   if (state === 'done') card.addChild(centred(bakedText(panelTexts.done, uiText(30, '700', uiColours.green)), 94, 246));
   else if (state === 'current') {
     const pill = nineSliceBox(34, 228, 120, 36, 18, 0, 0, uiColours.green);
