@@ -3,14 +3,13 @@
 // for one contact sheet.
 
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import type { BrowserTestContext } from './browserTest';
 import { openSheet } from './hud-sheet';
+import { saveDataUrl, shotPath } from './screenshots';
 
 const panelSheet = fileURLToPath(new URL('../../src/hud/dev/panelSheet.ts', import.meta.url));
-const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
 /** Cards and notices slide or fade in this long. */
 const ENTRANCE_MS = 400;
 
@@ -40,8 +39,7 @@ const saved: Array<{ name: string; png: Buffer }> = [];
 
 /** Saves what the page shows as build/browser-shots/hud-<name>.png and keeps it for the contact sheet. */
 export async function keep(page: Page, name: string): Promise<void> {
-  mkdirSync(shots, { recursive: true });
-  const png = await page.screenshot({ path: `${shots}hud-${name}.png` });
+  const png = await page.screenshot({ path: shotPath(`hud-${name}`) });
   saved.push({ name, png });
 }
 
@@ -93,5 +91,5 @@ export async function contactSheet(page: Page, name: string): Promise<void> {
     }
     return canvas.toDataURL('image/png');
   }, pictures);
-  writeFileSync(`${shots}hud-${name}.png`, Buffer.from(data.replace(/^data:image\/png;base64,/, ''), 'base64'));
+  saveDataUrl(data, `hud-${name}`);
 }
