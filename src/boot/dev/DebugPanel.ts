@@ -1,4 +1,4 @@
-import { localStorageSource, writeStored, readStored, type StorageSource } from '../pageStorage';
+import { localStorageSource, writeStored, readStored, type StorageSource } from '../../platform/pageStorage';
 import { devClock } from './devClock';
 import { devRows, type DevButton } from './devRows';
 import { devStatus } from './devStatus';

@@ -1,4 +1,4 @@
-import { readStored } from '../pageStorage';
+import { readStored } from '../../platform/pageStorage';
 import { isProductionHost } from '../productionHosts';
 import { walkRules } from '../standIns';
 import { DEBUG_OPEN_KEY, DebugPanel } from './DebugPanel';

@@ -1,4 +1,4 @@
-import { localStorageSource, readStored, type StorageSource } from '../pageStorage';
+import { localStorageSource, readStored, type StorageSource } from '../../platform/pageStorage';
 import { trySetKey } from '../../platform/store/safeStorage';
 
 export const REF_KEY = 'quenvale/ref';

@@ -1,4 +1,4 @@
-import { localStorageSource, readStored, writeStored, type StorageSource } from '../pageStorage';
+import { localStorageSource, readStored, writeStored, type StorageSource } from '../../platform/pageStorage';
 import { escapeHtml } from './escapeHtml';
 import { gateTexts } from './gateTexts';
 import { REF_SEEN_KEY } from './referralCode';

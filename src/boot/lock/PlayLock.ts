@@ -1,4 +1,4 @@
-import { readStored, writeStored, type StorageSource } from '../pageStorage';
+import { readStored, writeStored, type StorageSource } from '../../platform/pageStorage';
 import { lockTexts } from './lockTexts';
 
 export const LOCK_NAME = 'quenvale/play';

@@ -1,6 +1,6 @@
 // The page's single-window lock and the card shown when another window plays.
 
-import { sessionStorageSource } from '../pageStorage';
+import { sessionStorageSource } from '../../platform/pageStorage';
 import { CHANNEL_NAME, PlayLock } from './PlayLock';
 import { showElsewhere as showElsewhereCard } from './showElsewhere';
 

@@ -1,4 +1,4 @@
-import { localStorageSource, readStored, writeStored, type StorageSource } from '../pageStorage';
+import { localStorageSource, readStored, writeStored, type StorageSource } from '../../platform/pageStorage';
 import { LIVELINESS_NAMES } from './perfTexts';
 
 export const LIVELY_KEY = 'quenvale/lively';

@@ -1,5 +1,5 @@
 import { roundHalfUp } from '../../shared';
-import { localStorageSource, readStored, writeStored, type StorageSource } from '../pageStorage';
+import { localStorageSource, readStored, writeStored, type StorageSource } from '../../platform/pageStorage';
 import { inNativeShell } from '../standIns';
 import { deviceProfile, unmaskedRenderer, type DeviceProfile } from './deviceProfile';
 import { MODE_NAMES, TIER_NAMES, perfTexts } from './perfTexts';

@@ -1,5 +1,5 @@
 import { Application, RendererType, type ApplicationOptions, type WebGLRenderer } from 'pixi.js';
-import { readStored, writeStored, type StorageSource, localStorageSource } from '../pageStorage';
+import { readStored, writeStored, type StorageSource, localStorageSource } from '../../platform/pageStorage';
 import { track } from '../standIns';
 import { GL_SAFE_KEY, RENDERER_TIERS, startTierIndex, type DisplayTraits, type RendererTier } from './rendererTiers';
 

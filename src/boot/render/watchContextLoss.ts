@@ -1,4 +1,4 @@
-import { readStored, writeStored, localStorageSource, type StorageSource } from '../pageStorage';
+import { readStored, writeStored, localStorageSource, type StorageSource } from '../../platform/pageStorage';
 import { track } from '../standIns';
 import { GL_SAFE_KEY, lowerRememberedTier } from './rendererTiers';
 

@@ -1,4 +1,4 @@
-import type { StorageSource } from '../../pageStorage';
+import type { StorageSource } from '../../../platform/pageStorage';
 import type { DeviceProfile } from '../deviceProfile';
 import type { GovernorEnv } from '../QualityManager';
 
