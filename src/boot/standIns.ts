@@ -7,11 +7,6 @@ export { track, trackException } from '../platform/analytics';
 export { BUILD_ID } from '../platform/updates';
 export { inNativeShell, showAbout } from '../platform/online';
 
-/** The walking-rule check of the street scene: the breaches found in a world (street scene). */
-export function walkRules(_world: unknown): string[] {
-  return [];
-}
-
 /** Starts a street brawl now (street events: brawl). */
 export function startBrawl(_world: unknown): void {}
 

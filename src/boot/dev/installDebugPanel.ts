@@ -1,6 +1,6 @@
 import { readStored } from '../../platform/pageStorage';
 import { isProductionHost } from '../productionHosts';
-import { walkRules } from '../standIns';
+import { walkRules, type WalkBreach } from '../../scene';
 import { DEBUG_OPEN_KEY, DebugPanel } from './DebugPanel';
 import { devTexts } from './devTexts';
 import type { DevTargets } from './devWorld';
@@ -16,7 +16,7 @@ const bugCss =
 declare global {
   interface Window {
     /** The walking-rule check on the current world, from the browser console. */
-    checkWalk?: () => string[];
+    checkWalk?: () => WalkBreach[];
   }
 }
 
