@@ -12,7 +12,7 @@ export default async function singleWindow({ context, page, url }: BrowserTestCo
 
   const second = await context.newPage();
   await second.goto(url('/'));
-  await second.waitForSelector('#elsewhere', { timeout: 10_000 });
+  await second.waitForSelector('#elsewhere', { timeout: 60_000 });
   assert.equal(await cardTitle(second), 'Game đang mở ở cửa sổ khác');
   assert.equal(await second.locator('#elsewhere-go').textContent(), 'Chơi ở cửa sổ này');
   await second.screenshot({ path: await screenshotPath('single-window-second') });

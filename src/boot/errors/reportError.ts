@@ -1,4 +1,5 @@
-import { BUILD_ID, trackException } from '../standIns';
+import { trackException } from '../../platform/analytics';
+import { BUILD_ID } from '../../platform/updates';
 import { ErrorReporter } from './ErrorReporter';
 
 let pageReporter: ErrorReporter | null = null;

@@ -1,4 +1,4 @@
-import { showAbout } from '../standIns';
+import { showAbout } from '../../platform/online';
 import { browserKind, type BrowserKind } from './browserKind';
 import { escapeHtml } from './escapeHtml';
 import { gateIcon } from './gateIcons';

@@ -1,6 +1,6 @@
 import { roundHalfUp } from '../../shared';
 import { localStorageSource, readStored, writeStored, type StorageSource } from '../../platform/pageStorage';
-import { inNativeShell } from '../standIns';
+import { inNativeShell } from '../../platform/shell';
 import { deviceProfile, unmaskedRenderer, type DeviceProfile } from './deviceProfile';
 import { MODE_NAMES, TIER_NAMES, perfTexts } from './perfTexts';
 import {

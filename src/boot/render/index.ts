@@ -3,3 +3,4 @@ export { RENDERER_TIERS, GL_SAFE_KEY, type RendererTierName, type DisplayTraits 
 export { installCanvasGuard, setCanvasRelief } from './installCanvasGuard';
 export { roundRect, provideRoundRect } from './roundRect';
 export { watchContextLoss, RELOAD_AFTER_LOSS_MS, type ContextLossHooks } from './watchContextLoss';
+export { guardDestroyedPositions } from './guardDestroyedPositions';

@@ -1,6 +1,6 @@
 import { Application, RendererType, type ApplicationOptions, type WebGLRenderer } from 'pixi.js';
 import { readStored, writeStored, type StorageSource, localStorageSource } from '../../platform/pageStorage';
-import { track } from '../standIns';
+import { track } from '../../platform/analytics';
 import { GL_SAFE_KEY, RENDERER_TIERS, startTierIndex, type DisplayTraits, type RendererTier } from './rendererTiers';
 
 /** Pause between two tiers, so a driver that just failed can settle. */

@@ -1,5 +1,5 @@
 import { readStored, writeStored, localStorageSource, type StorageSource } from '../../platform/pageStorage';
-import { track } from '../standIns';
+import { track } from '../../platform/analytics';
 import { GL_SAFE_KEY, lowerRememberedTier } from './rendererTiers';
 
 /** A lost context ends the page: it reloads this long after the save. */

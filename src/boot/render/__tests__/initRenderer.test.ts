@@ -2,11 +2,11 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { RendererType, type Application } from 'pixi.js';
 import { memoryStorage } from '../../perf/__tests__/perfFixtures';
-import { track } from '../../standIns';
+import { track } from '../../../platform/analytics';
 import { initRenderer, NO_RENDERER_TEXT, TIER_RETRY_MS, type RendererEnv } from '../initRenderer';
 import { GL_SAFE_KEY } from '../rendererTiers';
 
-vi.mock('../../standIns', () => ({ track: vi.fn() }));
+vi.mock('../../../platform/analytics', () => ({ track: vi.fn() }));
 
 type Outcome = 'ok' | 'lost' | Error | string;
 

@@ -1,11 +1,11 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { memoryStorage } from '../../perf/__tests__/perfFixtures';
-import { track } from '../../standIns';
+import { track } from '../../../platform/analytics';
 import { GL_SAFE_KEY } from '../rendererTiers';
 import { RELOAD_AFTER_LOSS_MS, watchContextLoss } from '../watchContextLoss';
 
-vi.mock('../../standIns', () => ({ track: vi.fn() }));
+vi.mock('../../../platform/analytics', () => ({ track: vi.fn() }));
 
 function lose(options: { visible?: boolean; pageOpen?: boolean; stored?: string } = {}) {
   const storage = memoryStorage(options.stored ? { [GL_SAFE_KEY]: options.stored } : {});

@@ -1,0 +1,3 @@
+export const renderTexts = {
+  destroyedSet: (axis: string) => `đặt ${axis} lên vật đã huỷ`,
+};

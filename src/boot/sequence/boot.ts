@@ -1,0 +1,167 @@
+import { flushLabels } from '../../art';
+import { pageAudio } from '../../art/audio';
+import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';
+import { inNativeShell } from '../../platform/shell';
+import { startWebUpdates } from '../../platform/updates';
+import { pathStats, setPathClock } from '../../world/walking';
+import { devClock, installDebugPanel } from '../dev';
+import { installErrorHooks, reportError } from '../errors';
+import { isInstalled, referralCode, shouldShowGate, showInstallGate, showReferralToast } from '../gate';
+import { MainLoop } from '../loop';
+import { PerfSampler, heapMB } from '../perf';
+import { initRenderer, watchContextLoss } from '../render';
+import {
+  CutscenePlayer,
+  checkResetEpoch,
+  gameFlow,
+  installInGameTimers,
+  isMainHome,
+  pageOpen,
+  receiveByLink,
+  setNoticeBlocker,
+  startLocalNotifications,
+  startOverlayFit,
+} from '../standIns';
+import { BootState, loopHost, type BootParts } from './BootState';
+import { loadFonts } from './loadFonts';
+import { PagePause } from './PagePause';
+import { blockPageGestures, countInputs, followWindowSize } from './pageInput';
+import { publish } from './publish';
+import { showFrameLine } from './showFrameLine';
+import { startGraphics, browserGraphicsEnv } from './startGraphics';
+import { startHostMove } from './startHostMove';
+import { startOnline, watchOnlineState } from './startOnline';
+import { startSaving } from './startSaving';
+import { takePlayLock } from './takePlayLock';
+import { trackClicks } from './trackClicks';
+import { watchMaintenance } from './watchMaintenance';
+import { pageWorldInputs } from './worldInputs';
+
+/** While a game is played its cash is looked at this often for milestones. */
+export const CASH_MILESTONE_MS = 10_000;
+
+const now = () => performance.now();
+
+/**
+ * Brings the page from an empty canvas to the street: the renderer, fonts,
+ * baker and governor, the page's input and error hooks, saving, the title,
+ * the online services, the single-window lock, the main loop and every page
+ * timer. Runs once; a renderer that cannot start stops it before any hook
+ * exists, so the page keeps its plain background.
+ */
+export async function boot(): Promise<void> {
+  const state = new BootState();
+  state.gateMode = shouldShowGate();
+  const app = await initRenderer();
+  const mount = document.getElementById('app');
+  if (!mount) throw new Error('page shell has no #app element');
+  mount.append(app.canvas);
+  await loadFonts();
+
+  const { art, governor, profiler, telemetry } = startGraphics(app, state, browserGraphicsEnv(inNativeShell()));
+  publish({ governor, perf: profiler, __fieldPerf: telemetry, __perf: profiler });
+  followWindowSize(app.renderer);
+  blockPageGestures();
+  installErrorHooks(reportError);
+  new CutscenePlayer(app, art, () => (state.playing && state.sim && !state.sim.demo ? state.sim : null));
+  countInputs(state);
+  setPathClock(now);
+
+  const { sound, music } = pageAudio();
+  const loop = new MainLoop({
+    host: loopHost(state),
+    profiler,
+    baker: art,
+    sound: {
+      update: (dt) => {
+        if (state.sim) sound.update(dt, state.sim);
+      },
+    },
+    flushLabels,
+    devClock,
+    reportError,
+    now,
+  });
+  const { saves, loader } = startSaving(state, loop, profiler);
+  const parts: BootParts = {
+    app,
+    art,
+    governor,
+    profiler,
+    telemetry,
+    saves,
+    loader,
+    loop,
+    worldInputs: () => pageWorldInputs(governor.knobs.crowd),
+  };
+  const flow = gameFlow(state, parts);
+
+  watchOnlineState();
+  setNoticeBlocker(() => state.pauseMenu !== null || state.hudModal || !!state.sim?.intro || !!state.sim?.proAsk);
+  startOverlayFit();
+  if (isMainHome()) await receiveByLink();
+  checkResetEpoch();
+  flow.showTitle();
+  startOnline(state.gateMode);
+  startHostMove(
+    {
+      gateMode: state.gateMode,
+      playing: () => state.playing,
+      save: () => saves.saveGame(true),
+      go: (url) => location.replace(url),
+    },
+    flow.moveButton,
+  );
+  if (!state.gateMode) await takePlayLock(state, () => saves.saveGame(true), app.ticker);
+  trackAcquisition({ ref: referralCode(), installed: isInstalled(), inShell: inNativeShell(), platform: governor.profile.platform });
+  if (state.gateMode) {
+    track('install_gate', {});
+    showInstallGate();
+  } else {
+    publish({ startGame: flow.startGame, backToTitle: flow.backToTitle });
+    const code = referralCode();
+    if (code) showReferralToast(code);
+  }
+
+  loop.accumulator = 0;
+  app.ticker.add((ticker) => loop.tickFrame(ticker.deltaMS));
+  saves.start();
+  installInGameTimers(state, parts);
+
+  const pause = new PagePause(state, {
+    ticker: app.ticker,
+    music,
+    saveHidden: () => saves.saveGame(false, true),
+    pageOpen,
+    resetAccumulator: () => {
+      loop.accumulator = 0;
+    },
+    hidden: () => document.hidden,
+    focused: () => document.hasFocus(),
+  });
+  pause.listen();
+  watchMaintenance(pause);
+  watchContextLoss(app.canvas, {
+    save: () => saves.saveGame(true),
+    pageOpen,
+    reloadOnPageClose: () => {
+      state.reloadOnPageClose = true;
+    },
+    reload: () => location.reload(),
+  });
+  startWebUpdates(() => saves.saveBeforeUpdate());
+  startLocalNotifications(() => state.sim);
+  installDebugPanel(() => ({ sim: state.sim, scene: state.scene }));
+  showFrameLine({ fps: () => profiler.fps, world: () => state.sim });
+  new PerfSampler({ governor, profiler, telemetry, baker: art, pathStats, heapMB, now }, () => ({
+    world: state.sim,
+    menuOpen: state.pauseMenu !== null || state.hudModal,
+    playing: state.playing,
+    visible: !document.hidden,
+  })).start();
+  trackClicks();
+  setInterval(() => {
+    if (state.playing && state.sim) trackMoneyMilestone('cash', state.sim.coins, state.sim.day);
+  }, CASH_MILESTONE_MS);
+  publish({ app });
+}

@@ -1,0 +1,34 @@
+import { closeStore, startStore, whenIdle } from '../../platform/store';
+import { acquirePlayLock, onLockLost, onYield, showElsewhere } from '../lock';
+import type { BootState } from './BootState';
+
+/** The store opens in idle time after the first frame, at most this late. */
+export const STORE_START_IDLE_MS = 1_500;
+
+/**
+ * One window per browser profile plays: a window asked to give the game away
+ * saves and closes its store first; one that lost it stops and says where
+ * the game went. The window that plays opens its store once the page has
+ * drawn and gone idle.
+ */
+export async function takePlayLock(
+  state: Pick<BootState, 'lockLost'>,
+  save: () => void,
+  ticker: { stop(): void },
+): Promise<void> {
+  onYield(async () => {
+    save();
+    await closeStore();
+  });
+  onLockLost(() => {
+    state.lockLost = true;
+    ticker.stop();
+    showElsewhere(true);
+  });
+  if (await acquirePlayLock()) {
+    requestAnimationFrame(() => setTimeout(() => whenIdle(() => void startStore(), STORE_START_IDLE_MS)));
+    return;
+  }
+  state.lockLost = true;
+  showElsewhere(false);
+}

@@ -1,0 +1,19 @@
+import { archiveEntry, pruneArchive } from '../../platform/store';
+import type { WorldInputs } from '../../world';
+import { livelinessSetting } from '../perf';
+import { foodSafetyLessons } from '../standIns';
+
+/**
+ * What the page gives every world it makes: the player's liveliness setting,
+ * the journal handed to the archive (pruned at each period close), whether
+ * the food-safety course is open, and the governor's crowd knob of the moment.
+ */
+export function pageWorldInputs(crowd: number): Partial<WorldInputs> {
+  return {
+    lively: livelinessSetting,
+    journalHook: archiveEntry,
+    periodHook: (gid, day) => void pruneArchive(gid, day).catch(() => {}),
+    attpClassOpen: foodSafetyLessons.length > 0,
+    perfCrowd: crowd,
+  };
+}
