@@ -11,6 +11,7 @@ import { StreetScene } from '../scene';
 import { defaultWorldConfig } from '../shared';
 import { DEFAULT_SEED, Sim } from '../world';
 import type { BootParts, BootState } from './sequence/BootState';
+import { publish } from './sequence/publish';
 
 // ---------------------------------------------------------------- the HUD's
 
@@ -56,7 +57,7 @@ const NEW_PLAYER_NAME = 'Tavin';
  */
 export function gameFlow(state: BootState, parts: BootParts): GameFlow {
   const { app, art, saves, loop } = parts;
-  const publish = () => Object.assign(window, { sim: state.sim, scene: state.scene });
+  const publishGame = () => publish({ sim: state.sim, scene: state.scene, resumeGame: flow.closePauseMenu });
   const flow: GameFlow = {
     showTitle() {
       const sim = new Sim(defaultWorldConfig, DEFAULT_SEED, parts.worldInputs());
@@ -79,7 +80,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       loop.accumulator = 0;
       app.ticker.start();
       saves.scheduleSave();
-      publish();
+      publishGame();
     },
     backToTitle() {
       if (!state.playing) return;
@@ -87,7 +88,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       state.playing = false;
       state.scene?.destroy();
       flow.showTitle();
-      publish();
+      publishGame();
     },
     openPauseMenu() {},
     closePauseMenu() {

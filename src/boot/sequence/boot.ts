@@ -59,6 +59,13 @@ export async function boot(): Promise<void> {
   await loadFonts();
 
   const { art, governor, profiler, telemetry } = startGraphics(app, state, browserGraphicsEnv(inNativeShell()));
+  // Built now, so the path finder's counts start from here.
+  const perfSample = new PerfSampler({ governor, profiler, telemetry, baker: art, pathStats, heapMB, now }, () => ({
+    world: state.sim,
+    menuOpen: state.pauseMenu !== null || state.hudModal,
+    playing: state.playing,
+    visible: !document.hidden,
+  }));
   publish({ governor, perf: profiler, __fieldPerf: telemetry, __perf: profiler });
   followWindowSize(app.renderer);
   blockPageGestures();
@@ -153,12 +160,7 @@ export async function boot(): Promise<void> {
   startLocalNotifications(() => state.sim);
   installDebugPanel(() => ({ sim: state.sim, scene: state.scene }));
   showFrameLine({ fps: () => profiler.fps, world: () => state.sim });
-  new PerfSampler({ governor, profiler, telemetry, baker: art, pathStats, heapMB, now }, () => ({
-    world: state.sim,
-    menuOpen: state.pauseMenu !== null || state.hudModal,
-    playing: state.playing,
-    visible: !document.hidden,
-  })).start();
+  perfSample.start();
   trackClicks();
   setInterval(() => {
     if (state.playing && state.sim) trackMoneyMilestone('cash', state.sim.coins, state.sim.day);

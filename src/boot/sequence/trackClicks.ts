@@ -11,7 +11,7 @@ export function trackClicks(doc: Document = document): void {
       if (!control) return;
       const label = (control.getAttribute('aria-label') ?? control.textContent ?? '').trim();
       const screenId = control.parentElement?.closest('[id]')?.id;
-      trackUiClick(label, screenId ? `html:${screenId}` : 'html', !control.matches(':disabled'));
+      trackUiClick(label, screenId ? `html:${screenId}` : 'html', !control.hasAttribute('disabled'));
     },
     { capture: true },
   );
