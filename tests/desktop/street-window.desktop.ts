@@ -20,8 +20,8 @@ const appId = 'com.quenvale.app';
 const bundle = 'grave-1';
 const drawLimitMs = 120_000;
 const lookEveryMs = 2_000;
-/** A drawn street has hundreds of colours; a bare or half-built page a handful. */
-const streetColours = 200;
+/** The drawn street has over twenty thousand colours; a bare page one, a street still baking its pictures a few hundred. */
+const streetColours = 5_000;
 
 const run = (program: string, args: string[]) => execFileSync(program, args, { encoding: 'utf8' }).trim();
 
