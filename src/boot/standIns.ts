@@ -9,28 +9,9 @@ import { trackSelfRepair } from '../platform/analytics';
 import { inNativeShell } from '../platform/shell';
 import { StreetScene } from '../scene';
 import { defaultWorldConfig } from '../shared';
-import { DEFAULT_SEED, Sim } from '../world';
+import { DEFAULT_SEED, Sim, type Ties } from '../world';
 import type { BootParts, BootState } from './sequence/BootState';
 import { publish } from './sequence/publish';
-
-// ---------------------------------------------------------------- the HUD's
-
-/** True while a text input or text area has focus. */
-export function inputFocused(): boolean {
-  const tag = document.activeElement?.tagName;
-  return tag === 'INPUT' || tag === 'TEXTAREA';
-}
-
-/** Keeps the condition that holds page notices back. */
-export function setNoticeBlocker(_blocked: () => boolean): void {}
-
-/** Fits the full-screen overlays to the screen. */
-export function startOverlayFit(): void {}
-
-/** True while the Books or Journal page is open. */
-export function pageOpen(): boolean {
-  return false;
-}
 
 // ------------------------------------------------- title, game start, pause
 
@@ -38,7 +19,7 @@ export function pageOpen(): boolean {
 export interface GameFlow {
   /** The title over a demo world. */
   showTitle(): void;
-  startGame(fresh: boolean, name?: string, ties?: unknown): Promise<void>;
+  startGame(fresh: boolean, name?: string, ties?: Ties | null): Promise<void>;
   backToTitle(): void;
   openPauseMenu(): void;
   closePauseMenu(): void;
@@ -52,8 +33,8 @@ const NEW_PLAYER_NAME = 'Tavin';
 
 /**
  * The title is the demo street alone; `startGame` starts a new game under the
- * given name (no prompt, no prologue or ties) and cannot continue a save yet;
- * there is no pause menu.
+ * given name with the given ties (no prompt, no prologue) and cannot continue
+ * a save yet; there is no pause menu.
  */
 export function gameFlow(state: BootState, parts: BootParts): GameFlow {
   const { app, art, saves, loop } = parts;
@@ -65,12 +46,13 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       state.sim = sim;
       state.scene = new StreetScene(app, sim, art, { demo: true });
     },
-    async startGame(fresh, name = NEW_PLAYER_NAME) {
+    async startGame(fresh, name = NEW_PLAYER_NAME, ties = null) {
       if (!fresh) return;
       state.scene?.destroy();
       const seed = (window as { __seed?: number }).__seed ?? Date.now();
       const sim = new Sim(defaultWorldConfig, seed >>> 0, { ...parts.worldInputs(), onFix: trackSelfRepair });
       sim.playerName = name;
+      if (ties) sim.applyTies(ties);
       state.newGames += 1;
       saves.setAsideForNewGame();
       state.sim = sim;

@@ -1,5 +1,6 @@
 import { flushLabels } from '../../art';
 import { pageAudio } from '../../art/audio';
+import { pageShown, setNoticeBlocker, startOverlayFit } from '../../hud';
 import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';
 import { inNativeShell } from '../../platform/shell';
 import { startWebUpdates } from '../../platform/updates';
@@ -16,11 +17,8 @@ import {
   gameFlow,
   installInGameTimers,
   isMainHome,
-  pageOpen,
   receiveByLink,
-  setNoticeBlocker,
   startLocalNotifications,
-  startOverlayFit,
 } from '../standIns';
 import { BootState, loopHost, type BootParts } from './BootState';
 import { loadFonts } from './loadFonts';
@@ -139,7 +137,7 @@ export async function boot(): Promise<void> {
     ticker: app.ticker,
     music,
     saveHidden: () => saves.saveGame(false, true),
-    pageOpen,
+    pageOpen: pageShown,
     resetAccumulator: () => {
       loop.accumulator = 0;
     },
@@ -150,7 +148,7 @@ export async function boot(): Promise<void> {
   watchMaintenance(pause);
   watchContextLoss(app.canvas, {
     save: () => saves.saveGame(true),
-    pageOpen,
+    pageOpen: pageShown,
     reloadOnPageClose: () => {
       state.reloadOnPageClose = true;
     },
