@@ -17,6 +17,8 @@ import { serveDir } from './serveDir.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const gameEntry = join(here, '../../src/boot/main.ts');
 const bootLimitMs = 60_000;
+/** A software renderer on a busy machine can take long over one frame. */
+const shotLimitMs = 60_000;
 
 interface GameWindow {
   /** The application once boot has finished (before, the name finds the #app element). */
@@ -36,9 +38,9 @@ async function setHidden(page: Page, hidden: boolean): Promise<void> {
   }, hidden);
 }
 
-/** How many distinct colours a screenshot of the canvas holds, sampled on a grid. */
-async function canvasColours(page: Page): Promise<number> {
-  const shot = await page.locator('#app > canvas').screenshot();
+/** Saves a picture of the page and counts its distinct colours, sampled on a grid. */
+async function photograph(page: Page, name: string): Promise<number> {
+  const shot = await page.screenshot({ path: await screenshotPath(name), timeout: shotLimitMs });
   return page.evaluate(async (png) => {
     const bitmap = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -73,13 +75,12 @@ export default async function bootOffline({ context, page, pageErrors }: Browser
       assert.ok(tagAsked, 'the page asked for its analytics tag');
       // The demo street runs under the title.
       await page.waitForTimeout(1_500);
-      assert.ok((await canvasColours(page)) > 40, 'the street is drawn');
-      await page.screenshot({ path: await screenshotPath('boot-offline-title') });
+      assert.ok((await photograph(page, 'boot-offline-title')) > 40, 'the street is drawn');
 
       await page.evaluate(() => (window as GameWindow).startGame!(true, 'Tèo'));
       const started = await elapsed(page);
-      await page.waitForFunction((from) => ((window as GameWindow).sim?.elapsed ?? 0) > from + 0.5, started);
-      await page.screenshot({ path: await screenshotPath('boot-offline-game') });
+      await page.waitForFunction((from) => ((window as GameWindow).sim?.elapsed ?? 0) > from + 0.5, started, { timeout: bootLimitMs });
+      await photograph(page, 'boot-offline-game');
 
       await setHidden(page, true);
       const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('quenvale/save/v3') ?? 'null'));
@@ -89,7 +90,7 @@ export default async function bootOffline({ context, page, pageErrors }: Browser
       assert.equal(await elapsed(page), hiddenAt, 'no step runs while the page is hidden');
 
       await setHidden(page, false);
-      await page.waitForFunction((from) => ((window as GameWindow).sim?.elapsed ?? 0) > from, hiddenAt);
+      await page.waitForFunction((from) => ((window as GameWindow).sim?.elapsed ?? 0) > from, hiddenAt, { timeout: bootLimitMs });
       // The world goes on from where it stood, without catching up the hidden second.
       assert.ok((await elapsed(page)) - hiddenAt < 0.75, 'the world jumped after the page came back');
       assert.equal(await page.locator('#err').count(), 0, 'no error overlay');

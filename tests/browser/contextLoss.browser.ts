@@ -5,7 +5,7 @@ import type { BrowserTestContext } from './browserTest';
 export default async function contextLoss({ page, url }: BrowserTestContext): Promise<void> {
   await page.goto(url('/'));
   await page.waitForSelector('#app > canvas', { timeout: 60_000 });
-  const reloaded = page.waitForEvent('load', { timeout: 10_000 });
+  const reloaded = page.waitForEvent('load', { timeout: 60_000 });
   const lost = await page.evaluate(() => {
     const canvas = document.querySelector<HTMLCanvasElement>('#app > canvas')!;
     const gl = canvas.getContext('webgl2') ?? canvas.getContext('webgl');

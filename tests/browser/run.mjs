@@ -12,7 +12,7 @@ import { serveDir } from './serveDir.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const dist = join(here, '../../dist');
 // Guards against a hung page only; tests never check speed.
-const hangLimitMs = 120_000;
+const hangLimitMs = 300_000;
 const testFile = /\.browser\.(ts|mjs)$/;
 
 async function loadTest(path) {

@@ -54,6 +54,16 @@ export async function boot(): Promise<void> {
   const mount = document.getElementById('app');
   if (!mount) throw new Error('page shell has no #app element');
   mount.append(app.canvas);
+  // Watched from the first moment, so a context lost while the page is still booting reloads it too.
+  let saveNow = () => {};
+  watchContextLoss(app.canvas, {
+    save: () => saveNow(),
+    pageOpen: pageShown,
+    reloadOnPageClose: () => {
+      state.reloadOnPageClose = true;
+    },
+    reload: () => location.reload(),
+  });
   await loadFonts();
 
   const { art, governor, profiler, telemetry } = startGraphics(app, state, browserGraphicsEnv(inNativeShell()));
@@ -88,6 +98,7 @@ export async function boot(): Promise<void> {
     now,
   });
   const { saves, loader } = startSaving(state, loop, profiler);
+  saveNow = () => saves.saveGame(true);
   const parts: BootParts = {
     app,
     art,
@@ -146,14 +157,6 @@ export async function boot(): Promise<void> {
   });
   pause.listen();
   watchMaintenance(pause);
-  watchContextLoss(app.canvas, {
-    save: () => saves.saveGame(true),
-    pageOpen: pageShown,
-    reloadOnPageClose: () => {
-      state.reloadOnPageClose = true;
-    },
-    reload: () => location.reload(),
-  });
   startWebUpdates(() => saves.saveBeforeUpdate());
   startLocalNotifications(() => state.sim);
   installDebugPanel(() => ({ sim: state.sim, scene: state.scene }));
