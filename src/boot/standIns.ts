@@ -88,11 +88,6 @@ export function checkResetEpoch(): void {}
 /** The in-game timers: the course button, play time, papers and update gifts. */
 export function installInGameTimers(_state: BootState, _parts: BootParts): void {}
 
-// ------------------------------------------------------------------ courses
-
-/** The food-safety course's lessons; the course is open when it has any. */
-export const foodSafetyLessons: readonly unknown[] = [];
-
 // ---------------------------------------------------------------- cut-scenes
 
 /** Plays the live world's cut-scenes by itself (none on the title). */

@@ -1,7 +1,7 @@
 import { archiveEntry, pruneArchive } from '../../platform/store';
 import type { WorldInputs } from '../../world';
 import { livelinessSetting } from '../perf';
-import { foodSafetyLessons } from '../standIns';
+import { foodSafetyLessons } from '../../books/courses/foodSafetyLessons';
 
 /**
  * What the page gives every world it makes: the player's liveliness setting,
