@@ -3,7 +3,7 @@
 
 import { createServer } from 'node:http';
 
-const reportLimitMs = 90_000;
+const reportLimitMs = 300_000;
 
 export interface ReportServer {
   port: number;

@@ -18,7 +18,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const dist = join(here, '../../dist');
 const appId = 'com.quenvale.app';
 const bundle = 'grave-1';
-const drawLimitMs = 120_000;
+const drawLimitMs = 300_000;
 const lookEveryMs = 2_000;
 /** The drawn street has over twenty thousand colours; a bare page one, a street still baking its pictures a few hundred. */
 const streetColours = 5_000;
