@@ -1,0 +1,39 @@
+// A continued game takes back the live details of its last world snapshot
+// (people, cars, the camera) when it was taken at the same moment of play.
+
+import { parseWorld } from '../../shared';
+import type { Sim } from '../../world';
+
+/** The clock may differ this much (in seconds of play) between save and snapshot. */
+export const SNAPSHOT_CLOCK_SLACK = 0.5;
+
+interface Snapshot {
+  day?: unknown;
+  clock?: unknown;
+  cam?: unknown;
+  world?: unknown;
+}
+
+/**
+ * Applies the first snapshot of the same day and clock (within the slack) and
+ * returns its camera, else null. A broken snapshot is reported and skipped.
+ */
+export function restoreSnapshot(
+  sim: Pick<Sim, 'day' | 'clock' | 'restoreWorld'>,
+  texts: readonly string[],
+  reportError: (place: string, error: unknown) => void,
+  place: string,
+): unknown {
+  try {
+    for (const text of texts) {
+      const snapshot = parseWorld(text) as Snapshot | null;
+      if (!snapshot || snapshot.day !== sim.day || typeof snapshot.clock !== 'number') continue;
+      if (Math.abs(snapshot.clock - sim.clock) > SNAPSHOT_CLOCK_SLACK) continue;
+      sim.restoreWorld(snapshot.world);
+      return snapshot.cam ?? null;
+    }
+  } catch (error) {
+    reportError(place, error);
+  }
+  return null;
+}
