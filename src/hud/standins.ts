@@ -7,6 +7,7 @@
 import type { ArtBaker } from '../art';
 import { Sim } from '../world';
 import type { DealTarget } from '../world/social/deals';
+import type { RequestAnswer } from '../world/social/visits/lifeRequests';
 
 // ------------------------------------------------------------ world operations of the social life
 
@@ -97,22 +98,9 @@ export interface DealNow {
 }
 
 /** A surprise visit's card: its title and its answers with what each needs. */
-export interface SurpriseCard {
-  title: string;
-  rid: number;
-  amount: number;
-  opts: Array<{ id: string; label: string; detail: string; need: number }>;
-}
-
+export type { SurpriseCard } from '../world/social/surprises';
 /** What one answer of a life request does. */
-export interface SurpriseAnswerDef {
-  id: string;
-  cost?: number;
-  loan?: { back: number; days: number; risk: number };
-  gain: number;
-  fam?: number;
-  crowd?: number;
-}
+export type SurpriseAnswerDef = Pick<RequestAnswer, 'id' | 'cost' | 'loan' | 'gain' | 'fam' | 'crowd'>;
 
 /** The investor's package on offer. */
 export interface AngelPackage {
@@ -167,9 +155,6 @@ interface LaterWorld {
   startDeal?(target: DealTarget): string | null;
   dealNow?(): DealNow | null;
   chooseDeal?(id: string): string | null;
-  surpriseNow?(): SurpriseCard | null;
-  surpriseAnswers?(): SurpriseAnswerDef[] | null;
-  chooseSurprise?(id: string): string | null;
   resolveStoryChoice?(id: string): void;
   angelPackage?(): AngelPackage | null;
   acceptAngel?(): void;
@@ -197,10 +182,10 @@ export const startDeal = (world: Sim, target: DealTarget): string | null =>
 export const dealNow = (world: Sim): DealNow | null => later(world).dealNow?.() ?? null;
 export const chooseDeal = (world: Sim, id: string): string | null => ('chooseDeal' in world ? later(world).chooseDeal!(id) : noTurn);
 
-export const surpriseNow = (world: Sim): SurpriseCard | null => later(world).surpriseNow?.() ?? null;
+export const surpriseNow = (world: Sim) => world.surpriseNow();
 /** The answers of the request behind the surprise visit now on. */
-export const surpriseAnswers = (world: Sim): SurpriseAnswerDef[] | null => later(world).surpriseAnswers?.() ?? null;
-export const chooseSurprise = (world: Sim, id: string): string | null => ('chooseSurprise' in world ? later(world).chooseSurprise!(id) : noTurn);
+export const surpriseAnswers = (world: Sim) => world.surpriseAnswers();
+export const chooseSurprise = (world: Sim, id: string): string | null => world.chooseSurprise(id);
 
 /** The story director as the story-choice panel reads it. */
 export function storyReader(world: Sim): StoryReader {

@@ -75,6 +75,7 @@ import './social/prologue';
 import './social/offers';
 import './social/deals';
 import './social/surprises';
+import './social/visits/surpriseScene';
 import './social/circles';
 import './social/loans';
 import './social/money/socialMoney';

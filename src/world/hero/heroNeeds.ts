@@ -27,7 +27,6 @@ declare module '../Sim' {
 
 simMethods({
   heroGangFight(): void {},
-  heroCeremony(): void {},
   heroAngel(): void {},
   heroPrologue(): boolean {
     return false;
@@ -36,9 +35,6 @@ simMethods({
     return false;
   },
   heroDeal(): boolean {
-    return false;
-  },
-  heroSurprise(): boolean {
     return false;
   },
   tideHero(): boolean {
