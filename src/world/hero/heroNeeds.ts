@@ -28,9 +28,6 @@ declare module '../Sim' {
 simMethods({
   heroGangFight(): void {},
   heroAngel(): void {},
-  heroPrologue(): boolean {
-    return false;
-  },
   heroOffer(): boolean {
     return false;
   },

@@ -81,7 +81,7 @@ const MIN_ENTRY_X = 80;
 const VISITOR_PANTS = 0x3c3a38;
 const VISITOR_ACCENT = 0xd9544d;
 const VISITOR_TOPS = ['shirt', 'polo', 'tee'] as const;
-export const SURPRISE_CAST = 'event';
+export const SURPRISE_CAST = 'surprise';
 
 simFields(() => ({ surpriseAt: [], surpriseVisit: null, surpriseCard: false, socialGuests: new Set<number>() }));
 

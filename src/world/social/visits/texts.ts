@@ -33,3 +33,13 @@ export const surpriseTexts = {
 export const ceremonyTexts = {
   agentName: 'Đại lý vé số',
 } as const;
+
+export const prologueTexts = {
+  creditors: 'Chủ nợ tới thu hết tiền trong két',
+  seized: 'Siết nợ: trả lãi phạt, dọn quầy',
+  reluctant: 'Thôi kệ… làm đại, chắc không sao đâu!',
+  eager: 'Chốt! Làm luôn!',
+  ticketBill: (note: string, price: number) => `${note} (${price}k/tờ) — ghi nợ đại lý`,
+  interest: (note: string) => `${note} · lãi phải trả`,
+  borrowed: (note: string) => `${note} · mượn tạm`,
+} as const;
