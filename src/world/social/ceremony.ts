@@ -6,7 +6,7 @@
 import type { Sim } from '../Sim';
 import { simFields, simMethods } from '../extendSim';
 import type { Person } from '../records';
-import { castPerson, face, pose, randomSide } from '../business/leases/visitScene';
+import { castPerson, face, passes, pose, randomSide } from '../business/leases/visitScene';
 import { streetTexts } from '../streetLife/streetTexts';
 import { ceremonyTexts } from './visits/texts';
 
@@ -84,10 +84,6 @@ function times(c: Ceremony): Times {
   return { give, pay: give + AGENT_PAY_AFTER, leave, end: leave + AGENT_END_AFTER };
 }
 
-function crossed(c: Ceremony, dt: number, at: number): boolean {
-  return c.t - dt < at && c.t >= at;
-}
-
 function focusOf(sim: Sim, c: Ceremony, winner: Person | undefined): { x: number } {
   return c.mode === 'tower' ? { x: c.x + TOWER_FOCUS_DX } : (winner ?? { x: c.x });
 }
@@ -103,7 +99,7 @@ function walkWinner(sim: Sim, c: Ceremony, winner: Person, dt: number): void {
 }
 
 function stepAgent(sim: Sim, c: Ceremony, winner: Person, at: Times, dt: number): void {
-  if (crossed(c, dt, CALL_AT)) sim.talk(sim.hero, 'ceremony.call', 1, 2.4);
+  if (passes(c.t, dt, CALL_AT)) sim.talk(sim.hero, 'ceremony.call', 1, 2.4);
   if (c.t >= AGENT_CALLED && c.agentId === undefined) {
     const side = randomSide(sim);
     const agent = castPerson(sim, {
@@ -131,7 +127,7 @@ function stepAgent(sim: Sim, c: Ceremony, winner: Person, at: Times, dt: number)
     face(agent, winner.x);
     sim.talk(agent, 'ceremony.agentHi', 1, 2.2);
   }
-  if (crossed(c, dt, at.give)) sim.talk(agent, 'ceremony.give', 1, 2.4);
+  if (passes(c.t, dt, at.give)) sim.talk(agent, 'ceremony.give', 1, 2.4);
 }
 
 function gather(sim: Sim, c: Ceremony, winner: Person, at: Times, dt: number): void {
@@ -217,15 +213,15 @@ simMethods({
     if (!present) return;
     if (c.t < at.leave) walkWinner(this, c, winner, dt);
     if (c.mode === 'agent') stepAgent(this, c, winner, at, dt);
-    else if (crossed(c, dt, WELCOME_AT)) this.talk(this.hero, 'ceremony.welcome', 1, 2.4);
+    else if (passes(c.t, dt, WELCOME_AT)) this.talk(this.hero, 'ceremony.welcome', 1, 2.4);
     gather(this, c, winner, at, dt);
-    if (crossed(c, dt, at.give)) {
+    if (passes(c.t, dt, at.give)) {
       if (c.mode === 'tower') this.talk(this.hero, 'ceremony.give', 1, 2.4);
       this.talk(winner, 'ceremony.happy', 1, 2.4);
       winner.holding = 'cheque';
     }
     if (!c.paid && c.t >= at.pay) payPrize(this, c, winner);
-    if (crossed(c, dt, at.leave)) disperse(this, c, winner);
+    if (passes(c.t, dt, at.leave)) disperse(this, c, winner);
   },
 
   heroCeremony(dt: number): void {

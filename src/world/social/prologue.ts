@@ -10,6 +10,7 @@ import { simFields, simMethods } from '../extendSim';
 import { accountBalance } from '../business/books';
 import { bankruptcyLessons, type BankruptcyBeat, type BankruptcyLesson } from '../business/liquidation/bankruptcyLessons';
 import { speak } from '../talk/speak';
+import { passes } from '../business/leases/visitScene';
 import { prologueTexts as T } from './visits/texts';
 
 /** A running prologue: its variant, the beats played, and the money it cost. */
@@ -70,10 +71,6 @@ function isDecision(beat: BankruptcyBeat): boolean {
   return beat.tickets !== undefined || beat.cash !== undefined || beat.debt !== undefined || beat.cost !== undefined;
 }
 
-function crossed(t: number, dt: number, at: number): boolean {
-  return t - dt < at && t >= at;
-}
-
 function loansOwed(sim: Sim): number {
   return accountBalance(sim.books, LOANS);
 }
@@ -81,13 +78,13 @@ function loansOwed(sim: Sim): number {
 function collapsedStep(sim: Sim, variant: BankruptcyLesson, p: Prologue, dt: number): void {
   sim.proT += dt;
   const t = sim.proT;
-  if (crossed(t, dt, COLLAPSE_LINES[0])) sim.heroLine(variant.collapse[0], 'sad', COLLAPSE_SAYS);
-  if (crossed(t, dt, COLLAPSE_LINES[1])) sim.heroLine(variant.collapse[1] ?? variant.collapse[0], 'sad', COLLAPSE_SAYS);
-  if (crossed(t, dt, MURMUR_AT)) {
+  if (passes(t, dt, COLLAPSE_LINES[0])) sim.heroLine(variant.collapse[0], 'sad', COLLAPSE_SAYS);
+  if (passes(t, dt, COLLAPSE_LINES[1])) sim.heroLine(variant.collapse[1] ?? variant.collapse[0], 'sad', COLLAPSE_SAYS);
+  if (passes(t, dt, MURMUR_AT)) {
     const near = sim.people.filter((q) => q.state !== 'gone' && q.kind !== 'animal' && !q.say && Math.abs(q.x - sim.hero.x) <= MURMUR_REACH);
     for (const q of near.slice(0, MURMURS)) sim.talk(q, 'buyer.wait', 1, 2.4);
   }
-  if (crossed(t, dt, END_AT)) {
+  if (passes(t, dt, END_AT)) {
     const debt = Math.round(Math.max(p.debt, loansOwed(sim) + sim.agentDebt));
     sim.emit('game', 'prologueEnd', 0, { id: p.id, debt, spent: Math.round(p.spent) });
   }
