@@ -1,12 +1,13 @@
 import { defineConfig } from 'vitest/config';
 import { LongRunsFirst } from './tools/test/LongRunsFirst.ts';
 import { sitePlugin } from './tools/site/sitePlugin.ts';
+import { testFormerHost, testHost, testVapidKey } from './tools/site/testSettings.ts';
 
 export default defineConfig({
-  // The unit tests' build: the test rig's host and a fixed build id.
+  // The unit tests' build: the test rig's hosts and push key, and a fixed build id.
   plugins: [
     sitePlugin({
-      settings: { host: 'api.quenvale.test', analyticsId: 'G-QNVLTEST' },
+      settings: { host: testHost, analyticsId: 'G-QNVLTEST', vapidKey: testVapidKey, formerHost: testFormerHost },
       builtAt: new Date('2026-09-30T11:58:19Z'),
       revision: 'cfc729a',
     }),

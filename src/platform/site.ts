@@ -4,6 +4,8 @@
 declare const __QNVL_MAKER_HOST__: string;
 declare const __QNVL_ANALYTICS_ID__: string;
 declare const __QNVL_TAG_URL__: string;
+declare const __QNVL_VAPID_KEY__: string;
+declare const __QNVL_FORMER_HOST__: string;
 
 /** The maker's host name; empty in a build without one. */
 export const makerHost: string = typeof __QNVL_MAKER_HOST__ === 'string' ? __QNVL_MAKER_HOST__ : '';
@@ -11,3 +13,7 @@ export const makerHost: string = typeof __QNVL_MAKER_HOST__ === 'string' ? __QNV
 export const analyticsId: string = typeof __QNVL_ANALYTICS_ID__ === 'string' ? __QNVL_ANALYTICS_ID__ : '';
 /** The analytics tag's script address, without its query. */
 export const tagUrl: string = typeof __QNVL_TAG_URL__ === 'string' ? __QNVL_TAG_URL__ : '';
+/** The push sender's public key (base64url of an uncompressed P-256 point); empty: no web push. */
+export const vapidKey: string = typeof __QNVL_VAPID_KEY__ === 'string' ? __QNVL_VAPID_KEY__ : '';
+/** The host the web edition used to be served from; empty in a build that has none. */
+export const formerHost: string = typeof __QNVL_FORMER_HOST__ === 'string' ? __QNVL_FORMER_HOST__ : '';

@@ -8,12 +8,13 @@ import { fileURLToPath } from 'node:url';
 import { build, type Plugin } from 'vite';
 import { fontsPlugin } from '../../tools/fonts/fontsPlugin';
 import { sitePlugin } from '../../tools/site/sitePlugin';
+import { testFormerHost, testHost, testVapidKey } from '../../tools/site/testSettings';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '../..');
 const gameEntry = '/src/boot/main.ts';
 
-export const testHost = 'api.quenvale.test';
+export { testHost, testFormerHost } from '../../tools/site/testSettings';
 export const testAnalyticsId = 'G-QNVLTEST';
 /** Where the test sites load the analytics tag from: a stub of the provider's script on the site itself. */
 export const stubTagPath = '/stub-tag/gtag.js';
@@ -45,7 +46,10 @@ export async function buildOnlineSite(out: string, { entry, builtAt }: OnlineSit
     plugins: [
       pageScript(entry),
       fontsPlugin(),
-      sitePlugin({ settings: { host: testHost, analyticsId: testAnalyticsId, tagUrl: stubTagPath }, builtAt }),
+      sitePlugin({
+        settings: { host: testHost, analyticsId: testAnalyticsId, tagUrl: stubTagPath, vapidKey: testVapidKey, formerHost: testFormerHost },
+        builtAt,
+      }),
     ],
     build: { outDir: out, emptyOutDir: true, rolldownOptions: { external: [/^\/fonts\//] } },
   });

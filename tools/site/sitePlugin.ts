@@ -59,6 +59,8 @@ export function sitePlugin(options: SitePluginOptions = {}): Plugin {
           __QNVL_MAKER_HOST__: JSON.stringify(settings.host),
           __QNVL_ANALYTICS_ID__: JSON.stringify(settings.analyticsId),
           __QNVL_TAG_URL__: JSON.stringify(settings.tagUrl),
+          __QNVL_VAPID_KEY__: JSON.stringify(settings.vapidKey),
+          __QNVL_FORMER_HOST__: JSON.stringify(settings.formerHost),
         },
       };
     },

@@ -24,7 +24,7 @@ describe('the build id', () => {
 
 describe('the settings', () => {
   test('default to no host, no analytics and the provider’s tag address', () => {
-    expect(webSiteSettings({})).toEqual({ host: '', analyticsId: '', tagUrl: defaultTagUrl });
+    expect(webSiteSettings({})).toEqual({ host: '', analyticsId: '', tagUrl: defaultTagUrl, vapidKey: '', formerHost: '' });
   });
 
   test.each([
@@ -33,6 +33,9 @@ describe('the settings', () => {
     ['QUENVALE_ANALYTICS_ID', 'G-1"; alert(1)'],
     ['QUENVALE_TAG_URL', 'http://tag.test/gtag.js'],
     ['QUENVALE_TAG_URL', 'https://tag.test/gtag.js?id=x'],
+    ['QUENVALE_VAPID_KEY', 'BJ5_gQZLgjj6S9nUEPj97uEOTY57ztpmBECqZOqRJlSk1r9_VFVYaTiJqytaCtAodPjpq_VgGh4y08PQ7RixbuI='],
+    ['QUENVALE_VAPID_KEY', 'AJ5_gQZLgjj6S9nUEPj97uEOTY57ztpmBECqZOqRJlSk1r9_VFVYaTiJqytaCtAodPjpq_VgGh4y08PQ7RixbuI'],
+    ['QUENVALE_FORMER_HOST', 'Old.Example.vn'],
   ])('%s of the form %s is refused, naming the setting only', (name, value) => {
     expect(() => webSiteSettings({ [name]: value })).toThrow(new RegExp(`^${name} is not`));
     expect(() => webSiteSettings({ [name]: value })).not.toThrow(value);

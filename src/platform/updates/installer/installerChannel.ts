@@ -6,6 +6,8 @@ export interface QnvlNativeBridge {
   canInstall?: () => unknown;
   openInstallSettings?: () => unknown;
   installApk?: (url: string, sha256: string) => unknown;
+  /** Tells the mobile shell the inbox id (the device id) its notifications go to. */
+  inbox?: (deviceId: string) => unknown;
 }
 
 export interface InstallerChannel {

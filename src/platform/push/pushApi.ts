@@ -1,0 +1,46 @@
+// The maker's push endpoints.
+
+import { apiBase } from '../online/apiBase';
+import { deviceId } from '../online/identity/deviceId';
+
+/** POSTs a JSON body to /api/push/<path>. */
+export function postPush(path: string, body: Record<string, unknown>, keepalive = false): Promise<Response> {
+  return fetch(`${apiBase()}/api/push/${path}`, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify(body),
+    keepalive,
+  });
+}
+
+/** The reply as a JSON object; an unreadable one counts as empty. */
+export async function replyObject(response: Response): Promise<Record<string, unknown>> {
+  try {
+    const value: unknown = await response.json();
+    return value && typeof value === 'object' ? (value as Record<string, unknown>) : {};
+  } catch {
+    return {};
+  }
+}
+
+export interface ServerPushStatus {
+  subscribed: boolean;
+  updatedAt: number | null;
+}
+
+/** Whether the server holds a subscription of this device; null when it cannot be asked. */
+export async function serverPushStatus(): Promise<ServerPushStatus | null> {
+  try {
+    const response = await fetch(`${apiBase()}/api/push/status?d=${encodeURIComponent(deviceId())}`, { cache: 'no-store' });
+    if (!response.ok) return null;
+    const reply = await replyObject(response);
+    return { subscribed: reply.subscribed === true, updatedAt: typeof reply.updatedAt === 'number' ? reply.updatedAt : null };
+  } catch {
+    return null;
+  }
+}
+
+/** Drops this device at the server; failures are left for the next return to the page. */
+export async function unregisterAtServer(): Promise<void> {
+  await postPush('unsub', { d: deviceId() });
+}
