@@ -2,6 +2,7 @@
 
 import { apiBase } from '../online/apiBase';
 import { deviceId } from '../online/identity/deviceId';
+import { replyObject } from '../online/replyObject';
 
 /** POSTs a JSON body to /api/push/<path>. */
 export function postPush(path: string, body: Record<string, unknown>, keepalive = false): Promise<Response> {
@@ -11,16 +12,6 @@ export function postPush(path: string, body: Record<string, unknown>, keepalive 
     body: JSON.stringify(body),
     keepalive,
   });
-}
-
-/** The reply as a JSON object; an unreadable one counts as empty. */
-export async function replyObject(response: Response): Promise<Record<string, unknown>> {
-  try {
-    const value: unknown = await response.json();
-    return value && typeof value === 'object' ? (value as Record<string, unknown>) : {};
-  } catch {
-    return {};
-  }
 }
 
 export interface ServerPushStatus {

@@ -2,13 +2,14 @@
 // Push and Notification interfaces, and a build that carries the push
 // sender's key.
 
+import { fromBase64 } from '../bytes/base64';
 import { inNativeShell } from '../shell/shellBridge';
 import { vapidKey } from '../site';
 
 /** The application-server key as the 65 bytes of its P-256 point. */
 export function vapidKeyBytes(key = vapidKey): Uint8Array {
   const base64 = key.replace(/-/g, '+').replace(/_/g, '/');
-  return Uint8Array.from(atob(base64 + '='.repeat((4 - (base64.length % 4)) % 4)), (c) => c.charCodeAt(0));
+  return fromBase64(base64 + '='.repeat((4 - (base64.length % 4)) % 4));
 }
 
 /** True in a browser whose push service the game can use. */

@@ -6,7 +6,8 @@ import { inNativeShell } from '../shell/shellBridge';
 import { notifyNow } from '../notify/localNotify';
 import { notifyIds } from '../notify/notifyIds';
 import { notifyTexts } from '../notify/texts';
-import { postPush, replyObject } from './pushApi';
+import { replyObject } from '../online/replyObject';
+import { postPush } from './pushApi';
 import { pushTexts as T } from './texts';
 
 /** Sends the test notification; resolves the answer to show. */

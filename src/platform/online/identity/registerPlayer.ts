@@ -5,6 +5,7 @@
 import { tagCommand } from '../../analytics/tag';
 import { readText, writeText } from '../../pageStorage';
 import { apiBase } from '../apiBase';
+import { replyObject } from '../replyObject';
 import { uidKey, uidNameKey } from '../storageKeys';
 import { deviceId } from './deviceId';
 
@@ -25,15 +26,6 @@ export function setAnalyticsUser(uid: number | null = playerUid()): void {
   tagCommand('set', { user_id: String(uid) });
 }
 
-async function replyJson(response: Response): Promise<Record<string, unknown>> {
-  try {
-    const value: unknown = await response.json();
-    return value && typeof value === 'object' ? (value as Record<string, unknown>) : {};
-  } catch {
-    return {};
-  }
-}
-
 /** Registers the player when needed; resolves with the id known afterwards (possibly null). */
 export async function registerPlayer(name: string): Promise<number | null> {
   const uid = playerUid();
@@ -48,7 +40,7 @@ export async function registerPlayer(name: string): Promise<number | null> {
       headers: { 'content-type': 'application/json' },
       body: JSON.stringify({ d: deviceId(), name }),
     });
-    const reply = await replyJson(response);
+    const reply = await replyObject(response);
     const got = Number(reply.uid);
     if (!response.ok || !reply.uid || !Number.isFinite(got) || got <= 0) return uid;
     writeText(uidKey, String(got));

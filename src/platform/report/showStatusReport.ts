@@ -1,0 +1,46 @@
+// The status dump shown as text, to copy or share.
+
+import { button, card, dialogColours as C, para, row, shade, title } from '../overlay/dialogKit';
+import { styledElement } from '../store/styledElement';
+import { reportTexts as T } from './texts';
+
+export const statusDialogId = 'qnvl-status';
+
+const dumpStyle =
+  'width:100%;height:min(50vh,360px);box-sizing:border-box;margin:8px 0;padding:8px;border:2px solid #e4d6c0;border-radius:10px;' +
+  'font:12px/1.35 ui-monospace,Menlo,Consolas,monospace;color:#2b211b;background:#fff;white-space:pre;resize:none';
+
+async function copyText(area: HTMLTextAreaElement): Promise<boolean> {
+  try {
+    await navigator.clipboard.writeText(area.value);
+    return true;
+  } catch {
+    area.select();
+    return document.execCommand?.('copy') ?? false;
+  }
+}
+
+export function showStatusReport(report: string, close: () => void): void {
+  document.getElementById(statusDialogId)?.remove();
+  const closeDialog = () => {
+    overlay.remove();
+    close();
+  };
+  const overlay = shade(60, '#2b211b8c', closeDialog);
+  overlay.id = statusDialogId;
+  const box = card(560);
+  const area = styledElement(document, 'textarea', dumpStyle, { readOnly: true, value: report });
+  const copy = button(T.copy, C.blue, () => {
+    void copyText(area).then((done) => {
+      if (done) copy.textContent = T.copied;
+    });
+  });
+  const buttons = [copy];
+  if (typeof navigator.share === 'function') {
+    buttons.push(button(T.share, C.green, () => void navigator.share({ title: T.shareTitle, text: report }).catch(() => {})));
+  }
+  buttons.push(button(T.close, C.grey, closeDialog));
+  box.append(title(T.statusTitle), para(T.statusHint, `font-size:13px;color:${C.muted}`), area, row(...buttons));
+  overlay.append(box);
+  document.body.append(overlay);
+}
