@@ -1,6 +1,7 @@
 // The status dump shown as text, to copy or share.
 
 import { button, card, dialogColours as C, para, row, shade, title } from '../overlay/dialogKit';
+import { copyText } from '../overlay/copyText';
 import { styledElement } from '../store/styledElement';
 import { reportTexts as T } from './texts';
 
@@ -9,16 +10,6 @@ export const statusDialogId = 'qnvl-status';
 const dumpStyle =
   'width:100%;height:min(50vh,360px);box-sizing:border-box;margin:8px 0;padding:8px;border:2px solid #e4d6c0;border-radius:10px;' +
   'font:12px/1.35 ui-monospace,Menlo,Consolas,monospace;color:#2b211b;background:#fff;white-space:pre;resize:none';
-
-async function copyText(area: HTMLTextAreaElement): Promise<boolean> {
-  try {
-    await navigator.clipboard.writeText(area.value);
-    return true;
-  } catch {
-    area.select();
-    return document.execCommand?.('copy') ?? false;
-  }
-}
 
 export function showStatusReport(report: string, close: () => void): void {
   document.getElementById(statusDialogId)?.remove();
@@ -31,7 +22,7 @@ export function showStatusReport(report: string, close: () => void): void {
   const box = card(560);
   const area = styledElement(document, 'textarea', dumpStyle, { readOnly: true, value: report });
   const copy = button(T.copy, C.blue, () => {
-    void copyText(area).then((done) => {
+    void copyText(report).then((done) => {
       if (done) copy.textContent = T.copied;
     });
   });

@@ -1,0 +1,150 @@
+// Receiving a game sent under a code: downloaded, opened, checked, and only
+// then written over this device's game, which is kept aside first. A write
+// that fails puts this device's game back as it was.
+
+import { parseOrNull } from '../store/parseOrNull';
+import { backupNow, bestSave, freeMirrorSpace, importSave, migrateSave, waitStore } from '../store';
+import { saveKey } from '../store/storageKeys';
+import { openPackage } from './envelope';
+import { localKeys } from './packMove';
+import { transferId } from './moveCode';
+import { isBeforeMoveKey, isCarried, isDeviceBound, isMainSave, sameHome } from './moveKeys';
+import type { MovePackage } from './MovePackage';
+import { MoveNeedsUpdate } from './MoveNeedsUpdate';
+import { setMoveInProgress } from './moveProgress';
+import { saveSum } from './sendMove';
+import { beforeMoveLsKey, beforeMoveSaveKey } from './storageKeys';
+import { moveTexts as T } from './texts';
+import { notifyServer, offline, timedFetch, transferUrl } from './transferApi';
+
+export interface ReceivedSave {
+  day: number;
+  coins: number;
+}
+
+const downloadLimitMs = 25_000;
+const readBackWaitMs = 6000;
+
+interface BeforeMove {
+  at: number;
+  ls: Record<string, string>;
+}
+
+async function download(id: string): Promise<{ iv?: unknown; data?: unknown }> {
+  const { response, aborted } = await timedFetch(transferUrl(`/${id}`), { cache: 'no-store' }, downloadLimitMs);
+  if (!response) throw new Error(aborted ? T.receiveSlow : T.receiveUnreachable);
+  if (response.status === 429) throw new Error(T.tooMany);
+  if (response.status === 410) throw new Error(T.usedTooOften);
+  if (!response.ok) throw new Error(T.unknownCode);
+  try {
+    return (await response.json()) as { iv?: unknown; data?: unknown };
+  } catch {
+    throw new Error(T.wrongCode);
+  }
+}
+
+/** A received save the migration check refuses: the server is told it was not taken. */
+function checkSave(id: string, save: string): void {
+  const check = migrateSave(parseOrNull(save));
+  if (check.ok) return;
+  notifyServer(`/${id}/undo`);
+  throw check.reason === 'newer' ? new MoveNeedsUpdate() : new Error(T.brokenSave);
+}
+
+function setKey(key: string, value: string): boolean {
+  try {
+    localStorage.setItem(key, value);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+function removeKey(key: string): void {
+  try {
+    localStorage.removeItem(key);
+  } catch {
+    // A key that cannot be removed stays.
+  }
+}
+
+/** Keeps this device's main save aside as a "before-move" copy, when the move replaces a different one. */
+async function keepPrevious(previous: string | null, received: string | undefined): Promise<void> {
+  if (previous === null || previous === received) return;
+  await backupNow('before-move', previous).catch(() => false);
+  if (!setKey(beforeMoveSaveKey, previous)) {
+    freeMirrorSpace();
+    setKey(beforeMoveSaveKey, previous);
+  }
+}
+
+/** Replaces this device's keys with the package's; returns the record of what was there and the keys added. */
+function replaceKeys(pkg: MovePackage, withIdentity: boolean): { before: BeforeMove; added: string[] } {
+  const movable = (key: string) => isCarried(key) && !isMainSave(key) && !isBeforeMoveKey(key) && (withIdentity || !isDeviceBound(key));
+  const before: BeforeMove = { at: Date.now(), ls: {} };
+  for (const key of localKeys().filter(movable)) {
+    const value = localStorage.getItem(key);
+    if (value !== null) before.ls[key] = value;
+  }
+  setKey(beforeMoveLsKey, JSON.stringify(before));
+  for (const key of Object.keys(before.ls)) if (!(key in pkg.ls)) removeKey(key);
+  const added: string[] = [];
+  for (const [key, value] of Object.entries(pkg.ls)) {
+    if (!movable(key)) continue;
+    if (!(key in before.ls)) added.push(key);
+    setKey(key, value);
+  }
+  return { before, added };
+}
+
+/** Puts this device's keys back as the record holds them, drops the keys the move added and the record. */
+function restoreKeys(before: BeforeMove, added: string[]): void {
+  for (const key of added) removeKey(key);
+  for (const [key, value] of Object.entries(before.ls)) setKey(key, value);
+  removeKey(beforeMoveLsKey);
+}
+
+async function readBack(): Promise<string | null> {
+  const local = localStorage.getItem(saveKey);
+  if (local !== null) return local;
+  await waitStore(readBackWaitMs);
+  return (await bestSave().catch(() => null))?.core ?? null;
+}
+
+function summaryOf(save: string | undefined): ReceivedSave | null {
+  const data = parseOrNull(save ?? null) as { day?: unknown; coins?: unknown } | null;
+  if (!data) return null;
+  return { day: Number(data.day) || 0, coins: Math.round(Number(data.coins) || 0) };
+}
+
+export async function receiveMove(code: string): Promise<ReceivedSave | null> {
+  const id = await transferId(code);
+  if (offline()) throw new Error(T.receiveOffline);
+  const pkg = await openPackage(await download(id), code);
+  const received = pkg.ls[saveKey];
+  if (received !== undefined) checkSave(id, received);
+
+  const withIdentity = sameHome(pkg.home);
+  setMoveInProgress(true);
+  let previous: string | null = null;
+  let replaced: { before: BeforeMove; added: string[] } | null = null;
+  try {
+    previous = (await bestSave().catch(() => null))?.core ?? null;
+    await keepPrevious(previous, received);
+    replaced = replaceKeys(pkg, withIdentity);
+    if (received !== undefined) {
+      await importSave(received, pkg.world ?? null);
+      if ((await readBack()) !== received) throw new Error(T.shortWrite);
+    }
+  } catch (error) {
+    if (previous !== null) {
+      const kept = previous;
+      await importSave(kept, null).catch(() => setKey(saveKey, kept));
+    }
+    if (replaced) restoreKeys(replaced.before, replaced.added);
+    setMoveInProgress(false);
+    throw error;
+  }
+  notifyServer(`/${id}/ack`, { sum: await saveSum(await readBack()) });
+  return summaryOf(received);
+}
