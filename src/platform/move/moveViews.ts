@@ -19,11 +19,11 @@ export const codeLine = (code: string): HTMLDivElement => styledElement(document
 /** The stored main save's summary, or null without one. */
 export const localSaveSummary = (): string | null => saveSummary(readText(saveKey));
 
-/** The card's title and text while something runs. */
-export function busyView(view: MoveCard, heading: string, text: string): HTMLDivElement {
-  const line = para(text);
-  view.body.replaceChildren(title(heading), line);
-  return line;
+/** The card's title and text while something runs; both are returned for the steps to write in. */
+export function busyView(view: MoveCard, heading: string, text: string): { heading: HTMLDivElement; line: HTMLDivElement } {
+  const parts = { heading: title(heading), line: para(text) };
+  view.body.replaceChildren(parts.heading, parts.line);
+  return parts;
 }
 
 /** The view of a code that needs a newer game. */

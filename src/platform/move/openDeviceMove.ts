@@ -59,7 +59,7 @@ export function openDeviceMove(build: string, onClose: () => void = () => {}): v
     );
 
   async function send(): Promise<void> {
-    const line = busyView(view, T.packingTitle, T.wait);
+    const { line } = busyView(view, T.packingTitle, T.wait);
     const step = (text: string) => (line.textContent = text);
     try {
       step(T.checkingPlayer);

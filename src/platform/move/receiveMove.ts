@@ -8,12 +8,12 @@ import { saveKey } from '../store/storageKeys';
 import { openPackage } from './envelope';
 import { localKeys } from './packMove';
 import { transferId } from './moveCode';
-import { isBeforeMoveKey, isCarried, isDeviceBound, isMainSave, sameHome } from './moveKeys';
+import { isBeforeMoveKey, isCarried, isDeviceBound, isMainSave, onFormerHost, sameHome } from './moveKeys';
 import type { MovePackage } from './MovePackage';
 import { MoveNeedsUpdate } from './MoveNeedsUpdate';
 import { setMoveInProgress } from './moveProgress';
 import { saveSum } from './sendMove';
-import { beforeMoveLsKey, beforeMoveSaveKey } from './storageKeys';
+import { beforeMoveLsKey, beforeMoveSaveKey, relocationDoneKey } from './storageKeys';
 import { moveTexts as T } from './texts';
 import { notifyServer, offline, timedFetch, transferUrl } from './transferApi';
 
@@ -146,5 +146,7 @@ export async function receiveMove(code: string): Promise<ReceivedSave | null> {
     throw error;
   }
   notifyServer(`/${id}/ack`, { sum: await saveSum(await readBack()) });
-  return summaryOf(received);
+  const summary = summaryOf(received);
+  if (onFormerHost(pkg.home)) setKey(relocationDoneKey, JSON.stringify({ amount: summary?.coins ?? 0 }));
+  return summary;
 }

@@ -12,3 +12,5 @@ export const moveDoneKey = 'quenvale/instance-move-done';
 export const beforeMoveSaveKey = `${saveKey}/before-move`;
 /** {at, ls}: the receiver's keys the move replaced or removed. */
 export { beforeMoveKey as beforeMoveLsKey };
+/** {amount}: a game moved here off the former host, for the page's relocation paper. */
+export const relocationDoneKey = 'quenvale/relocation-done';

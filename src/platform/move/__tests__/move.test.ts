@@ -99,6 +99,7 @@ describe('a move between two devices', () => {
     expect(keys['quenvale/ties']).toBe('[1,2]');
     expect([keys['quenvale/device'], keys['quenvale/uid']]).toEqual(['laptop-id', '222']);
     expect(keys['quenvale/old-key']).toBeUndefined();
+    expect(keys['quenvale/relocation-done']).toBeUndefined();
     expect(keys['quenvale/save/v3/before-move']).toBe(saveText(2, 90));
     expect(JSON.parse(keys['quenvale/save/v3/before-move-ls']).ls).toEqual({ 'quenvale/old-key': 'x' });
     onDevice('phone');
@@ -118,6 +119,7 @@ describe('a move between two devices', () => {
     const { receiveMove } = await move();
     await receiveMove('ABCDEFGH');
     expect([localStorage.getItem('quenvale/device'), localStorage.getItem('quenvale/uid')]).toEqual(['old-id', '333']);
+    expect(JSON.parse(localStorage.getItem('quenvale/relocation-done')!)).toEqual({ amount: 10 });
   });
 
   test('a receive on a device without a save writes it and keeps no before-move copy', async () => {
