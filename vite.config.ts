@@ -1,12 +1,13 @@
 import { defineConfig } from 'vite';
 import { fontsPlugin } from './tools/fonts/fontsPlugin.ts';
 import { sitePlugin } from './tools/site/sitePlugin.ts';
+import { serviceWorkerPlugin } from './tools/sw/serviceWorkerPlugin.ts';
 
 // dist/ is served as plain files: from / in browsers and from qnvl://localhost/
 // by the desktop shell, which packs the folder as it is.
 export default defineConfig({
   base: '/',
-  plugins: [fontsPlugin(), sitePlugin()],
+  plugins: [fontsPlugin(), sitePlugin(), serviceWorkerPlugin()],
   // The desktop shell's development build loads the page from here.
   server: { host: 'localhost', port: 5180, strictPort: true },
   build: {

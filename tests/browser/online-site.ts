@@ -8,6 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { build, type Plugin } from 'vite';
 import { fontsPlugin } from '../../tools/fonts/fontsPlugin';
 import { sitePlugin } from '../../tools/site/sitePlugin';
+import { serviceWorkerPlugin } from '../../tools/sw/serviceWorkerPlugin';
 import { testFormerHost, testHost, testVapidKey } from '../../tools/site/testSettings';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -50,6 +51,7 @@ export async function buildOnlineSite(out: string, { entry, builtAt }: OnlineSit
         settings: { host: testHost, analyticsId: testAnalyticsId, tagUrl: stubTagPath, vapidKey: testVapidKey, formerHost: testFormerHost },
         builtAt,
       }),
+      serviceWorkerPlugin(),
     ],
     build: { outDir: out, emptyOutDir: true, rolldownOptions: { external: [/^\/fonts\//] } },
   });

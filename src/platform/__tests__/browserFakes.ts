@@ -74,13 +74,12 @@ export function fakePushBrowser(permission: NotificationPermission = 'default'):
     unregister: vi.fn(async () => true),
   } as unknown as ServiceWorkerRegistration;
   browser.registration = registration;
-  const container = {
+  const container = Object.assign(new EventTarget(), {
     getRegistration: async () => browser.registration,
     getRegistrations: async () => (browser.registration ? [browser.registration] : []),
     ready: Promise.resolve(registration),
-    addEventListener: () => {},
     register: vi.fn(async () => registration),
-  };
+  });
   Object.defineProperty(navigator, 'serviceWorker', { value: container, configurable: true });
   class FakeNotification {
     static get permission() {

@@ -77,3 +77,6 @@ export function resetPage(): void {
 export async function settle(): Promise<void> {
   for (let i = 0; i < 10; i++) await Promise.resolve();
 }
+
+/** Waits for a check to pass, long enough for a loaded machine (PBKDF2, gzip and module loads take their time there). */
+export const eventually = <T>(check: () => T | Promise<T>): Promise<T> => vi.waitFor(check, { timeout: 15_000, interval: 20 });

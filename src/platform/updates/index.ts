@@ -13,3 +13,4 @@ export { newerVersion } from './installer/newerVersion';
 export { checkInstallerUpdate } from './installer/checkInstallerUpdate';
 export { showInstallerUpdate, type InstallerRecord } from './installer/showInstallerUpdate';
 export * from './storageKeys';
+export { updateAndReload } from '../webUpdates/updateAndReload';

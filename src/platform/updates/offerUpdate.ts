@@ -2,6 +2,7 @@
 // that something outside this module applies (the desktop bundle driver).
 
 import { inNativeShell } from '../shell/shellBridge';
+import { startBrowserFlow } from '../webUpdates/browserFlow';
 import { updateTexts as T } from './texts';
 import { placeBanner, setUpdateText } from './updateBanner';
 import { setUpdateStatus } from './updateStatus';
@@ -53,8 +54,21 @@ export function offerUpdate(apply: () => Promise<boolean>): void {
 /**
  * Starts the update flow with the hook that saves before an update. Inside
  * the shell bundles are the bundle driver's: the page build is the latest.
+ * A browser without service workers runs no checks.
  */
 export function startWebUpdates(hook: SaveHook): void {
   saveHook = hook;
-  if (inNativeShell()) setUpdateStatus('latest');
+  if (inNativeShell()) {
+    setUpdateStatus('latest');
+    return;
+  }
+  if (!globalThis.navigator?.serviceWorker) return;
+  startBrowserFlow({
+    setApplyAction: (action) => (applyAction = action),
+    applyUpdate,
+    showBanner: showUpdateBanner,
+    runSaveHook,
+    beginUpdate: () => !updating && (updating = true),
+    updating: () => updating,
+  });
 }

@@ -5,6 +5,7 @@ export const updateTexts = {
   updateNow: 'Cập nhật ngay',
   saving: 'Đang lưu game và cập nhật…',
   restartToUpdate: 'Tắt hẳn game rồi mở lại để cập nhật',
+  mandatory: 'Bản bắt buộc — đang cập nhật…',
   newerShellInStore: 'Có bản app mới trên cửa hàng — cập nhật để chơi mượt nhất nha!',
   /** The notes shown once after an update, one picked at random. */
   updatedNotes: [

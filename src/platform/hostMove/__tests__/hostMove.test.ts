@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { fakeFetch, jsonReply, resetPage } from '../../__tests__/pageFakes';
+import { fakeFetch, jsonReply, resetPage, eventually } from '../../__tests__/pageFakes';
 import { dropDevices, onDevice } from '../../__tests__/devices';
 
 const build = '0.1.8+abc.dirty.20261001-000000';
@@ -119,7 +119,7 @@ describe('the start-up flow', () => {
     const saveNow = vi.fn();
     const { startHostMove } = await hostMove();
     startHostMove(build, saveNow);
-    await vi.waitFor(() => expect(assign).toHaveBeenCalledWith('https://api.quenvale.test/play/?ref=abc'));
+    await eventually(() => expect(assign).toHaveBeenCalledWith('https://api.quenvale.test/play/?ref=abc'));
     expect(saveNow).toHaveBeenCalled();
   });
 
@@ -128,7 +128,7 @@ describe('the start-up flow', () => {
     localStorage.setItem('quenvale/save/v3', JSON.stringify({ v: 4, day: 2, coins: 5 }));
     const { startHostMove } = await hostMove();
     startHostMove(build, () => {});
-    await vi.waitFor(() => expect(document.getElementById('qnvl-closed')).not.toBeNull());
+    await eventually(() => expect(document.getElementById('qnvl-closed')).not.toBeNull());
     const closed = document.getElementById('qnvl-closed')!;
     expect(closed.textContent).toContain('Nhà cũ đã đóng cửa');
     expect(closed.textContent).toContain('Hạn chuyển nhà đã hết (');
@@ -165,7 +165,7 @@ describe('the code view', () => {
 
   test('a receipt with a different sum shows the mismatch and stops asking', async () => {
     const net = await sentCode(() => jsonReply({ ackSum: 'other-sum', used: true }));
-    await vi.waitFor(() => expect(card()!.textContent).toContain('Nhà mới nhận chưa khớp'));
+    await eventually(() => expect(card()!.textContent).toContain('Nhà mới nhận chưa khớp'));
     const asked = net.calls.length;
     await new Promise((resolve) => setTimeout(resolve, 50));
     expect(net.calls.length).toBe(asked);
@@ -175,7 +175,7 @@ describe('the code view', () => {
     const { saveSum } = await import('../../move');
     localStorage.setItem('quenvale/instance-move-sum', await saveSum('x'));
     await sentCode(() => jsonReply({ ackSum: localStorage.getItem('quenvale/instance-move-sum'), used: true }));
-    await vi.waitFor(() => expect(card()!.textContent).toContain('✓ Nhà mới đã nhận ĐỦ bản lưu'));
+    await eventually(() => expect(card()!.textContent).toContain('✓ Nhà mới đã nhận ĐỦ bản lưu'));
     expect(localStorage.getItem('quenvale/instance-move-done')).not.toBeNull();
     expect(document.querySelector('.qnvl-move-pill')).toBeNull();
     expect(card()!.querySelector<HTMLElement>('.qnvl-truck')!.dataset.pace).toBe('parked');
@@ -187,7 +187,7 @@ describe('the code view', () => {
     Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true });
     Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
     buttonNamed('Lưu mã về máy (gửi Zalo / Ghi chú)').click();
-    await vi.waitFor(() => expect(card()!.textContent).toContain('Đã chép mã + link — dán vào Zalo gửi chính mình hoặc Ghi chú.'));
+    await eventually(() => expect(card()!.textContent).toContain('Đã chép mã + link — dán vào Zalo gửi chính mình hoặc Ghi chú.'));
     expect(writeText).toHaveBeenCalledWith('Mã chuyển nhà Quenvale: ABCDEFGH\nhttps://api.quenvale.test/play/?chuyen=ABCDEFGH');
     expect(localStorage.getItem('quenvale/instance-move-saved')).toBe('1');
   });

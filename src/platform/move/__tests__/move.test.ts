@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, test, vi } from 'vitest';
-import { fakeFetch, jsonReply, resetPage, setOnline } from '../../__tests__/pageFakes';
+import { fakeFetch, jsonReply, resetPage, setOnline, eventually } from '../../__tests__/pageFakes';
 import { dropDevices, onDevice } from '../../__tests__/devices';
 import { transferServer, type TransferServer } from '../../__tests__/transferServer';
 
@@ -104,7 +104,7 @@ describe('a move between two devices', () => {
     expect(JSON.parse(keys['quenvale/save/v3/before-move-ls']).ls).toEqual({ 'quenvale/old-key': 'x' });
     onDevice('phone');
     const { moveStatus } = await move();
-    await vi.waitFor(async () => expect(await moveStatus(code)).toBe('ok'));
+    await eventually(async () => expect(await moveStatus(code)).toBe('ok'));
   });
 
   test('a package from the former host replaces the identity keys', async () => {
@@ -142,7 +142,7 @@ describe('a move between two devices', () => {
     expect((refusal as Error).message).toBe(
       'Game trên máy này là bản cũ hơn máy gửi — bấm Cập nhật ngay rồi nhập lại mã (không bị trừ lượt, dữ liệu máy này vẫn nguyên)',
     );
-    await vi.waitFor(() => expect(server.undone).toHaveLength(1));
+    await eventually(() => expect(server.undone).toHaveLength(1));
     expect(keysNow()).toEqual(before);
     expect(moveInProgress()).toBe(false);
   });
@@ -230,7 +230,7 @@ describe('the dialog', () => {
     expect(card().textContent).toContain('Máy này đang có dữ liệu (ngày 3 · 0k).');
     document.querySelector<HTMLInputElement>('.qnvl-move input')!.value = code.toLowerCase();
     buttonNamed('Thay bằng dữ liệu máy kia').click();
-    await vi.waitFor(() => expect(card().textContent).toContain('Nhận xong!'));
+    await eventually(() => expect(card().textContent).toContain('Nhận xong!'));
     expect(card().textContent).toContain('Dữ liệu mới: ngày 0 · 12.000k.');
     expect(document.querySelector('.qnvl-move img')).toBeNull();
   });
@@ -243,12 +243,12 @@ describe('the dialog', () => {
     const { openDeviceMove } = await move();
     openDeviceMove(build);
     buttonNamed('Chuyển đi').click();
-    await vi.waitFor(() => expect(card().textContent).toContain('Mã chuyển nhà'));
+    await eventually(() => expect(card().textContent).toContain('Mã chuyển nhà'));
     const code = localStorage.getItem('quenvale/instance-move-code')!;
     expect(card().textContent).toContain(code);
-    await vi.waitFor(() => expect(card().querySelector('svg')).not.toBeNull());
+    await eventually(() => expect(card().querySelector('svg')).not.toBeNull());
     expect(writeText).toHaveBeenCalledWith(code);
-    await vi.waitFor(() => expect(card().textContent).toContain('Đã chép mã — gửi qua Zalo / Messenger cho chính mình.'));
+    await eventually(() => expect(card().textContent).toContain('Đã chép mã — gửi qua Zalo / Messenger cho chính mình.'));
   });
 });
 
@@ -263,10 +263,10 @@ describe('a code in the page address', () => {
     history.replaceState(null, '', `/play/?a=1&chuyen=${code}`);
     const { receiveByLink } = await move();
     const result = receiveByLink();
-    await vi.waitFor(() => expect(document.querySelector('.qnvl-move')!.textContent).toContain('Nhận dữ liệu từ máy khác?'));
+    await eventually(() => expect(document.querySelector('.qnvl-move')!.textContent).toContain('Nhận dữ liệu từ máy khác?'));
     expect(location.search).toBe('?a=1');
     [...document.querySelectorAll<HTMLButtonElement>('.qnvl-move button')].find((b) => b.textContent === 'Thay dữ liệu')!.click();
-    await vi.waitFor(() => expect(document.querySelector('.qnvl-move')!.textContent).toContain('Chuyển nhà xong!'));
+    await eventually(() => expect(document.querySelector('.qnvl-move')!.textContent).toContain('Chuyển nhà xong!'));
     [...document.querySelectorAll<HTMLButtonElement>('.qnvl-move button')].find((b) => b.textContent === 'OK')!.click();
     expect(await result).toBe(true);
     expect(localStorage.getItem('quenvale/save/v3')).toBe(saveText(9, 500));

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { worldAt } from '../../../world/__tests__/worldFixture';
-import { fakeShell, resetPage, settle } from '../../__tests__/pageFakes';
+import { fakeShell, resetPage, settle, eventually } from '../../__tests__/pageFakes';
 import { fakePushBrowser, setVisibility } from '../../__tests__/browserFakes';
 
 const hourMs = 3_600_000;
@@ -85,7 +85,7 @@ describe('leaving and coming back inside the shell', () => {
     const now = Date.now();
     setVisibility('hidden');
     const notified = () => shell.calls.filter((c) => c.cmd === 'notification:notify').map((c) => c.args);
-    await vi.waitFor(() => expect(notified()).toHaveLength(4));
+    await eventually(() => expect(notified()).toHaveLength(4));
     const sent = notified();
     expect(sent.map((s) => [s.id, Math.round(((s.at as number) - now) / 60_000)])).toEqual([
       [1001, 30],
@@ -97,7 +97,7 @@ describe('leaving and coming back inside the shell', () => {
     shell.calls.length = 0;
     setVisibility('visible');
     const cancelled = () => shell.calls.filter((c) => c.cmd === 'notification:cancel').flatMap((c) => c.args.ids as number[]);
-    await vi.waitFor(() => expect(cancelled().sort()).toEqual([1001, 1101, 1102, 1103]));
+    await eventually(() => expect(cancelled().sort()).toEqual([1001, 1101, 1102, 1103]));
   });
 
   test('the draw shows nothing while the page is visible and tells the winners while it is hidden', async () => {
@@ -110,7 +110,7 @@ describe('leaving and coming back inside the shell', () => {
     setVisibility('hidden');
     world.emit('goods', 'drawn', 'veso', { kind: 'veso', wins: 3 });
     world.bus.drain();
-    await vi.waitFor(() => expect(drawn()).toHaveLength(1));
+    await eventually(() => expect(drawn()).toHaveLength(1));
     expect(drawn()[0].args).toMatchObject({ title: 'Đã xổ số 16h15!', body: '3 vé bạn bán trúng thưởng — khách sắp quay lại lì xì.' });
   });
 
@@ -129,7 +129,7 @@ describe('leaving and coming back inside the shell', () => {
     const shell = fakeShell(() => null);
     const { setLocalNotify } = await notify();
     setLocalNotify(false);
-    await vi.waitFor(() => expect(shell.calls.filter((c) => c.cmd === 'notification:remove_active')).toHaveLength(8));
+    await eventually(() => expect(shell.calls.filter((c) => c.cmd === 'notification:remove_active')).toHaveLength(8));
     const ids = shell.calls.filter((c) => c.cmd === 'notification:cancel').flatMap((c) => c.args.ids as number[]);
     expect(ids.sort()).toEqual([1001, 1002, 1003, 1004, 1005, 1101, 1102, 1103]);
     expect(localStorage.getItem('quenvale/notify')).toBe('off');

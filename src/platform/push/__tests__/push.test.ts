@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, test, vi } from 'vitest';
-import { fakeFetch, fakeShell, jsonReply, resetPage, setUserAgent, iphoneAgent } from '../../__tests__/pageFakes';
+import { fakeFetch, fakeShell, jsonReply, resetPage, setUserAgent, iphoneAgent, eventually } from '../../__tests__/pageFakes';
 import { fakePushBrowser, fakeSubscription, setVisibility } from '../../__tests__/browserFakes';
 
 const dayMs = 24 * 3_600_000;
@@ -112,7 +112,7 @@ describe('the ask toast', () => {
     expect(JSON.parse(localStorage.getItem('quenvale/push-ask')!).n).toBe(1);
     expect(document.body.textContent).toContain('Bật thông báo nha?');
     [...document.querySelectorAll('button')].find((b) => b.textContent === 'Bật thông báo')!.click();
-    await vi.waitFor(() => expect(done).toHaveBeenCalledWith(true));
+    await eventually(() => expect(done).toHaveBeenCalledWith(true));
     expect(document.getElementById('qnvl-push-ask')).toBeNull();
     expect(localStorage.getItem('quenvale/notify')).toBe('on');
   });
@@ -139,12 +139,12 @@ describe('the settings panel', () => {
     const { showPushPanel } = await push();
     const afterAction = vi.fn();
     showPushPanel(afterAction);
-    await vi.waitFor(() => expect(buttons()).toEqual(['Gửi thử', 'Tắt', 'Đóng']));
+    await eventually(() => expect(buttons()).toEqual(['Gửi thử', 'Tắt', 'Đóng']));
     const panel = document.getElementById('qnvl-push-panel')!;
     expect(panel.textContent).toContain('Đã cho phép');
     expect(panel.textContent).not.toContain('Máy chủ');
     press('Gửi thử');
-    await vi.waitFor(() => expect(panel.textContent).toContain('Đã gửi — xem trên thanh thông báo.'));
+    await eventually(() => expect(panel.textContent).toContain('Đã gửi — xem trên thanh thông báo.'));
     expect(shell.calls.find((c) => c.cmd === 'notification:notify')!.args).toEqual({
       id: 1001,
       title: 'Thử thông báo',
@@ -166,10 +166,10 @@ describe('the settings panel', () => {
     browser.subscription = fakeSubscription('https://push.test/a', vapidKeyBytes());
     fakeFetch((url) => (url.includes('/status') ? jsonReply({ subscribed: true, updatedAt: Date.UTC(2026, 9, 2, 5) }) : jsonReply(reply)));
     showPushPanel();
-    await vi.waitFor(() => expect(buttons()).toEqual(['Gửi thử', 'Tắt', 'Đóng']));
+    await eventually(() => expect(buttons()).toEqual(['Gửi thử', 'Tắt', 'Đóng']));
     expect(document.getElementById('qnvl-push-panel')!.textContent).toContain('Đã nhận · 02/10/2026');
     press('Gửi thử');
-    await vi.waitFor(() => expect(document.getElementById('qnvl-push-panel')!.textContent).toContain(answer));
+    await eventually(() => expect(document.getElementById('qnvl-push-panel')!.textContent).toContain(answer));
   });
 
   test('a network failure of the ping reads "Không có mạng."', async () => {
@@ -187,7 +187,7 @@ describe('the settings panel', () => {
     const net = fakeFetch((url) => (url.includes('/status') ? jsonReply({ subscribed: true }) : jsonReply({})));
     const { showPushPanel } = await push();
     showPushPanel();
-    await vi.waitFor(() => expect(buttons()).toEqual(['Bật thông báo', 'Đóng']));
+    await eventually(() => expect(buttons()).toEqual(['Bật thông báo', 'Đóng']));
     expect(posted(net.calls, 'unsub')).toHaveLength(1);
     expect(document.getElementById('qnvl-push-panel')!.innerHTML).toContain('Trình duyệt sẽ hỏi — chọn <b>Cho phép</b>.');
   });
@@ -235,6 +235,6 @@ describe('inside the shell', () => {
     expect(await enablePush()).toBe('denied');
     expect(localStorage.getItem('quenvale/native-notify-denied')).toBe('1');
     expect(notifState()).toBe('denied');
-    await vi.waitFor(() => expect(net.urls().some((url) => url.includes('/api/config?') && url.includes('n=denied'))).toBe(true));
+    await eventually(() => expect(net.urls().some((url) => url.includes('/api/config?') && url.includes('n=denied'))).toBe(true));
   });
 });

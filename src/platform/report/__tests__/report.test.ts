@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { newWorld, putPerson, STEP } from '../../../world/__tests__/worldFixture';
-import { fakeFetch, fakeShell, jsonReply, resetPage } from '../../__tests__/pageFakes';
+import { fakeFetch, fakeShell, jsonReply, resetPage, eventually } from '../../__tests__/pageFakes';
 import { dropDevices, onDevice } from '../../__tests__/devices';
 
 const info = { version: '0.1.8+abc.dirty.20261001-000000', fps: 58.6, timeScale: 1, screen: '1280x800@1 vẽ@1 người×1', ua: 'Test UA' };
@@ -192,7 +192,7 @@ describe('the dialogs', () => {
     const details = vi.fn(() => showStatusReport('DUMP\nline', () => {}));
     showBugDialog(async () => ({ ok: false, message: 'Chưa gửi được — kiểm tra mạng rồi thử lại.' }), details, () => {});
     buttonNamed('Gửi admin').click();
-    await vi.waitFor(() => expect(buttonNamed('Gửi lại').disabled).toBe(false));
+    await eventually(() => expect(buttonNamed('Gửi lại').disabled).toBe(false));
     buttonNamed('Xem chi tiết kỹ thuật').click();
     expect(document.getElementById('qnvl-bug')).toBeNull();
     expect(document.querySelector<HTMLTextAreaElement>('#qnvl-status textarea')!.value).toBe('DUMP\nline');

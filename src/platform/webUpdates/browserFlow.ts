@@ -1,0 +1,137 @@
+// The web edition's update flow: the service worker registered, a newer
+// build looked for at start and whenever the page comes back, announced by
+// the banner, and on the player's word (or at once for a mandatory build)
+// the game saved, the waiting worker switched in and the page reloaded.
+
+import { fetchRemoteConfig, onRemoteConfig } from '../online/remoteConfig/fetchRemoteConfig';
+import { buildStamp, isMandatoryUpdate } from '../online/remoteConfig/buildStamp';
+import { makerHost } from '../site';
+import { BUILD_ID } from '../updates/buildId';
+import { updateTexts as T } from '../updates/texts';
+import { setUpdateText } from '../updates/updateBanner';
+import { setUpdateStatus } from '../updates/updateStatus';
+
+/** What the flow uses of the update offer it shares with the desktop bundle driver. */
+export interface UpdateControls {
+  setApplyAction(action: () => Promise<void>): void;
+  applyUpdate(): Promise<void>;
+  showBanner(): void;
+  runSaveHook(): Promise<void>;
+  /** Marks an update as started; false when one runs already. */
+  beginUpdate(): boolean;
+  updating(): boolean;
+}
+
+export const fallbackAfterMs = 5000;
+export const versionCheckGapMs = 600_000;
+export const mandatoryAfterMs = 2500;
+
+interface LatestBuild {
+  build: string | null;
+  mandatory: boolean;
+}
+
+async function dropWorkersAndCaches(): Promise<void> {
+  const registrations = await navigator.serviceWorker.getRegistrations().catch(() => []);
+  await Promise.all(registrations.map((registration) => registration.unregister().catch(() => false)));
+  const storage = (globalThis as { caches?: CacheStorage }).caches;
+  const names = (await storage?.keys().catch(() => [])) ?? [];
+  await Promise.all(names.map((name) => storage!.delete(name).catch(() => false)));
+}
+
+/** A newer build than this one: a different id, unless both carry stamps and the latest's is not later. */
+function isNewer(latest: string): boolean {
+  if (latest === BUILD_ID) return false;
+  const theirs = buildStamp(latest);
+  const mine = buildStamp(BUILD_ID);
+  return !(theirs !== '' && mine !== '' && theirs <= mine);
+}
+
+export function startBrowserFlow(controls: UpdateControls): void {
+  const container = navigator.serviceWorker;
+  let reloading = false;
+  let offered = false;
+  let lastVersionAt = 0;
+  let checking = false;
+  let registration: ServiceWorkerRegistration | null = null;
+  const onMakerHost = makerHost !== '' && location.hostname === makerHost;
+
+  const reloadOnce = () => {
+    if (reloading) return;
+    reloading = true;
+    void controls.runSaveHook().finally(() => location.reload());
+  };
+
+  container.addEventListener('controllerchange', () => {
+    if (controls.updating()) reloadOnce();
+  });
+  container
+    .register('/sw.js', { scope: '/', updateViaCache: 'none' })
+    .then((registered) => (registration = registered))
+    .catch(() => {});
+
+  controls.setApplyAction(async () => {
+    if (!controls.beginUpdate()) return;
+    setUpdateStatus('updating');
+    setUpdateText(T.saving);
+    await controls.runSaveHook();
+    setTimeout(() => {
+      if (!reloading) void dropWorkersAndCaches().finally(reloadOnce);
+    }, fallbackAfterMs);
+    if (!registration) return;
+    await registration.update().catch(() => {});
+    if (registration.waiting) registration.waiting.postMessage('skip-waiting');
+    else reloadOnce();
+  });
+
+  async function latestBuild(): Promise<LatestBuild | null> {
+    if (onMakerHost) {
+      const config = await fetchRemoteConfig();
+      return { build: config.stable?.build ?? null, mandatory: isMandatoryUpdate(config) };
+    }
+    if (Date.now() - lastVersionAt < versionCheckGapMs) return null;
+    lastVersionAt = Date.now();
+    const response = await fetch(`/version.json?t=${Date.now()}`, { cache: 'no-store' });
+    const record = response.ok ? ((await response.json()) as { build?: unknown }) : null;
+    return { build: typeof record?.build === 'string' ? record.build : null, mandatory: false };
+  }
+
+  async function check(): Promise<void> {
+    // The check's own configuration fetch tells the listeners too: one check at a time.
+    if (reloading || controls.updating() || checking) return;
+    checking = true;
+    try {
+      const latest = await latestBuild();
+      if (latest === null) return;
+      if (!latest.build) {
+        if (!offered) setUpdateStatus('offline');
+        return;
+      }
+      if (!isNewer(latest.build)) {
+        setUpdateStatus('latest');
+        return;
+      }
+      await controls.runSaveHook();
+      if (!offered) {
+        offered = true;
+        setUpdateStatus('available');
+        controls.showBanner();
+        registration?.update().catch(() => {});
+      }
+      if (latest.mandatory) {
+        setUpdateText(T.mandatory);
+        setTimeout(() => void controls.applyUpdate(), mandatoryAfterMs);
+      }
+    } catch {
+      if (!offered) setUpdateStatus('offline');
+    } finally {
+      checking = false;
+    }
+  }
+
+  void check();
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible') void check();
+  });
+  if (onMakerHost) onRemoteConfig(() => void check());
+}
