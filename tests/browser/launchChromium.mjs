@@ -30,6 +30,7 @@ export function chromiumPath() {
   throw new Error('chromium is not installed (it is listed in tools/apt-packages.txt: run make deps)');
 }
 
-export function launchChromium() {
-  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: switches });
+/** `extra`: further switches of one test's own browser (host mappings, say). */
+export function launchChromium(extra = []) {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: [...switches, ...extra] });
 }

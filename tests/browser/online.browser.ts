@@ -7,21 +7,16 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { BrowserContext, Page, Route } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import type { BrowserTestContext } from './browserTest';
 import { buildOnlineSite, stubTagPath, testAnalyticsId, testHost } from './online-site';
 import { screenshotPath } from './screenshots';
+import { callHarness, until } from './pageHelpers';
+import { byPath, scriptApi } from './scriptedApi';
 // @ts-expect-error The runner's static server is a plain script without type declarations.
 import { serveDir } from './serveDir.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const waitMs = 20_000;
-
-interface ApiRequest {
-  method: string;
-  path: string;
-  body: string | null;
-}
 
 const bulletin = {
   id: 7,
@@ -29,25 +24,6 @@ const bulletin = {
   body: 'Tổ dân phố báo:\nTừ 20 giờ tối nay cúp nước tới sáng mai.\nBà con nhớ hứng nước sẵn nha.',
   created_at: '2026-10-01T02:00:00Z',
 };
-
-/** Answers the maker's host from `answers` (path without query → status and JSON body), with the CORS headers of the web edition. */
-async function scriptApi(context: BrowserContext, answers: () => Record<string, [number, unknown]>): Promise<ApiRequest[]> {
-  const requests: ApiRequest[] = [];
-  await context.route(`https://${testHost}/**`, async (route: Route) => {
-    const request = route.request();
-    const url = new URL(request.url());
-    const cors = {
-      'access-control-allow-origin': '*',
-      'access-control-allow-headers': 'content-type',
-      'access-control-allow-methods': 'GET, POST',
-    };
-    if (request.method() === 'OPTIONS') return route.fulfill({ status: 204, headers: cors });
-    requests.push({ method: request.method(), path: url.pathname + url.search, body: request.postData() });
-    const [status, body] = answers()[url.pathname] ?? [404, { error: 'unscripted' }];
-    return route.fulfill({ status, headers: { ...cors, 'content-type': 'application/json' }, body: JSON.stringify(body) });
-  });
-  return requests;
-}
 
 /** The analytics commands the page gave its tag, as plain lists. */
 const tagCommands = (page: Page) =>
@@ -59,19 +35,7 @@ async function eventsNamed(page: Page, name: string): Promise<Record<string, unk
     .map((command) => command[2] as Record<string, unknown>);
 }
 
-const harness = <T>(page: Page, fn: string, ...args: unknown[]): Promise<T> =>
-  page.evaluate(
-    ([name, values]) => (window as unknown as { onlineHarness: Record<string, (...a: unknown[]) => unknown> }).onlineHarness[name as string](...(values as unknown[])),
-    [fn, args] as const,
-  ) as Promise<T>;
-
-async function until(what: string, check: () => Promise<boolean>): Promise<void> {
-  const end = Date.now() + waitMs;
-  while (!(await check())) {
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
+const harness = <T>(page: Page, fn: string, ...args: unknown[]): Promise<T> => callHarness<T>(page, 'onlineHarness', fn, ...args);
 
 export default async function online({ browser, context, page, pageErrors }: BrowserTestContext): Promise<void> {
   const out = await mkdtemp(join(tmpdir(), 'qnvl-online-site-'));
@@ -80,10 +44,13 @@ export default async function online({ browser, context, page, pageErrors }: Bro
     const server = await serveDir(out);
     try {
       let config: Record<string, unknown> = { at: 1_790_800_000_000, bulletin, suspend: null, targets: [] };
-      const requests = await scriptApi(context, () => ({
-        '/api/config': [200, config],
-        '/api/me': [200, { uid: 321 }],
-      }));
+      const requests = await scriptApi(
+        context,
+        byPath(() => ({
+          '/api/config': [200, config],
+          '/api/me': [200, { uid: 321 }],
+        })),
+      );
       await page.setViewportSize({ width: 1280, height: 800 });
       await page.goto(server.baseUrl);
 

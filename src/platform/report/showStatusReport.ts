@@ -9,7 +9,7 @@ export const statusDialogId = 'qnvl-status';
 
 const dumpStyle =
   'width:100%;height:min(50vh,360px);box-sizing:border-box;margin:8px 0;padding:8px;border:2px solid #e4d6c0;border-radius:10px;' +
-  'font:12px/1.35 ui-monospace,Menlo,Consolas,monospace;color:#2b211b;background:#fff;white-space:pre;resize:none';
+  'font:12px/1.35 Consolas,"Cascadia Mono","Noto Sans Mono",ui-monospace,monospace;color:#2b211b;background:#fff;white-space:pre;resize:none';
 
 export function showStatusReport(report: string, close: () => void): void {
   document.getElementById(statusDialogId)?.remove();

@@ -1,0 +1,23 @@
+// Small helpers of the browser tests that drive a test page.
+
+import type { Page } from 'playwright-core';
+
+const waitMs = 20_000;
+
+/** Polls `check` until it holds; fails naming `what` after 20 s. */
+export async function until(what: string, check: () => Promise<boolean>, ms = waitMs): Promise<void> {
+  const end = Date.now() + ms;
+  while (!(await check())) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+/** Calls a function of the test page's harness object (`window[harness]`) and resolves its result. */
+export function callHarness<T>(page: Page, harness: string, fn: string, ...args: unknown[]): Promise<T> {
+  return page.evaluate(
+    ([object, name, values]) =>
+      (window as unknown as Record<string, Record<string, (...a: unknown[]) => unknown>>)[object as string][name as string](...(values as unknown[])),
+    [harness, fn, args] as const,
+  ) as Promise<T>;
+}
