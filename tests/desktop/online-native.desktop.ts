@@ -4,40 +4,22 @@
 // offered, and current after a restart; with the rig stopped the page carries on.
 
 import assert from 'node:assert/strict';
-import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { execFileSync, type ChildProcess } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { existsSync } from 'node:fs';
-import { mkdir, mkdtemp, readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { buildOnlineSite, testHost } from '../browser/online-site';
-import { screenshotPath } from '../browser/screenshots';
-import { reportServer } from './reportServer';
-import { killed, startShell } from './shellProcess';
+import { header, keepAnswering, recorded, rigRun, screenshot, writeScript } from './rig';
+import { killed } from './shellProcess';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const repo = join(here, '../..');
 const appId = 'com.quenvale.app';
 const firstBundle = 'online-1';
 /** Long enough for two of the page's requests to find the rig gone. */
 const rigGoneMs = 4500;
 const scriptEveryMs = 200;
-
-interface Rig {
-  port: number;
-  ca: string;
-  folder: string;
-  process: ChildProcess;
-}
-
-interface RecordedRequest {
-  method: string;
-  host: string;
-  path: string;
-  headers: [string, string][];
-}
 
 interface Tick {
   build: string;
@@ -46,29 +28,6 @@ interface Tick {
   errors: string[];
   shell: { current: string | null; pending: string | null; trial: string | null };
 }
-
-/** Starts https_rig.py with its certificates in the build folder's rig folder, as the native rig tests do. */
-async function startRig(buildDir: string): Promise<Rig> {
-  const folder = await mkdtemp(join(tmpdir(), 'qnvl-online-rig-'));
-  const rig = spawn('python3', [join(repo, 'native/tests/rig/https_rig.py'), folder, join(buildDir, 'tests/rig/rig-certificates')], {
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  const [line] = await Promise.race([
-    new Promise<string[]>((resolve) => createInterface({ input: rig.stdout! }).once('line', (text) => resolve([text]))),
-    new Promise<never>((_, reject) => rig.once('exit', () => reject(new Error('the rig did not start')))),
-  ]);
-  const { port, ca } = JSON.parse(line) as { port: number; ca: string };
-  return { port, ca, folder, process: rig };
-}
-
-async function recorded(rig: Rig): Promise<RecordedRequest[]> {
-  const log = join(rig.folder, 'requests.jsonl');
-  if (!existsSync(log)) return [];
-  return (await readFile(log, 'utf8')).trim().split('\n').filter(Boolean).map((line) => JSON.parse(line) as RecordedRequest);
-}
-
-const header = (request: RecordedRequest, name: string) =>
-  request.headers.find(([key]) => key.toLowerCase() === name)?.[1];
 
 /** The published-bundle record of an archive, signed with the rig's bundle key (Ed25519 signs in one pass, from a file). */
 async function signedRecord(buildDir: string, scratch: string, build: string, archive: Buffer, url: string) {
@@ -80,28 +39,15 @@ async function signedRecord(buildDir: string, scratch: string, build: string, ar
   return { build, core: 1, zip: { url, sha256, sig: signature.toString('base64') } };
 }
 
-/** A screenshot of the whole virtual display. */
-async function screenshot(name: string): Promise<void> {
-  execFileSync('import', ['-window', 'root', await screenshotPath(name)]);
-}
-
 export default async function onlineNative(executable: string): Promise<void> {
-  assert.ok(process.env.DISPLAY, 'run under a display: xvfb-run -a node tests/desktop/run.mjs');
-  const buildDir = dirname(executable);
-  const rigShell = join(buildDir, 'quenvale-rig-shell');
-  assert.ok(existsSync(rigShell), `${rigShell} is not built: run make native`);
-  const home = await mkdtemp(join(tmpdir(), 'qnvl-desktop-online-'));
-  const reports = await reportServer();
-  const rig = await startRig(buildDir);
+  const run = await rigRun(executable, 'online');
+  const { buildDir, home, reports, rig } = run;
   const ota = join(home, 'data', appId, 'ota');
   const entry = join(here, 'online-native-page.ts');
   const siteConfig = JSON.stringify({ port: reports.port });
   let shell: ChildProcess | null = null;
-  let answering = false;
-  let answerer: Promise<void> = Promise.resolve();
-  const run = () => startShell(rigShell, home, { QUENVALE_RIG_PORT: String(rig.port), QUENVALE_RIG_CA: rig.ca });
+  let answerer: { stop(): Promise<void> } | null = null;
   try {
-    for (const dir of ['data', 'config', 'cache', 'home']) await mkdir(join(home, dir), { recursive: true });
 
     // The running bundle, and a later one published on the rig as a signed archive.
     const first = join(ota, 'web', firstBundle);
@@ -127,35 +73,23 @@ export default async function onlineNative(executable: string): Promise<void> {
       [`${testHost}/ota/online-later.zip`]: { status: 200, body_b64: archive.toString('base64') },
       [`${testHost}/api/me`]: { status: 200, body: '{"uid":77}' },
     };
-    // Written whole and renamed into place, as the rig reads the script for every request.
-    const writeScript = async () => {
-      await writeFile(join(rig.folder, 'script.json.tmp'), JSON.stringify(script));
-      await rename(join(rig.folder, 'script.json.tmp'), join(rig.folder, 'script.json'));
-    };
     // The hello's query is the page's to make: every configuration path the page asks for is answered.
     const answerConfigs = async (extra: object) => {
       script[`${testHost}/api/config`] = configAnswer(extra);
       for (const request of await recorded(rig)) {
         if (request.path.startsWith('/api/config')) script[`${testHost}${request.path}`] = configAnswer(extra);
       }
-      await writeScript();
+      await writeScript(rig, script);
     };
     await answerConfigs({ ota: record });
-    answering = true;
-    answerer = (async () => {
-      while (answering) {
-        await answerConfigs({ ota: record });
-        await new Promise((resolve) => setTimeout(resolve, scriptEveryMs));
-      }
-    })();
+    answerer = keepAnswering(() => answerConfigs({ ota: record }), scriptEveryMs);
 
     // First run: the configuration arrives signed; the bundle is installed and offered.
-    shell = run();
+    shell = run.startShell();
     const start = (await reports.wait('start')) as { build: string; device: string; status: { current: string } };
     assert.equal(start.status.current, firstBundle);
     const offered = (await reports.wait('offered')) as { text: string; shell: { pending: string } };
-    answering = false;
-    await answerer;
+    await answerer.stop();
     assert.equal(offered.text, 'Đã có phiên bản mới');
     assert.equal(offered.shell.pending, laterBuild);
     await screenshot('online-desktop-offered');
@@ -175,7 +109,7 @@ export default async function onlineNative(executable: string): Promise<void> {
     await killed(shell);
 
     // Second run: the installed bundle is current, and confirmed once it has run 8 s.
-    shell = run();
+    shell = run.startShell();
     const restarted = (await reports.wait('start', (value) => (value as { build: string }).build === laterBuild)) as {
       status: { current: string; trial: string };
     };
@@ -197,12 +131,7 @@ export default async function onlineNative(executable: string): Promise<void> {
     assert.deepEqual(after.errors, []);
     await screenshot('online-desktop-rig-stopped');
   } finally {
-    answering = false;
-    await answerer.catch(() => {});
-    if (shell) await killed(shell);
-    rig.process.kill('SIGKILL');
-    await reports.close();
-    await rm(rig.folder, { recursive: true, force: true });
-    await rm(home, { recursive: true, force: true });
+    await answerer?.stop();
+    await run.close();
   }
 }

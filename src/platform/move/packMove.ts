@@ -1,3 +1,4 @@
+import { readText } from '../pageStorage';
 import { inNativeShell } from '../shell/shellBridge';
 import { bestSave, flushStore, waitStore } from '../store';
 import { saveKey } from '../store/storageKeys';
@@ -25,7 +26,7 @@ export async function packMove(build: string): Promise<MovePackage> {
   const best = await withTimeout(bestSave(), bestSaveWaitMs, 'best save').catch(() => null);
   const ls: Record<string, string> = {};
   for (const key of localKeys().filter(isCarried)) {
-    const value = localStorage.getItem(key);
+    const value = readText(key);
     if (value !== null) ls[key] = value;
   }
   if (best) ls[saveKey] = best.core;

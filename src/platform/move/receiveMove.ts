@@ -2,6 +2,7 @@
 // then written over this device's game, which is kept aside first. A write
 // that fails puts this device's game back as it was.
 
+import { dropKey, readText, writeText } from '../pageStorage';
 import { parseOrNull } from '../store/parseOrNull';
 import { backupNow, bestSave, freeMirrorSpace, importSave, migrateSave, waitStore } from '../store';
 import { saveKey } from '../store/storageKeys';
@@ -51,30 +52,13 @@ function checkSave(id: string, save: string): void {
   throw check.reason === 'newer' ? new MoveNeedsUpdate() : new Error(T.brokenSave);
 }
 
-function setKey(key: string, value: string): boolean {
-  try {
-    localStorage.setItem(key, value);
-    return true;
-  } catch {
-    return false;
-  }
-}
-
-function removeKey(key: string): void {
-  try {
-    localStorage.removeItem(key);
-  } catch {
-    // A key that cannot be removed stays.
-  }
-}
-
 /** Keeps this device's main save aside as a "before-move" copy, when the move replaces a different one. */
 async function keepPrevious(previous: string | null, received: string | undefined): Promise<void> {
   if (previous === null || previous === received) return;
   await backupNow('before-move', previous).catch(() => false);
-  if (!setKey(beforeMoveSaveKey, previous)) {
+  if (!writeText(beforeMoveSaveKey, previous)) {
     freeMirrorSpace();
-    setKey(beforeMoveSaveKey, previous);
+    writeText(beforeMoveSaveKey, previous);
   }
 }
 
@@ -83,29 +67,29 @@ function replaceKeys(pkg: MovePackage, withIdentity: boolean): { before: BeforeM
   const movable = (key: string) => isCarried(key) && !isMainSave(key) && !isBeforeMoveKey(key) && (withIdentity || !isDeviceBound(key));
   const before: BeforeMove = { at: Date.now(), ls: {} };
   for (const key of localKeys().filter(movable)) {
-    const value = localStorage.getItem(key);
+    const value = readText(key);
     if (value !== null) before.ls[key] = value;
   }
-  setKey(beforeMoveLsKey, JSON.stringify(before));
-  for (const key of Object.keys(before.ls)) if (!(key in pkg.ls)) removeKey(key);
+  writeText(beforeMoveLsKey, JSON.stringify(before));
+  for (const key of Object.keys(before.ls)) if (!(key in pkg.ls)) dropKey(key);
   const added: string[] = [];
   for (const [key, value] of Object.entries(pkg.ls)) {
     if (!movable(key)) continue;
     if (!(key in before.ls)) added.push(key);
-    setKey(key, value);
+    writeText(key, value);
   }
   return { before, added };
 }
 
 /** Puts this device's keys back as the record holds them, drops the keys the move added and the record. */
 function restoreKeys(before: BeforeMove, added: string[]): void {
-  for (const key of added) removeKey(key);
-  for (const [key, value] of Object.entries(before.ls)) setKey(key, value);
-  removeKey(beforeMoveLsKey);
+  for (const key of added) dropKey(key);
+  for (const [key, value] of Object.entries(before.ls)) writeText(key, value);
+  dropKey(beforeMoveLsKey);
 }
 
 async function readBack(): Promise<string | null> {
-  const local = localStorage.getItem(saveKey);
+  const local = readText(saveKey);
   if (local !== null) return local;
   await waitStore(readBackWaitMs);
   return (await bestSave().catch(() => null))?.core ?? null;
@@ -139,7 +123,7 @@ export async function receiveMove(code: string): Promise<ReceivedSave | null> {
   } catch (error) {
     if (previous !== null) {
       const kept = previous;
-      await importSave(kept, null).catch(() => setKey(saveKey, kept));
+      await importSave(kept, null).catch(() => writeText(saveKey, kept));
     }
     if (replaced) restoreKeys(replaced.before, replaced.added);
     setMoveInProgress(false);
@@ -147,6 +131,6 @@ export async function receiveMove(code: string): Promise<ReceivedSave | null> {
   }
   notifyServer(`/${id}/ack`, { sum: await saveSum(await readBack()) });
   const summary = summaryOf(received);
-  if (onFormerHost(pkg.home)) setKey(relocationDoneKey, JSON.stringify({ amount: summary?.coins ?? 0 }));
+  if (onFormerHost(pkg.home)) writeText(relocationDoneKey, JSON.stringify({ amount: summary?.coins ?? 0 }));
   return summary;
 }

@@ -89,3 +89,32 @@ export function messageLine(): { el: HTMLDivElement; show(text: string, good: bo
     },
   };
 }
+
+export interface Dialog {
+  /** The card to fill. */
+  box: HTMLDivElement;
+  close(): void;
+  /** Takes the dialog away without telling `onClose` (another view takes over). */
+  remove(): void;
+  /** False once the dialog was closed or replaced. */
+  shown(): boolean;
+}
+
+/**
+ * Opens a dialog: a card on a shade with the element id `id` (an open one of
+ * that id is replaced); a click on the shade closes it, and `onClose` hears
+ * every close.
+ */
+export function openDialog(id: string, z: number, background: string, maxWidth: number, onClose: () => void = () => {}): Dialog {
+  document.getElementById(id)?.remove();
+  const close = () => {
+    overlay.remove();
+    onClose();
+  };
+  const overlay = shade(z, background, close);
+  overlay.id = id;
+  const box = card(maxWidth);
+  overlay.append(box);
+  document.body.append(overlay);
+  return { box, close, remove: () => overlay.remove(), shown: () => overlay.isConnected };
+}

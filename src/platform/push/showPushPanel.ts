@@ -1,7 +1,7 @@
 // The notification settings panel of the pause menu: this device's state,
 // the server's record of it, and the one action that fits.
 
-import { button, card, dialogColours as C, para, richPara, row, shade, title } from '../overlay/dialogKit';
+import { button, dialogColours as C, openDialog, para, richPara, row, title } from '../overlay/dialogKit';
 import { inNativeShell } from '../shell/shellBridge';
 import { styledElement } from '../store/styledElement';
 import { enablePush, forgetAtServer, recheckPush, switchOffPush } from './enablePush';
@@ -46,17 +46,7 @@ function serverRow(state: PushState, status: ServerPushStatus | null): HTMLDivEl
 
 /** Opens the panel (replacing an open one); `afterAction` runs after each of its actions. */
 export function showPushPanel(afterAction: () => void = () => {}): void {
-  document.getElementById(pushPanelId)?.remove();
-  const close = () => {
-    overlay.remove();
-    afterAction();
-  };
-  const overlay = shade(3700, '#2b211bcc', close);
-  overlay.id = pushPanelId;
-  const box = card(400);
-  overlay.append(box);
-  document.body.append(overlay);
-  const shown = () => overlay.isConnected;
+  const { box, close, shown } = openDialog(pushPanelId, 3700, '#2b211bcc', 400, afterAction);
 
   const act = (action: () => Promise<string | null>) => async () => {
     const message = await action();

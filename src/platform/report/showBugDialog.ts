@@ -1,6 +1,6 @@
 // "Gặp lỗi?": offers to send everything to the maker, with a short note.
 
-import { button, card, dialogColours as C, messageLine, para, quietButton, row, shade, title } from '../overlay/dialogKit';
+import { button, dialogColours as C, messageLine, openDialog, para, quietButton, row, title } from '../overlay/dialogKit';
 import { styledElement } from '../store/styledElement';
 import { reportTexts as T } from './texts';
 import type { SendResult } from './uploadBugReport';
@@ -14,14 +14,7 @@ const noteStyle =
   `font:600 14px Mali,sans-serif;color:${C.text};background:#fff;resize:none`;
 
 export function showBugDialog(send: (note: string) => Promise<SendResult>, details: () => void, close: () => void): void {
-  document.getElementById(bugDialogId)?.remove();
-  const closeDialog = () => {
-    overlay.remove();
-    close();
-  };
-  const overlay = shade(3700, '#2b211b8c', closeDialog);
-  overlay.id = bugDialogId;
-  const box = card(360);
+  const dialog = openDialog(bugDialogId, 3700, '#2b211b8c', 360, close);
   const note = styledElement(document, 'textarea', noteStyle, { rows: 2, maxLength: noteMaxLength, placeholder: T.notePlaceholder });
   const message = messageLine();
   const sendButton = button(T.send, C.green, async () => {
@@ -31,17 +24,15 @@ export function showBugDialog(send: (note: string) => Promise<SendResult>, detai
     message.show(result.message, result.ok);
     if (result.ok) {
       sendButton.textContent = T.sent;
-      setTimeout(closeDialog, closeAfterSentMs);
+      setTimeout(dialog.close, closeAfterSentMs);
     } else {
       sendButton.disabled = false;
       sendButton.textContent = T.sendAgain;
     }
   });
   const detailsLink = quietButton(T.details, () => {
-    overlay.remove();
+    dialog.remove();
     details();
   });
-  box.append(title(T.dialogTitle), para(T.dialogText), note, message.el, row(sendButton, button(T.cancel, C.grey, closeDialog)), detailsLink);
-  overlay.append(box);
-  document.body.append(overlay);
+  dialog.box.append(title(T.dialogTitle), para(T.dialogText), note, message.el, row(sendButton, button(T.cancel, C.grey, dialog.close)), detailsLink);
 }

@@ -1,6 +1,6 @@
 // The status dump shown as text, to copy or share.
 
-import { button, card, dialogColours as C, para, row, shade, title } from '../overlay/dialogKit';
+import { button, dialogColours as C, openDialog, para, row, title } from '../overlay/dialogKit';
 import { copyText } from '../overlay/copyText';
 import { styledElement } from '../store/styledElement';
 import { reportTexts as T } from './texts';
@@ -12,14 +12,7 @@ const dumpStyle =
   'font:12px/1.35 Consolas,"Cascadia Mono","Noto Sans Mono",ui-monospace,monospace;color:#2b211b;background:#fff;white-space:pre;resize:none';
 
 export function showStatusReport(report: string, close: () => void): void {
-  document.getElementById(statusDialogId)?.remove();
-  const closeDialog = () => {
-    overlay.remove();
-    close();
-  };
-  const overlay = shade(60, '#2b211b8c', closeDialog);
-  overlay.id = statusDialogId;
-  const box = card(560);
+  const dialog = openDialog(statusDialogId, 60, '#2b211b8c', 560, close);
   const area = styledElement(document, 'textarea', dumpStyle, { readOnly: true, value: report });
   const copy = button(T.copy, C.blue, () => {
     void copyText(report).then((done) => {
@@ -30,8 +23,6 @@ export function showStatusReport(report: string, close: () => void): void {
   if (typeof navigator.share === 'function') {
     buttons.push(button(T.share, C.green, () => void navigator.share({ title: T.shareTitle, text: report }).catch(() => {})));
   }
-  buttons.push(button(T.close, C.grey, closeDialog));
-  box.append(title(T.statusTitle), para(T.statusHint, `font-size:13px;color:${C.muted}`), area, row(...buttons));
-  overlay.append(box);
-  document.body.append(overlay);
+  buttons.push(button(T.close, C.grey, dialog.close));
+  dialog.box.append(title(T.statusTitle), para(T.statusHint, `font-size:13px;color:${C.muted}`), area, row(...buttons));
 }
