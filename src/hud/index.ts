@@ -10,7 +10,6 @@ export * from './film';
 export * from './pause';
 export * from './routing';
 export * from './title';
-export type { PushState } from './standins';
 export * from './business';
 export * from './decisions';
 export * from './cards';

@@ -16,23 +16,6 @@ export function playBankrupt(world: Sim): void {
   world.bankruptShown = true;
 }
 
-// ------------------------------------------------------------ online services and updates
-
-export type PushState = 'on' | 'off' | 'denied' | 'unsupported';
-
-/** Whether notifications are on, off or blocked on this device. */
-export async function pushState(): Promise<PushState> {
-  return 'unsupported';
-}
-
-/** The notification settings panel; onClose runs when it closes. */
-export function showPushPanel(onClose: () => void): void {
-  onClose();
-}
-
-/** The status report and bug dialog of a long press on the clock. */
-export function openStatusReport(): void {}
-
 // ------------------------------------------------------------ the Journal page
 
 /** The callbacks the Journal page gets from the router. */

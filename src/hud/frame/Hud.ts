@@ -24,9 +24,10 @@ import {
   type Tag,
 } from '../panels';
 import { track, trackBlocked, trackUiClick } from '../../platform/analytics';
+import { openReport } from '../../platform/report';
 import { openPauseMenu } from '../pause/pauseOpener';
 import { routeBooks, routeJournal } from '../routing';
-import { openStatusReport, playBankrupt } from '../standins';
+import { playBankrupt } from '../standins';
 import * as business from '../business';
 import type { Bill, Upgradable } from '../business';
 import * as decisions from '../decisions';
@@ -442,7 +443,7 @@ export class Hud extends Container {
       this.holdTimer = null;
       box.alpha = 1;
       if (typeof navigator !== 'undefined') navigator.vibrate?.(STATUS_BUZZ_MS);
-      openStatusReport();
+      openReport();
     }, STATUS_HOLD_MS);
   }
 }

@@ -7,7 +7,7 @@ import { fitWidth } from '../panels';
 import { livelinessSetting } from '../../boot/perf';
 import { showAbout } from '../../platform/online/links/showAbout';
 import { playerUid } from '../../platform/online/identity/registerPlayer';
-import { pushState, showPushPanel, type PushState } from '../standins';
+import { pushState, showPushPanel, type PushState } from '../../platform/push';
 import { bottomRowSlots } from './bottomRow';
 import { pauseTexts as T } from './texts';
 
@@ -45,7 +45,7 @@ const colours = {
   copy: 0x6f8a9e,
 } as const;
 
-function notifyLabel(state: PushState | string): string {
+function notifyLabel(state: PushState): string {
   return state === 'on' ? T.notify.on : state === 'denied' ? T.notify.denied : state === 'off' ? T.notify.off : T.notify.other;
 }
 
