@@ -131,7 +131,7 @@ export default async function onlineNative(executable: string): Promise<void> {
     assert.deepEqual(after.errors, []);
     await screenshot('online-desktop-rig-stopped');
   } finally {
-    await answerer?.stop();
+    await answerer?.stop().catch(() => {});
     await run.close();
   }
 }

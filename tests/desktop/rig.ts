@@ -57,10 +57,16 @@ export const header = (request: RecordedRequest, name: string) =>
 /** The request body as the rig received it. */
 export const bodyOf = (request: RecordedRequest): Buffer => Buffer.from(request.body_b64, 'base64');
 
-/** Writes the script whole and renames it into place, as the rig reads it for every request. */
+let scriptWrites = 0;
+
+/**
+ * Writes the script whole and renames it into place, as the rig reads it for
+ * every request; each write has a file of its own, so writers never meet.
+ */
 export async function writeScript(rig: Rig, script: Record<string, unknown>): Promise<void> {
-  await writeFile(join(rig.folder, 'script.json.tmp'), JSON.stringify(script));
-  await rename(join(rig.folder, 'script.json.tmp'), join(rig.folder, 'script.json'));
+  const staged = join(rig.folder, `script.json.${++scriptWrites}.tmp`);
+  await writeFile(staged, JSON.stringify(script));
+  await rename(staged, join(rig.folder, 'script.json'));
 }
 
 /** A screenshot of the whole virtual display. */
@@ -106,7 +112,8 @@ export async function rigRun(executable: string, name: string): Promise<RigRun> 
       rig.process.kill('SIGKILL');
       await reports.close();
       await rm(rig.folder, { recursive: true, force: true });
-      await rm(home, { recursive: true, force: true });
+      // The web view's helper processes may still be writing their caches for a moment.
+      await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     },
   };
 }
@@ -114,16 +121,19 @@ export async function rigRun(executable: string, name: string): Promise<RigRun> 
 /** Runs `step` again and again, `everyMs` apart, until stopped (answers the rig is to give paths the page makes). */
 export function keepAnswering(step: () => Promise<void>, everyMs: number): { stop(): Promise<void> } {
   let going = true;
+  let failure: unknown = null;
   const loop = (async () => {
-    while (going) {
-      await step();
+    while (going && failure === null) {
+      await step().catch((error: unknown) => (failure = error));
       await new Promise((resolve) => setTimeout(resolve, everyMs));
     }
   })();
   return {
+    /** Ends the loop; throws what made a step fail. */
     stop: async () => {
       going = false;
-      await loop.catch(() => {});
+      await loop;
+      if (failure !== null) throw failure;
     },
   };
 }

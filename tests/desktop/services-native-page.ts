@@ -26,7 +26,13 @@ world.playerName = 'Tèo';
 localStorage.setItem('quenvale/save/v3', sentSave);
 
 const dump = statusReport(world, { version: BUILD_ID, fps: 60, timeScale: 1, screen: `${innerWidth}x${innerHeight}`, ua: navigator.userAgent });
-await report('bug', await uploadBugReport(world, dump, note, BUILD_ID));
+// The rig answers a report's path once it has seen it: the page sends again, as a player presses "Gửi lại".
+let sentBug = await uploadBugReport(world, dump, note, BUILD_ID);
+for (let i = 0; i < receiveTries && !sentBug.ok; i++) {
+  await new Promise((resolve) => setTimeout(resolve, receiveEveryMs));
+  sentBug = await uploadBugReport(world, dump, note, BUILD_ID);
+}
+await report('bug', sentBug);
 
 // The move is sent from the dialog, as a player does.
 openDeviceMove(BUILD_ID);

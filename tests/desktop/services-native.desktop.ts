@@ -16,6 +16,8 @@ const bundle = 'services-1';
 const note = 'Khách đứng kẹt ở quầy "bánh mì" — ạ ơi';
 const sentSave = JSON.stringify({ v: 4, name: 'Tèo', day: 7, coins: 4321 });
 const scriptEveryMs = 200;
+/** Time for the window to paint the code view before the screenshot. */
+const paintMs = 1000;
 
 const json = (value: unknown) => ({ status: 200, headers: [['Content-Type', 'application/json']], body: JSON.stringify(value) });
 const signed = (request: RecordedRequest) =>
@@ -59,6 +61,7 @@ export default async function servicesNative(executable: string): Promise<void> 
     // The device move: the sealed envelope arrives whole, is served back for its id and opens again.
     const sent = (await reports.wait('sent')) as { code: string | null };
     assert.match(sent.code ?? '', /^[23456789ABCDEFGHJKMNPQRSTUVWXYZ]{8}$/, 'no code was shown');
+    await new Promise((resolve) => setTimeout(resolve, paintMs));
     await screenshot('services-desktop-move-code');
     const posted = (await recorded(rig)).find((request) => request.method === 'POST' && request.path === '/api/transfer')!;
     assert.ok(signed(posted), 'the move went unsigned');
@@ -83,7 +86,7 @@ export default async function servicesNative(executable: string): Promise<void> 
     assert.ok(ack, 'no acknowledgement arrived');
     assert.deepEqual(JSON.parse(bodyOf(ack).toString('utf8')), { sum: createHash('sha256').update(sentSave).digest('hex') });
   } finally {
-    await answerer?.stop();
+    await answerer?.stop().catch(() => {});
     await run.close();
   }
 }

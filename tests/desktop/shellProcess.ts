@@ -14,6 +14,8 @@ export function startShell(executable: string, home: string, extra: NodeJS.Proce
     XDG_CONFIG_HOME: join(home, 'config'),
     XDG_CACHE_HOME: join(home, 'cache'),
     HOME: join(home, 'home'),
+    // Composited web views paint where a screenshot of the virtual display does not see them.
+    WEBKIT_DISABLE_COMPOSITING_MODE: '1',
     ...extra,
   });
   return spawn(executable, [], { env, stdio: 'ignore' });
