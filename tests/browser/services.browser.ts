@@ -145,7 +145,7 @@ async function bugReport(page: Page, server: ReturnType<typeof makerServer>): Pr
 
 /** A push delivered to the page's worker through the DevTools protocol, shown and told to the page. */
 async function devtoolsPush(page: Page, context: BrowserContext, server: ReturnType<typeof makerServer>): Promise<void> {
-  await page.waitForFunction(() => navigator.serviceWorker.ready.then(() => true));
+  await until('the service worker', () => page.evaluate(() => navigator.serviceWorker.ready.then((registration) => !!registration.active)));
   const cdp = await context.newCDPSession(page);
   const registration = new Promise<string>((resolve) => {
     cdp.on('ServiceWorker.workerRegistrationUpdated', ({ registrations }) => {
@@ -177,7 +177,7 @@ async function notificationViews(page: Page, context: BrowserContext): Promise<v
   await page.locator('#qnvl-push-ask').getByText('Để sau').click();
   await context.clearPermissions();
   await harness(page, 'showPushPanel');
-  await page.locator('#qnvl-push-panel').getByText('Máy này').waitFor();
+  await page.locator('#qnvl-push-panel').getByText('Chưa có máy này').waitFor();
   await page.screenshot({ path: await screenshotPath('services-push-panel') });
   assert.match(await page.locator('#qnvl-push-panel').innerText(), /Máy này\s+Chưa bật\s+Máy chủ\s+Chưa có máy này/);
   await page.locator('#qnvl-push-panel').getByText('Đóng').click();

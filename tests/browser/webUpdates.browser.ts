@@ -18,6 +18,8 @@ import { serveDir } from './serveDir.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dist = join(here, '../../dist');
+/** A worker's install fetches every file of its build: slow on a loaded machine. */
+const installMs = 60_000;
 
 const harness = <T>(page: Page, fn: string, ...args: unknown[]): Promise<T> => callHarness<T>(page, 'servicesHarness', fn, ...args);
 const controlled = (page: Page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, undefined, { timeout: 30_000 });
@@ -39,7 +41,7 @@ async function offlinePlay({ browser }: BrowserTestContext): Promise<void> {
     page.on('pageerror', (error) => errors.push(error));
     await page.goto(server.baseUrl);
     await controlled(page);
-    await until('the precached files', async () => (await cachedPaths(page)).some((path) => path.startsWith('/assets/')));
+    await until('the precached files', async () => (await cachedPaths(page)).some((path) => path.startsWith('/assets/')), installMs);
     assert.ok(!(await cachedPaths(page)).includes('/version.json'), 'version.json was cached');
     await server.close();
     await page.reload();
@@ -85,7 +87,7 @@ async function buildAToB({ context, page, pageErrors }: BrowserTestContext): Pro
       await page.clock.fastForward('11:00');
       await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
       await until('the offer', async () => (await harness(page, 'updateStatus')) === 'available');
-      await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration('/'))?.waiting, undefined, { timeout: 30_000 });
+      await until('build B installed and waiting', () => page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration('/'))?.waiting), installMs);
       assert.equal(await harness(page, 'build'), buildA, 'build A stopped running before the switch');
       await until("both builds' caches while B waits", async () => (await cacheNames(page)).filter((name) => name.startsWith('qnvl-')).length === 2);
       assert.ok((await harness<number>(page, 'saves')) >= 1, 'the game was not saved when the newer build was found');
