@@ -8,17 +8,16 @@ import type { Sim } from '../world';
 // The gift codes' setter is the world's own.
 export { setRemoteCodes, type RemoteCodeEntry } from '../world/business/giftCodes';
 
-// Landed: the HUD's notice queue and safe-area insets.
+// Landed: the HUD's notice queue and safe-area insets, the notices' community links.
 export { noticeQueue } from '../hud/overlays/noticeQueue';
 export { safeInsets, type Insets } from '../hud/kit/safeInsets';
+export { setCommunityLinks } from '../hud/notices/communityLinks';
 
 /** The community post links by kind. */
 export type CommunityLinks = Partial<Record<'cert' | 'reloc' | 'attp' | 'reward', string>>;
 
 /** Replaces the investor's share links (stands in for the investor visit's). */
 export function setShareLinks(_list: readonly string[]): void {}
-
-export { setCommunityLinks } from '../hud/notices/communityLinks';
 
 /**
  * A story's text with its cast placeholders ({cop}, {elder} ...) filled with
