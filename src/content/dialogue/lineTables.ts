@@ -9,6 +9,7 @@ import later from './lines/laterVariants.json';
 import neighbourhood from './lines/neighbourhood.json';
 import policeAndInvestor from './lines/policeAndInvestor.json';
 import scenes from './lines/scenes.json';
+import serviceShops from './lines/serviceShops.json';
 import stallLife from './lines/stallLife.json';
 import street from './lines/street.json';
 import streetEvents from './lines/streetEvents.json';
@@ -32,6 +33,7 @@ export const lineTables: readonly LineTable[] = [
   streetScenes,
   houseLife,
   stallLife,
+  serviceShops,
   policeAndInvestor,
   footballAndPets,
   crashAndPolice,

@@ -1,9 +1,8 @@
 // The service scripts of the service stalls taken over from neighbour shops
 // (a customer seated at the counter, small scenes while the work goes on).
-// The scripts come with the shop life; until then no stall has one and
-// every dish is served plainly.
 
 import { simMethods } from '../extendSim';
+import { serviceScenes } from './serviceScriptTable';
 
 export interface ServiceEvent {
   id: string;
@@ -21,7 +20,15 @@ export interface ServiceEvent {
   bad?: boolean;
 }
 
+/** The fixed prop drawn at a service stall. */
+export type ServiceProp = 'barber' | 'bike' | 'tailor' | 'eye' | 'none';
+
 export interface ServiceScene {
+  /** The stall kind it serves. */
+  stall: string;
+  /** When set, only these dishes are served by the script. */
+  dishes?: readonly string[];
+  prop: ServiceProp;
   /** Offset of the customer's seat from the counter; 0 serves at the counter itself. */
   cx: number;
   /** Offset of the server's place from the seat. */
@@ -43,7 +50,15 @@ declare module '../Sim' {
 }
 
 simMethods({
-  serviceSceneFor(): ServiceScene | null {
-    return null;
+  serviceSceneFor(stallId: string, dishId?: string): ServiceScene | null {
+    return serviceSceneOf(stallId, dishId);
   },
 });
+
+/** The record of a stall kind; null when it has none or the given dish is not one it serves. */
+export function serviceSceneOf(stallId: string, dishId?: string): ServiceScene | null {
+  const scene = serviceScenes.find((record) => record.stall === stallId);
+  if (!scene) return null;
+  if (scene.dishes && dishId !== undefined && !scene.dishes.includes(dishId)) return null;
+  return scene;
+}

@@ -21,9 +21,9 @@ describe('the dialogue catalog', () => {
 
   it('holds every key in registration order with its number of texts', () => {
     expect(lines().map((line) => [line.id, line.texts.length])).toEqual(expectedCounts);
-    expect(dialogueLines.size).toBe(832);
-    expect(allTexts()).toHaveLength(2517);
-    expect(new Set(lines().map((line) => line.id.split('.')[0])).size).toBe(74);
+    expect(dialogueLines.size).toBe(899);
+    expect(allTexts()).toHaveLength(2720);
+    expect(new Set(lines().map((line) => line.id.split('.')[0])).size).toBe(78);
   });
 
   it.each(Object.entries(fixedTexts))('%s has its fixed texts word for word', (id, texts) => {

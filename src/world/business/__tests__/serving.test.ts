@@ -143,7 +143,7 @@ describe('workerServeStall', () => {
 
 describe('service stalls', () => {
   const script = (pause: boolean): ServiceScene => ({
-    cx: 0, bx: 0, pose: 'stand', ask: 'svc.ask', happy: 'svc.happy', meh: 'svc.meh', bye: 'svc.bye', wow: [],
+    stall: 'x.svc', prop: 'none', cx: 0, bx: 0, pose: 'stand', ask: 'svc.ask', happy: 'svc.happy', meh: 'svc.meh', bye: 'svc.bye', wow: [],
     events: [{ id: 'chat', end: 2, pause, lines: [[0.5, 'c', 'svc.chat']] }],
   });
 
