@@ -27,8 +27,9 @@ import {
 } from './small';
 import { track } from '../platform/analytics';
 import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from './figures';
+import { FrontRow } from '../shops';
 import { CityWindowsLife } from './ambient';
-import { designSize, FrontRow, Hud, inputFocused, type Upgradable } from './standins';
+import { designSize, Hud, inputFocused, type Upgradable } from './standins';
 import { GoodsDisplay, SidewalkGearView, StallView, StreetFog } from './stalls';
 import { EntityViews, SceneGuard } from './views';
 

@@ -1,5 +1,5 @@
 // Stand-ins for what the scene uses of parts of the game that are not built
-// yet: the HUD and its kit, the shop fronts and a few world operations of
+// yet: the HUD and its kit and a few world operations of
 // the social and street clusters. Each has the
 // signature of the real one, so that the real one replaces it here without
 // touching the scene.
@@ -68,14 +68,6 @@ export class Hud extends Container {
 
   layoutFor(_width: number, _scale: number): void {}
   update(_t: number): void {}
-}
-
-// ---------------------------------------------------------------- shop fronts
-
-/** The house fronts and their shop scenes. */
-export class FrontRow {
-  constructor(_art: ArtBaker, _sim: Sim, _back: Container, _depth: Container) {}
-  update(_time: number, _dt: number): void {}
 }
 
 // ---------------------------------------------------------------- world operations still to come

@@ -1,0 +1,4 @@
+export { FrontRow } from './front/FrontRow';
+export { ShopFront } from './front/ShopFront';
+export { RepairBay } from './repair/RepairBay';
+export type { ShopFrame, ShopLife, ShopSceneInit } from './shopFrame';

@@ -1,0 +1,15 @@
+import type { ShopLife, ShopSceneInit } from '../shopFrame';
+
+type SceneMaker = (init: ShopSceneInit) => ShopLife;
+
+/**
+ * The shop scene of each interior kind. A kind without one (the motorbike
+ * repair shop works on the sidewalk instead) has its keeper animated by the
+ * front.
+ */
+const shopSceneKinds: Readonly<Record<string, SceneMaker>> = {};
+
+/** A new scene for the interior kind, or null when the kind has none. */
+export function createShopScene(interior: string, init: ShopSceneInit): ShopLife | null {
+  return shopSceneKinds[interior]?.(init) ?? null;
+}
