@@ -74,6 +74,7 @@ export class FrontPuller {
   /** Rolling the shutter at the door. */
   pull(t: number, dt: number): void {
     this.show = true;
+    this.rig.hold(null);
     const speed = this.live ? WALK_SPEED : PLACE_SPEED;
     if (this.place(this.doorSpot, DOOR_SPOT_Y, dt, speed)) {
       this.face(1);
