@@ -1,3 +1,4 @@
+import { PharmacyScene } from '../kinds/pharmacy/PharmacyScene';
 import type { ShopLife, ShopSceneInit } from '../shopFrame';
 
 type SceneMaker = (init: ShopSceneInit) => ShopLife;
@@ -7,7 +8,12 @@ type SceneMaker = (init: ShopSceneInit) => ShopLife;
  * repair shop works on the sidewalk instead) has its keeper animated by the
  * front.
  */
-const shopSceneKinds: Readonly<Record<string, SceneMaker>> = {};
+const shopSceneKinds: Readonly<Record<string, SceneMaker>> = {
+  pharmacy: (init) => new PharmacyScene(init),
+};
+
+/** The interior kinds that have a scene of their own. */
+export const sceneKinds = (): string[] => Object.keys(shopSceneKinds);
 
 /** A new scene for the interior kind, or null when the kind has none. */
 export function createShopScene(interior: string, init: ShopSceneInit): ShopLife | null {

@@ -340,11 +340,11 @@ export class StepShopScene extends ShopScene {
   begin(run: Run): void {
     this.baseY ??= this.keeper.y;
     this.cur = run;
+    this.r = this.rand();
     this.steps = run.act.steps ?? run.act.plan?.(this) ?? [];
     this.si = 0;
     this.st = 0;
     this.T = 0;
-    this.r = this.rand();
     this.walked = false;
     this.ctx = {
       s: this, k: this.keeper, art: this.art, t: 0, dt: 0, st: 0, p: 0, T: 0, r: this.r, hour: this.hour,

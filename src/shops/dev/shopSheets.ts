@@ -1,0 +1,130 @@
+// A development page of the shop fronts: every shop kind at both widths,
+// at 5:30, at noon, at 21:00, in the rain and in a power cut, each front run
+// for a few seconds on the real baker and rig, then rendered into one contact
+// sheet per width. The browser runner saves the sheets under
+// build/browser-shots/ for a look after a change.
+
+import { Application, Container, Graphics, RenderTexture, Sprite, Text, type Renderer } from 'pixi.js';
+import { ArtBaker, bodyFont, browserArtHost } from '../../art';
+import { shopCatalog, type ShopDef } from '../../content';
+import { Rig } from '../../scene/figures/rig/Rig';
+import { Sim, type House } from '../../world';
+import { ShopFront } from '../front/ShopFront';
+
+export interface ShopSheet {
+  title: string;
+  png: string;
+}
+
+interface Condition {
+  label: string;
+  hour: number;
+  rain?: boolean;
+  outage?: boolean;
+}
+
+const CONDITIONS: readonly Condition[] = [
+  { label: '5:30', hour: 5.5 },
+  { label: '12:00', hour: 12 },
+  { label: '21:00', hour: 21 },
+  { label: 'mưa 10:00', hour: 10, rain: true },
+  { label: 'cúp điện 10:00', hour: 10, outage: true },
+];
+const HOUSE_W = 512;
+const CELL_TOP = 830;
+const CELL_H = 500;
+const CELL_SCALE = 0.5;
+const CAPTION_H = 22;
+const HEADER_H = 44;
+const FRAME = 1 / 30;
+const RUN_SECS = 8;
+const WALL = 0xead9bb;
+const PAVEMENT = 0xf2d9b3;
+
+function houseFor(shop: ShopDef, shopW: number): House {
+  const shopX = (HOUSE_W - shopW) / 2;
+  return {
+    key: 't3-0', no: 10, x: 0, w: HOUSE_W, center: HOUSE_W / 2, door: shopX + shopW / 2, shop, use: 'shop',
+    shopX, shopW, homeDoor: null, vacant: false, locked: null,
+  };
+}
+
+function worldAt(condition: Condition): Sim {
+  const sim = new Sim(undefined, 20260925);
+  const { dayStartHour, dayEndHour, dayLength } = sim.config;
+  sim.clock = ((condition.hour - dayStartHour) / (dayEndHour - dayStartHour)) * dayLength;
+  if (condition.rain) sim.weather.rain = 0.8;
+  if (condition.outage) sim.powerJob = { outage: { x0: -1e6, x1: 1e6 } } as Sim['powerJob'];
+  return sim;
+}
+
+/** One front run for a few seconds, its window of the world rendered into a texture of its own. */
+function cell(art: ArtBaker, renderer: Renderer, sim: Sim, shop: ShopDef, shopW: number): Sprite {
+  const world = new Container();
+  const back = new Container();
+  const depth = new Container({ sortableChildren: true });
+  const ground = new Graphics().rect(0, CELL_TOP, HOUSE_W, 350).fill(WALL).rect(0, 1180, HOUSE_W, 200).fill(PAVEMENT);
+  world.addChild(ground, back, depth);
+  let clock = 0;
+  const front = new ShopFront(houseFor(shop, shopW), art, sim, back, depth, () => clock);
+  for (let t = 0; t < RUN_SECS; t += FRAME) {
+    clock += FRAME * 1000;
+    Rig.tick(FRAME);
+    front.update(sim, t, FRAME);
+  }
+  art.flushAtlas();
+  world.position.set(0, -CELL_TOP * CELL_SCALE);
+  world.scale.set(CELL_SCALE);
+  const texture = RenderTexture.create({ width: HOUSE_W * CELL_SCALE, height: CELL_H * CELL_SCALE });
+  renderer.render({ container: world, target: texture, clear: true });
+  front.destroy();
+  world.destroy({ children: true });
+  return new Sprite(texture);
+}
+
+function caption(text: string, size: number): Text {
+  return new Text({ text, style: { fontFamily: bodyFont, fontSize: size, fontWeight: '700', fill: 0x5a4632 } });
+}
+
+function sheetOf(art: ArtBaker, renderer: Renderer, shopW: number): Container {
+  const shops = shopCatalog.list();
+  const cellW = HOUSE_W * CELL_SCALE;
+  const rowH = CELL_H * CELL_SCALE + CAPTION_H;
+  const sheet = new Container();
+  sheet.addChild(new Graphics().rect(0, 0, cellW * CONDITIONS.length, HEADER_H + rowH * shops.length).fill(0xf6efdd));
+  const heading = caption(`Mặt tiền tiệm, ngang ${shopW} px`, 26);
+  heading.position.set(12, 8);
+  sheet.addChild(heading);
+  const worlds = CONDITIONS.map(worldAt);
+  shops.forEach((shop, row) => {
+    CONDITIONS.forEach((condition, column) => {
+      const shot = cell(art, renderer, worlds[column], shop, shopW);
+      shot.position.set(column * cellW, HEADER_H + row * rowH);
+      const label = caption(`${shop.id} · ${condition.label}`, 13);
+      label.position.set(column * cellW + 4, HEADER_H + row * rowH + CELL_H * CELL_SCALE + 2);
+      sheet.addChild(shot, label);
+    });
+  });
+  return sheet;
+}
+
+/** Runs in a page: renders the fronts of every shop kind, one sheet per shop width. */
+export async function drawShopSheets(widths: readonly number[] = [452, 300]): Promise<ShopSheet[]> {
+  const app = new Application();
+  await app.init({ width: 1280, height: 800, background: 0xf6efdd, antialias: false, preference: 'webgl', preserveDrawingBuffer: true });
+  document.body.appendChild(app.canvas);
+  let now = 0;
+  Rig.now = () => (now += FRAME);
+  const art = new ArtBaker(browserArtHost);
+  // A first pass bakes every picture the fronts ask for.
+  sheetOf(art, app.renderer, widths[0]).destroy({ children: true });
+  const sheets: ShopSheet[] = [];
+  for (const shopW of widths) {
+    const sheet = sheetOf(art, app.renderer, shopW);
+    app.renderer.resize(Math.ceil(sheet.width), Math.ceil(sheet.height));
+    app.renderer.render(sheet);
+    sheets.push({ title: `fronts-${shopW}`, png: app.canvas.toDataURL('image/png') });
+    sheet.destroy({ children: true });
+  }
+  return sheets;
+}
