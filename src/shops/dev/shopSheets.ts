@@ -5,7 +5,7 @@
 // build/browser-shots/ for a look after a change.
 
 import { Application, Container, Graphics, RenderTexture, Sprite, Text, type Renderer } from 'pixi.js';
-import { ArtBaker, bodyFont, browserArtHost } from '../../art';
+import { ArtBaker, bodyFont, browserArtHost, flushLabels } from '../../art';
 import { shopCatalog, type ShopDef } from '../../content';
 import { Rig } from '../../scene/figures/rig/Rig';
 import { Sim, type House } from '../../world';
@@ -73,6 +73,7 @@ function cell(art: ArtBaker, renderer: Renderer, sim: Sim, shop: ShopDef, shopW:
     front.update(sim, t, FRAME);
   }
   art.flushAtlas();
+  flushLabels();
   world.position.set(0, -CELL_TOP * CELL_SCALE);
   world.scale.set(CELL_SCALE);
   const texture = RenderTexture.create({ width: HOUSE_W * CELL_SCALE, height: CELL_H * CELL_SCALE });

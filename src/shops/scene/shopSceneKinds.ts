@@ -1,3 +1,4 @@
+import { GroceryScene } from '../kinds/grocery/GroceryScene';
 import { PharmacyScene } from '../kinds/pharmacy/PharmacyScene';
 import type { ShopLife, ShopSceneInit } from '../shopFrame';
 
@@ -10,6 +11,7 @@ type SceneMaker = (init: ShopSceneInit) => ShopLife;
  */
 const shopSceneKinds: Readonly<Record<string, SceneMaker>> = {
   pharmacy: (init) => new PharmacyScene(init),
+  grocery: (init) => new GroceryScene(init),
 };
 
 /** The interior kinds that have a scene of their own. */

@@ -356,6 +356,8 @@ export class ScriptShopScene extends ShopScene {
         { x: this.door + 20 * side, y: SHOP_FLOOR_Y + 14 },
         spot,
       ];
+      g.held = member.hold ?? null;
+      g.mode = member.mode ?? 'hand';
       g.a.sync();
       return g;
     });

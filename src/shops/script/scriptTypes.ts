@@ -1,5 +1,6 @@
+import type { Texture } from 'pixi.js';
 import type { Look } from '../../shared';
-import type { ShopGuest } from './ShopGuest';
+import type { CarryMode, ShopGuest } from './ShopGuest';
 
 /** A resumable routine: each resumption draws one frame. */
 export type Routine = Generator<void, void, void>;
@@ -9,7 +10,9 @@ export interface CastMember {
   kid: boolean;
   dx?: number;
   dy?: number;
-  [extra: string]: unknown;
+  /** What it carries in, and how. */
+  hold?: Texture;
+  mode?: CarryMode;
 }
 
 export interface ActFilters {
