@@ -29,6 +29,22 @@ function guestStands(g: StepGuest, t: number): void {
   g.rig.pose(g.sit ? 'sit' : 'stand', t);
 }
 
+/** Keeper and guest face each other and pass the texture, from the guest when `fromGuest`. */
+function exchange(texture: (c: StepContext) => Texture, scale: number, d: number, fromGuest: boolean): Step {
+  return [
+    d,
+    (c) => {
+      const g = c.g;
+      if (!g) return;
+      c.s.faceEachOther(g);
+      c.k.pose('stand', c.t);
+      guestStands(g, c.t);
+      if (fromGuest) c.s.pass(g.rig, c.k, c.p, texture(c), scale);
+      else c.s.pass(c.k, g.rig, c.p, texture(c), scale);
+    },
+  ];
+}
+
 /** The keeper reaches to (x, y) over d s, holding the texture while `holds` (p) says so. */
 function reachStep(x: Arg<number>, y: Arg<number>, texture: Arg<Texture>, scale: number, d: number, holds: (p: number) => boolean): Step {
   return [
@@ -63,32 +79,12 @@ export const stepBuilders = {
 
   /** The keeper hands the texture to the guest. */
   give(texture: Arg<Texture>, scale = 0.8, d = 1.2): Step {
-    return [
-      d,
-      (c) => {
-        const g = c.g;
-        if (!g) return;
-        c.s.faceEachOther(g);
-        c.k.pose('stand', c.t);
-        guestStands(g, c.t);
-        c.s.pass(c.k, g.rig, c.p, val(texture, c), scale);
-      },
-    ];
+    return exchange((c) => val(texture, c), scale, d, false);
   },
 
   /** The guest pays the keeper (a bill unless told). */
   pay(texture?: Arg<Texture>, scale = 0.9, d = 1.2): Step {
-    return [
-      d,
-      (c) => {
-        const g = c.g;
-        if (!g) return;
-        c.s.faceEachOther(g);
-        c.k.pose('stand', c.t);
-        guestStands(g, c.t);
-        c.s.pass(g.rig, c.k, c.p, texture === undefined ? c.art.bill() : val(texture, c), scale);
-      },
-    ];
+    return exchange((c) => (texture === undefined ? c.art.bill() : val(texture, c)), scale, d, true);
   },
 
   /** The guest speaks, then the keeper; a null line leaves the other one speaking throughout. */
