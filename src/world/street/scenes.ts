@@ -2,7 +2,7 @@
 // stall and the brawl) and of a scene's claim on a person. Their plan and
 // step are in plan/, football in football/.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 import type { WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
 import type { PoliceDuty } from './police';
@@ -192,7 +192,7 @@ declare module '../Sim' {
     crashClaims: CrashClaim[];
     sceneCount: { football: number; brawl: number; crash: number };
     lastBrawlAt: number;
-    /** Settles the crash claims due today. */
+    /** Settles the crash claims due today (at the day's start). */
     crashVerdicts(): void;
   }
 }
@@ -207,8 +207,3 @@ simFields(() => ({
   sceneCount: { football: 0, brawl: 0, crash: 0 },
   lastBrawlAt: -99,
 }));
-
-// The crash's claims come with the crash.
-simMethods({
-  crashVerdicts(): void {},
-});

@@ -1,4 +1,4 @@
-// The brawl, the crash into a stall and the gang fight come with the police
+// The brawl and the crash into a stall come with the police
 // scenes; until then they start nothing and their steps do nothing.
 
 import { simMethods } from '../../extendSim';
@@ -11,7 +11,6 @@ declare module '../../Sim' {
     /** Starts a crash into a stall, or nothing when no lot or vehicle fits. */
     startCrash(): void;
     updateCrash(dt: number): void;
-    updateGangFight(dt: number): void;
   }
 }
 
@@ -20,5 +19,4 @@ simMethods({
   updateBrawl(): void {},
   startCrash(): void {},
   updateCrash(): void {},
-  updateGangFight(): void {},
 });
