@@ -1,5 +1,5 @@
-// The brawl and the crash into a stall come with the police
-// scenes; until then they start nothing and their steps do nothing.
+// The brawl comes with the police scenes; until then it starts nothing and
+// its step does nothing. The crash is in crash/.
 
 import { simMethods } from '../../extendSim';
 
@@ -8,8 +8,8 @@ declare module '../../Sim' {
     /** Starts a street brawl, or nothing when no place or no fighters fit. */
     startBrawl(): void;
     updateBrawl(dt: number): void;
-    /** Starts a crash into a stall, or nothing when no lot or vehicle fits. */
-    startCrash(): void;
+    /** Starts a crash into a stall, or nothing when no stall is in view; the driver carries a pillion as asked, else by chance. */
+    startCrash(withPillion?: boolean): void;
     updateCrash(dt: number): void;
   }
 }
@@ -17,6 +17,4 @@ declare module '../../Sim' {
 simMethods({
   startBrawl(): void {},
   updateBrawl(): void {},
-  startCrash(): void {},
-  updateCrash(): void {},
 });
