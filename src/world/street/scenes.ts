@@ -194,6 +194,12 @@ declare module '../Sim' {
     lastBrawlAt: number;
     /** Settles the crash claims due today (at the day's start). */
     crashVerdicts(): void;
+    /** Starts a street brawl, or nothing when no adult is in view. */
+    startBrawl(): void;
+    updateBrawl(dt: number): void;
+    /** Starts a crash into a stall, or nothing when no stall is in view; the driver carries a pillion as asked, else by chance. */
+    startCrash(withPillion?: boolean): void;
+    updateCrash(dt: number): void;
   }
 }
 
