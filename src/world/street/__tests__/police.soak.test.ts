@@ -87,7 +87,7 @@ describe('three days of trouble at the stall', () => {
         answer(`crash ${choice}`, Math.max(0, Math.min(sim.coins, sim.crash.damage)), () => sim.resolveCrash(choice));
       }
       if (!snapshots.has('crash') && sim.crash?.phase === 'hero') snapshots.set('crash', playsOn(sim));
-      if (!snapshots.has('raid') && sim.raid?.phase === 'inspect') snapshots.set('raid', playsOn(sim));
+      if (!snapshots.has('raid') && sim.raid !== null && sim.raid.t > 1) snapshots.set('raid', playsOn(sim));
       for (const scene of ['crash', 'brawl', 'raid', 'gangFight', 'check'] as const) if (sim[scene]) seen.add(scene);
       if (sim.phase !== 'summary') continue;
       const books = checkBooks(sim.books, sim.ledger, sim);
