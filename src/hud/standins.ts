@@ -146,10 +146,6 @@ interface LaterWorld {
   acceptOffer?(): string | null;
   skipOffer?(): void;
   storyTeaser?(): StoryTeaser | null;
-  resolveRaid?(answer: 'fine' | 'refuse'): void;
-  crashOffer?(): CrashOffer | null;
-  resolveCrash?(choice: 'full' | 'half' | 'meds' | 'police'): void;
-  resolveIncident?(answer: boolean | 'police'): void;
 }
 
 const later = (world: Sim) => world as Sim & LaterWorld;
@@ -199,16 +195,11 @@ export const skipOffer = (world: Sim): void => later(world).skipOffer?.();
 
 // ------------------------------------------------------------ the street events' answers
 
-export const resolveRaid = (world: Sim, answer: 'fine' | 'refuse'): void => later(world).resolveRaid?.(answer);
+export const resolveRaid = (world: Sim, answer: 'fine' | 'refuse'): void => world.resolveRaid(answer);
 /** The crash's settlements: full damage, half, nothing, and 1.2 × damage through the police. */
-export function crashOffer(world: Sim): CrashOffer | null {
-  const own = later(world).crashOffer?.();
-  if (own !== undefined) return own;
-  const damage = world.crash?.damage;
-  return damage === undefined ? null : { full: damage, half: Math.round(damage / 2), meds: 0, police: Math.round(1.2 * damage) };
-}
-export const resolveCrash = (world: Sim, choice: 'full' | 'half' | 'meds' | 'police'): void => later(world).resolveCrash?.(choice);
-export const resolveIncident = (world: Sim, answer: boolean | 'police'): void => later(world).resolveIncident?.(answer);
+export const crashOffer = (world: Sim): CrashOffer | null => world.crashOffer();
+export const resolveCrash = (world: Sim, choice: 'full' | 'half' | 'meds' | 'police'): void => world.resolveCrash(choice);
+export const resolveIncident = (world: Sim, answer: boolean | 'police'): void => world.resolveIncident(answer);
 
 /** Days a refused raid keeps the tables. */
-export const raidSeizeDays = (): number => (Sim as unknown as { RAID?: { seizeDays: number } }).RAID?.seizeDays ?? 5;
+export const raidSeizeDays = (): number => Sim.RAID.seizeDays;

@@ -6,8 +6,6 @@ import { simMethods } from '../extendSim';
 
 declare module '../Sim' {
   interface Sim {
-    /** Poses the hero while a gang fight runs. */
-    heroGangFight(dt: number): void;
     /** Moves and poses the hero during the prize ceremony. */
     heroCeremony(dt: number): void;
     /** Moves and poses the hero during an investor's visit. */
@@ -26,7 +24,6 @@ declare module '../Sim' {
 }
 
 simMethods({
-  heroGangFight(): void {},
   heroAngel(): void {},
   heroOffer(): boolean {
     return false;

@@ -1,7 +1,7 @@
-// Gang extortion and the gang fight. The operations get their bodies with
-// the street events; until then no gang comes.
+// The records of gang extortion and the gang fight; the visit, the answer
+// and the fight are in extortion/.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 
 export interface GangState {
   paid: number;
@@ -62,8 +62,3 @@ simFields(() => ({
   gangFight: null,
   scaredUntil: -1,
 }));
-
-simMethods({
-  scheduleGang(): void {},
-  spawnGang(): void {},
-});

@@ -1,6 +1,5 @@
-// Traffic police, roadside checks and the custody of the police scenes. The
-// operations get their bodies with the street events; until then no
-// officer is sent.
+// The records of the traffic police, the roadside checks and the custody of
+// the police scenes; the kit is in policeKit/, the checks in check/.
 
 import { simFields, simMethods } from '../extendSim';
 import type { Person, PersonState, Vehicle } from '../records';
@@ -63,7 +62,7 @@ declare module '../Sim' {
     orphanT: Map<number, number>;
     /** Sends a traffic officer; true when one was sent. */
     spawnPolice(): boolean;
-    /** Releases people left behind by police scenes; returns how many. */
+    /** Releases people and vehicles left behind by police scenes; returns how many. */
     guardCustody(dt: number): number;
     /** An officer at its post may start a roadside check. */
     maybeTrafficCheck(officer: Person, dt: number): void;
@@ -82,14 +81,6 @@ simFields(() => ({
 }));
 
 simMethods({
-  spawnPolice(): boolean {
-    return false;
-  },
-  guardCustody(): number {
-    return 0;
-  },
-  maybeTrafficCheck(): void {},
-  updateCheck(): void {},
   waveOn(v: Vehicle): void {
     if (v.state === 'gone' || v.scripted) return;
     const rider = this.personLive(v.riderId);

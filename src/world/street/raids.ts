@@ -1,7 +1,7 @@
-// Sidewalk raids. The operations get their bodies with the street events;
-// until then no raid is planned.
+// The records of the sidewalk raids; the plan, start, step and answer are
+// in raid/.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 import { laterPersonFields } from '../core/people';
 
 export interface RaidPlan {
@@ -59,9 +59,3 @@ declare module '../Sim' {
 }
 
 simFields(() => ({ raidPlan: null, raidWarn: false, raid: null, unpackLater: -1 }));
-
-simMethods({
-  planRaid(): void {},
-  startRaid(): void {},
-  updateRaid(): void {},
-});

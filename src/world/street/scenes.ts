@@ -2,7 +2,7 @@
 // stall and the brawl) and of a scene's claim on a person. Their plan and
 // step are in plan/, football in football/.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 import type { WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
 import type { PoliceDuty } from './police';
@@ -192,8 +192,14 @@ declare module '../Sim' {
     crashClaims: CrashClaim[];
     sceneCount: { football: number; brawl: number; crash: number };
     lastBrawlAt: number;
-    /** Settles the crash claims due today. */
+    /** Settles the crash claims due today (at the day's start). */
     crashVerdicts(): void;
+    /** Starts a street brawl, or nothing when no adult is in view. */
+    startBrawl(): void;
+    updateBrawl(dt: number): void;
+    /** Starts a crash into a stall, or nothing when no stall is in view; the driver carries a pillion as asked, else by chance. */
+    startCrash(withPillion?: boolean): void;
+    updateCrash(dt: number): void;
   }
 }
 
@@ -207,8 +213,3 @@ simFields(() => ({
   sceneCount: { football: 0, brawl: 0, crash: 0 },
   lastBrawlAt: -99,
 }));
-
-// The crash's claims come with the crash.
-simMethods({
-  crashVerdicts(): void {},
-});

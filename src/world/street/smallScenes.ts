@@ -4,7 +4,7 @@
 // street events; until then nothing happens.
 
 import { simFields, simMethods } from '../extendSim';
-import type { Person, Vehicle } from '../records';
+import type { Vehicle } from '../records';
 import { laterVehicleFields } from '../traffic/newVehicle';
 
 /** A falling air-conditioner unit: where it landed, whom it hit, and how the bystanders react. */
@@ -98,8 +98,6 @@ declare module '../Sim' {
     updateLode(dt: number): void;
     updateDrink(dt: number): void;
     updateAcScene(dt: number): void;
-    /** Seats a second rider behind an adult rider of a motorbike; the rider, or null. */
-    addPillion(vehicle: Vehicle): Person | null;
   }
 }
 
@@ -122,7 +120,4 @@ simMethods({
   updateLode(): void {},
   updateDrink(): void {},
   updateAcScene(): void {},
-  addPillion(): Person | null {
-    return null;
-  },
 });

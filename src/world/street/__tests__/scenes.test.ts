@@ -24,6 +24,8 @@ function startsInADay(sim: Sim): Record<BigScene, number> {
     sim.crash = {} as NonNullable<Sim['crash']>;
   });
   vi.spyOn(sim, 'updateFootball').mockImplementation(() => {});
+  vi.spyOn(sim, 'updateBrawl').mockImplementation(() => {});
+  vi.spyOn(sim, 'updateCrash').mockImplementation(() => {});
   sim.planScenes();
   for (let h = 5; h < 21.9; h += 0.05) {
     setHour(sim, h);

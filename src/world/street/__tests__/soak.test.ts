@@ -18,7 +18,8 @@ const DAY_LENGTH = 130;
 const CHECK_EVERY = 0.4;
 /** A watcher breaks off within 2.6 s of its hotspot's end, found by a crowd round at most 0.4 s late. */
 const GATHER_OUTLIVES = 3.2;
-const LONGEST_REACTION = 60;
+/** A brawl's onlookers watch for 90 s at most. */
+const LONGEST_REACTION = 90;
 
 function busyWorld(): Sim {
   const sim = new Sim({ ...defaultWorldConfig, dayLength: DAY_LENGTH }, SEED, { lively: livelinessAt(2), viewLeft: 400, viewRight: 1480 });

@@ -15,8 +15,6 @@ declare module '../../Sim' {
     updateReact(person: Person, dt: number): void;
     /** Removes the reaction and its pose once its time is up; a fleeing customer gives up the purchase. */
     reactDone(person: Person, react: Reaction): void;
-    /** The onlookers of a brawl ("watch", "live", "call", "stop", "yell"); they come with the brawl. */
-    watcherReact(person: Person, react: Reaction, e: number, at: Cue, dt: number): void;
   }
 }
 
@@ -49,8 +47,7 @@ simMethods({
     } else {
       face(p, r.x);
       const step = steps.get(r.kind);
-      if (step) step(this, p, r, e, at, dt);
-      else this.watcherReact(p, r, e, at, dt);
+      step?.(this, p, r, e, at, dt);
     }
     this.reactDone(p, r);
   },
@@ -63,6 +60,4 @@ simMethods({
     p.seated = false;
     this.leaveStreet(p, p.x >= (r.x ?? p.x) ? 1 : -1);
   },
-
-  watcherReact(): void {},
 });
