@@ -101,18 +101,32 @@ export default async function titleFlow({ page, url, pageErrors }: BrowserTestCo
   await tap(page, 'pause-resume');
   await waitMenu(page, false);
 
-  // A back right after a drag of the camera is the end of a swipe (the drag is sent inside the page, so a busy machine cannot stretch it past 700 ms).
-  const sinceDrag = await page.evaluate(() => {
-    const canvas = document.querySelector('canvas')!;
-    const send = (type: string, x: number) =>
-      canvas.dispatchEvent(new PointerEvent(type, { clientX: x, clientY: 600, pointerId: 1, pointerType: 'mouse', isPrimary: true, buttons: 1, bubbles: true }));
-    send('pointerdown', 300);
-    for (let x = 290; x >= 100; x -= 10) send('pointermove', x);
-    send('pointerup', 100);
-    history.back();
-    return performance.now() - (window as unknown as { scene: { lastDragAt: number } }).scene.lastDragAt;
-  });
-  assert.ok(sinceDrag < 700, `the drag ended ${sinceDrag} ms before the back`);
+  // A back right after a drag of the camera is the end of a swipe. The drag is sent inside the
+  // page and goes on until the back arrives, so a busy machine cannot stretch the gap past 700 ms.
+  const sinceDrag = await page.evaluate(
+    () =>
+      new Promise<number>((done) => {
+        const canvas = document.querySelector('canvas')!;
+        const scene = (window as unknown as { scene: { lastDragAt: number } }).scene;
+        const send = (type: string, x: number) =>
+          canvas.dispatchEvent(new PointerEvent(type, { clientX: x, clientY: 700, pointerId: 1, pointerType: 'mouse', isPrimary: true, buttons: 1, bubbles: true }));
+        send('pointerdown', 300);
+        let x = 300;
+        const drag = setInterval(() => send('pointermove', (x -= 10)), 20);
+        addEventListener(
+          'popstate',
+          () => {
+            const gap = performance.now() - scene.lastDragAt;
+            clearInterval(drag);
+            send('pointerup', x);
+            done(gap);
+          },
+          { once: true },
+        );
+        setTimeout(() => history.back(), 200);
+      }),
+  );
+  assert.ok(sinceDrag < 700, `the drag moved ${sinceDrag} ms before the back`);
   await page.waitForTimeout(300);
   assert.equal(await menuOpen(page), false, 'a back within 700 ms of a drag opens nothing');
 
