@@ -5,88 +5,8 @@
 
 import type { Application } from 'pixi.js';
 import type { ArtBaker } from '../art';
-import { trackSelfRepair } from '../platform/analytics';
 import { inNativeShell } from '../platform/shell';
-import { StreetScene } from '../scene';
-import { defaultWorldConfig } from '../shared';
-import { DEFAULT_SEED, Sim, type Ties } from '../world';
-import type { BootParts, BootState } from './sequence/BootState';
-import { publish } from './sequence/publish';
-
-// ------------------------------------------------- title, game start, pause
-
-/** The ways into and out of a game that the boot defines over its state. */
-export interface GameFlow {
-  /** The title over a demo world. */
-  showTitle(): void;
-  startGame(fresh: boolean, name?: string, ties?: Ties | null): Promise<void>;
-  backToTitle(): void;
-  openPauseMenu(): void;
-  closePauseMenu(): void;
-  /** The camera of a saved world snapshot that matches the world, or null. */
-  restoreSnapshot(): { x: number; y: number } | null;
-  /** The device-move button of the title, on the main home. */
-  moveButton(): void;
-}
-
-const NEW_PLAYER_NAME = 'Tavin';
-
-/**
- * The title is the demo street alone; `startGame` starts a new game under the
- * given name with the given ties (no prompt, no prologue) and cannot continue
- * a save yet; there is no pause menu.
- */
-export function gameFlow(state: BootState, parts: BootParts): GameFlow {
-  const { app, art, saves, loop } = parts;
-  const publishGame = () => publish({ sim: state.sim, scene: state.scene, resumeGame: flow.closePauseMenu });
-  const flow: GameFlow = {
-    showTitle() {
-      const sim = new Sim(defaultWorldConfig, DEFAULT_SEED, parts.worldInputs());
-      sim.demo = true;
-      state.sim = sim;
-      state.scene = new StreetScene(app, sim, art, { demo: true });
-    },
-    async startGame(fresh, name = NEW_PLAYER_NAME, ties = null) {
-      if (!fresh) return;
-      state.scene?.destroy();
-      const seed = (window as { __seed?: number }).__seed ?? Date.now();
-      const sim = new Sim(defaultWorldConfig, seed >>> 0, { ...parts.worldInputs(), onFix: trackSelfRepair });
-      sim.playerName = name;
-      if (ties) sim.applyTies(ties);
-      state.newGames += 1;
-      saves.setAsideForNewGame();
-      state.sim = sim;
-      state.scene = new StreetScene(app, sim, art);
-      state.playing = true;
-      state.pagePaused = false;
-      loop.accumulator = 0;
-      app.ticker.start();
-      saves.scheduleSave();
-      publishGame();
-    },
-    backToTitle() {
-      if (!state.playing) return;
-      saves.saveGame();
-      state.playing = false;
-      state.scene?.destroy();
-      flow.showTitle();
-      publishGame();
-    },
-    openPauseMenu() {},
-    closePauseMenu() {
-      loop.accumulator = 0;
-    },
-    restoreSnapshot: () => null,
-    moveButton() {},
-  };
-  return flow;
-}
-
-/** The save-reset epoch, checked once before the title. */
-export function checkResetEpoch(): void {}
-
-/** The in-game timers: the course button, play time, papers and update gifts. */
-export function installInGameTimers(_state: BootState, _parts: BootParts): void {}
+import type { Sim } from '../world';
 
 // ---------------------------------------------------------------- cut-scenes
 

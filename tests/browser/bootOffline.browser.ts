@@ -71,6 +71,10 @@ export default async function bootOffline({ context, page, pageErrors }: Browser
       });
       await context.route(`https://${testHost}/**`, (route) => route.abort('internetdisconnected'));
       await page.setViewportSize({ width: 1280, height: 800 });
+      // The update gifts' notice would hold the game a second after it starts; this page flag leaves them out.
+      await page.addInitScript(() => {
+        (window as { __noPrologue?: boolean }).__noPrologue = true;
+      });
       await page.goto(server.baseUrl, { waitUntil: 'commit' });
       await page.waitForFunction(() => (window as GameWindow).app?.ticker !== undefined, null, { timeout: bootLimitMs });
       assert.ok(tagAsked, 'the page asked for its analytics tag');

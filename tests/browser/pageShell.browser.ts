@@ -146,7 +146,7 @@ export default async function pageShell({ page, pageErrors, url }: BrowserTestCo
   assert.deepEqual(shell.metas, metas);
   assert.deepEqual(shell.links, links);
   // Three elements in order; only #app holds something (the renderer's canvas).
-  assert.deepEqual(shell.body, ['div#app:1', 'div#fps:0', 'div#safe:0']);
+  assert.deepEqual(shell.body, ['div#app:1', 'div#fps:0', 'div#safe:0', 'button#cert-btn:1']);
   assert.equal(shell.scripts.length, 1);
   assert.equal(shell.scripts[0].type, 'module');
   assert.equal(shell.scripts[0].crossOrigin, '');

@@ -1,6 +1,8 @@
 import { flushLabels } from '../../art';
 import { pageAudio } from '../../art/audio';
-import { pageShown, setNoticeBlocker, startOverlayFit } from '../../hud';
+import { pageShown, setNoticeBlocker, showResetNotice, startOverlayFit } from '../../hud';
+import { localStorageSource } from '../../platform/pageStorage';
+import { clearMain } from '../../platform/store';
 import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';
 import { inNativeShell } from '../../platform/shell';
 import { startWebUpdates } from '../../platform/updates';
@@ -11,15 +13,8 @@ import { isInstalled, referralCode, shouldShowGate, showInstallGate, showReferra
 import { MainLoop } from '../loop';
 import { PerfSampler, heapMB } from '../perf';
 import { initRenderer, watchContextLoss } from '../render';
-import {
-  CutscenePlayer,
-  checkResetEpoch,
-  gameFlow,
-  installInGameTimers,
-  isMainHome,
-  receiveByLink,
-  startLocalNotifications,
-} from '../standIns';
+import { checkResetEpoch, gameFlow, installGameHooks, installInGameTimers } from '../flow';
+import { CutscenePlayer, isMainHome, receiveByLink, startLocalNotifications } from '../standIns';
 import { BootState, loopHost, type BootParts } from './BootState';
 import { loadFonts } from './loadFonts';
 import { PagePause } from './PagePause';
@@ -111,12 +106,13 @@ export async function boot(): Promise<void> {
     worldInputs: () => pageWorldInputs(governor.knobs.crowd),
   };
   const flow = gameFlow(state, parts);
+  installGameHooks(state, parts, flow);
 
   watchOnlineState();
   setNoticeBlocker(() => state.pauseMenu !== null || state.hudModal || !!state.sim?.intro || !!state.sim?.proAsk);
   startOverlayFit();
   if (isMainHome()) await receiveByLink();
-  checkResetEpoch();
+  checkResetEpoch({ storage: localStorageSource, clearMain, track, showResetNotice });
   flow.showTitle();
   startOnline(state.gateMode);
   startHostMove(

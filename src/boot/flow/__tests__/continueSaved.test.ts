@@ -1,0 +1,98 @@
+import { describe, expect, it, vi } from 'vitest';
+import { MemoryStorage } from '../../../platform/store/__tests__/memoryStorage';
+import { SaveLoader } from '../../../platform/store/SaveLoader';
+import { DEFAULT_SEED, Sim } from '../../../world';
+import { continueSaved, type ContinueEnv } from '../continueSaved';
+import { flowKeys } from '../flowTexts';
+
+const BUILD = '0.1.8+test';
+
+function savedGame(storage: MemoryStorage, change: (sim: Sim) => void): Sim {
+  const sim = new Sim(undefined, DEFAULT_SEED);
+  sim.playerName = 'Bé Na';
+  change(sim);
+  storage.setItem('quenvale/save/v3', JSON.stringify(sim.save()));
+  storage.setItem('quenvale/save/v3/build', BUILD);
+  return sim;
+}
+
+function env(storage: MemoryStorage, certificate: string | null = null): ContinueEnv & { shown: unknown[] } {
+  const shown: unknown[] = [];
+  const source = () => storage;
+  return {
+    shown,
+    loader: new SaveLoader({ storage: source, front: { queueBackup: () => {} }, now: () => 1, buildId: BUILD, trackException: () => {} }),
+    storage: source,
+    makeWorld: () => new Sim(undefined, 7),
+    certificateName: () => certificate,
+    meetSpecials: vi.fn(),
+    pruneArchive: async () => {},
+    stopTicker: vi.fn(),
+    buildId: BUILD,
+    syncReport: async (input) => {
+      shown.push(input);
+    },
+  };
+}
+
+const inPrologue = (sim: Sim) => {
+  sim.prologue = { id: 'p1', fired: 2, collapsed: false, debt: 0, spent: 0 };
+  sim.story.seen = { kept: 1 };
+};
+
+describe('continuing a saved game', () => {
+  it('gives the saved world with its day and cash, and no report for the same build', async () => {
+    const storage = new MemoryStorage();
+    const saved = savedGame(storage, (sim) => {
+      sim.day = 6;
+      sim.coins = 777;
+    });
+    const e = env(storage);
+    const outcome = await continueSaved(null, e);
+    expect(outcome.ok).toBe(true);
+    expect(outcome.restart).toBeNull();
+    expect([outcome.sim?.day, outcome.sim?.coins, outcome.sim?.playerName]).toEqual([saved.day, 777, 'Bé Na']);
+    expect(e.meetSpecials).toHaveBeenCalledOnce();
+    expect(e.shown).toEqual([]);
+  });
+
+  it.each([
+    ['the prologue marked done', '1', null, 'Bé Na'],
+    ['a certificate held', null, 'Cô Ba', 'Bé Na'],
+  ])('still in its prologue, with %s, starts over under the same name and ties', async (_case, done, certificate, name) => {
+    const storage = new MemoryStorage();
+    savedGame(storage, inPrologue);
+    if (done) storage.setItem(flowKeys.prologueDone, done);
+    const outcome = await continueSaved(null, env(storage, certificate));
+    expect(outcome.restart?.name).toBe(name);
+    expect(outcome.restart?.ties.story?.seen).toEqual({ kept: 1 });
+    expect(storage.getItem(flowKeys.prologueDone)).toBe('1');
+  });
+
+  it('still in its prologue that was never finished goes on with it', async () => {
+    const storage = new MemoryStorage();
+    savedGame(storage, inPrologue);
+    const outcome = await continueSaved(null, env(storage));
+    expect(outcome.restart).toBeNull();
+    expect(outcome.sim?.prologue?.id).toBe('p1');
+  });
+
+  it('from another build shows the sync report with all five checks good', async () => {
+    const storage = new MemoryStorage();
+    savedGame(storage, (sim) => {
+      sim.coins = 321;
+    });
+    storage.setItem('quenvale/save/v3/build', '0.1.7+old');
+    const e = env(storage);
+    await continueSaved(null, e);
+    expect(e.stopTicker).toHaveBeenCalled();
+    const report = e.shown[0] as { checks: Array<{ ok: boolean }>; build: string };
+    expect(report.checks.map((c) => c.ok)).toEqual([true, true, true, true, true]);
+    expect(report.build).toBe('8+test');
+  });
+
+  it('with nothing saved gives no world', async () => {
+    const outcome = await continueSaved(null, env(new MemoryStorage()));
+    expect(outcome.sim).toBeNull();
+  });
+});

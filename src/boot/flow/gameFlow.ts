@@ -1,0 +1,287 @@
+// The ways into and out of a game over the boot's state: the title over the
+// player's own street, a new game or the saved one, the common start, the
+// way back to the title and the pause menu.
+
+import { storedCertificate } from '../../books/courses/certificate';
+import { askPlayerName, installFilmMode, overlayShown, PauseMenu, TitleScreen, toggleFilmMode } from '../../hud';
+import { pageAudio } from '../../art/audio';
+import { listenGameEvents, track, trackSelfRepair } from '../../platform/analytics';
+import { localStorageSource } from '../../platform/pageStorage';
+import { readKey, removeKey, trySetKey } from '../../platform/store/safeStorage';
+import {
+  bestSave,
+  clearMain,
+  movedRecently,
+  pruneArchive,
+  requestPersistence,
+  showSaveLocked,
+  waitStore,
+  type BestSave,
+} from '../../platform/store';
+import { saveKey, worldKey } from '../../platform/store/storageKeys';
+import { BUILD_ID } from '../../platform/updates';
+import { StreetScene } from '../../scene';
+import { defaultWorldConfig } from '../../shared';
+import { DEFAULT_SEED, Sim, type Ties } from '../../world';
+import { reportError } from '../errors';
+import { isFormerHost, isMainHome, showMovePill } from '../standIns';
+import type { BootParts, BootState } from '../sequence/BootState';
+import { publish } from '../sequence/publish';
+import { carryClosure, carryStartBonus, carryTies } from './carryOver';
+import { continueSaved } from './continueSaved';
+import { FALLBACK_PLAYER_NAME, NEW_PLAYER_NAME, flowKeys, flowTexts } from './flowTexts';
+import { gameSummary } from './gameSummary';
+import { pushGameEntry } from './pauseControls';
+import { listenPrologue } from './prologueFlow';
+import { restoreSnapshot } from './restoreSnapshot';
+import { meetSpecials, openDeviceMove, showMoveButton, startIntro, startPrologue, updateAndReload } from './standIns';
+import { openGiftCodes } from './openGiftCodes';
+
+/** The ways into and out of a game that the boot defines over its state. */
+export interface GameFlow {
+  /** The title over a demo world, the player's own street when a save is known. */
+  showTitle(): void;
+  startGame(fresh: boolean, name?: string, ties?: Ties | null): Promise<void>;
+  /** Back to the title; `save` false leaves the stored game as it is. */
+  backToTitle(save?: boolean): void;
+  openPauseMenu(): void;
+  closePauseMenu(): void;
+  /** The camera of a saved world snapshot that matches the world, or null. */
+  restoreSnapshot(): unknown;
+  /** The device-move button of the title, on the main home. */
+  moveButton(): void;
+}
+
+const STORE_WAIT_MS = 3000;
+const MENU_SAVE_MS = 300;
+const storage = localStorageSource;
+
+type PageFlags = { __seed?: number; __noPrologue?: boolean };
+const pageFlags = () => window as unknown as PageFlags;
+
+/** The prologue was played on this device (or the page leaves it out). */
+export const prologueSkipped = (): boolean => readKey(storage, flowKeys.prologueDone) === '1' || !!pageFlags().__noPrologue;
+
+export function gameFlow(state: BootState, parts: BootParts): GameFlow {
+  const { app, art, saves, loader, loop, governor } = parts;
+  let busy = false;
+  let snapshots: string[] | null = null;
+  let removeMove: (() => void) | null = null;
+  let endListeners: Array<() => void> = [];
+
+  const newWorld = (seed: number) => new Sim(defaultWorldConfig, seed >>> 0, { ...parts.worldInputs(), onFix: trackSelfRepair });
+  const publishGame = () => publish({ sim: state.sim, scene: state.scene, resumeGame: flow.closePauseMenu });
+  const setInvestOpen = (on: boolean) => {
+    if (state.scene) state.scene.hud.investOpen = on;
+  };
+  const dropMove = () => {
+    removeMove?.();
+    removeMove = null;
+  };
+  const destroyStage = () => {
+    flow.closePauseMenu();
+    const title = state.titleScreen as TitleScreen | null;
+    title?.destroy();
+    state.titleScreen = null;
+    state.scene?.destroy();
+    state.scene = null;
+  };
+
+  /** A new world gets its player, opening, carried ties, closure papers and start bonus; the old save goes aside. */
+  function setUpNewGame(sim: Sim, name: string, ties: Ties | null): void {
+    sim.playerName = name;
+    const skipped = prologueSkipped();
+    startIntro(sim, skipped);
+    if (!skipped) startPrologue(sim);
+    meetSpecials(sim, skipped || storedCertificate() !== null);
+    sim.seedArchive();
+    void pruneArchive(sim.bookGid(), sim.day);
+    carryTies(sim, storage, ties);
+    carryClosure(sim, storage, Date.now());
+    carryStartBonus(sim, storage);
+    saves.setAsideForNewGame();
+  }
+
+  function listen(sim: Sim, fresh: boolean): void {
+    for (const end of endListeners) end();
+    endListeners = [
+      listenPrologue(sim, {
+        app,
+        art,
+        setInvestOpen,
+        saveNow: () => saves.saveGame(true),
+        setPrologueDone: () => void trySetKey(storage, flowKeys.prologueDone, '1'),
+        restart: (name, ties) => void flow.startGame(true, name, ties),
+        quit: () => {
+          removeKey(storage, saveKey);
+          removeKey(storage, worldKey);
+          clearMain();
+          flow.backToTitle(false);
+        },
+      }),
+      listenGameEvents(sim.bus, () => gameSummary(sim)),
+    ];
+    track('game_start', { mode: fresh ? 'new' : 'continue', day: sim.day, tier: governor.tierName });
+  }
+
+  function commonStart(sim: Sim, fresh: boolean): void {
+    state.sim = sim;
+    const camera = fresh ? null : flow.restoreSnapshot();
+    const scene = new StreetScene(app, sim, art);
+    state.scene = scene;
+    installFilmMode(
+      (on) => {
+        scene.hud.filming = on;
+      },
+      () => !!state.sim && !state.sim.demo && state.sim.prologue === null,
+    );
+    if (camera) scene.restoreCamera(camera as { x: number; y: number });
+    if (state.loadFailed) showSaveLocked(loader.savedFromNewer || movedRecently(), updateAndReload);
+    state.playing = true;
+    state.pagePaused = false;
+    loop.accumulator = 0;
+    app.ticker.start();
+    saves.scheduleSave();
+    void requestPersistence().catch(() => false);
+    pushGameEntry();
+    publishGame();
+    listen(sim, fresh);
+  }
+
+  const flow: GameFlow = {
+    showTitle() {
+      let sim = newWorld(DEFAULT_SEED);
+      sim.demo = true;
+      let hasSave = false;
+      try {
+        const raw = loader.readMirror();
+        hasSave = raw !== null;
+        if (hasSave) {
+          sim = loader.loadSave(() => {
+            const demo = newWorld(DEFAULT_SEED);
+            demo.demo = true;
+            return demo;
+          }, raw).sim;
+        }
+      } catch {
+        // The title shows the plain street instead.
+      }
+      state.sim = sim;
+      state.scene = new StreetScene(app, sim, art, { demo: true });
+      const title = new TitleScreen(
+        art,
+        hasSave,
+        BUILD_ID,
+        (fresh) => {
+          if (state.gateMode) return;
+          pageAudio().music.start();
+          void flow.startGame(fresh);
+        },
+        state.gateMode,
+      );
+      app.stage.addChild(title);
+      state.titleScreen = title;
+    },
+
+    async startGame(fresh, name, ties = null) {
+      if (busy) return;
+      dropMove();
+      let best: BestSave | null = null;
+      if (fresh) {
+        name ??= await askPlayerName(NEW_PLAYER_NAME);
+      } else {
+        busy = true;
+        try {
+          await waitStore(STORE_WAIT_MS);
+          best = await bestSave();
+        } catch {
+          best = null;
+        }
+        busy = false;
+      }
+      destroyStage();
+      const seed = pageFlags().__seed ?? Date.now();
+      let sim = newWorld(seed);
+      state.newGames += 1;
+      if (fresh) {
+        setUpNewGame(sim, name ?? NEW_PLAYER_NAME, ties);
+      } else {
+        const outcome = await continueSaved(best, {
+          loader,
+          storage,
+          makeWorld: () => newWorld(Date.now()),
+          certificateName: () => storedCertificate()?.name ?? null,
+          meetSpecials: (world) => meetSpecials(world, prologueSkipped() || storedCertificate() !== null),
+          pruneArchive: pruneArchive,
+          stopTicker: () => app.ticker.stop(),
+          buildId: BUILD_ID,
+        });
+        snapshots = outcome.snapshots;
+        if (outcome.restart) {
+          return flow.startGame(true, outcome.restart.name || FALLBACK_PLAYER_NAME, outcome.restart.ties);
+        }
+        if (!outcome.sim) return flow.startGame(true);
+        sim = outcome.sim;
+        state.loadFailed = !outcome.ok;
+      }
+      commonStart(sim, fresh);
+    },
+
+    backToTitle(save = true) {
+      if (!state.playing) return;
+      if (save) saves.saveGame();
+      flow.closePauseMenu();
+      state.playing = false;
+      state.scene?.destroy();
+      state.scene = null;
+      flow.showTitle();
+      if (isFormerHost()) removeMove ??= showMovePill(BUILD_ID);
+      else flow.moveButton();
+      publishGame();
+    },
+
+    openPauseMenu() {
+      if (!state.playing || state.pauseMenu || overlayShown() || document.querySelector('.qnvl-move, #qnvl-bug')) return;
+      const sim = state.sim;
+      if (!sim) return;
+      saves.scheduleSave(MENU_SAVE_MS);
+      const menu = new PauseMenu(art, governor, {
+        resume: () => flow.closePauseMenu(),
+        move: () => openDeviceMove(BUILD_ID),
+        film: () => {
+          flow.closePauseMenu();
+          toggleFilmMode();
+        },
+        toTitle: () => flow.backToTitle(),
+        ...(sim.promosOff() ? {} : { redeem: () => {
+              flow.closePauseMenu();
+              openGiftCodes(state);
+            } }),
+      });
+      app.stage.addChild(menu);
+      state.pauseMenu = menu;
+    },
+
+    closePauseMenu() {
+      const menu = state.pauseMenu as PauseMenu | null;
+      menu?.destroy();
+      state.pauseMenu = null;
+      loop.accumulator = 0;
+    },
+
+    restoreSnapshot() {
+      const sim = state.sim;
+      if (!sim) return null;
+      const texts = snapshots ?? [readKey(storage, worldKey)].filter((text): text is string => text !== null);
+      snapshots = null;
+      return restoreSnapshot(sim, texts, reportError, flowTexts.snapshotPlace);
+    },
+
+    moveButton() {
+      if (!isMainHome() || state.gateMode || removeMove) return;
+      removeMove = showMoveButton(() => openDeviceMove(BUILD_ID));
+    },
+  };
+  return flow;
+}
+

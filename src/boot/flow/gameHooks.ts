@@ -1,0 +1,117 @@
+// The hooks a running game needs from the page: the HUD's pause button,
+// Escape and back, the full-screen pages' host, the camera button, the bug
+// button and the before-leave save.
+
+import { setPageHost, setPauseOpener, setPhotoHook, snapshotStage, photoDialog, closePageOnBack } from '../../hud';
+import { setBeforeLeave, trackLinkClicks } from '../../platform/online';
+import { BUILD_ID } from '../../platform/updates';
+import { devClock } from '../dev';
+import type { BootParts, BootState } from '../sequence/BootState';
+import { flowTexts } from './flowTexts';
+import type { GameFlow } from './gameFlow';
+import { openGiftCodes } from './openGiftCodes';
+import { installPauseControls } from './pauseControls';
+import { setReportHook, showBugDialog, showStatusReport, statusReport, uploadBugReport } from './standIns';
+
+const UA_LENGTH = 160;
+
+export function installGameHooks(state: BootState, parts: BootParts, flow: GameFlow): void {
+  const { app, art, saves } = parts;
+  const ticker = app.ticker;
+  const resumeTicker = () => {
+    if (state.pagePaused) return;
+    parts.loop.accumulator = 0;
+    ticker.start();
+  };
+
+  setPauseOpener(() => flow.openPauseMenu());
+  setBeforeLeave(() => {
+    if (!state.playing) return;
+    saves.saveGame();
+    flow.openPauseMenu();
+  });
+  trackLinkClicks();
+  installPauseControls({
+    playing: () => state.playing,
+    menuOpen: () => state.pauseMenu !== null,
+    toggleMenu: () => (state.pauseMenu ? flow.closePauseMenu() : flow.openPauseMenu()),
+    pageTookBack: closePageOnBack,
+    lastDragAt: () => state.scene?.lastDragAt ?? -Infinity,
+    now: () => performance.now(),
+  });
+
+  setPageHost({
+    sim: () => {
+      if (!state.sim) throw new Error('no world is shown');
+      return state.sim;
+    },
+    art: () => art,
+    pause(on) {
+      if (!on && state.reloadOnPageClose) {
+        saves.saveGame(true);
+        location.reload();
+        return;
+      }
+      if (state.scene) state.scene.hud.pageOpen = on;
+      if (on) ticker.stop();
+      else resumeTicker();
+    },
+    game(kind, slot) {
+      const { scene, sim } = state;
+      if (!scene || !sim) return;
+      if (kind === 'debt') scene.hud.openDebt();
+      else if (kind === 'supply') {
+        scene.hud.supplySlot = slot ?? -1;
+        scene.hud.openSupply();
+      } else if (sim.promosOff()) scene.hud.toast(flowTexts.redeemNeedsCertificate);
+      else openGiftCodes(state);
+    },
+    toast: (text) => state.scene?.hud.toast(text),
+  });
+
+  let photoBusy = false;
+  setPhotoHook(() => {
+    const { scene, sim } = state;
+    if (!state.playing || photoBusy || state.pauseMenu || !scene || !sim) return;
+    photoBusy = true;
+    try {
+      const picture = snapshotStage(app, [scene.hud]);
+      ticker.stop();
+      photoDialog(picture, sim.playerName, () => {
+        photoBusy = false;
+        resumeTicker();
+      });
+    } catch (error) {
+      console.warn(flowTexts.photoPlace, error);
+      photoBusy = false;
+    }
+  });
+
+  setReportHook(() => {
+    const { scene, sim } = state;
+    if (!scene || !sim || scene.hud.reportOpen) return;
+    const report = statusReport(sim, {
+      version: BUILD_ID,
+      fps: ticker.FPS,
+      timeScale: devClock.timeScale,
+      ua: navigator.userAgent.replace(/\s+/g, ' ').slice(0, UA_LENGTH),
+      screen: `${innerWidth}x${innerHeight}@${devicePixelRatio} vẽ@${app.renderer.resolution} người×${parts.governor.knobs.crowd}`,
+      perf: perfText(state, parts),
+    });
+    scene.hud.reportOpen = true;
+    const close = () => {
+      scene.hud.reportOpen = false;
+    };
+    showBugDialog((note) => void uploadBugReport(sim, report, note, BUILD_ID), () => showStatusReport(report), close);
+  });
+}
+
+function perfText(state: BootState, parts: BootParts): string {
+  const lines = [
+    `${parts.profiler.summary()} · hình ${parts.art.stats()} · ${state.sim?.guardian.summary() ?? ''}`,
+    `GPU ${state.gpuText}${state.gpuOutOfMemory > 0 ? ` · HẾT BỘ NHỚ GPU ${state.gpuOutOfMemory} lần` : ''}`,
+    parts.governor.summary(),
+  ];
+  if (parts.telemetry.last) lines.push(`mẫu hiệu năng gần nhất: ${JSON.stringify(parts.telemetry.last)}`);
+  return lines.join('\n');
+}

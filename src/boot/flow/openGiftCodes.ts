@@ -1,0 +1,13 @@
+// The investor page in its gift-code mode, over the running game.
+
+import { openInvestPage } from '../../hud';
+import type { BootState } from '../sequence/BootState';
+
+export function openGiftCodes(state: BootState): void {
+  const { sim, scene } = state;
+  if (!sim || !scene) return;
+  scene.hud.investOpen = true;
+  openInvestPage(sim, false, () => {
+    scene.hud.investOpen = false;
+  });
+}
