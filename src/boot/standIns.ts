@@ -5,7 +5,6 @@
 
 import type { Application } from 'pixi.js';
 import type { ArtBaker } from '../art';
-import { inNativeShell } from '../platform/shell';
 import type { Sim } from '../world';
 
 // ---------------------------------------------------------------- cut-scenes
@@ -16,43 +15,20 @@ export class CutscenePlayer {
 }
 
 // ------------------------------------------- push, notifications, moving house
-
-export type PushState = 'unsupported' | 'default' | 'denied' | 'granted' | 'on';
-
-export async function enablePush(): Promise<PushState> {
-  return 'unsupported';
-}
-export async function pushState(): Promise<PushState> {
-  return 'unsupported';
-}
-export function showPushPanel(_afterAction: () => void = () => {}): void {}
-export async function syncPush(_force = false): Promise<boolean> {
-  return false;
-}
-export async function watchPush(): Promise<void> {}
-
-/** Schedules the local notifications for the world of the moment. */
-export function startLocalNotifications(_currentWorld: () => Sim | null): void {}
-
-/** True on the maker's own host or inside the shell. */
-export const isMainHome = (): boolean => inNativeShell();
-/** Receives a device move named in the page address; true when one came. */
-export async function receiveByLink(): Promise<boolean> {
-  return false;
-}
-/** A save received from another device is being written. */
-export const moveInProgress = (): boolean => false;
-
-export const isFormerHost = (): boolean => false;
-export const playHomeUrl = (): string => '/';
-export const hostMoveExpired = (): boolean => false;
-export const hostMoveDone = (): boolean => false;
-export function openHostMove(_build: string): void {}
-/** Shows the move pill; returns its remover. */
-export function showMovePill(_build: string): () => void {
-  return () => {};
-}
-export function showClosedHome(_build: string): void {}
+// Landed: the player services' own.
+export { enablePush, pushState, showPushPanel, syncPush, watchPush, type PushState } from '../platform/push';
+export { startLocalNotifications } from '../platform/notify';
+export { moveInProgress, receiveByLink } from '../platform/move';
+export {
+  hostMoveDone,
+  hostMoveExpired,
+  isFormerHost,
+  isMainHome,
+  openHostMove,
+  playHomeUrl,
+  showClosedHome,
+  showMovePill,
+} from '../platform/hostMove';
 
 // -------------------------------------------------- the developer panel's
 
