@@ -8,55 +8,9 @@ export { setRemoteCodes, type RemoteCodeEntry } from '../world/business/giftCode
 /** The community post links by kind. */
 export type CommunityLinks = Partial<Record<'cert' | 'reloc' | 'attp' | 'reward', string>>;
 
-/** The page's safe-area insets in CSS pixels. */
-export interface Insets {
-  top: number;
-  right: number;
-  bottom: number;
-  left: number;
-}
-
-const noticeGapMs = 5500;
-const noticeTickMs = 600;
-const notices: Array<() => void> = [];
-let noticeTimer: ReturnType<typeof setInterval> | null = null;
-let nextNoticeAt = 0;
-
-/**
- * Shows page notices one at a time, at least 5.5 s apart (stands in for the
- * HUD's notice queue, which also waits while a card or dialog is up).
- */
-export function noticeQueue(notice: () => void): void {
-  notices.push(notice);
-  noticeTimer ??= setInterval(() => {
-    if (notices.length === 0) {
-      clearInterval(noticeTimer!);
-      noticeTimer = null;
-      return;
-    }
-    if (Date.now() < nextNoticeAt) return;
-    if (document.querySelector('.qnvl-move, #qnvl-bug, #qnvl-native-update')) return;
-    nextNoticeAt = Date.now() + noticeGapMs;
-    try {
-      notices.shift()!();
-    } catch {
-      // One broken notice never holds up the others.
-    }
-  }, noticeTickMs);
-}
-
-/** The safe-area insets, read from the page shell's #safe element (stands in for the UI kit's). */
-export function safeInsets(): Insets {
-  const safe = document.getElementById('safe');
-  const style = safe ? getComputedStyle(safe) : null;
-  const px = (value: string | undefined) => parseFloat(value ?? '') || 0;
-  return {
-    top: px(style?.paddingTop),
-    right: px(style?.paddingRight),
-    bottom: px(style?.paddingBottom),
-    left: px(style?.paddingLeft),
-  };
-}
+// The notice queue and the safe-area insets are the HUD's own.
+export { noticeQueue } from '../hud/overlays';
+export { safeInsets, type Insets } from '../hud/kit/safeInsets';
 
 /** Replaces the investor's share links (stands in for the investor visit's). */
 export function setShareLinks(_list: readonly string[]): void {}
