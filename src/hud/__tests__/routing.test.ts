@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../world';
-import { closePageOnBack, hashRoute, pageShown, routeBooks, routeJournal, setPageHost, type PageHost } from '../routing';
+import { booksTab, closePageOnBack, hashRoute, pageShown, routeBooks, routeJournal, setPageHost, type PageHost } from '../routing';
 import type { ArtBaker } from '../../art';
 
 function host(): PageHost & { pauses: boolean[]; games: Array<[string, number | undefined]> } {
@@ -30,8 +30,28 @@ describe('page routing', () => {
     ['books', 'papers', '#/so-sach/giay-to'],
     ['journal', 'people', '#/so-tay/nguoi-quen'],
     ['journal', 'achievements', '#/so-tay/thanh-tuu'],
+    ['books', 'toString', '#/so-sach/toString'],
+    ['journal', 'constructor', '#/so-tay/constructor'],
   ] as const)('writes %s at %s as %s', (page, tab, hash) => {
     expect(hashRoute(page, tab)).toBe(hash);
+  });
+
+  it.each([
+    ['money', 'report'],
+    ['veso', 'stock'],
+    ['ledger', 'ledger'],
+    ['toString', 'toString'],
+    ['__proto__', '__proto__'],
+    ['hasOwnProperty', 'hasOwnProperty'],
+  ])('takes the Books tab name %s for %s', (name, tab) => {
+    expect(booksTab(name)).toBe(tab);
+  });
+
+  it('writes an inherited member\'s name into the hash as a plain tab name', async () => {
+    setPageHost(host());
+    await routeBooks('toString');
+    expect(location.hash).toBe('#/so-sach/toString');
+    expect(history.state).toEqual({ page: 'books', tab: 'toString' });
   });
 
   it('opens the Books page at "report" for "money" and writes its hash route', async () => {

@@ -10,12 +10,17 @@ const TAB_SLUGS: Record<PageName, Record<string, string>> = {
 /** Other names for Books tabs that callers use. */
 const BOOKS_ALIASES: Record<string, string> = { flow: 'report', money: 'report', veso: 'stock', log: 'ledger' };
 
+/** A table's own entry for a name; names of inherited members ("toString") have none. */
+function ownEntry(table: Record<string, string>, name: string): string | undefined {
+  return Object.hasOwn(table, name) ? table[name] : undefined;
+}
+
 /** The Books tab a name stands for. */
 export function booksTab(tab: string): string {
-  return BOOKS_ALIASES[tab] ?? tab;
+  return ownEntry(BOOKS_ALIASES, tab) ?? tab;
 }
 
 /** The hash route of a page at a tab: "#/<page slug>/<tab slug>"; an unknown tab keeps its own name. */
 export function hashRoute(page: PageName, tab: string): string {
-  return `#/${PAGE_SLUGS[page]}/${TAB_SLUGS[page][tab] ?? encodeURIComponent(tab)}`;
+  return `#/${PAGE_SLUGS[page]}/${ownEntry(TAB_SLUGS[page], tab) ?? encodeURIComponent(tab)}`;
 }
