@@ -4,8 +4,9 @@ import { pageShown, setNoticeBlocker, showResetNotice, startOverlayFit } from '.
 import { localStorageSource } from '../../platform/pageStorage';
 import { clearMain } from '../../platform/store';
 import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';
+import { isFormerHost, startHostMove } from '../../platform/hostMove';
 import { inNativeShell } from '../../platform/shell';
-import { startWebUpdates } from '../../platform/updates';
+import { BUILD_ID, startWebUpdates } from '../../platform/updates';
 import { pathStats, setPathClock } from '../../world/walking';
 import { devClock, installDebugPanel } from '../dev';
 import { installErrorHooks, reportError } from '../errors';
@@ -22,7 +23,6 @@ import { blockPageGestures, countInputs, followWindowSize } from './pageInput';
 import { publish } from './publish';
 import { showFrameLine } from './showFrameLine';
 import { startGraphics, browserGraphicsEnv } from './startGraphics';
-import { startHostMove } from './startHostMove';
 import { startOnline, watchOnlineState } from './startOnline';
 import { startSaving } from './startSaving';
 import { takePlayLock } from './takePlayLock';
@@ -115,15 +115,8 @@ export async function boot(): Promise<void> {
   checkResetEpoch({ storage: localStorageSource, clearMain, track, showResetNotice });
   flow.showTitle();
   startOnline(state.gateMode);
-  startHostMove(
-    {
-      gateMode: state.gateMode,
-      playing: () => state.playing,
-      save: () => saves.saveGame(true),
-      go: (url) => location.replace(url),
-    },
-    flow.moveButton,
-  );
+  if (isFormerHost()) startHostMove(BUILD_ID, () => state.playing && saves.saveGame(true));
+  else flow.moveButton();
   if (!state.gateMode) await takePlayLock(state, () => saves.saveGame(true), app.ticker);
   trackAcquisition({ ref: referralCode(), installed: isInstalled(), inShell: inNativeShell(), platform: governor.profile.platform });
   if (state.gateMode) {

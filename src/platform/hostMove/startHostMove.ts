@@ -48,7 +48,13 @@ export function startHostMove(build: string, saveNow: () => void): () => void {
     showClosedHome(build);
     if (storedSave()) return;
     await waitStore(storeWaitMs);
-    if (!(await bestSave().catch(() => null)) && !sent) {
+    let saved: unknown;
+    try {
+      saved = await bestSave();
+    } catch {
+      return; // a store that cannot say whether it holds a save keeps the player here
+    }
+    if (!saved && !sent) {
       sent = true;
       goHome();
     }

@@ -2,6 +2,13 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeFetch, jsonReply, resetPage, eventually } from '../../__tests__/pageFakes';
 import { dropDevices, onDevice } from '../../__tests__/devices';
+import { bestSave } from '../../store';
+
+vi.mock('../../store', async (real) => ({
+  ...(await real<typeof import('../../store')>()),
+  waitStore: vi.fn(async () => true),
+  bestSave: vi.fn(async () => null),
+}));
 
 const build = '0.1.8+abc.dirty.20261001-000000';
 const hostMove = () => import('../index');
@@ -121,6 +128,18 @@ describe('the start-up flow', () => {
     startHostMove(build, saveNow);
     await eventually(() => expect(assign).toHaveBeenCalledWith('https://api.quenvale.test/play/?ref=abc'));
     expect(saveNow).toHaveBeenCalled();
+  });
+
+  test('after the deadline a browser whose store cannot say whether it holds a save stays', async () => {
+    visit('https://quenvale-old.test/?debug');
+    configWith(Date.now() - 1000);
+    vi.mocked(bestSave).mockRejectedValueOnce(new Error('store gone'));
+    const assign = vi.spyOn(location, 'assign').mockImplementation(() => {});
+    const { startHostMove } = await hostMove();
+    startHostMove(build, () => {});
+    await eventually(() => expect(bestSave).toHaveBeenCalled());
+    await new Promise((settled) => setTimeout(settled, 0));
+    expect(assign).not.toHaveBeenCalled();
   });
 
   test('after the deadline without the move the closed screen offers to move now', async () => {
