@@ -7,6 +7,7 @@ import { askPlayerName, installFilmMode, overlayShown, PauseMenu, TitleScreen, t
 import { pageAudio } from '../../art/audio';
 import { listenGameEvents, track, trackSelfRepair } from '../../platform/analytics';
 import { localStorageSource } from '../../platform/pageStorage';
+import { openDeviceMove, showMoveButton } from '../../platform/move';
 import { readKey, removeKey, trySetKey } from '../../platform/store/safeStorage';
 import {
   bestSave,
@@ -20,6 +21,7 @@ import {
 } from '../../platform/store';
 import { saveKey, worldKey } from '../../platform/store/storageKeys';
 import { BUILD_ID } from '../../platform/updates';
+import { updateAndReload } from '../../platform/webUpdates';
 import { StreetScene } from '../../scene';
 import { defaultWorldConfig } from '../../shared';
 import { DEFAULT_SEED, Sim, type Ties } from '../../world';
@@ -34,7 +36,7 @@ import { gameSummary } from './gameSummary';
 import { pushGameEntry } from './pauseControls';
 import { listenPrologue } from './prologueFlow';
 import { restoreSnapshot } from './restoreSnapshot';
-import { meetSpecials, openDeviceMove, showMoveButton, startIntro, startPrologue, updateAndReload } from './standIns';
+import { meetSpecials, startIntro, startPrologue } from './standIns';
 import { openGiftCodes } from './openGiftCodes';
 
 /** The ways into and out of a game that the boot defines over its state. */

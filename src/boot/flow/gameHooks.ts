@@ -4,6 +4,7 @@
 
 import { setPageHost, setPauseOpener, setPhotoHook, snapshotStage, photoDialog, closePageOnBack } from '../../hud';
 import { setBeforeLeave, trackLinkClicks } from '../../platform/online';
+import { setReportHook, showBugDialog, showStatusReport, statusReport, uploadBugReport } from '../../platform/report';
 import { BUILD_ID } from '../../platform/updates';
 import { devClock } from '../dev';
 import type { BootParts, BootState } from '../sequence/BootState';
@@ -11,7 +12,6 @@ import { flowTexts } from './flowTexts';
 import type { GameFlow } from './gameFlow';
 import { openGiftCodes } from './openGiftCodes';
 import { installPauseControls } from './pauseControls';
-import { setReportHook, showBugDialog, showStatusReport, statusReport, uploadBugReport } from './standIns';
 
 const UA_LENGTH = 160;
 
@@ -102,7 +102,7 @@ export function installGameHooks(state: BootState, parts: BootParts, flow: GameF
     const close = () => {
       scene.hud.reportOpen = false;
     };
-    showBugDialog((note) => void uploadBugReport(sim, report, note, BUILD_ID), () => showStatusReport(report), close);
+    showBugDialog((note) => uploadBugReport(sim, report, note, BUILD_ID), () => showStatusReport(report, close), close);
   });
 }
 

@@ -2,13 +2,13 @@
 
 import { cachedRemoteConfig, devState, registerPlayer } from '../../platform/online';
 import { track } from '../../platform/analytics';
+import { shouldAskPush, showPushAsk } from '../../platform/push';
 import { makerHost } from '../../platform/site';
 import { localStorageSource } from '../../platform/pageStorage';
 import { CourseButton } from '../../hud/courseRing';
 import { noticeQueue, pageShown, showGiftNotice } from '../../hud';
 import type { BootParts, BootState } from '../sequence/BootState';
 import { InGameTimers } from './InGameTimers';
-import { shouldAskPush, showPushAsk } from './standIns';
 
 const COURSE_LABEL = 'Khoá học';
 
