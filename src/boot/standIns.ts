@@ -32,9 +32,6 @@ export {
 
 // -------------------------------------------------- the developer panel's
 
-/** Starts a street brawl now (street events: brawl). */
-export function startBrawl(_world: unknown): void {}
-
 /** Brings the investor's visit now (social life: the investor visit). */
 export function startAngelVisit(_world: unknown): void {}
 
