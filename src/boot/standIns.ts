@@ -14,22 +14,6 @@ export class CutscenePlayer {
   constructor(_app: Application, _art: ArtBaker, _liveWorld: () => Sim | null) {}
 }
 
-// ------------------------------------------- push, notifications, moving house
-// Landed: the player services' own.
-export { enablePush, pushState, showPushPanel, syncPush, watchPush, type PushState } from '../platform/push';
-export { startLocalNotifications } from '../platform/notify';
-export { moveInProgress, receiveByLink } from '../platform/move';
-export {
-  hostMoveDone,
-  hostMoveExpired,
-  isFormerHost,
-  isMainHome,
-  openHostMove,
-  playHomeUrl,
-  showClosedHome,
-  showMovePill,
-} from '../platform/hostMove';
-
 // -------------------------------------------------- the developer panel's
 
 /** Brings the investor's visit now (social life: the investor visit). */

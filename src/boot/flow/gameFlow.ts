@@ -26,7 +26,7 @@ import { StreetScene } from '../../scene';
 import { defaultWorldConfig } from '../../shared';
 import { DEFAULT_SEED, Sim, type Ties } from '../../world';
 import { reportError } from '../errors';
-import { isFormerHost, isMainHome, showMovePill } from '../standIns';
+import { isFormerHost, isMainHome, showMovePill } from '../../platform/hostMove';
 import type { BootParts, BootState } from '../sequence/BootState';
 import { publish } from '../sequence/publish';
 import { carryClosure, carryStartBonus, carryTies } from './carryOver';

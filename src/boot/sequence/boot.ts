@@ -4,7 +4,9 @@ import { pageShown, setNoticeBlocker, showResetNotice, startOverlayFit } from '.
 import { localStorageSource } from '../../platform/pageStorage';
 import { clearMain } from '../../platform/store';
 import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';
-import { isFormerHost, startHostMove } from '../../platform/hostMove';
+import { isFormerHost, isMainHome, startHostMove } from '../../platform/hostMove';
+import { receiveByLink } from '../../platform/move';
+import { startLocalNotifications } from '../../platform/notify';
 import { inNativeShell } from '../../platform/shell';
 import { BUILD_ID, startWebUpdates } from '../../platform/updates';
 import { pathStats, setPathClock } from '../../world/walking';
@@ -15,7 +17,7 @@ import { MainLoop } from '../loop';
 import { PerfSampler, heapMB } from '../perf';
 import { initRenderer, watchContextLoss } from '../render';
 import { checkResetEpoch, gameFlow, installGameHooks, installInGameTimers } from '../flow';
-import { CutscenePlayer, isMainHome, receiveByLink, startLocalNotifications } from '../standIns';
+import { CutscenePlayer } from '../standIns';
 import { BootState, loopHost, type BootParts } from './BootState';
 import { loadFonts } from './loadFonts';
 import { PagePause } from './PagePause';
@@ -115,8 +117,11 @@ export async function boot(): Promise<void> {
   checkResetEpoch({ storage: localStorageSource, clearMain, track, showResetNotice });
   flow.showTitle();
   startOnline(state.gateMode);
-  if (isFormerHost()) startHostMove(BUILD_ID, () => state.playing && saves.saveGame(true));
-  else flow.moveButton();
+  if (isFormerHost()) {
+    startHostMove(BUILD_ID, () => {
+      if (state.playing) saves.saveGame(true);
+    });
+  } else flow.moveButton();
   if (!state.gateMode) await takePlayLock(state, () => saves.saveGame(true), app.ticker);
   trackAcquisition({ ref: referralCode(), installed: isInstalled(), inShell: inNativeShell(), platform: governor.profile.platform });
   if (state.gateMode) {

@@ -9,7 +9,7 @@ import {
 import { readJson } from '../../platform/pageStorage';
 import { saveKey } from '../../platform/store';
 import { checkInstallerUpdate, showUpdatedNote, startOta } from '../../platform/updates';
-import { watchPush } from '../standIns';
+import { watchPush } from '../../platform/push';
 
 export const INSTALLER_CHECK_AFTER_MS = 6_000;
 export const PUSH_WATCH_AFTER_MS = 3_000;

@@ -14,7 +14,8 @@ import {
 } from '../../platform/store';
 import { BUILD_ID } from '../../platform/updates';
 import type { LoopProfiler, MainLoop } from '../loop';
-import { enablePush, moveInProgress, pushState, showPushPanel, syncPush } from '../standIns';
+import { moveInProgress } from '../../platform/move';
+import { enablePush, pushState, showPushPanel, syncPush } from '../../platform/push';
 import type { BootState } from './BootState';
 import { publish } from './publish';
 

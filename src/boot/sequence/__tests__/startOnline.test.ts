@@ -2,7 +2,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { registerPlayer } from '../../../platform/online';
 import { checkInstallerUpdate } from '../../../platform/updates';
-import { watchPush } from '../../standIns';
+import { watchPush } from '../../../platform/push';
 import { INSTALLER_CHECK_AFTER_MS, PUSH_WATCH_AFTER_MS, REGISTER_AFTER_MS, startOnline, watchOnlineState } from '../startOnline';
 
 vi.mock('../../../platform/online', () => ({
@@ -14,7 +14,7 @@ vi.mock('../../../platform/online', () => ({
   watchDevState: vi.fn(),
 }));
 vi.mock('../../../platform/updates', () => ({ checkInstallerUpdate: vi.fn(async () => {}), showUpdatedNote: vi.fn(), startOta: vi.fn() }));
-vi.mock('../../standIns', () => ({ watchPush: vi.fn(async () => {}) }));
+vi.mock('../../../platform/push', () => ({ watchPush: vi.fn(async () => {}) }));
 
 afterEach(() => {
   vi.useRealTimers();
