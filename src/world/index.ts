@@ -76,6 +76,7 @@ import './social/offers';
 import './social/deals';
 import './social/surprises';
 import './social/visits/surpriseScene';
+import './social/visits/stage';
 import './social/circles';
 import './social/loans';
 import './social/money/socialMoney';

@@ -18,11 +18,5 @@ declare module '../Sim' {
 }
 
 simMethods({
-  hushed(): boolean {
-    return false;
-  },
-  sceneMute(): boolean {
-    return false;
-  },
   dealClue(): void {},
 });

@@ -71,7 +71,4 @@ simMethods({
   angelHasOffer(): boolean {
     return false;
   },
-  angelLive(): boolean {
-    return false;
-  },
 });

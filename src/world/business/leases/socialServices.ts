@@ -31,8 +31,6 @@ declare module '../../Sim' {
 }
 
 simMethods({
-  holdStage(): void {},
-  dropStage(): void {},
   npcWalk(person: Person, x: number, y: number, dt: number): boolean {
     return this.walkTo(person, x, y, dt);
   },

@@ -6,7 +6,7 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Reaction, ReactionKind } from '../crowds';
-import { yieldReact } from '../plan/standIns';
+import { yieldReact } from '../../social/visits/stage';
 import { cueAt, face, type Cue } from './cues';
 
 declare module '../../Sim' {
