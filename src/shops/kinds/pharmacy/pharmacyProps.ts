@@ -68,6 +68,44 @@ export function pharmacyProps(art: ArtBaker) {
       for (let i = 0; i < 3; i++) p.ellipse(6 + i * 4, 6 - i, 5, 3, { fill: GOLD });
     }),
     pbag: bake('pbag', 18, 20, (p) => p.rect(2, 2, 14, 17, { fill: 0xf3e3c3 })),
+    gun: bake('gun', 28, 22, (p) => {
+      p.round(2, 2, 24, 10, 3, { fill: 0xf08a4b });
+      p.rect(16, 10, 6, 10, { fill: 0x3c3a38 });
+    }),
+    tag: bake('tag', 10, 6, (p) => p.rect(1, 1, 8, 4, { fill: WHITE })),
+    bpm: bake('bpm', 36, 24, (p) => {
+      p.round(1, 2, 34, 20, 3, { fill: WHITE });
+      p.rect(5, 5, 17, 10, { fill: 0xc9e6b8, shade: false });
+      p.circle(28, 12, 3, { fill: 0x3f7fb5, stroke: null });
+    }),
+    cuff: bake('cuff', 18, 14, (p) => p.round(1, 2, 16, 10, 3, { fill: 0x3f5f86 })),
+    oil: bake('oil', 10, 18, (p) => {
+      p.round(1, 5, 8, 12, 2, { fill: GREEN });
+      p.rect(3, 1, 4, 4, { fill: RED });
+    }),
+    bandaid: bake('bandaid', 16, 8, (p) => p.round(1, 1, 14, 6, 3, { fill: 0xe8b88a })),
+    thermo: bake('thermo', 24, 8, (p) => {
+      p.round(1, 1, 22, 6, 3, { fill: WHITE });
+      p.rect(4, 2, 7, 4, { fill: 0x9ed4f0, shade: false, stroke: null });
+    }),
+    carton: bake('carton', 52, 36, (p) => {
+      p.rect(2, 4, 48, 30, { fill: 0xc98f3f });
+      p.rect(20, 4, 12, 30, { fill: 0xe0c28a, shade: false, stroke: null });
+    }),
+    sachet: bake('sachet', 14, 18, (p) => p.rect(1, 1, 12, 16, { fill: 0xf3c64b })),
+    cup: bake('cup', 16, 14, (p) => p.poly([[1, 1], [15, 1], [13, 13], [3, 13]], { fill: WHITE })),
+    duster: bake('duster', 16, 40, (p) => {
+      p.line([[8, 18], [8, 40]], { stroke: 0x8a5a3a, w: 2 });
+      p.ellipse(8, 10, 7, 10, { fill: 0xc98f3f });
+    }),
+    eyedrop: bake('eyedrop', 8, 16, (p) => {
+      p.round(1, 6, 6, 9, 2, { fill: 0x9ed4f0 });
+      p.rect(2, 1, 4, 5, { fill: WHITE });
+    }),
+    stapler: bake('stapler', 24, 10, (p) => {
+      p.round(1, 2, 22, 4, 2, { fill: 0x3c3a38 });
+      p.rect(2, 6, 20, 3, { fill: GREY });
+    }),
     green: GREEN,
   };
 }
