@@ -53,6 +53,7 @@ const kindActs = sceneKinds().flatMap((kind) => {
 describe('the acts of each shop kind', () => {
   it.each([
     ['pharmacy', 19, 21],
+    ['barber', 17, 8],
   ])('%s has %i chores and %i guest acts, each id once', (kind, chores, guests) => {
     const acts = kindActs.filter(([k]) => k === kind).map(([, a]) => a);
     expect(acts.filter((a) => !a.guest).length).toBe(chores);

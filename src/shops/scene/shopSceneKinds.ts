@@ -1,3 +1,4 @@
+import { BarberScene } from '../kinds/barber/BarberScene';
 import { GroceryScene } from '../kinds/grocery/GroceryScene';
 import { PharmacyScene } from '../kinds/pharmacy/PharmacyScene';
 import type { ShopLife, ShopSceneInit } from '../shopFrame';
@@ -12,6 +13,7 @@ type SceneMaker = (init: ShopSceneInit) => ShopLife;
 const shopSceneKinds: Readonly<Record<string, SceneMaker>> = {
   pharmacy: (init) => new PharmacyScene(init),
   grocery: (init) => new GroceryScene(init),
+  barber: (init) => new BarberScene(init),
 };
 
 /** The interior kinds that have a scene of their own. */

@@ -5,6 +5,7 @@ import { COUNTER_TOP_Y, GUEST_Y, RIG_SCALE, SHOP_FLOOR_Y } from '../../shopGeome
 import { pickByRun, stepBuilders as b, stepEnvelope } from '../../step/stepBuilders';
 import type { StepGuest } from '../../step/StepGuest';
 import { stepLooks } from '../../step/stepLooks';
+import { dozing, tears, zMarks } from '../../step/stepMarks';
 import type { Step, StepAct, StepContext } from '../../step/stepTypes';
 import type { PharmacyScene } from './PharmacyScene';
 
@@ -13,7 +14,6 @@ const SHELF_B_Y = SHOP_FLOOR_Y - 142;
 const UNDER_Y = SHOP_FLOOR_Y - 60;
 const ON_COUNTER = COUNTER_TOP_Y + 4;
 const GREEN_RING = 0x4caf64;
-const TEAR = 0x7fc6ec;
 const BREATH = 0xeef3f6;
 const WHITE_PILL = 0xfffdf6;
 const BLISTERS = 8;
@@ -35,15 +35,6 @@ function cough(c: StepContext, g: StepGuest, strength: number): void {
   g.a.y = g.spot.y - (jolt ? 2 * strength : 0);
   if (!jolt) return;
   for (let i = 0; i < 3; i++) c.fx.circle(mouth.x + (10 + 6 * i) * g.a.face, mouth.y - 2 * i, 2 + i).fill({ color: BREATH, alpha: 0.7 });
-}
-
-/** Two tears running down from below the eyes. */
-function tears(c: StepContext, g: StepGuest): void {
-  const head = headOf(g);
-  for (let i = 0; i < 2; i++) {
-    const k = (c.t * 1.2 + i / 2) % 1;
-    c.fx.circle(head.x + (i === 0 ? -5 : 7) * ratio(g), head.y + 8 * ratio(g) + 16 * k, 1.8).fill({ color: TEAR, alpha: 1 - k });
-  }
 }
 
 /** The guest lifts what it holds to the mouth and looks up. */
@@ -226,6 +217,7 @@ export function pharmacyActs(s: PharmacyScene): StepAct[] {
           c.k.setMood('calm');
           c.k.lookAt(c.k.x + 20 * facing(), c.k.y + 20 * Math.sin(1.5 * c.t));
           zMarks(c, c.k.x + 16, c.k.y - 130);
+          dozing(s, c.k);
         }],
         [1, (c) => {
           c.k.y = (s.baseY ?? c.k.y) - (c.p < 0.3 ? 4 : 0);
@@ -550,7 +542,7 @@ export function pharmacyActs(s: PharmacyScene): StepAct[] {
           const kid = c.g2;
           if (!kid) return;
           s.chat(kid.rig, c.t, 6, 'stand', 'sad');
-          tears(c, kid);
+          tears(c, headOf(kid).x, headOf(kid).y, ratio(kid));
           s.sayLine('Oaaa… oaaa!', kid.rig);
         }],
         b.to(() => s.jarX), b.take(() => s.jarX, ON_COUNTER - 20, lollipop, 0.7), b.to(() => s.kx, lollipop, 0.7),
@@ -737,20 +729,4 @@ export function pharmacyActs(s: PharmacyScene): StepAct[] {
     },
   ];
   return [...chores, ...guests];
-}
-
-/** Three "z" marks rising and fading over a sleeper's head. */
-function zMarks(c: StepContext, x: number, y: number): void {
-  for (let i = 0; i < 3; i++) {
-    const k = (c.t * 0.6 + i / 3) % 1;
-    const size = 5 + 5 * k;
-    const zx = x + 6 * i;
-    const zy = y - 34 * k;
-    c.fx
-      .moveTo(zx, zy)
-      .lineTo(zx + size, zy)
-      .lineTo(zx, zy + size)
-      .lineTo(zx + size, zy + size)
-      .stroke({ width: 1.6, color: 0x5a4632, alpha: 1 - k });
-  }
 }
