@@ -1,17 +1,25 @@
 import { Container } from 'pixi.js';
 import { Rig } from '../../scene/figures';
 import { testArt } from '../../scene/figures/__tests__/figureFixture';
+import { shopCatalog, type ShopDef } from '../../content';
 import type { Sim } from '../../world';
+import { sceneKinds } from '../scene/shopSceneKinds';
 import type { ShopFrame, ShopSceneInit } from '../shopFrame';
 import { shopHouse, shopWorld } from './frontFixture';
 
 export const SX = 1000;
 
-/** A scene's init over a shop opening of that width at x 1000. */
-export function sceneInit(shopW: number, sim: Sim = shopWorld()): ShopSceneInit {
+/** The shops whose interior has a scene of its own. */
+export function sceneShops(): ShopDef[] {
+  const kinds = sceneKinds();
+  return shopCatalog.list().filter((shop) => kinds.includes(shop.interior));
+}
+
+/** A scene's init over a shop opening of that width at x 1000, of that shop (a stationery shop unless told). */
+export function sceneInit(shopW: number, sim: Sim = shopWorld(), shop?: ShopDef): ShopSceneInit {
   const art = testArt();
   const found = shopHouse(sim, 'stationery');
-  const house = { ...found, shopX: SX, shopW, door: SX + shopW / 2 };
+  const house = { ...found, shop: shop ?? found.shop, shopX: SX, shopW, door: SX + shopW / 2 };
   const keeper = new Rig(art, house.shop.keeper);
   keeper.position.set(SX + 0.62 * shopW, 1140);
   keeper.scale.set(0.72);

@@ -1,11 +1,12 @@
 // @vitest-environment happy-dom
 import { afterAll, describe, expect, it, vi } from 'vitest';
-import { createShopScene, sceneKinds } from '../scene/shopSceneKinds';
+import { shopCatalog } from '../../content';
+import { createShopScene } from '../scene/shopSceneKinds';
 import { ScriptShopScene } from '../script/ScriptShopScene';
 import { StepShopScene } from '../step/StepShopScene';
 import type { ShopLife } from '../shopFrame';
 import { atHour } from './frontFixture';
-import { runScene, sceneInit, SX } from './sceneFixture';
+import { runScene, sceneInit, sceneShops, SX } from './sceneFixture';
 
 const error = vi.spyOn(console, 'error');
 afterAll(() => error.mockRestore());
@@ -43,18 +44,20 @@ function playAlone(scene: ShopLife, id: string, secs: number, each: () => void):
   return { ran, ended };
 }
 
-const kindActs = sceneKinds().flatMap((kind) => {
-  const scene = createShopScene(kind, sceneInit(452)) as ShopLife;
-  const list = actsOf(scene).map((a) => [kind, a] as const);
+const kindActs = sceneShops().flatMap((shop) => {
+  const scene = createShopScene(shop.interior, sceneInit(452, undefined, shop)) as ShopLife;
+  const list = actsOf(scene).map((a) => [shop.id, a] as const);
   scene.destroy();
   return list;
 });
 
 describe('the acts of each shop kind', () => {
   it.each([
-    ['pharmacy', 19, 21],
-    ['barber', 17, 8],
-  ])('%s has %i chores and %i guest acts, each id once', (kind, chores, guests) => {
+    ['nhathuoc', 19, 21],
+    ['cattoc', 17, 8],
+    ['pho', 18, 3],
+    ['comtam', 17, 3],
+  ])('the %s shop has %i chores and %i guest acts, each id once', (kind, chores, guests) => {
     const acts = kindActs.filter(([k]) => k === kind).map(([, a]) => a);
     expect(acts.filter((a) => !a.guest).length).toBe(chores);
     expect(acts.filter((a) => a.guest).length).toBe(guests);
@@ -63,12 +66,13 @@ describe('the acts of each shop kind', () => {
 });
 
 describe.each([300, 452])('every act of every shop kind at %i px', (shopW) => {
-  it.each(kindActs)('%s plays %o alone, to its end, without a fault, its keeper inside', (kind, info) => {
+  it.each(kindActs)('%s plays %o alone, to its end, without a fault, its keeper inside', (id, info) => {
     error.mockClear();
-    const init = sceneInit(shopW);
+    const shop = shopCatalog.get(id)!;
+    const init = sceneInit(shopW, undefined, shop);
     atHour(init.sim, info.hours ? (info.hours[0] + info.hours[1]) / 2 : 10);
     init.sim.weather.rain = info.rain ? 0.8 : 0;
-    const scene = createShopScene(kind, init) as ShopLife;
+    const scene = createShopScene(shop.interior, init) as ShopLife;
     const gated = scene instanceof StepShopScene ? scene.acts.find((a) => a.id === info.id)?.when : (scene as ScriptShopScene).acts.find((a) => a.id === info.id)?.ok;
     let outside = 0;
     const keeper = init.keeper;

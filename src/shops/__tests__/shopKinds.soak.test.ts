@@ -1,16 +1,16 @@
 // @vitest-environment happy-dom
 import { afterAll, describe, expect, it, vi } from 'vitest';
-import { createShopScene, sceneKinds } from '../scene/shopSceneKinds';
+import { createShopScene } from '../scene/shopSceneKinds';
 import { ScriptShopScene } from '../script/ScriptShopScene';
 import { StepShopScene } from '../step/StepShopScene';
 import { atHour } from './frontFixture';
-import { runScene, sceneInit, SX } from './sceneFixture';
+import { runScene, sceneInit, sceneShops, SX } from './sceneFixture';
 
 const SECS_PER_HOUR = 20;
 const error = vi.spyOn(console, 'error');
 afterAll(() => error.mockRestore());
 
-describe.each(sceneKinds())('the %s scene through a day', (kind) => {
+describe.each(sceneShops().map((shop) => [shop.id, shop] as const))('the %s scene through a day', (_id, shop) => {
   it.each([
     [300, false],
     [452, false],
@@ -18,9 +18,9 @@ describe.each(sceneKinds())('the %s scene through a day', (kind) => {
     [452, true],
   ])('at %i px, raining %s, plays every hour from 5 to 22 without a fault, its keeper inside the shop', (shopW, rain) => {
     error.mockClear();
-    const init = sceneInit(shopW);
+    const init = sceneInit(shopW, undefined, shop);
     init.sim.weather.rain = rain ? 0.8 : 0;
-    const scene = createShopScene(kind, init);
+    const scene = createShopScene(shop.interior, init);
     expect(scene).not.toBeNull();
     const keeper = init.keeper;
     let outside = 0;

@@ -1,4 +1,5 @@
 import { BarberScene } from '../kinds/barber/BarberScene';
+import { EateryScene } from '../kinds/eatery/EateryScene';
 import { GroceryScene } from '../kinds/grocery/GroceryScene';
 import { PharmacyScene } from '../kinds/pharmacy/PharmacyScene';
 import type { ShopLife, ShopSceneInit } from '../shopFrame';
@@ -14,6 +15,7 @@ const shopSceneKinds: Readonly<Record<string, SceneMaker>> = {
   pharmacy: (init) => new PharmacyScene(init),
   grocery: (init) => new GroceryScene(init),
   barber: (init) => new BarberScene(init),
+  pho: (init) => new EateryScene(init),
 };
 
 /** The interior kinds that have a scene of their own. */

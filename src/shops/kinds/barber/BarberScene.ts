@@ -17,7 +17,6 @@ const MIRROR_H = 116;
 const REFLECTION_Y = SHOP_FLOOR_Y - 128;
 const REFLECTION_SCALE = 0.82;
 const REFLECTION_ALPHA = 0.42;
-const GLASS = 0xcfe3ea;
 const STOOL = 0x3f7fb5;
 
 /**
@@ -55,19 +54,15 @@ export class BarberScene extends StepShopScene {
 
     const left = this.ix(44);
     const width = this.ix(226) - left;
-    const glass = new Graphics().rect(left, MIRROR_TOP, width, MIRROR_H).fill({ color: GLASS, alpha: 0.9 }).stroke({ width: 3, color: 0x8a5a3a });
-    glass.zIndex = 0;
+    // The interior picture has the mirror; the reflection shows through this band of it.
     this.mirrorMask.rect(left, MIRROR_TOP, width, MIRROR_H).fill(0xffffff);
-    back.addChild(glass, this.mirrorMask);
-    this.owned.push(glass, this.mirrorMask);
+    back.addChild(this.mirrorMask);
+    this.owned.push(this.mirrorMask);
 
     this.sprite(props.jar, back, this.ix(64), LEDGE_Y);
     this.sprite(props.wax, back, this.ix(84), LEDGE_Y);
     this.sprite(props.radio, back, this.ix(214), LEDGE_Y);
     this.sprite(props.strop, back, this.ix(30), LEDGE_Y + 30);
-    const ledge = new Graphics().rect(this.ix(44), LEDGE_Y, width, 4).fill(0x8a5a3a);
-    back.addChild(ledge);
-    this.owned.push(ledge);
     this.sprite(this.art.stool(STOOL), front, this.stoolX, SHOP_FLOOR_Y - 2, 0.5, 1, 0.62).zIndex = 1120;
     this.chair = this.prop('barberChair', front, this.chairX, this.chairY, 0.5, 1, 0.8);
     this.chair.zIndex = CHAIR_Z;
