@@ -53,6 +53,7 @@ const kindActs = sceneShops().flatMap((shop) => {
 
 describe('the acts of each shop kind', () => {
   it.each([
+    ['taphoa', 21, 19],
     ['nhathuoc', 19, 21],
     ['cattoc', 17, 8],
     ['pho', 18, 3],

@@ -1,7 +1,8 @@
 // A development page of the shop fronts: every shop kind at both widths,
 // at 5:30, at noon, at 21:00, in the rain and in a power cut, each front run
 // for a few seconds on the real baker and rig, then rendered into one contact
-// sheet per width. The browser runner saves the sheets under
+// sheet per width; and the shops with a life of their own run for longer,
+// so that their customers have come in. The browser runner saves the sheets under
 // build/browser-shots/ for a look after a change.
 
 import { Application, Container, Graphics, RenderTexture, Sprite, Text, type Renderer } from 'pixi.js';
@@ -10,6 +11,7 @@ import { shopCatalog, type ShopDef } from '../../content';
 import { Rig } from '../../scene/figures/rig/Rig';
 import { Sim, type House } from '../../world';
 import { ShopFront } from '../front/ShopFront';
+import { sceneKinds } from '../scene/shopSceneKinds';
 
 export interface ShopSheet {
   title: string;
@@ -23,13 +25,20 @@ interface Condition {
   outage?: boolean;
 }
 
-const CONDITIONS: readonly Condition[] = [
+const FRONT_CONDITIONS: readonly Condition[] = [
   { label: '5:30', hour: 5.5 },
   { label: '12:00', hour: 12 },
   { label: '21:00', hour: 21 },
   { label: 'mưa 10:00', hour: 10, rain: true },
   { label: 'cúp điện 10:00', hour: 10, outage: true },
 ];
+/** The shops with a life of their own, later in their day. */
+const SCENE_CONDITIONS: readonly Condition[] = [
+  { label: '10:00', hour: 10 },
+  { label: '19:30', hour: 19.5 },
+  { label: 'mưa 9:00', hour: 9, rain: true },
+];
+const SCENE_SECS = 40;
 const HOUSE_W = 512;
 const CELL_TOP = 830;
 const CELL_H = 500;
@@ -37,7 +46,7 @@ const CELL_SCALE = 0.5;
 const CAPTION_H = 22;
 const HEADER_H = 44;
 const FRAME = 1 / 30;
-const RUN_SECS = 8;
+const FRONT_SECS = 8;
 const WALL = 0xead9bb;
 const PAVEMENT = 0xf2d9b3;
 
@@ -59,7 +68,7 @@ function worldAt(condition: Condition): Sim {
 }
 
 /** One front run for a few seconds, its window of the world rendered into a texture of its own. */
-function cell(art: ArtBaker, renderer: Renderer, sim: Sim, shop: ShopDef, shopW: number): Sprite {
+function cell(art: ArtBaker, renderer: Renderer, sim: Sim, shop: ShopDef, shopW: number, secs: number): Sprite {
   const world = new Container();
   const back = new Container();
   const depth = new Container({ sortableChildren: true });
@@ -67,7 +76,7 @@ function cell(art: ArtBaker, renderer: Renderer, sim: Sim, shop: ShopDef, shopW:
   world.addChild(ground, back, depth);
   let clock = 0;
   const front = new ShopFront(houseFor(shop, shopW), art, sim, back, depth, () => clock);
-  for (let t = 0; t < RUN_SECS; t += FRAME) {
+  for (let t = 0; t < secs; t += FRAME) {
     clock += FRAME * 1000;
     Rig.tick(FRAME);
     front.update(sim, t, FRAME);
@@ -87,19 +96,35 @@ function caption(text: string, size: number): Text {
   return new Text({ text, style: { fontFamily: bodyFont, fontSize: size, fontWeight: '700', fill: 0x5a4632 } });
 }
 
-function sheetOf(art: ArtBaker, renderer: Renderer, shopW: number): Container {
-  const shops = shopCatalog.list();
+interface SheetKind {
+  title: string;
+  shops: () => readonly ShopDef[];
+  conditions: readonly Condition[];
+  secs: number;
+}
+
+const FRONTS: SheetKind = { title: 'Mặt tiền tiệm', shops: () => shopCatalog.list(), conditions: FRONT_CONDITIONS, secs: FRONT_SECS };
+const SCENES: SheetKind = {
+  title: 'Trong tiệm',
+  shops: () => shopCatalog.list().filter((shop) => sceneKinds().includes(shop.interior)),
+  conditions: SCENE_CONDITIONS,
+  secs: SCENE_SECS,
+};
+
+function sheetOf(art: ArtBaker, renderer: Renderer, shopW: number, kind: SheetKind): Container {
+  const shops = kind.shops();
+  const CONDITIONS = kind.conditions;
   const cellW = HOUSE_W * CELL_SCALE;
   const rowH = CELL_H * CELL_SCALE + CAPTION_H;
   const sheet = new Container();
   sheet.addChild(new Graphics().rect(0, 0, cellW * CONDITIONS.length, HEADER_H + rowH * shops.length).fill(0xf6efdd));
-  const heading = caption(`Mặt tiền tiệm, ngang ${shopW} px`, 26);
+  const heading = caption(`${kind.title}, ngang ${shopW} px`, 26);
   heading.position.set(12, 8);
   sheet.addChild(heading);
   const worlds = CONDITIONS.map(worldAt);
   shops.forEach((shop, row) => {
     CONDITIONS.forEach((condition, column) => {
-      const shot = cell(art, renderer, worlds[column], shop, shopW);
+      const shot = cell(art, renderer, worlds[column], shop, shopW, kind.secs);
       shot.position.set(column * cellW, HEADER_H + row * rowH);
       const label = caption(`${shop.id} · ${condition.label}`, 13);
       label.position.set(column * cellW + 4, HEADER_H + row * rowH + CELL_H * CELL_SCALE + 2);
@@ -118,14 +143,16 @@ export async function drawShopSheets(widths: readonly number[] = [452, 300]): Pr
   Rig.now = () => (now += FRAME);
   const art = new ArtBaker(browserArtHost);
   // A first pass bakes every picture the fronts ask for.
-  sheetOf(art, app.renderer, widths[0]).destroy({ children: true });
+  sheetOf(art, app.renderer, widths[0], FRONTS).destroy({ children: true });
   const sheets: ShopSheet[] = [];
-  for (const shopW of widths) {
-    const sheet = sheetOf(art, app.renderer, shopW);
-    app.renderer.resize(Math.ceil(sheet.width), Math.ceil(sheet.height));
-    app.renderer.render(sheet);
-    sheets.push({ title: `fronts-${shopW}`, png: app.canvas.toDataURL('image/png') });
-    sheet.destroy({ children: true });
+  for (const [name, kind] of [['fronts', FRONTS], ['scenes', SCENES]] as const) {
+    for (const shopW of widths) {
+      const sheet = sheetOf(art, app.renderer, shopW, kind);
+      app.renderer.resize(Math.ceil(sheet.width), Math.ceil(sheet.height));
+      app.renderer.render(sheet);
+      sheets.push({ title: `${name}-${shopW}`, png: app.canvas.toDataURL('image/png') });
+      sheet.destroy({ children: true });
+    }
   }
   return sheets;
 }

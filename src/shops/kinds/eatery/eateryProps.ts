@@ -1,5 +1,6 @@
 import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../../art';
+import { kitProps } from '../../script/kitProps';
 import { shopKitProp } from '../../script/shopKitProp';
 
 const INK = 0x3c3a38;
@@ -10,10 +11,9 @@ const GREEN = 0x6fae4f;
 const WOOD = 0x8a5a3a;
 const RIB = 0x9a4a2a;
 
-/** The eatery's own props and the kit props it uses, baked on first use. */
+/** The eatery's own props and the shop kit, baked on first use. */
 export function eateryProps(art: ArtBaker) {
   const own = (name: string, w: number, h: number, draw: DrawFn): Texture => shopKitProp(art, `food-${name}`, w, h, draw);
-  const kit = (name: string, w: number, h: number, draw: DrawFn): Texture => shopKitProp(art, name, w, h, draw);
   return {
     board: own('board', 52, 14, (p) => p.rect(1, 3, 50, 9, { fill: 0xc98f3f })),
     knife: own('knife', 30, 8, (p) => {
@@ -98,8 +98,7 @@ export function eateryProps(art: ArtBaker) {
       p.ellipse(16, 8, 9, 4, { fill: 0xfdfaf0 });
       p.ellipse(30, 8, 7, 3, { fill: RIB });
     }),
-    tea: kit('tea', 22, 28, (p) => p.poly([[3, 2], [19, 2], [17, 26], [5, 26]], { fill: 0xc98f3f, alpha: 0.85 })),
-    rag: kit('rag', 28, 26, (p) => p.round(2, 4, 24, 18, 5, { fill: 0x7fb6d9 })),
+    ...kitProps(art),
   };
 }
 

@@ -174,6 +174,88 @@ export function groceryActs(s: GroceryScene): ScriptAct[] {
         yield* reachAt(s.right(228) - 20 * Math.sign(s.right(228) - s.right(40)), SHOP_FLOOR_Y - 180 + 28 * n, 0.8, bottle, null);
       }
     }, { ok: () => s.insideN > 0 }),
+    act('taphoa.xepmi', 'Xếp mì gói lên kệ', function* () {
+      const x = s.ix(80);
+      yield* s.kTo(x + 30);
+      s.tmp(crate, x, SHOP_FLOOR_Y, { scale: 0.7, back: true, z: 2 });
+      s.tmp(p.carton, x, SHOP_FLOOR_Y - 30, { scale: 0.8, back: true, z: 3 });
+      for (let n = 0; n < 3; n++) {
+        yield* reachAt(x + 30, SHOP_FLOOR_Y - 50, 0.7, null, p.noodle);
+        yield* reachAt(x + 10 * n + 30, TOP_SHELF, 0.8, p.noodle, null);
+        s.tmp(p.noodle, s.cx(x + 10 * n + 30) + 22 * Math.sign(s.keeper.scale.x), TOP_SHELF + 10, { back: true, z: 4 + n });
+      }
+    }),
+    act('taphoa.lautu', 'Lau cửa tủ lạnh', function* () {
+      const fridge = s.right(228);
+      yield* s.kTo(fridge - 30 * Math.sign(fridge - s.keeper.x));
+      yield* s.wait(3.2, (q) => {
+        s.kf(fridge);
+        s.kp('stand');
+        s.kh(p.rag, 0.8);
+        s.kr(fridge + 8 * Math.cos(8 * s.t), SHOP_FLOOR_Y - 70 - 80 * q + 8 * Math.sin(8 * s.t));
+      });
+    }),
+    act('taphoa.quet', 'Quét vụn bánh dưới sàn', function* () {
+      const crumbs = [
+        [120, 0xf3c64b],
+        [150, 0xd9544d],
+        [170, 0xf2ede0],
+      ].map(([x, color]) => ({ x: s.ix(x), color, sprite: s.tmp(p.egg, s.ix(x), SHOP_FLOOR_Y - 2, { scale: 0.4, z: 1170 }) }));
+      for (const crumb of crumbs) crumb.sprite.tint = crumb.color;
+      for (const crumb of crumbs) {
+        yield* s.sweep(crumb.x - 30, 1.2, (q) => {
+          if (q > 0.7) {
+            crumb.sprite.visible = false;
+            s.burst(crumb.x, SHOP_FLOOR_Y - 4, s.t * 2, crumb.color, 4, 10);
+          }
+        });
+      }
+      yield* s.wait(1.2, () => {
+        s.kp('stand');
+        s.kh(art.carryItem('broom'), 1.3);
+        s.keeper.holdBack(p.dustpan, 0.6);
+        s.kr(s.keeper.x + 20, SHOP_FLOOR_Y - 40, 1, true);
+      });
+    }),
+    act('taphoa.phuibui', 'Phủi bụi kệ bằng chổi lông gà', function* () {
+      for (const [x, up] of [[70, 150], [150, 108], [120, 196]]) {
+        yield* s.kTo(s.ix(x));
+        yield* s.wait(1.4, () => {
+          s.kp('stand');
+          s.kh(p.duster, 0.8);
+          const hand = s.kr(s.keeper.x + 20 * Math.sign(s.keeper.scale.x) + 8 * Math.sin(12 * s.t), SHOP_FLOOR_Y - up);
+          s.burst(hand.x, hand.y, s.t * 1.5, 0xc9b89a, 5, 12);
+        });
+      }
+    }),
+    act('taphoa.treobimbim', 'Treo dây bim bim', function* () {
+      yield* reachAt(s.ix(180), POINT_Y, 0.7, null, art.sceneProp('snack'));
+      yield* s.kTo(s.ix(110), { tex: art.sceneProp('snack') });
+      yield* s.wait(1.6, (q) => {
+        s.kp('stand');
+        s.kh(q < 0.7 ? art.sceneProp('snack') : null, 0.9);
+        s.kr(s.keeper.x + 16 * Math.sign(s.keeper.scale.x), TOP_SHELF - 10, Math.min(1, q * 3));
+      });
+      s.tmp(art.sceneProp('snack'), s.keeper.x + 16 * Math.sign(s.keeper.scale.x), TOP_SHELF + 20, { back: true, z: 5 });
+    }),
+    act('taphoa.xeptrung', 'Nhặt trứng ra vỉ', function* () {
+      const tray = s.ix(112);
+      const from = s.ix(140);
+      s.tmp(crate, from, SHOP_FLOOR_Y - 66, { scale: 0.9, back: true, z: 2 });
+      s.tmp(p.carton, from, SHOP_FLOOR_Y - 96, { scale: 0.6, back: true, z: 3 });
+      for (let n = 0; n < 4; n++) {
+        yield* reachAt(from - 22, SHOP_FLOOR_Y - 104, 0.6, null, p.egg, 0.8);
+        yield* reachAt(tray - 6 + 4 * n - 22, SHOP_FLOOR_Y - 100, 0.6, p.egg, null, 0.8);
+      }
+    }),
+    act('taphoa.lausan', 'Lau sàn ướt (mưa)', function* () {
+      for (let n = 0; n < 3; n++) {
+        const x = s.cx(s.door - 60 + 50 * n);
+        const patch = s.tmp(p.ice, x + 26, SHOP_FLOOR_Y + 2, { scale: 1.4, z: 1169 });
+        patch.tint = 0x7fb6d9;
+        yield* s.sweep(x, 1.3, (q) => (patch.alpha = 0.5 * (1 - q)), p.mop);
+      }
+    }, { weather: 'rain', weight: 2 }),
   ];
 
   const guests: ScriptAct[] = [
@@ -279,6 +361,126 @@ export function groceryActs(s: GroceryScene): ScriptAct[] {
       yield* s.pass(g.rig, s.keeper, art.bill(), 0.9, 0.8);
       yield* sayFor('Đi học ngoan nha con', 1, 'wave');
     }, { hours: [6, 8.5], weight: 3 }),
+    guestAct('taphoa.trung', 'Khách mua trứng lẻ', () => [castOf('auntie', rand)], function* ([g]) {
+      yield* guestSays(g, 'Bán chị năm cái trứng', 1.4);
+      for (const count of ['Một', 'hai', 'ba', 'bốn', 'năm']) {
+        yield* reachAt(s.ix(112), SHOP_FLOOR_Y - 100, 0.45, null, p.egg, 0.8);
+        yield* sayFor(count, 0.4, 'work', () => s.kh(bag, 0.7));
+      }
+      yield* s.sell(g, bag, { thanks: 'Cầm nhẹ tay nha chị' });
+    }),
+    guestAct('taphoa.duong', 'Cân đường cho khách', () => [castOf(rand() < 0.5 ? 'granny' : 'auntie', rand)], function* ([g]) {
+      yield* guestSays(g, 'Cân cho một ký đường', 1.4);
+      const sack = s.right(98);
+      const at = s.cx(sack - 40 * Math.sign(sack - s.spot.x));
+      yield* s.kTo(at);
+      s.tmp(art.sceneProp('riceScale'), at, SHOP_FLOOR_Y, { scale: 0.6, z: 1160 });
+      const sugar = s.tmp(p.sugarBag, at, SHOP_FLOOR_Y - 40, { scale: 0.6, z: 1161 });
+      for (let n = 0; n < 2; n++) {
+        yield* s.wait(1, (q) => {
+          s.kf(sack);
+          s.kp('work', 'scoop');
+          s.kh(art.sceneProp('scoop'), 0.7);
+          sugar.scale.set(0.6 + 0.2 * (n + q));
+          s.stream(at + 10, SHOP_FLOOR_Y - 70, at, SHOP_FLOOR_Y - 46, s.t, 0xfdfaf0, 5);
+        });
+      }
+      yield* sayFor('Dư chút, tính một ký nha', 1.4, 'point', () =>
+        s.fx.moveTo(at, SHOP_FLOOR_Y - 30).lineTo(at + 8 * Math.sin(6 * s.t), SHOP_FLOOR_Y - 40).stroke({ width: 1.4, color: 0xd9544d }));
+      yield* s.wait(0.8, () => s.kp('work', 'wrap'));
+      sugar.visible = false;
+      yield* s.sell(g, p.sugarBag);
+    }),
+    guestAct('taphoa.trano', 'Khách trả nợ', () => [castOf('uncle', rand)], function* ([g]) {
+      yield* guestSays(g, 'Anh trả tiền nợ tuần rồi nè', 1.6);
+      yield* sayFor('Để em dò sổ coi', 1.2);
+      yield* sayFor('Một trăm hai chục ngàn anh', 1.8, 'work', () => s.kh(p.ledger, 0.7));
+      yield* s.kTo(s.serveX(g));
+      yield* s.pass(g.rig, s.keeper, p.cash, 0.8);
+      yield* sayFor('Gạch rồi nha, hết nợ!', 1.6, 'work', () => {
+        s.kh(p.ledger, 0.7);
+        g.rig.setMood('laugh', true);
+        s.km('laugh', true);
+      });
+    }),
+    guestAct('taphoa.thecao', 'Mua thẻ cào điện thoại', () => [castOf(rand() < 0.5 ? 'student' : 'worker', rand)], function* ([g]) {
+      yield* guestSays(g, 'Cho em cái thẻ Viettel 50', 1.6);
+      yield* s.sell(g, p.card, { thanks: '' });
+      yield* s.wait(1.8, () => {
+        g.rig.pose('work', s.t, 'tear');
+        const hand = g.rig.reach(g.a.x + 16 * g.a.face, g.a.y - 90);
+        s.burst(hand.x, hand.y, s.t * 3, 0x9aa3ad, 4, 8);
+      });
+      g.held = null;
+      yield* s.wait(1.6, () => {
+        g.rig.hold(art.phone(), 0.6);
+        s.gSay(g, 'Nạp được rồi, cảm ơn chị', 'phone');
+      });
+      g.rig.hold(null);
+    }),
+    guestAct('taphoa.nuocda', 'Mua bịch nước đá', () => [castOf('worker', rand)], function* ([g]) {
+      yield* guestSays(g, 'Chị ơi bịch đá', 1.2);
+      const fridge = s.right(228);
+      yield* reachAt(fridge - 20 * Math.sign(fridge - s.spot.x), SHOP_FLOOR_Y - 70, 0.9, null, p.ice);
+      yield* s.wait(0.6, () => s.puff(fridge, SHOP_FLOOR_Y - 80, s.t, { color: 0xdff0f8, n: 4, size: 4, rise: 20 }));
+      yield* s.sell(g, p.ice, { pay: 'coin', thanks: 'Năm ngàn nha anh' });
+    }, { hours: [9, 18], weather: 'dry' }),
+    guestAct('taphoa.nuocmam', 'Mua nước mắm, dầu ăn', () => [castOf('auntie', rand)], function* ([g]) {
+      yield* guestSays(g, 'Lấy chai nước mắm với chai dầu', 1.6);
+      yield* reachAt(s.ix(60), POINT_Y, 0.7, null, p.fishSauce);
+      yield* reachAt(s.ix(90), POINT_Y, 0.7, p.fishSauce, p.oil);
+      yield* s.wait(1.2, () => {
+        s.kp('work', 'wrap');
+        s.kh(bag, 0.8);
+      });
+      yield* s.sell(g, bag);
+    }),
+    guestAct('taphoa.doitien', 'Đổi tiền lẻ', () => [castOf('office', rand)], function* ([g]) {
+      yield* guestSays(g, 'Đổi giùm anh tờ năm trăm ra lẻ', 1.6);
+      yield* sayFor('Được anh', 0.8);
+      yield* s.kTo(s.serveX(g));
+      yield* s.pass(g.rig, s.keeper, art.bill(), 0.9);
+      yield* sayFor('Một, hai, ba, bốn, năm…', 2.2, 'work', () => s.kh(p.cash, 0.7));
+      yield* s.pass(s.keeper, g.rig, p.cash, 0.8);
+      yield* guestSays(g, 'Cảm ơn em nha', 1);
+    }),
+    guestAct('taphoa.monap', 'Con nít nhờ mở nắp chai', () => [castOf('kid', rand)], function* ([g]) {
+      yield* guestSays(g, 'Bán con chai nước ngọt', 1.4);
+      yield* reachAt(s.right(228) - 20 * Math.sign(s.right(228) - s.spot.x), POINT_Y, 0.7, null, bottle);
+      yield* s.sell(g, bottle, { pay: 'coin', thanks: '' });
+      yield* s.wait(1.8, (_q, n) => {
+        g.rig.pose('work', s.t, 'tear');
+        g.rig.setMood('sad');
+        if (n > 1) s.say('Cô ơi mở không được…', g.rig);
+      });
+      yield* s.pass(g.rig, s.keeper, bottle, 0.8, 0.8);
+      yield* s.wait(0.8, () => {
+        s.kp('work', 'stir');
+        s.kh(bottle, 0.8);
+        s.burst(s.keeper.x + 16 * Math.sign(s.keeper.scale.x), s.keeper.y - 120, s.t * 2, 0xdff0f8, 6, 8);
+      });
+      yield* s.pass(s.keeper, g.rig, bottle, 0.8, 0.8);
+      g.held = bottle;
+      yield* guestSays(g, 'Con cảm ơn cô!', 1.2);
+    }),
+    guestAct('taphoa.mecon', 'Mẹ dắt con mua sữa', () => [castOf('lady', rand), castOf('kid', rand, { dx: -40 })], function* ([mom, kid]) {
+      yield* s.wait(1.6, () => {
+        kid.rig.pose('point', s.t);
+        s.gSay(kid, 'Mẹ ơi con muốn uống sữa!', 'point');
+      });
+      yield* guestSays(mom, 'Thôi được, một hộp thôi nha', 1.4);
+      const fridge = s.right(228);
+      yield* reachAt(fridge - 20 * Math.sign(fridge - s.spot.x), POINT_Y, 0.7, null, p.milk);
+      yield* s.kTo(s.serveX(kid), { tex: p.milk });
+      yield* s.pass(s.keeper, kid.rig, p.milk, 0.8);
+      kid.held = p.milk;
+      yield* s.kTo(s.serveX(mom));
+      yield* s.pass(mom.rig, s.keeper, art.bill(), 0.9);
+      yield* s.wait(1.2, () => {
+        s.gSay(kid, 'Con cảm ơn cô!');
+        s.kp('wave');
+      });
+    }),
   ];
   return [...chores, ...guests];
 }
