@@ -233,6 +233,22 @@ export class ScriptShopScene extends ShopScene {
     }
   }
 
+  /** The keeper says the text for d seconds (in the pose, if any). */
+  *sayFor(text: string, d: number, pose: string | null = 'talk', callback?: (p: number) => void): Routine {
+    yield* this.wait(d, (p) => {
+      this.kSay(text, pose);
+      callback?.(p);
+    });
+  }
+
+  /** A guest says the text for d seconds, the keeper facing it. */
+  *guestSays(guest: ShopGuest, text: string, d: number, pose = 'talk'): Routine {
+    yield* this.wait(d, () => {
+      this.kf(guest.a.x);
+      this.gSay(guest, text, pose);
+    });
+  }
+
   *sweep(x: number, d: number, callback?: (p: number, n: number) => void, texture?: Texture): Routine {
     const broom = texture ?? this.art.carryItem('broom');
     yield* this.kTo(x, { tex: broom, scale: 1.3 });

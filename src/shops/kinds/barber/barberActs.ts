@@ -6,7 +6,7 @@ import { pickByRun, stepBuilders as b, stepEnvelope } from '../../step/stepBuild
 import { stepLooks } from '../../step/stepLooks';
 import { dozing, zMarks } from '../../step/stepMarks';
 import type { Step, StepAct, StepContext } from '../../step/stepTypes';
-import { barberGroups, headOf, planGroups, type PlanItem } from './barberGroups';
+import { barberGroups, getUp, headOf, planGroups, type PlanItem } from './barberGroups';
 import { barberLooks } from './barberLooks';
 import type { BarberScene } from './BarberScene';
 
@@ -86,12 +86,7 @@ export function barberActs(s: BarberScene): StepAct[] {
           s.chat(c.g2.rig, c.t, 5);
           s.sayLine('Con trai mẹ đẹp trai quá!', c.g2.rig);
         }],
-        [0, (c) => {
-          const g = c.g;
-          if (!g) return true;
-          g.sit = false;
-          return g.a.moveTo(s.chairX - 30, g.spot.y + 16, c.dt, 60, c.t);
-        }],
+        getUp(s),
         b.to(() => s.chairX - 10),
         [1.2, (c) => {
           if (!c.g2) return;

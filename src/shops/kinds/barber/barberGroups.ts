@@ -237,12 +237,7 @@ export function barberGroups(s: BarberScene): Record<GroupName, () => Step[]> {
       }],
     ],
     pay: () => [
-      [0, (c) => {
-        const g = c.g;
-        if (!g) return true;
-        g.sit = false;
-        return g.a.moveTo(s.chairX - 30, g.spot.y + 16, c.dt, 60, c.t);
-      }],
+      getUp(s),
       b.to(() => s.chairX + 30),
       b.pay(),
     ],
@@ -252,6 +247,16 @@ export function barberGroups(s: BarberScene): Record<GroupName, () => Step[]> {
     const head = headOf(g);
     if (amount > 0.02) s.put(props.lather, head.x + 8 * g.a.face, head.y + 44, 0.4 * amount, { z: 1200 });
   }
+}
+
+/** The customer gets down from the chair and stands beside it. */
+export function getUp(s: BarberScene): Step {
+  return [0, (c) => {
+    const g = c.g;
+    if (!g) return true;
+    g.sit = false;
+    return g.a.moveTo(s.chairX - 30, g.spot.y + 16, c.dt, 60, c.t);
+  }];
 }
 
 /** A group in the plan: always, with a chance, or one of a shuffled set. */

@@ -3,7 +3,6 @@
 
 import type { Texture } from 'pixi.js';
 import { castOf } from '../../script/scriptLooks';
-import type { ShopGuest } from '../../script/ShopGuest';
 import { act, guestAct, type Routine, type ScriptAct } from '../../script/scriptTypes';
 import { SHOP_FLOOR_Y } from '../../shopGeometry';
 import type { EateryScene } from './EateryScene';
@@ -86,18 +85,8 @@ export function eateryActs(s: EateryScene): ScriptAct[] {
   const bag = art.carryItem('bag');
   const here = () => s.keeper.x + 22 * face(s);
 
-  function* say(text: string, d: number, pose: string | null = 'talk', each?: (q: number) => void): Routine {
-    yield* s.wait(d, (q) => {
-      s.kSay(text, pose);
-      each?.(q);
-    });
-  }
-  function* guestSays(g: ShopGuest, text: string, d: number, pose = 'talk'): Routine {
-    yield* s.wait(d, () => {
-      s.kf(g.a.x);
-      s.gSay(g, text, pose);
-    });
-  }
+  const say = s.sayFor.bind(s);
+  const guestSays = s.guestSays.bind(s);
   /** The cook at the pot with a tool, steam rising. */
   function* atPot(d: number, tool: Texture, line?: string): Routine {
     yield* s.kTo(s.potX + 34);

@@ -2,7 +2,6 @@
 
 import { act, guestAct, type Routine, type ScriptAct } from '../../script/scriptTypes';
 import { castOf } from '../../script/scriptLooks';
-import type { ShopGuest } from '../../script/ShopGuest';
 import { SHOP_FLOOR_Y } from '../../shopGeometry';
 import type { GroceryScene } from './GroceryScene';
 
@@ -30,19 +29,8 @@ export function groceryActs(s: GroceryScene): ScriptAct[] {
     });
   }
 
-  function* sayFor(text: string, d: number, pose: string | null = 'talk', callback?: (q: number) => void): Routine {
-    yield* s.wait(d, (q) => {
-      s.kSay(text, pose);
-      callback?.(q);
-    });
-  }
-
-  function* guestSays(g: ShopGuest, text: string, d: number, pose = 'talk'): Routine {
-    yield* s.wait(d, () => {
-      s.kf(g.a.x);
-      s.gSay(g, text, pose);
-    });
-  }
+  const sayFor = s.sayFor.bind(s);
+  const guestSays = s.guestSays.bind(s);
 
   const chores: ScriptAct[] = [
     act('taphoa.demket', 'Đếm két nước ngọt', function* () {
