@@ -16,9 +16,6 @@ export class CutscenePlayer {
 
 // -------------------------------------------------- the developer panel's
 
-/** Brings the investor's visit now (social life: the investor visit). */
-export function startAngelVisit(_world: unknown): void {}
-
 /** The first balcony in view gets laundry (7 pieces) when it has none, and the wind blows its first piece off (balcony life). */
 export function blowLaundry(_scene: unknown): void {}
 

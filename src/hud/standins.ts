@@ -85,22 +85,10 @@ export type { SurpriseCard } from '../world/social/surprises';
 /** What one answer of a life request does. */
 export type SurpriseAnswerDef = Pick<RequestAnswer, 'id' | 'cost' | 'loan' | 'gain' | 'fam' | 'crowd'>;
 
-/** The investor's package on offer. */
-export interface AngelPackage {
-  id: string;
-  name: string;
-  amount: number;
-  color: number;
-  pitch: string;
-}
-
-/** Why the investor came, as his card tells it. */
-export interface InvestorContext {
-  id: string;
-  headline: string;
-  reason: string | null;
-  tint: string;
-}
+/** The investor's package on offer and why he came: the world's. */
+export type { InvestorPackage as AngelPackage, InvestorContext } from '../world/social/angel/investorData';
+export { investorContext, investorFullName } from '../world/social/angel/investorData';
+export { linkId } from '../world/social/angel/shareLinks';
 
 /** A neighbour's offer now on. */
 export interface OfferNow {
@@ -139,9 +127,6 @@ interface LaterWorld {
   dealNow?(): DealNow | null;
   chooseDeal?(id: string): string | null;
   resolveStoryChoice?(id: string): void;
-  angelPackage?(): AngelPackage | null;
-  acceptAngel?(): void;
-  skipAngel?(key?: string): void;
   offerNow?(): OfferNow | null;
   acceptOffer?(): string | null;
   skipOffer?(): void;
@@ -175,19 +160,9 @@ export function storyReader(world: Sim): StoryReader {
 export const resolveStoryChoice = (world: Sim, id: string): void => later(world).resolveStoryChoice?.(id);
 export const storyTeaser = (world: Sim): StoryTeaser | null => later(world).storyTeaser?.() ?? null;
 
-export const angelPackage = (world: Sim): AngelPackage | null => later(world).angelPackage?.() ?? null;
-export const acceptAngel = (world: Sim): void => later(world).acceptAngel?.();
-export const skipAngel = (world: Sim): void => later(world).skipAngel?.();
-/** The investor's full name. */
-export const investorFullName = 'Tavinor';
-const defaultContext: InvestorContext = { id: 'default', headline: 'Nhà đầu tư muốn rót vốn', reason: null, tint: '#9a3b28' };
-/** The investor context of a visit, else the default one. */
-export const investorContext = (_id: string | undefined): InvestorContext => defaultContext;
-/** An analytics label of an investor link: the last part of its path, at most 24 characters. */
-export function linkId(url: string | undefined): string {
-  const parts = (url ?? '').split(/[/?#]/).filter((part) => part !== '');
-  return parts.length > 1 ? parts[parts.length - 1].slice(0, 24) : 'none';
-}
+export const angelPackage = (world: Sim) => world.angelPackage();
+export const acceptAngel = (world: Sim): void => world.acceptAngel();
+export const skipAngel = (world: Sim): void => world.skipAngel();
 
 export const offerNow = (world: Sim): OfferNow | null => later(world).offerNow?.() ?? null;
 export const acceptOffer = (world: Sim): string | null => ('acceptOffer' in world ? later(world).acceptOffer!() : noTurn);

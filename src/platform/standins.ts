@@ -5,8 +5,9 @@
 import { callName } from '../content';
 import type { Sim } from '../world';
 
-// The gift codes' setter is the world's own.
+// The gift codes' and the investor links' setters are the world's own.
 export { setRemoteCodes, type RemoteCodeEntry } from '../world/business/giftCodes';
+export { setShareLinks } from '../world/social/angel/shareLinks';
 
 // Landed: the HUD's notice queue and safe-area insets, the notices' community links.
 export { noticeQueue } from '../hud/overlays/noticeQueue';
@@ -15,9 +16,6 @@ export { setCommunityLinks } from '../hud/notices/communityLinks';
 
 /** The community post links by kind. */
 export type CommunityLinks = Partial<Record<'cert' | 'reloc' | 'attp' | 'reward', string>>;
-
-/** Replaces the investor's share links (stands in for the investor visit's). */
-export function setShareLinks(_list: readonly string[]): void {}
 
 /**
  * A story's text with its cast placeholders ({cop}, {elder} ...) filled with

@@ -4,7 +4,7 @@
 
 import { blockLeft, blockWidth, busStopX, specialBlocks, type SpecialBlockKind } from '../../shared';
 import { goodsCatalog } from '../../content';
-import { balconyCouple, blowLaundry, startAngelVisit } from '../standIns';
+import { balconyCouple, blowLaundry } from '../standIns';
 import { devTexts } from './devTexts';
 import type { DevScene, DevWorld } from './devWorld';
 
@@ -105,7 +105,7 @@ export const situations: readonly Situation[] = [
   },
   { label: 'Đá banh', run: (sim) => sim.startFootball(), place: (sim) => sim.football?.x0 ?? null },
   { label: 'Đánh nhau', run: (sim) => sim.startBrawl(), place: (sim) => sim.brawl?.x ?? null },
-  { label: 'Nhà đầu tư ghé', run: (sim) => startAngelVisit(sim) },
+  { label: 'Nhà đầu tư ghé', run: (sim) => sim.startAngelVisit() },
   { label: 'Cặp đôi', run: (_sim, scene) => balconyCouple(scene) },
   {
     label: '+500k',

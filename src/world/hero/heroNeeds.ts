@@ -24,7 +24,6 @@ declare module '../Sim' {
 }
 
 simMethods({
-  heroAngel(): void {},
   heroOffer(): boolean {
     return false;
   },

@@ -7,6 +7,8 @@ import { stepBubble } from '../talk/speak';
 
 /** Crash phases during which the hero is still free to act. */
 const CRASH_OPENING: ReadonlySet<string> = new Set(['swerve', 'impact']);
+/** Investor phases during which the hero goes on with his own tasks. */
+const HERO_FREE_IN: ReadonlySet<string> = new Set(['arrive', 'coming', 'leaving']);
 
 /** The reply to a visitor comes after its delay; the bubble keeps a new text long enough to read. */
 export function heroSpeech(sim: Sim, dt: number): void {
@@ -58,7 +60,7 @@ export function heroTakenOver(sim: Sim, dt: number): boolean {
   }
   if (sim.heroBreak(dt)) return true;
   const visit = sim.angelVisit;
-  if (visit && visit.phase !== 'coming' && visit.phase !== 'leaving') {
+  if (visit && !HERO_FREE_IN.has(visit.phase)) {
     sim.heroAngel(dt);
     return true;
   }

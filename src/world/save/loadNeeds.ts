@@ -1,8 +1,7 @@
-// Operations of the investor's visits that loading and restoring call. They
-// get their bodies with the investor's visits; until then no investor link
-// is known.
+// Operations of the investor's visits that loading and restoring call; the
+// investor's deals give them their bodies.
 
-import { simMethods } from '../extendSim';
+export {};
 
 declare module '../Sim' {
   interface Sim {
@@ -14,15 +13,3 @@ declare module '../Sim' {
     legacyShareLinks(): readonly string[];
   }
 }
-
-simMethods({
-  pickAngelUrl(): string | null {
-    return null;
-  },
-  isAngelContext(ctx: unknown): boolean {
-    return ctx === 'default';
-  },
-  legacyShareLinks(): readonly string[] {
-    return [];
-  },
-});

@@ -1,7 +1,9 @@
-// Investor visits and the staging of visits on the pavement. Their steps
-// come with the social life; until then no investor comes.
+// The investor's state: his next visit, the deals and declines, the links
+// handed out and a package not yet paid; the visit itself and the stage.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
+import './angel/angelDeal';
+import './angel/angelVisit';
 
 export interface AngelState {
   nextDay: number;
@@ -65,10 +67,3 @@ simFields(() => ({
   angelClearT: 0,
   hypeUntil: -1,
 }));
-
-simMethods({
-  updateAngel(): void {},
-  angelHasOffer(): boolean {
-    return false;
-  },
-});

@@ -109,10 +109,11 @@ describe('the investor offer card', () => {
     frames(1000);
     expect($('#angel-amount')!.textContent).toBe('+4.000k');
     expect(button('#angel-yes').textContent).toBe('Xem hồ sơ & nhận vốn');
+    expect($('#angel-headline')!.textContent).toBe('Khách đông, mở rộng thôi!');
     vi.spyOn(window, 'open').mockImplementation(() => null);
     button('#angel-yes').click();
     expect([accept.mock.calls.length, sim.angelCardUp, close.mock.calls.length]).toEqual([1, false, 1]);
-    expect(sent[0]).toEqual(['angel_offer', { deal: 1, amount: 4000, pkg: 'vip', context: 'default', link_id: 'abc' }]);
+    expect(sent[0]).toEqual(['angel_offer', { deal: 1, amount: 4000, pkg: 'vip', context: 'crowd', link_id: 'abc' }]);
   });
 
   it('does not open without a package', () => expect(openAngelOffer(tradeWorld(), () => {})).toBe(false));

@@ -2,20 +2,12 @@
 // the stored one cannot be read. The code hashes are the built-in gift codes
 // hashed with the code salt, so the published table and this one agree.
 
+import { builtInShareLinks } from '../../../world/social/angel/shareLinks';
 import type { CommunityLinks } from '../../standins';
 import type { Catalog, RemoteConfig } from './RemoteConfig';
 
-/** The investor's share links, in the order the visits hand them out. */
-export const builtInShareLinks: readonly string[] = Object.freeze([
-  'https://www.facebook.com/quenvale.game/posts/pfbid02vXqLm8uTn4',
-  'https://www.facebook.com/quenvale.game/posts/pfbid0K3hRwYp7sDq',
-  'https://www.facebook.com/quenvale.game/posts/pfbid031nGzAa9cVe',
-  'https://www.facebook.com/quenvale.game/posts/pfbid02bTfUo5kMiW',
-  'https://www.facebook.com/quenvale.game/posts/pfbid0Xy4EeQr2jLb',
-  'https://www.facebook.com/quenvale.game/posts/pfbid02LpZs6wNhCu',
-  'https://www.tiktok.com/@quenvale.game/video/7420193385526118',
-  'https://quenvale.vn/tam-su',
-]);
+/** The investor's share links are the world's. */
+export { builtInShareLinks };
 
 const communityPost = 'https://www.facebook.com/groups/quenvale.hoi/posts/1840726633590117';
 

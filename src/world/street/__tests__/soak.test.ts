@@ -20,6 +20,9 @@ const CHECK_EVERY = 0.4;
 const GATHER_OUTLIVES = 3.2;
 /** A brawl's onlookers watch for 90 s at most. */
 const LONGEST_REACTION = 90;
+/** Once its work zone or stage is gone, a person stepping aside breaks off within this long. */
+const ZONE_FLEE = 1.4;
+const STAGE_FLEE = 1.6;
 
 function busyWorld(): Sim {
   const sim = new Sim({ ...defaultWorldConfig, dayLength: DAY_LENGTH }, SEED, { lively: livelinessAt(2), viewLeft: 400, viewRight: 1480 });
@@ -37,16 +40,20 @@ function castProblem(sim: Sim, p: Person): string | null {
   const inClass = sim.people.some((s) => s.kf?.mode === 'class' && s.kf.kids.includes(p.id));
   if (p.cast === 'event' && !sim.ev?.cast.includes(p.id) && !inClass) return 'event';
   if (p.cast === 'tide' && !sim.tideFalls.some((f) => f.pid === p.id)) return 'tide';
+  if (p.cast === 'angel' && sim.angelVisit?.personId !== p.id) return 'angel';
   return null;
 }
 
 function reactionProblem(sim: Sim, p: Person, spotGoneFor: number): string | null {
   const r = p.react;
   if (!r) return null;
+  if (r.kind === 'yield') {
+    const held = r.zone === undefined ? sim.angelStageNow !== null : sim.workZonesNow.some((z) => z.key === r.zone);
+    return !held && r.t > (r.zone === undefined ? STAGE_FLEE : ZONE_FLEE) ? 'yield' : null;
+  }
   if (r.t > LONGEST_REACTION) return `${r.kind} of ${r.t} s`;
   if (r.kind === 'gather' && spotGoneFor > GATHER_OUTLIVES) return 'gather';
   if (r.kind === 'kid' && r.n === 104 && !sim.football) return 'kid 104';
-  if (r.kind === 'yield' && !sim.workZonesNow.some((z) => z.key === r.zone) && r.t > 1.4) return 'yield';
   return null;
 }
 
