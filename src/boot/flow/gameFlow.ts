@@ -36,7 +36,6 @@ import { gameSummary } from './gameSummary';
 import { pushGameEntry } from './pauseControls';
 import { listenPrologue } from './prologueFlow';
 import { restoreSnapshot } from './restoreSnapshot';
-import { meetSpecials, startIntro, startPrologue } from './standIns';
 import { openGiftCodes } from './openGiftCodes';
 
 /** The ways into and out of a game that the boot defines over its state. */
@@ -92,10 +91,10 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
   /** A new world gets its player, opening, carried ties, closure papers and start bonus; the old save goes aside. */
   function setUpNewGame(sim: Sim, name: string, ties: Ties | null): void {
     sim.playerName = name;
-    const skipped = prologueSkipped();
-    startIntro(sim, skipped);
-    if (!skipped) startPrologue(sim);
-    meetSpecials(sim, skipped || storedCertificate() !== null);
+    const again = prologueSkipped() || storedCertificate() !== null;
+    sim.startIntro(again);
+    if (!again) sim.startPrologue();
+    sim.meetSpecials(again);
     sim.seedArchive();
     void pruneArchive(sim.bookGid(), sim.day);
     carryTies(sim, storage, ties);
@@ -213,7 +212,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
           storage,
           makeWorld: () => newWorld(Date.now()),
           certificateName: () => storedCertificate()?.name ?? null,
-          meetSpecials: (world) => meetSpecials(world, prologueSkipped() || storedCertificate() !== null),
+          meetSpecials: (world) => world.meetSpecials(prologueSkipped() || storedCertificate() !== null),
           pruneArchive: pruneArchive,
           stopTicker: () => app.ticker.stop(),
           buildId: BUILD_ID,

@@ -21,7 +21,6 @@ import { track } from '../../platform/analytics';
 import type { GameEvent } from '../../shared';
 import type { Sim, Ties } from '../../world';
 import { FALLBACK_PLAYER_NAME } from './flowTexts';
-import { confirmProBeat, prologueVariant } from './standIns';
 
 export interface PrologueHost {
   app: Application;
@@ -51,12 +50,12 @@ function askBeat(sim: Sim, host: PrologueHost, event: GameEvent): void {
   track('prologue_ask', { i: Number(event.id) });
   showPrologueAsk(event.data as unknown as PrologueAsk, (wait) => {
     host.setInvestOpen(false);
-    confirmProBeat(sim, wait);
+    sim.confirmProBeat(wait);
   });
 }
 
 function endPrologue(sim: Sim, host: PrologueHost, event: GameEvent): void {
-  const variant = prologueVariant(sim);
+  const variant = sim.prologueVariant();
   if (!variant) return;
   host.saveNow();
   host.setInvestOpen(true);
@@ -67,7 +66,7 @@ function endPrologue(sim: Sim, host: PrologueHost, event: GameEvent): void {
     { debt: num(data.debt), spent: num(data.spent) },
     () => {
       track('prologue_restart', { variant: variant.id });
-      runAccountingClass(sim, host, variant.story ?? null);
+      runAccountingClass(sim, host, variant.title);
     },
     () => {
       track('prologue_quit', { variant: variant.id });

@@ -1,7 +1,12 @@
-// The opening tutorial, the core cast's visit and the ticket snatch. Their
-// steps come with the social life; a new world starts without a tutorial.
+// The opening tutorial, the core cast's visit and the ticket snatch: their
+// state; a new world starts without a tutorial.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
+import './opening/introScene';
+import './opening/lixi';
+import './opening/meetings';
+import './opening/tuVisit';
+import './opening/ticketGrab';
 
 export interface IntroState {
   step: number;
@@ -55,9 +60,3 @@ declare module '../Sim' {
 }
 
 simFields(() => ({ intro: null, tuVisit: null, ticketGrab: null, grabDay: 0 }));
-
-simMethods({
-  updateIntro(): void {},
-  updateTuVisit(): void {},
-  updateTicketGrab(): void {},
-});

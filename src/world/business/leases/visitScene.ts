@@ -63,7 +63,7 @@ export function residentLook(r: Resident | null): Look {
 /** A plain person who acts in a scene, put on the street walking. */
 export function castPerson(sim: Sim, spec: CastSpec): Person {
   const p = sim.newPerson('npc', null, spec.look, spec.x, spec.y, spec.dir);
-  p.name = spec.name;
+  if (spec.name) p.name = spec.name;
   p.state = 'npc';
   p.cast = spec.cast;
   p.patience = ACTOR_PATIENCE;

@@ -10,8 +10,8 @@ declare module '../../Sim' {
     introFocus(): number;
     /** Ends the opening tutorial at once. */
     skipIntro(): void;
-    /** The tutorial's lucky money. */
-    giveIntroLixi(): void;
+    /** The returning player's lucky money, floated at (x, y). */
+    giveIntroLixi(x?: number, y?: number): void;
     /** The first meeting with the building owner. */
     meetTu(): void;
     /** A returning player hears of the investor. */
@@ -50,9 +50,4 @@ simMethods({
     Object.assign(this.hero, { x: home.x, y: home.y, dir: -1, pose: 'idle', task: null, work: null, atSlot: null });
     this.beginPrep();
   },
-
-  // The social life gives these their bodies; it loads after the trade and replaces them.
-  giveIntroLixi(): void {},
-  meetTu(): void {},
-  hearOfTavin(): void {},
 });

@@ -223,7 +223,9 @@ describe('start of day', () => {
       ['arriving', secondPost + 700, 1470, null, null, null],
     ]);
     expect(gain).toHaveBeenCalledWith(12, 'help', 2, 5);
-    expect(sim.angel.at).toBe(-1);
+    // Day 5 is past the investor's first day, with links left: he is planned for 8:30 to 18:00.
+    expect(sim.angel.at).toBeGreaterThanOrEqual(8.5);
+    expect(sim.angel.at).toBeLessThan(18);
     expect(events.map((e) => [e.verb, e.id, e.data])).toEqual([['dayStarted', '5', { day: 5 }]]);
   });
 

@@ -2,10 +2,11 @@
 // (larger ones likelier after declines), the next unsent link, why he came,
 // the card's answers and the payout as owner's capital.
 
-import { dialogueLines, goodsCatalog, investorCircleSteps, investorId } from '../../../content';
+import { dialogueLines, investorCircleSteps, investorId } from '../../../content';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import { openClosest } from '../circles/openClosest';
+import { ticketStandArt } from '../ticketStandArt';
 import { angelTexts, investorContexts, investorPackages, type InvestorPackage } from './investorData';
 import { legacyShareLinks, shareLinks } from './shareLinks';
 
@@ -50,11 +51,6 @@ export function packageWeights(skips: number): number[] {
 
 function unsent(sim: Sim): string[] {
   return shareLinks().filter((url) => !sim.angel.sent.includes(url));
-}
-
-function standArt(sim: Sim): string | undefined {
-  const goods = goodsCatalog.list()[0];
-  return goods ? sim.levelOf(goods).art : undefined;
 }
 
 function secretsTold(sim: Sim): boolean {
@@ -102,7 +98,7 @@ simMethods({
     const waiting = this.people.filter((p) => (p.kind === 'stall' || p.kind === 'goods') && WAITING.has(p.state)).length;
     if (waiting >= CROWD_FROM) return { ctx: 'crowd' };
     if (this.ownedSlots.some((slot) => this.tierOf(slot).art === 'building')) return { ctx: 'tower' };
-    if (BIG_STAND.has(standArt(this) ?? '')) return { ctx: 'lottery' };
+    if (BIG_STAND.has(ticketStandArt(this) ?? '')) return { ctx: 'lottery' };
     if (this.angel.deals === 0 && this.day <= FIRST_DAYS) return { ctx: 'first' };
     if (secretsTold(this)) return { ctx: 'neighbors' };
     if (this.hour >= EVENING) return { ctx: 'evening' };

@@ -30,7 +30,7 @@ declare module '../../Sim' {
     /** What the next tier brings. */
     tierPerk(tier: number): string;
     /** Records the first meeting with a member of the core cast. */
-    meetSpecial(personId: number, kind: string, amount: number): void;
+    meetSpecial(personId: number, kind?: string, amount?: number): void;
   }
 }
 
@@ -88,6 +88,4 @@ simMethods({
   tierPerk(tier: number): string {
     return relationshipTiers[Math.max(0, Math.min(relationshipTiers.length - 1, tier))].perk;
   },
-
-  meetSpecial(): void {},
 });
