@@ -1,5 +1,5 @@
 // The way into and out of a game on the real page: the title's start, the
-// name prompt, Escape and back for the pause menu (but not a back that ends
+// name prompt, the opening scene (a returning player's, skipped), Escape and back for the pause menu (but not a back that ends
 // a camera drag), no gift codes in the prologue, the way back to the title,
 // and a reload that continues with the same day and cash.
 
@@ -13,7 +13,7 @@ const stepLimitMs = 60_000;
 
 interface FlowWindow {
   app?: { ticker?: unknown; stage: unknown };
-  sim?: { demo: boolean; playerName: string; day: number; coins: number; prologue: unknown };
+  sim?: { demo: boolean; playerName: string; day: number; coins: number; prologue: unknown; intro: { again: boolean } | null; booth: { placed: boolean }; skipIntro(): void };
   startGame?: unknown;
   __saveNow?: () => void;
   __saveFlush?: () => Promise<void>;
@@ -88,6 +88,15 @@ export default async function titleFlow({ page, url, pageErrors }: BrowserTestCo
   await page.press('#name-prompt input[name="n"]', 'Enter');
   await page.waitForFunction(() => (window as unknown as FlowWindow).sim?.playerName === 'Bé Na', null, { timeout: stepLimitMs });
   await page.waitForTimeout(1_000);
+  // Without the prologue the game opens with chú Tư's welcome back, until it is skipped.
+  const opening = await page.evaluate(() => (window as unknown as FlowWindow).sim!.intro?.again ?? null);
+  assert.equal(opening, true, 'the new game opens with the returning player’s scene');
+  await shot(page, 'opening');
+  // The skip the tutorial's pill calls.
+  await page.evaluate(() => (window as unknown as FlowWindow).sim!.skipIntro());
+  await page.waitForFunction(() => (window as unknown as FlowWindow).sim?.intro === null, null, { timeout: stepLimitMs });
+  assert.equal(await page.evaluate(() => (window as unknown as FlowWindow).sim!.booth.placed), true, 'the skip places the cabinet');
+  await page.waitForTimeout(500);
   await shot(page, 'street');
 
   // Escape and back open and close the menu.
