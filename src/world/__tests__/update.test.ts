@@ -63,8 +63,8 @@ describe('the tutorial', () => {
     const sim = worldAt(9);
     Object.assign(sim.slots[0], { stallId: 'xoi', stock: 30 });
     sim.intro = { step: 0, t: 0, tu: 0, porters: [], truck: null, again: false };
-    // The tutorial's own step is the social life's; here it is only told of the time.
-    const intro = vi.spyOn(sim, 'updateIntro');
+    // The tutorial's own step (which walks and voices the hero) is the social life's; here it is only told of the time.
+    const intro = vi.spyOn(sim, 'updateIntro').mockImplementation(() => {});
     Object.assign(sim.hero, { say: 'Chào!', sayTimer: 2 });
     const walker = putPerson(sim, 'passer', { state: 'walking' });
     const gone = putPerson(sim, 'passer', { state: 'gone' });
