@@ -29,7 +29,7 @@ import { track } from '../platform/analytics';
 import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from './figures';
 import { FrontRow } from '../shops';
 import { CityWindowsLife } from './ambient';
-import { designSize, Hud, inputFocused, type Upgradable } from './standins';
+import { designSize, Hud, inputFocused, type Upgradable } from '../hud';
 import { GoodsDisplay, SidewalkGearView, StallView, StreetFog } from './stalls';
 import { EntityViews, SceneGuard } from './views';
 
@@ -55,7 +55,7 @@ const HOME_NEAR = 4;
 const SHAKE_RATE = 70;
 const SHAKE_PX = 10;
 const HUSH_RADIUS = 640;
-const NO_UPGRADES: Upgradable = { goods: [], slots: [] };
+const NO_UPGRADES: Upgradable = { goods: [], slots: [], build: false };
 
 function pageHasDebug(): boolean {
   return typeof location !== 'undefined' && new URLSearchParams(location.search).has('debug');

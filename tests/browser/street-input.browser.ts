@@ -1,22 +1,39 @@
 import assert from 'node:assert/strict';
+import type { Container } from 'pixi.js';
 import type { BrowserTestContext } from './browserTest';
 import { frames, streetPage } from './streetScene';
+
+/** Where the drags start on the 1280 × 800 page: on the street, left of the upgrade button at the bottom middle. */
+const DRAG_START = { x: 300, y: 700 };
+const TAP_START = { x: 400, y: 400 };
 
 /**
  * The camera and the crowd in a real page: a 500 px vertical drag looks
  * down only as far as the street goes (y 158) without moving along it, a
  * short drag still counts as a tap, and 30 people entering the view at once
- * get 16 views in the first frame.
+ * get 16 views in the first frame. The drags start on the street, where no
+ * HUD control takes the press.
  */
 export default async function streetInput(t: BrowserTestContext): Promise<void> {
   const page = await streetPage(t);
   await page.evaluate(() => window.openStreet({ seed: 7, width: 1280, height: 800, hour: 10 }));
   await page.evaluate((f) => window.stepStreet(window.street, f), frames(2));
   const before = await page.evaluate(() => ({ ...window.street.scene.camera }));
+  const onHud = await page.evaluate(
+    (points) =>
+      points.map(({ x, y }) => {
+        const { app, scene } = window.street;
+        let node: Container | null = app.renderer.events.rootBoundary.hitTest(x, y);
+        while (node && node !== scene.hud) node = node.parent;
+        return node !== null;
+      }),
+    [DRAG_START, TAP_START],
+  );
+  assert.deepEqual(onHud, [false, false], 'the drags start where no HUD control is');
   const box = (await page.locator('canvas').boundingBox())!;
-  await page.mouse.move(box.x + 640, box.y + 700);
+  await page.mouse.move(box.x + DRAG_START.x, box.y + DRAG_START.y);
   await page.mouse.down();
-  for (let i = 1; i <= 25; i++) await page.mouse.move(box.x + 640 + i, box.y + 700 - 20 * i);
+  for (let i = 1; i <= 25; i++) await page.mouse.move(box.x + DRAG_START.x + i, box.y + DRAG_START.y - 20 * i);
   await page.mouse.up();
   await page.evaluate((f) => window.stepStreet(window.street, f), frames(120));
   const after = await page.evaluate(() => ({ ...window.street.scene.camera, tap: window.street.scene.wasTap() }));
@@ -25,9 +42,9 @@ export default async function streetInput(t: BrowserTestContext): Promise<void> 
   assert.equal(after.x, before.x, 'a vertical drag leaves the street where it was');
   assert.equal(after.tap, false);
 
-  await page.mouse.move(box.x + 400, box.y + 400);
+  await page.mouse.move(box.x + TAP_START.x, box.y + TAP_START.y);
   await page.mouse.down();
-  for (let i = 1; i <= 11; i++) await page.mouse.move(box.x + 400 + i, box.y + 400);
+  for (let i = 1; i <= 11; i++) await page.mouse.move(box.x + TAP_START.x + i, box.y + TAP_START.y);
   await page.mouse.up();
   assert.equal(await page.evaluate(() => window.street.scene.wasTap()), true, 'an 11 px drag is a tap');
 

@@ -5,8 +5,9 @@ import { streetPage } from './streetScene';
 /**
  * The scene only reads the world: a world stepped through the main loop
  * with the scene drawing at uneven frame times (the windows' life off) ends
- * in the same state as one of the same seed stepped headless, step for
- * step, on the same view.
+ * in the same state as one of the same seed run through the same frames on
+ * the same view with only the HUD, whose polling answers the world's
+ * requests on both.
  */
 export default async function streetReplay(t: BrowserTestContext): Promise<void> {
   const page = await streetPage(t);
@@ -16,17 +17,16 @@ export default async function streetReplay(t: BrowserTestContext): Promise<void>
     // The balcony life may change the world (its doors, a falling air conditioner): it stays off here.
     street.scene.ambient.update = () => {};
     // The first frame places the camera and with it the view range.
-    window.stepStreet(street, [0]);
+    const ms = [0];
+    window.stepStreet(street, ms);
     const view = { left: street.sim.viewLeft, right: street.sim.viewRight };
     const uneven = [16.7, 33.4, 8.2, 50, 16.7, 12.5, 100, 16.7, 4, 250, 16.7, 21];
-    const ms: number[] = [];
     for (let i = 0; i < 2400; i++) ms.push(uneven[(i * 7) % uneven.length]);
-    window.stepStreet(street, ms);
-    const steps = street.loop.stepCount;
+    window.stepStreet(street, ms.slice(1));
 
     return {
-      steps,
-      same: window.worldText(street.sim) === window.headlessText(20260926, view.left, view.right, steps),
+      steps: street.loop.stepCount,
+      same: window.worldText(street.sim) === window.headlessText(20260926, view.left, view.right, ms),
       viewKept: street.sim.viewLeft === view.left && street.sim.viewRight === view.right,
       people: street.sim.people.length,
     };

@@ -4,7 +4,8 @@
 
 import { Application } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../art';
-import { MainLoop, SIM_STEP } from '../../boot/loop';
+import { MainLoop, type LoopScene } from '../../boot/loop';
+import { Hud } from '../../hud';
 import { defaultWorldConfig, stringifyWorld } from '../../shared';
 import { Sim } from '../../world';
 import { StreetScene } from '../StreetScene';
@@ -37,7 +38,7 @@ export function setHour(sim: Sim, hour: number): void {
 }
 
 /** A loop over one world and its scene, with no sound, profiler or menus. */
-function loopOver(sim: Sim, scene: StreetScene, art: ArtBaker): MainLoop {
+function loopOver(sim: Sim, scene: LoopScene, art: ArtBaker): MainLoop {
   return new MainLoop({
     host: { world: sim, scene, playing: true, hudModal: false, titleScreen: null, pauseMenu: null },
     profiler: { frame: () => {}, add: () => {} },
@@ -95,11 +96,20 @@ export function runToHour(street: Street, hour: number, frameMs: number): void {
   stepStreet(street, []);
 }
 
-/** The state text of a world of the seed stepped headless, with no scene, on a fixed view range. */
-export function headlessText(seed: number, left: number, right: number, steps: number): string {
+/**
+ * The state text of a world of the seed run through the same frames on a
+ * fixed view range with no street scene, only the HUD, which answers the
+ * world's requests (it takes a bill the agent sends, for one) as it does
+ * over the street.
+ */
+export function headlessText(seed: number, left: number, right: number, frameMs: readonly number[]): string {
   const sim = new Sim(undefined, seed);
   sim.viewLeft = left;
   sim.viewRight = right;
-  for (let i = 0; i < steps; i++) sim.update(SIM_STEP);
+  const art = new ArtBaker(browserArtHost);
+  const hud = new Hud(art, sim);
+  const loop = loopOver(sim, { render: (_worldDt, uiDt) => hud.update(uiDt) }, art);
+  for (const ms of frameMs) loop.tickFrame(ms);
+  hud.destroy({ children: true });
   return worldText(sim);
 }

@@ -1,6 +1,6 @@
 import type { Container } from 'pixi.js';
 import { isPlainText, makeText, type LabelStyle } from '../../art';
-import { uiText } from '../standins';
+import { uiText } from '../../hud/kit';
 
 /** A text node a float shows: a bitmap text, or a baked label for emoji. */
 export type FloatNode = Container & { text: string; anchor: { set(x: number, y?: number): void } };

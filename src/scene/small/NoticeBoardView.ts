@@ -2,8 +2,8 @@ import { Container, Graphics, Sprite } from 'pixi.js';
 import { bakedText, inkColor, type ArtBaker } from '../../art';
 import { blockLeft } from '../../shared';
 import type { Sim } from '../../world';
+import { uiText } from '../../hud/kit';
 import { fittedLabel } from '../stalls';
-import { uiText } from '../standins';
 import { boardTexts } from '../texts';
 
 const BOARD_BLOCK = 12;

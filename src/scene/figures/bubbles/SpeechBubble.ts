@@ -1,6 +1,6 @@
 import { BitmapText, Container, NineSliceSprite, Point, Sprite } from 'pixi.js';
 import { boxTexture, fitNineSlice, inkColor, makeText, tailTexture } from '../../../art';
-import { uiText } from '../standins';
+import { uiText } from '../../../hud/kit';
 import { breakBubbleText } from './breakBubbleText';
 
 const RADIUS = 16;

@@ -24,7 +24,7 @@ import { raidTable } from '../person/raidProps';
 import { Rig } from '../rig/Rig';
 import { talkFlap } from '../rig/talkFlap';
 import { ActPlayer } from '../../../acts';
-import { UiPanel, uiText } from '../standins';
+import { UiPanel, uiText } from '../../../hud/kit';
 import { actContext } from './actContext';
 import { broomPose } from './broomPose';
 import { playStumble } from './playStumble';
