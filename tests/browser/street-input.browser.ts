@@ -1,11 +1,22 @@
 import assert from 'node:assert/strict';
 import type { Container } from 'pixi.js';
+import type { Page } from 'playwright-core';
 import type { BrowserTestContext } from './browserTest';
 import { frames, streetPage } from './streetScene';
 
 /** Where the drags start on the 1280 × 800 page: on the street, left of the upgrade button at the bottom middle. */
 const DRAG_START = { x: 300, y: 700 };
 const TAP_START = { x: 400, y: 400 };
+
+/** Whether a press at the point (after the pointer has moved there) would land on the HUD. */
+function onHud(page: Page, point: { x: number; y: number }): Promise<boolean> {
+  return page.evaluate(({ x, y }) => {
+    const { app, scene } = window.street;
+    let node: Container | null = app.renderer.events.rootBoundary.hitTest(x, y);
+    while (node && node !== scene.hud) node = node.parent;
+    return node !== null;
+  }, point);
+}
 
 /**
  * The camera and the crowd in a real page: a 500 px vertical drag looks
@@ -19,19 +30,9 @@ export default async function streetInput(t: BrowserTestContext): Promise<void> 
   await page.evaluate(() => window.openStreet({ seed: 7, width: 1280, height: 800, hour: 10 }));
   await page.evaluate((f) => window.stepStreet(window.street, f), frames(2));
   const before = await page.evaluate(() => ({ ...window.street.scene.camera }));
-  const onHud = await page.evaluate(
-    (points) =>
-      points.map(({ x, y }) => {
-        const { app, scene } = window.street;
-        let node: Container | null = app.renderer.events.rootBoundary.hitTest(x, y);
-        while (node && node !== scene.hud) node = node.parent;
-        return node !== null;
-      }),
-    [DRAG_START, TAP_START],
-  );
-  assert.deepEqual(onHud, [false, false], 'the drags start where no HUD control is');
   const box = (await page.locator('canvas').boundingBox())!;
   await page.mouse.move(box.x + DRAG_START.x, box.y + DRAG_START.y);
+  assert.equal(await onHud(page, DRAG_START), false, 'the drag starts where no HUD control is');
   await page.mouse.down();
   for (let i = 1; i <= 25; i++) await page.mouse.move(box.x + DRAG_START.x + i, box.y + DRAG_START.y - 20 * i);
   await page.mouse.up();
@@ -43,6 +44,7 @@ export default async function streetInput(t: BrowserTestContext): Promise<void> 
   assert.equal(after.tap, false);
 
   await page.mouse.move(box.x + TAP_START.x, box.y + TAP_START.y);
+  assert.equal(await onHud(page, TAP_START), false, 'the tap starts where no HUD control is');
   await page.mouse.down();
   for (let i = 1; i <= 11; i++) await page.mouse.move(box.x + TAP_START.x + i, box.y + TAP_START.y);
   await page.mouse.up();
