@@ -11,15 +11,19 @@ const DAY_LENGTH = 150;
 /**
  * A seeded day runs at fixed steps with the scene drawing every frame, and
  * the street is photographed at 6:00, 12:00, 18:00 and 21:00, in the rain
- * and in a flood (build/screenshots/street-*.png, to look at). At noon one
- * vehicle view is made to throw: it is reported once, the frame goes on and
- * the other vehicles keep theirs.
+ * and in a flood (build/screenshots/street-*.png, to look at), with no HUD
+ * panel open. At noon one vehicle view is made to throw: it is reported
+ * once, the frame goes on and the other vehicles keep theirs.
  */
 export default async function streetDay(t: BrowserTestContext): Promise<void> {
   const page = await streetPage(t);
   await page.evaluate((dayLength) => window.openStreet({ seed: 20260925, width: 1280, height: 800, dayLength }), DAY_LENGTH);
   const shoot = async (name: string) => {
-    await page.evaluate(() => window.stepStreet(window.street, [0]));
+    // The agent's bill opens the debt panel over the middle of the street; the player's × closes it.
+    await page.evaluate(() => {
+      window.street.scene.hud.closePanel();
+      window.stepStreet(window.street, [0]);
+    });
     await page.locator('canvas').screenshot({ path: await screenshotPath(`street-${name}`) });
   };
   const runTo = (hour: number) => page.evaluate(([h, ms]) => window.runToHour(window.street, h, ms), [hour, QUARTER]);
