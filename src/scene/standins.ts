@@ -3,8 +3,6 @@
 // the signature of the real one, so that the real one replaces it here
 // without touching the scene.
 
-import type { Container } from 'pixi.js';
-import type { ArtBaker } from '../art';
 import type { Sim } from '../world';
 
 // ---------------------------------------------------------------- world operations still to come
@@ -28,7 +26,6 @@ interface LaterWorld {
   perkValue?(id: string): string;
   secretActionValue?(secretId: string, actionId: string): string;
   allSecrets?: ReadonlyArray<{ id: string; actions?: ReadonlyArray<{ id: string; effect?: string }> }>;
-  tideDeep?(x: number): number;
 }
 
 interface LaterDirector {
@@ -55,10 +52,6 @@ export function secretActions(sim: Sim, secretId: string): ReadonlyArray<{ id: s
   return later(sim).allSecrets?.find((secret) => secret.id === secretId)?.actions ?? [];
 }
 
-/** The depth class (0, 0.5 or 1) of the street's stretch at x under the flood. */
-export function tideDeep(sim: Sim, x: number): number {
-  return later(sim).tideDeep?.(x) ?? 0;
-}
 
 /** The story director's interior behind a door, or null. */
 export function directorInterior(sim: Sim, doorKey: string): InteriorView | null {

@@ -23,12 +23,16 @@ function onHud(page: Page, point: { x: number; y: number }): Promise<boolean> {
  * down only as far as the street goes (y 158) without moving along it, a
  * short drag still counts as a tap, and 30 people entering the view at once
  * get 16 views in the first frame. The drags start on the street, where no
- * HUD control takes the press.
+ * HUD control takes the press, once the chapter's opening page is closed.
  */
 export default async function streetInput(t: BrowserTestContext): Promise<void> {
   const page = await streetPage(t);
   await page.evaluate(() => window.openStreet({ seed: 7, width: 1280, height: 800, hour: 10 }));
-  await page.evaluate((f) => window.stepStreet(window.street, f), frames(2));
+  await page.evaluate((f) => {
+    window.stepStreet(window.street, f);
+    // The first chapter's page opens over the street; the player closes it before touching the street.
+    window.street.scene.hud.closePanel();
+  }, frames(2));
   const before = await page.evaluate(() => ({ ...window.street.scene.camera }));
   const box = (await page.locator('canvas').boundingBox())!;
   await page.mouse.move(box.x + DRAG_START.x, box.y + DRAG_START.y);

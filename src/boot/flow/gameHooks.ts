@@ -59,7 +59,7 @@ export function installGameHooks(state: BootState, parts: BootParts, flow: GameF
     game(kind, slot) {
       const { scene, sim } = state;
       if (!scene || !sim) return;
-      if (kind === 'debt') scene.hud.openDebt();
+      if (kind === 'debt') scene.hud.openDebt(null);
       else if (kind === 'supply') {
         scene.hud.supplySlot = slot ?? -1;
         scene.hud.openSupply();

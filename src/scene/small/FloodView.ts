@@ -3,7 +3,6 @@ import { canvasTexture, redrawOnKey, SpritePool, type ArtBaker } from '../../art
 import { blockLeft, blockWidth, ParkMiller } from '../../shared';
 import type { Sim } from '../../world';
 import { designSize } from '../../hud/kit';
-import { tideDeep } from '../standins';
 
 /** Puddle spots of every block: [x offset, y, radius]. */
 const PUDDLES: ReadonlyArray<readonly [number, number, number]> = [
@@ -181,7 +180,7 @@ export class FloodView {
       if (key === '') return;
       for (let b = first; b <= last; b++) {
         const x0 = blockLeft(cfg, b);
-        const depth = tideDeep(this.sim, x0 + blockWidth / 2);
+        const depth = this.sim.tideDeep(x0 + blockWidth / 2);
         const top = TIDE_TOP - 30 * level - depth * level * TIDE_DEPTH;
         // The first block's water also covers the crossroad before it.
         const from = b === 0 ? 0 : x0;
