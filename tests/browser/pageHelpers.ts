@@ -21,3 +21,14 @@ export function callHarness<T>(page: Page, harness: string, fn: string, ...args:
     [harness, fn, args] as const,
   ) as Promise<T>;
 }
+
+/**
+ * A new game opens the first chapter's page over the street, which holds the
+ * world until the player closes it: waits for it on the game page (its
+ * `window.scene`) and closes it as its button does.
+ */
+export async function closeChapterPage(page: Page): Promise<void> {
+  type GamePage = { scene?: { hud: { panel: { label: string } | null; closePanel(): void } } };
+  await page.waitForFunction(() => (window as GamePage).scene?.hud.panel?.label === 'panel:story', null, { timeout: 60_000 });
+  await page.evaluate(() => (window as GamePage).scene!.hud.closePanel());
+}

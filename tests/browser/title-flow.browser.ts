@@ -96,6 +96,9 @@ export default async function titleFlow({ page, url, pageErrors }: BrowserTestCo
   await page.evaluate(() => (window as unknown as FlowWindow).sim!.skipIntro());
   await page.waitForFunction(() => (window as unknown as FlowWindow).sim?.intro === null, null, { timeout: stepLimitMs });
   assert.equal(await page.evaluate(() => (window as unknown as FlowWindow).sim!.booth.placed), true, 'the skip places the cabinet');
+  await shot(page, 'chapter');
+  // The first chapter's page holds the world until the player goes to work.
+  await tap(page, 'ui:Vào việc!');
   await page.waitForTimeout(500);
   await shot(page, 'street');
 
@@ -110,6 +113,8 @@ export default async function titleFlow({ page, url, pageErrors }: BrowserTestCo
   await tap(page, 'pause-resume');
   await waitMenu(page, false);
 
+  // The frames right after the menu closes are long (the world catches up); the drag waits them out.
+  await page.waitForTimeout(1_000);
   // A back right after a drag of the camera is the end of a swipe. The drag is sent inside the
   // page and goes on until the back arrives, so a busy machine cannot stretch the gap past 700 ms.
   const sinceDrag = await page.evaluate(
@@ -120,8 +125,14 @@ export default async function titleFlow({ page, url, pageErrors }: BrowserTestCo
         const send = (type: string, x: number) =>
           canvas.dispatchEvent(new PointerEvent(type, { clientX: x, clientY: 700, pointerId: 1, pointerType: 'mouse', isPrimary: true, buttons: 1, bubbles: true }));
         send('pointerdown', 300);
+        // Back and forth over 100 px, so a slow back never finds the pointer off the canvas.
         let x = 300;
-        const drag = setInterval(() => send('pointermove', (x -= 10)), 20);
+        let step = 0;
+        const drag = setInterval(() => {
+          step += 1;
+          x = 300 - 10 * (step % 20 < 10 ? step % 10 : 10 - (step % 10));
+          send('pointermove', x);
+        }, 20);
         addEventListener(
           'popstate',
           () => {
