@@ -10,7 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import type { BrowserTestContext } from './browserTest';
-import { closeChapterPage } from './pageHelpers';
+import { skipToWork } from './pageHelpers';
 import { buildOnlineSite, stubTagPath, testHost } from './online-site';
 import { screenshotPath } from './screenshots';
 // @ts-expect-error The runner's static server is a plain script without type declarations.
@@ -84,7 +84,7 @@ export default async function bootOffline({ context, page, pageErrors }: Browser
       assert.ok((await photograph(page, 'boot-offline-title')) > 40, 'the street is drawn');
 
       await page.evaluate(() => (window as GameWindow).startGame!(true, 'Tèo'));
-      await closeChapterPage(page);
+      await skipToWork(page);
       const started = await elapsed(page);
       await page.waitForFunction((from) => ((window as GameWindow).sim?.elapsed ?? 0) > from + 0.5, started, { timeout: bootLimitMs });
       await photograph(page, 'boot-offline-game');

@@ -23,12 +23,21 @@ export function callHarness<T>(page: Page, harness: string, fn: string, ...args:
 }
 
 /**
- * A new game opens the first chapter's page over the street, which holds the
- * world until the player closes it: waits for it on the game page (its
- * `window.scene`) and closes it as its button does.
+ * A new game opens with its opening scene, then the first chapter's page,
+ * which holds the world until the player closes it: on the game page (its
+ * `window.sim` and `window.scene`), skips the first as the tutorial's pill
+ * does and closes the second as its button does.
  */
-export async function closeChapterPage(page: Page): Promise<void> {
-  type GamePage = { scene?: { hud: { panel: { label: string } | null; closePanel(): void } } };
+export async function skipToWork(page: Page): Promise<void> {
+  type GamePage = {
+    sim?: { intro: unknown; skipIntro(): void };
+    scene?: { hud: { panel: { label: string } | null; closePanel(): void } };
+  };
+  await page.waitForFunction(() => (window as GamePage).sim !== undefined, null, { timeout: 60_000 });
+  await page.evaluate(() => {
+    const { sim } = window as GamePage;
+    if (sim!.intro) sim!.skipIntro();
+  });
   await page.waitForFunction(() => (window as GamePage).scene?.hud.panel?.label === 'panel:story', null, { timeout: 60_000 });
   await page.evaluate(() => (window as GamePage).scene!.hud.closePanel());
 }
