@@ -58,6 +58,13 @@ describe('the acts of each shop kind', () => {
     ['cattoc', 17, 8],
     ['pho', 18, 3],
     ['comtam', 17, 3],
+    ['kinhmat', 16, 16],
+    ['tiemvang', 19, 15],
+    ['dienthoai', 17, 18],
+    ['banhkeo', 20, 14],
+    ['gao', 20, 14],
+    ['vpp', 16, 16],
+    ['maydo', 21, 12],
   ])('the %s shop has %i chores and %i guest acts, each id once', (kind, chores, guests) => {
     const acts = kindActs.filter(([k]) => k === kind).map(([, a]) => a);
     expect(acts.filter((a) => !a.guest).length).toBe(chores);

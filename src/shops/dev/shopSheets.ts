@@ -18,7 +18,7 @@ export interface ShopSheet {
   png: string;
 }
 
-interface Condition {
+export interface Condition {
   label: string;
   hour: number;
   rain?: boolean;
@@ -50,7 +50,7 @@ const FRONT_SECS = 8;
 const WALL = 0xead9bb;
 const PAVEMENT = 0xf2d9b3;
 
-function houseFor(shop: ShopDef, shopW: number): House {
+export function houseFor(shop: ShopDef, shopW: number): House {
   const shopX = (HOUSE_W - shopW) / 2;
   return {
     key: 't3-0', no: 10, x: 0, w: HOUSE_W, center: HOUSE_W / 2, door: shopX + shopW / 2, shop, use: 'shop',
@@ -58,13 +58,24 @@ function houseFor(shop: ShopDef, shopW: number): House {
   };
 }
 
-function worldAt(condition: Condition): Sim {
+export function worldAt(condition: Condition): Sim {
   const sim = new Sim(undefined, 20260925);
   const { dayStartHour, dayEndHour, dayLength } = sim.config;
   sim.clock = ((condition.hour - dayStartHour) / (dayEndHour - dayStartHour)) * dayLength;
   if (condition.rain) sim.weather.rain = 0.8;
   if (condition.outage) sim.powerJob = { outage: { x0: -1e6, x1: 1e6 } } as Sim['powerJob'];
   return sim;
+}
+
+/** Renders the world's window from (x, top), w × h world px, at the scale into a texture of its own. */
+export function snapshot(art: ArtBaker, renderer: Renderer, world: Container, x: number, top: number, w: number, h: number, scale: number): RenderTexture {
+  art.flushAtlas();
+  flushLabels();
+  world.position.set(-x * scale, -top * scale);
+  world.scale.set(scale);
+  const texture = RenderTexture.create({ width: w * scale, height: h * scale });
+  renderer.render({ container: world, target: texture, clear: true });
+  return texture;
 }
 
 /** One front run for a few seconds, its window of the world rendered into a texture of its own. */
@@ -81,12 +92,7 @@ function cell(art: ArtBaker, renderer: Renderer, sim: Sim, shop: ShopDef, shopW:
     Rig.tick(FRAME);
     front.update(sim, t, FRAME);
   }
-  art.flushAtlas();
-  flushLabels();
-  world.position.set(0, -CELL_TOP * CELL_SCALE);
-  world.scale.set(CELL_SCALE);
-  const texture = RenderTexture.create({ width: HOUSE_W * CELL_SCALE, height: CELL_H * CELL_SCALE });
-  renderer.render({ container: world, target: texture, clear: true });
+  const texture = snapshot(art, renderer, world, 0, CELL_TOP, HOUSE_W, CELL_H, CELL_SCALE);
   front.destroy();
   world.destroy({ children: true });
   return new Sprite(texture);

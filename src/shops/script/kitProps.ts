@@ -50,6 +50,20 @@ export function kitProps(art: ArtBaker) {
       for (let i = 0; i < 3; i++) p.ellipse(13, 17 - 5 * i, 10, 4, { fill: GOLD });
     }),
     bowlNoodle: kit('bowlNoodle', 28, 22, (p) => p.ellipse(14, 12, 12, 8, { fill: WHITE })),
+    ledgerShut: kit('ledgerShut', 28, 34, (p) => p.rect(2, 2, 24, 30, { fill: 0x3f7fb5 })),
+    phone: kit('phone', 18, 28, (p) => {
+      p.round(1, 1, 16, 26, 3, { fill: 0x2f3b4c });
+      p.rect(3, 4, 12, 18, { fill: 0x9ed4f0, shade: false });
+    }),
+    spray: kit('spray', 28, 34, (p) => {
+      p.rect(8, 12, 14, 21, { fill: 0xf3c64b });
+      p.rect(10, 4, 10, 8, { fill: 0x3c3a38 });
+      p.line([[10, 6], [2, 6]], { stroke: 0x3c3a38, w: 2 });
+    }),
+    broom: kit('broom', 30, 120, (p) => {
+      p.line([[15, 4], [15, 84]], { stroke: 0x8a5a3a, w: 3 });
+      p.poly([[6, 84], [24, 84], [29, 118], [1, 118]], { fill: 0xd8b86a });
+    }),
     tea: kit('tea', 22, 28, (p) => p.poly([[3, 2], [19, 2], [17, 26], [5, 26]], { fill: 0xc98f3f, alpha: 0.85 })),
   };
 }
