@@ -3,14 +3,14 @@
 // play in until it is well under way, then rendered into one sheet. The browser runner saves it under
 // build/browser-shots/ for a look after a change.
 
-import { Application, Container, Graphics, Sprite, Text, type Renderer } from 'pixi.js';
-import { ArtBaker, bodyFont, browserArtHost } from '../../art';
+import { Container, Graphics, Sprite, Text, type Renderer } from 'pixi.js';
+import { bodyFont, type ArtBaker } from '../../art';
 import { shopCatalog } from '../../content';
 import { Rig } from '../../scene/figures/rig/Rig';
 import { ShopFront } from '../front/ShopFront';
 import { ScriptShopScene } from '../script/ScriptShopScene';
 import { StepShopScene } from '../step/StepShopScene';
-import { houseFor, snapshot, worldAt, type ShopSheet } from './shopSheets';
+import { houseFor, sheetPage, snapshot, worldAt, type ShopSheet } from './shopSheets';
 
 const SHOP_W = 452;
 const FRAME = 1 / 30;
@@ -93,12 +93,7 @@ function sheetOf(art: ArtBaker, renderer: Renderer, rows: ReadonlyArray<readonly
 
 /** Runs in a page: one sheet of the acts asked for, a row per shop. */
 export async function drawShopActSheet(rows: ReadonlyArray<readonly [string, readonly string[]]>): Promise<ShopSheet> {
-  const app = new Application();
-  await app.init({ width: 1280, height: 800, background: 0xf6efdd, antialias: false, preference: 'webgl', preserveDrawingBuffer: true });
-  document.body.appendChild(app.canvas);
-  let now = 0;
-  Rig.now = () => (now += FRAME);
-  const art = new ArtBaker(browserArtHost);
+  const { app, art } = await sheetPage();
   sheetOf(art, app.renderer, rows).destroy({ children: true });
   const sheet = sheetOf(art, app.renderer, rows);
   app.renderer.resize(Math.ceil(sheet.width), Math.ceil(sheet.height));

@@ -140,14 +140,19 @@ function sheetOf(art: ArtBaker, renderer: Renderer, shopW: number, kind: SheetKi
   return sheet;
 }
 
-/** Runs in a page: renders the fronts of every shop kind, one sheet per shop width. */
-export async function drawShopSheets(widths: readonly number[] = [452, 300]): Promise<ShopSheet[]> {
+/** The page's canvas, the rig clock stepped frame by frame and a baker, for drawing sheets. */
+export async function sheetPage(): Promise<{ app: Application; art: ArtBaker }> {
   const app = new Application();
   await app.init({ width: 1280, height: 800, background: 0xf6efdd, antialias: false, preference: 'webgl', preserveDrawingBuffer: true });
   document.body.appendChild(app.canvas);
   let now = 0;
   Rig.now = () => (now += FRAME);
-  const art = new ArtBaker(browserArtHost);
+  return { app, art: new ArtBaker(browserArtHost) };
+}
+
+/** Runs in a page: renders the fronts of every shop kind, one sheet per shop width. */
+export async function drawShopSheets(widths: readonly number[] = [452, 300]): Promise<ShopSheet[]> {
+  const { app, art } = await sheetPage();
   // A first pass bakes every picture the fronts ask for.
   sheetOf(art, app.renderer, widths[0], FRONTS).destroy({ children: true });
   const sheets: ShopSheet[] = [];
