@@ -5,14 +5,14 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdir, mkdtemp, readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rename, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { screenshotPath } from '../browser/screenshots';
 import { reportServer, type ReportServer } from './reportServer';
-import { killed, startShell } from './shellProcess';
+import { freshHome, killed, startShell } from './shellProcess';
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), '../..');
 
@@ -92,8 +92,7 @@ export async function rigRun(executable: string, name: string): Promise<RigRun> 
   const buildDir = dirname(executable);
   const rigShell = join(buildDir, 'quenvale-rig-shell');
   assert.ok(existsSync(rigShell), `${rigShell} is not built: run make native`);
-  const home = await mkdtemp(join(tmpdir(), `qnvl-desktop-${name}-`));
-  for (const dir of ['data', 'config', 'cache', 'home']) await mkdir(join(home, dir), { recursive: true });
+  const home = await freshHome(name);
   const reports = await reportServer();
   const rig = await startRig(buildDir);
   const shells: ChildProcess[] = [];

@@ -1,7 +1,16 @@
 // The shell executable started with per-user folders of a test's own.
 
 import { spawn, type ChildProcess } from 'node:child_process';
+import { mkdir, mkdtemp } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+
+/** A new temporary folder holding the shell's per-user folders (data, config, cache, home). */
+export async function freshHome(name: string): Promise<string> {
+  const home = await mkdtemp(join(tmpdir(), `qnvl-desktop-${name}-`));
+  for (const dir of ['data', 'config', 'cache', 'home']) await mkdir(join(home, dir), { recursive: true });
+  return home;
+}
 
 /** Starts `executable` with XDG_* and HOME inside `home`, and any further variables. */
 export function startShell(executable: string, home: string, extra: NodeJS.ProcessEnv = {}): ChildProcess {

@@ -6,30 +6,21 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, type ChildProcess } from 'node:child_process';
-import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { rm } from 'node:fs/promises';
 import { screenshotPath } from '../browser/screenshots';
+import { installProbedBundle, reportFunction } from './probedBundle';
 import { reportServer } from './reportServer';
-import { killed, startShell } from './shellProcess';
+import { freshHome, killed, startShell } from './shellProcess';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const dist = join(here, '../../dist');
-const appId = 'com.quenvale.app';
 const bundle = 'grave-1';
 const drawLimitMs = 300_000;
 const lookEveryMs = 2_000;
+/** The title's banner drops in and its buttons fade in within a second of the street's first frames. */
+const titleSettleMs = 3_000;
 /** The drawn street has over twenty thousand colours; a bare page one, a street still baking its pictures a few hundred. */
 const streetColours = 5_000;
 
 const run = (program: string, args: string[]) => execFileSync(program, args, { encoding: 'utf8' }).trim();
-
-async function freshHome(): Promise<string> {
-  const home = await mkdtemp(join(tmpdir(), 'qnvl-desktop-street-'));
-  for (const dir of ['data', 'config', 'cache', 'home']) await mkdir(join(home, dir), { recursive: true });
-  return home;
-}
 
 /** The X id of the shell's window, once it shows. */
 function mainWindow(): string {
@@ -38,7 +29,10 @@ function mainWindow(): string {
   return id;
 }
 
-/** Photographs the window until it shows the drawn street; returns the picture's colour count. */
+/**
+ * Photographs the window until it shows the drawn street, then once more
+ * when the title over it has settled; returns the first picture's colour count.
+ */
 async function photographStreet(window: string, name: string): Promise<number> {
   const path = await screenshotPath(name);
   const end = Date.now() + drawLimitMs;
@@ -47,23 +41,16 @@ async function photographStreet(window: string, name: string): Promise<number> {
     await new Promise((resolve) => setTimeout(resolve, lookEveryMs));
     run('import', ['-window', window, path]);
     colours = Number(run('convert', [path, '-format', '%k', 'info:']));
-    if (colours >= streetColours) return colours;
+    if (colours < streetColours) continue;
+    await new Promise((resolve) => setTimeout(resolve, titleSettleMs));
+    run('import', ['-window', window, path]);
+    return colours;
   }
   throw new Error(`the window never showed the street (${colours} colours in ${path})`);
 }
 
-/** The shipped page as a bundle, with a probe that reports boot's end and what the grave key did. */
-async function installProbedPage(home: string, port: number): Promise<void> {
-  const ota = join(home, 'data', appId, 'ota');
-  const site = join(ota, 'web', bundle);
-  await cp(dist, site, { recursive: true });
-  const index = join(site, 'index.html');
-  const page = await readFile(index, 'utf8');
-  await writeFile(index, page.replace('<head>', '<head>\n    <script src="/grave-probe.js"></script>'));
-  await writeFile(
-    join(site, 'grave-probe.js'),
-    `const report = (name, value) =>
-  fetch('http://127.0.0.1:${port}/report/' + name, { method: 'POST', mode: 'no-cors', body: JSON.stringify(value) });
+/** The probe: reports boot's end and what the grave key did. */
+const graveProbe = (port: number) => `${reportFunction(port)}
 addEventListener('keydown', (event) => {
   if (event.key !== '\`') return;
   setTimeout(() => report('grave', {
@@ -78,10 +65,7 @@ const ready = setInterval(() => {
   clearInterval(ready);
   report('ready', { origin: location.origin });
 }, 250);
-`,
-  );
-  await writeFile(join(ota, 'state.json'), JSON.stringify({ current: null, previous: null, pending: bundle, trial: null }));
-}
+`;
 
 export default async function streetWindow(executable: string): Promise<void> {
   assert.ok(process.env.DISPLAY, 'run under a display: xvfb-run -a node tests/desktop/run.mjs');
@@ -90,14 +74,14 @@ export default async function streetWindow(executable: string): Promise<void> {
   const reports = await reportServer();
   try {
     // The page packed into the executable, as a player gets it.
-    homes.push(await freshHome());
+    homes.push(await freshHome('street'));
     shell = startShell(executable, homes[0]);
     const colours = await photographStreet(mainWindow(), 'desktop-street');
     assert.ok(colours >= streetColours);
     await killed(shell);
 
-    homes.push(await freshHome());
-    await installProbedPage(homes[1], reports.port);
+    homes.push(await freshHome('street'));
+    await installProbedBundle(homes[1], bundle, graveProbe(reports.port));
     shell = startShell(executable, homes[1]);
     const window = mainWindow();
     assert.deepEqual(await reports.wait('ready'), { origin: 'qnvl://localhost' });
