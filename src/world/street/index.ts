@@ -53,3 +53,8 @@ import './crash/crashStep';
 import './check/roadsideCheck';
 import './brawl/onlookers';
 import './brawl/brawl';
+import './small/acScene';
+import './small/fender';
+import './small/dogPair';
+import './small/drinkParty';
+import './power/powerJob';

@@ -1,7 +1,6 @@
 // The small street scenes on their own timers: two stray dogs, a
 // fender-bender, an illegal lottery seller, the neighbours' drinking party
-// and a falling air-conditioner unit. The steps get their bodies with the
-// street events; until then nothing happens.
+// and a falling air-conditioner unit: their records (the scenes are in small/).
 
 import { simFields, simMethods } from '../extendSim';
 import type { Vehicle } from '../records';
@@ -29,6 +28,8 @@ export interface Fender {
   /** The riders settle between themselves. */
   agree: boolean;
   csgt: number | null;
+  /** Seconds since the bump. */
+  age: number;
 }
 
 /** The illegal lottery seller's visit. */
@@ -69,6 +70,8 @@ export interface DogPair {
   /** The two onlookers. */
   watch: number[];
   splashed: boolean;
+  /** Seconds since the dogs came. */
+  age: number;
 }
 
 declare module '../records' {
@@ -115,9 +118,5 @@ simFields(() => ({
 }));
 
 simMethods({
-  updateDogPair(): void {},
-  updateFender(): void {},
   updateLode(): void {},
-  updateDrink(): void {},
-  updateAcScene(): void {},
 });
