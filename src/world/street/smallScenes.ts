@@ -2,7 +2,7 @@
 // fender-bender, an illegal lottery seller, the neighbours' drinking party
 // and a falling air-conditioner unit: their records (the scenes are in small/).
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 import type { Vehicle } from '../records';
 import { laterVehicleFields } from '../traffic/newVehicle';
 
@@ -44,6 +44,8 @@ export interface Lode {
   cop: number | null;
   /** 1 once the catcher has arrived. */
   exitX: number;
+  /** Seconds since the buyer came. */
+  age: number;
 }
 
 /** The neighbours' drinking party round (x, y). */
@@ -116,7 +118,3 @@ simFields(() => ({
   dogPair: null,
   petGrumpAt: new Map<number, number>(),
 }));
-
-simMethods({
-  updateLode(): void {},
-});

@@ -23,7 +23,7 @@ function lines(sim: Sim): Array<[number, string]> {
   vi.spyOn(sim, 'talk').mockImplementation((who, key, ...rest) => {
     const before = who.sayKey;
     talk(who, key, ...rest);
-    if (who.sayKey === key && (before !== key || who.sayTimer > 0)) said.push([(who as Person).id ?? 0, key]);
+    if (who.sayKey === key && (before !== key || (who.sayTimer ?? 0) > 0)) said.push([(who as Person).id ?? 0, key]);
   });
   return said;
 }
