@@ -110,6 +110,7 @@ export type { PendingOrder } from './business/supply';
 export type { Winner, LotteryState } from './business/lottery';
 export type { Paper } from './business/papers';
 export type { Weather } from './street/weather';
+export type { AcVictim } from './street/small/acScene';
 export { newSocialState, RelationshipBook, relationshipTiers, tierOfScore } from './social/relations';
 export type { RelationKind, Relation, SocialState } from './social/relations';
 export { Kinship, dealHabitHours } from './social/kinship';

@@ -8,4 +8,3 @@ export { balconies, type Balcony } from './balcony/balconies';
 export { laundryFor, plan, type BalconyPlan, type LaundryItem } from './balcony/balconyPlan';
 export { OfficeTowerLife, tenantCap, TOWER_SEED } from './towers/OfficeTowerLife';
 export { visibleWindows, type HalfWindow } from './windows/visibleWindows';
-export { acCrash, acPickVictim, nearbySay, type AcVictim } from './standins';

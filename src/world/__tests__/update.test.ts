@@ -236,7 +236,8 @@ describe('orders and debts', () => {
     sim.stock.set('veso', 400);
     sim.update(STEP);
     expect(sim.pending.filter((o) => o.slot === 0)).toHaveLength(1);
-    expect(sim.hero.say).toBe('Alô, giao nguyên liệu giùm!');
+    // The call is one of the supply line's texts, whichever the draw picks.
+    expect(sim.hero.sayKey).toBe('supply.call');
   });
 });
 

@@ -154,6 +154,6 @@ export const SNAPSHOT_ONLY: readonly string[] = [
   'lastCrashStyle', 'sceneCount', 'lastBrawlAt', 'raidPlan', 'raidWarn', 'raid', 'unpackLater', 'gang',
   'incident', 'gangFight', 'scaredUntil', 'policeOut', 'check', 'checkCool', 'custody', 'orphanT', 'noodle',
   'noodleAt', 'noodleOwner', 'powerAt', 'powerJob', 'sweepAt', 'sweptAt', 'sweepExtra', 'ev', 'evAt', 'crowdT',
-  'workZonesNow', 'workT', 'acScene', 'fenderTimer', 'fender', 'lodeTimer', 'lode', 'drink', 'dogPairTimer',
+  'workZonesNow', 'workT', 'acScene', 'acAim', 'fenderTimer', 'fender', 'lodeTimer', 'lode', 'drink', 'dogPairTimer',
   'dogPair', 'kidPlayT',
 ];

@@ -3,15 +3,6 @@
 
 import type { Sim } from '../Sim';
 
-/**
- * The night noodle cart's cook, or 0. The street events settle the cart's
- * family first when it is not yet; until they do, the cook is whoever the
- * world already holds.
- */
-export function noodleCookId(sim: Sim): number {
-  return sim.noodleOwner > 0 ? sim.noodleOwner : 0;
-}
-
 /** Kin links the authored stories make: [a, b, kind], b being the kind of a. None until the stories land. */
 export function storyKinLinks(_sim: Sim): Array<[number, number, string]> {
   return [];

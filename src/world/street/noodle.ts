@@ -1,7 +1,6 @@
-// The night noodle cart. The operations get their bodies with the street
-// events; until then the cart never comes.
+// The night noodle cart's record (the cart itself is in noodle/).
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 
 export interface NoodleTable {
   x: number;
@@ -74,14 +73,3 @@ declare module '../Sim' {
 }
 
 simFields(() => ({ noodle: null, noodleAt: -1, noodleOwner: 0 }));
-
-simMethods({
-  noodlePlan(): number {
-    return -1;
-  },
-  endNoodle(): void {},
-  startNoodle(): boolean {
-    return false;
-  },
-  updateNoodle(): void {},
-});

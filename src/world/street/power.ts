@@ -1,6 +1,6 @@
-// The power cut and the power-line job; its steps come with the street events.
+// The power cut and the power-line job: its record (the job is in power/).
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 import { registerStates } from '../streetLife/personStates';
 
 /** The power-line job at the pole at x. */
@@ -18,6 +18,8 @@ export interface PowerJob {
   outage: { x0: number; x1: number } | null;
   /** The repair time of the last spark. */
   spark: number;
+  /** Seconds of repair at the wire; −1 until the climber is up. */
+  repair: number;
 }
 
 declare module '../Sim' {
@@ -33,11 +35,6 @@ declare module '../Sim' {
 }
 
 simFields(() => ({ powerAt: 10.5, powerDone: [], powerJob: null }));
-
-simMethods({
-  startPowerJob(): void {},
-  updatePowerJob(): void {},
-});
 
 // The power job's people on the pole and at the guard post: their scenes move
 // them, the people step leaves them be.

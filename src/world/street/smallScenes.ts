@@ -1,9 +1,8 @@
 // The small street scenes on their own timers: two stray dogs, a
 // fender-bender, an illegal lottery seller, the neighbours' drinking party
-// and a falling air-conditioner unit. The steps get their bodies with the
-// street events; until then nothing happens.
+// and a falling air-conditioner unit: their records (the scenes are in small/).
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 import type { Vehicle } from '../records';
 import { laterVehicleFields } from '../traffic/newVehicle';
 
@@ -29,6 +28,8 @@ export interface Fender {
   /** The riders settle between themselves. */
   agree: boolean;
   csgt: number | null;
+  /** Seconds since the bump. */
+  age: number;
 }
 
 /** The illegal lottery seller's visit. */
@@ -43,6 +44,8 @@ export interface Lode {
   cop: number | null;
   /** 1 once the catcher has arrived. */
   exitX: number;
+  /** Seconds since the buyer came. */
+  age: number;
 }
 
 /** The neighbours' drinking party round (x, y). */
@@ -69,6 +72,8 @@ export interface DogPair {
   /** The two onlookers. */
   watch: number[];
   splashed: boolean;
+  /** Seconds since the dogs came. */
+  age: number;
 }
 
 declare module '../records' {
@@ -113,11 +118,3 @@ simFields(() => ({
   dogPair: null,
   petGrumpAt: new Map<number, number>(),
 }));
-
-simMethods({
-  updateDogPair(): void {},
-  updateFender(): void {},
-  updateLode(): void {},
-  updateDrink(): void {},
-  updateAcScene(): void {},
-});

@@ -1,8 +1,7 @@
 // Random street events in the shared event slot: the day's plan, the re-plan
 // for the rest of a day after a load, the slot's step and the end that sets
 // an event's people free. The events themselves (the bag snatch, the stalled
-// motorbike, the lion dance, the wedding and the food reviewer) come with
-// their own scenes; until then `startEvent` starts none.
+// motorbike, the lion dance, the wedding and the food reviewer) are in events/.
 
 import { simFields, simMethods } from '../extendSim';
 import type { HotspotKind } from './crowds';
@@ -10,6 +9,11 @@ import { Sim } from '../Sim';
 import { catchUp } from './plan/scenePlan';
 import { heldByOtherScene } from './plan/cast';
 import { updatePerkScene, updateSecretScene } from './plan/standIns';
+import { startSnatch, updateSnatch } from './events/snatch';
+import { startEngineStall, updateEngineStall } from './events/engineStall';
+import { startLion, updateLion } from './events/lion';
+import { startWedding, updateWedding } from './events/wedding';
+import { startTiktok, updateTiktok } from './events/tiktok';
 
 export type StreetEventType = 'snatch' | 'stall' | 'lion' | 'wedding' | 'tiktok' | 'perk' | 'secret';
 
@@ -32,10 +36,15 @@ export interface StreetEvent {
   actor?: number;
   victim?: number;
   veh?: number;
-  /** Snatch: the victim fell; the catcher; the victim thanked. */
+  /** Snatch: the victim fell; the catcher (and his state before); the victim thanked. */
   fell?: boolean;
   officer?: number;
+  officerPrev?: string;
   thanked?: boolean;
+  /** Snatch: a catch was tried; the officer who takes over from the sweeper, and when he thanked her. */
+  tried?: boolean;
+  cop?: number;
+  handT?: number;
   /** Lion dance: the lion, and 1 while confetti falls. */
   lion?: { x: number; y: number; dir: number; jump: number };
   confetti?: number;
@@ -88,6 +97,21 @@ const EVENT_RETRY = 0.3;
 const EVENT_LAST_TRY = 20;
 /** A re-planned hour lands at most this many hours after its earliest. */
 const REPLAN_SPREAD = 2;
+
+const STARTS: Readonly<Record<RandomEventType, (sim: Sim) => boolean>> = {
+  snatch: startSnatch,
+  stall: startEngineStall,
+  lion: startLion,
+  wedding: startWedding,
+  tiktok: startTiktok,
+};
+const STEPS: Readonly<Record<RandomEventType, (sim: Sim, ev: StreetEvent, dt: number) => void>> = {
+  snatch: updateSnatch,
+  stall: updateEngineStall,
+  lion: updateLion,
+  wedding: updateWedding,
+  tiktok: updateTiktok,
+};
 
 const noEvents = (): Record<RandomEventType, number> => ({ snatch: -1, stall: -1, lion: -1, wedding: -1, tiktok: -1 });
 
@@ -166,11 +190,14 @@ simMethods({
     }
   },
 
-  startEvent(): boolean {
-    return false;
+  startEvent(type: RandomEventType): boolean {
+    return STARTS[type](this);
   },
 
-  updateStreetEvent(): void {},
+  updateStreetEvent(dt: number): void {
+    const ev = this.ev;
+    if (ev && ev.type in STEPS) STEPS[ev.type as RandomEventType](this, ev, dt);
+  },
 
   get weekend(): boolean {
     const d = this.day % 7;

@@ -112,7 +112,8 @@ function gust(sim: Sim, dt: number): void {
 
 function noodleCart(sim: Sim, open: boolean, dt: number): void {
   if (open && sim.noodleAt > 0 && sim.hour >= sim.noodleAt && !sim.noodle && !sim.angelLive()) {
-    if (sim.startNoodle() || sim.hour > Sim.NOODLE_LATEST) sim.noodleAt = -1;
+    // A plan whose hour has slipped past the latest one is dropped, not started late in the evening.
+    if (sim.hour > Sim.NOODLE_LATEST || sim.startNoodle()) sim.noodleAt = -1;
     else sim.noodleAt += NOODLE_RETRY;
   }
   if (sim.noodle) sim.updateNoodle(dt);

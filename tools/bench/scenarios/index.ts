@@ -3,8 +3,9 @@
 
 import type { SimScenario } from '../simBench';
 import { business } from './business';
+import { happenings } from './happenings';
 import { playerDays } from './playerDays';
 import { street, streetLively } from './street';
 import { wholeDays } from './wholeDays';
 
-export const scenarios: readonly SimScenario[] = [wholeDays, business, street, streetLively, playerDays];
+export const scenarios: readonly SimScenario[] = [wholeDays, business, street, streetLively, happenings, playerDays];

@@ -25,7 +25,7 @@ function openStalls(sim: Sim): void {
   });
 }
 
-function busyStreet(name: string, lively: Liveliness): SimScenario {
+export function busyStreet(name: string, lively: Liveliness): SimScenario {
   return {
     name,
     days: 1,

@@ -1,10 +1,9 @@
 import { Graphics, type Container } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
-import type { Sim } from '../../../world';
+import type { AcVictim, Sim } from '../../../world';
 import { Rig, talkFlap } from '../../figures';
 import { clamp01 } from '../ambientLook';
 import { Speaker } from '../Speaker';
-import { acCrash, acPickVictim, nearbySay, type AcVictim } from '../standins';
 import { AcParts, PARTS_FLOOR } from './AcParts';
 import { AcUnit } from './AcUnit';
 import type { Balcony } from './balconies';
@@ -223,7 +222,7 @@ export class AcJob {
     }
     if (t < RATTLE_SECONDS) return;
     // The street decides whom the unit falls on; the world's chance is drawn there.
-    this.victim = acPickVictim(this.sim, this.x, AC_HIT_CHANCE);
+    this.victim = this.sim.acPickVictim(this.x, AC_HIT_CHANCE);
     if (this.victim) {
       const time = Math.sqrt((2 * Math.max(MIN_DROP, this.victim.y - HEAD_ABOVE_FEET - this.y)) / GRAVITY);
       this.vx = Math.max(-MAX_THROW, Math.min(MAX_THROW, (this.victim.x - this.x) / time));
@@ -239,7 +238,7 @@ export class AcJob {
     const victim = this.victimNow();
     if (victim && this.victim && !this.hit && this.vy > 0 && this.y >= victim.y - HEAD_ABOVE_FEET) {
       this.hit = true;
-      acCrash(this.sim, this.x, PARTS_FLOOR, this.victim.id);
+      this.sim.acCrash(this.x, PARTS_FLOOR, this.victim.id);
       this.vy = -BOUNCE_UP;
       this.vx = BOUNCE_AWAY * (this.x >= this.door ? 1 : -1);
       this.parts.burst(this.x, this.y, 3);
@@ -252,7 +251,7 @@ export class AcJob {
     this.parts.burst(this.x, this.y, 8);
     this.layers.depth.addChild(this.unit.root);
     this.unit.root.zIndex = PARTS_FLOOR;
-    if (!this.hit) acCrash(this.sim, this.x, PARTS_FLOOR);
+    if (!this.hit) this.sim.acCrash(this.x, PARTS_FLOOR);
     this.go('wreck');
   }
 
@@ -286,7 +285,7 @@ export class AcJob {
 
   private bow(): void {
     if (!this.hit && this.t >= REPLY_AT && this.once('reply')) {
-      nearbySay(this.sim, this.owner.x, this.owner.y, 'ac.reply');
+      this.sim.nearbySay(this.owner.x, this.owner.y, 'ac.reply');
     }
     if (this.t >= SECOND_SORRY_AT && this.once('sorry2')) this.say(this.hit ? 'ac.sorryHit2' : 'ac.sorry2');
     if (this.t < (this.hit ? LIFT_AT_VICTIM : LIFT_AT)) return;

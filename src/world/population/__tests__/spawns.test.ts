@@ -38,8 +38,11 @@ function countDay(level: 0 | 1 | 2, seed: number): DayCount {
   const sim = newWorld(seed, { lively, viewLeft: 400, viewRight: 1480 });
   const seen = new Set<number>();
   const count: DayCount = { passersByHour: new Array(23).fill(0), peakVendors: 0, peakRoaming: 0 };
+  // The stray dogs' scene brings its own pair, beside the animals the street spawns to roam it.
+  const sceneDogs = new Set<number>();
   while (sim.phase === 'open') {
     sim.update(STEP);
+    if (sim.dogPair) for (const id of [sim.dogPair.a, sim.dogPair.b]) sceneDogs.add(id);
     for (const p of sim.people) {
       if (seen.has(p.id)) continue;
       seen.add(p.id);
@@ -49,7 +52,8 @@ function countDay(level: 0 | 1 | 2, seed: number): DayCount {
     count.peakVendors = Math.max(count.peakVendors, live.filter((p) => p.vendor).length);
     // Pets whose owner left walk off the street too; they do not roam it.
     const roaming = live.filter(
-      (p) => p.state !== 'leaving' && (p.species === 'cat' || (p.species === 'dog' && p.followId === null)),
+      (p) =>
+        p.state !== 'leaving' && !sceneDogs.has(p.id) && (p.species === 'cat' || (p.species === 'dog' && p.followId === null)),
     );
     count.peakRoaming = Math.max(count.peakRoaming, roaming.length);
   }

@@ -8,7 +8,6 @@ import { pick } from '../../core/pick';
 import { simFields, simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import { identitiesOut } from '../../residents/assignResident';
-import { noodleCookId } from '../standIns';
 import { generateJobBook, type JobBook } from './generateJobBook';
 import { jobTexts } from './jobTables';
 
@@ -41,7 +40,7 @@ simMethods({
     if (worker) {
       return worker.slot === null ? jobTexts.ticketStaff : jobTexts.staff(shortOrName(stallOf(this.slots[worker.slot])));
     }
-    if (id > 0 && noodleCookId(this) === id) return jobTexts.noodleSeller;
+    if (id > 0 && this.noodleFamily().owner?.id === id) return jobTexts.noodleSeller;
     if (castRoles[id] !== undefined) return castRoles[id];
     const circle = this.circleOf(id);
     if (circle) return circle.title;

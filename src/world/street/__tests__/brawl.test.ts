@@ -12,8 +12,8 @@ function run(sim: Sim, seconds: number, until: () => boolean = () => false): voi
 }
 
 /** A street with only the given walkers in view. */
-function walkers(xs: number[]): { sim: Sim; people: Person[] } {
-  const sim = streetAt(10);
+function walkers(xs: number[], seed?: number): { sim: Sim; people: Person[] } {
+  const sim = streetAt(10, seed);
   const people = xs.map((x) => putPerson(sim, 'passer', { x, state: 'walking', exitX: 99999 }));
   return { sim, people };
 }
@@ -64,13 +64,15 @@ describe('the brawl', () => {
   });
 
   it('a fighter’s dog is given to the nearest resident onlooker, who says so', () => {
-    const { sim, people } = walkers([900, 1000]);
+    // A seed whose fight ends in the arrest while the onlooker is still near.
+    const { sim, people } = walkers([900, 1000], 4);
     const pet = putPerson(sim, 'animal', { species: 'dog', followId: people[0].id, state: 'following', x: 860 });
-    const keeper = putPerson(sim, 'passer', { x: 800, state: 'walking', rid: 33, exitX: 99999 });
     sim.startBrawl();
     const b = sim.brawl;
     if (!b) throw new Error('no brawl');
     b.a = people[0].id;
+    // Comes by once the fight has its two, so the brawl cannot take him for the second.
+    const keeper = putPerson(sim, 'passer', { x: 800, state: 'walking', rid: 33, exitX: 99999, fade: 1 });
     const said: string[] = [];
     run(sim, 150, () => {
       if (keeper.sayKey) said.push(keeper.sayKey);

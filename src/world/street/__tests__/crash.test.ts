@@ -23,8 +23,9 @@ function run(sim: Sim, seconds: number, until: () => boolean = () => false): voi
   }
 }
 
-function officerNearby(sim: Sim, dx: number): Person {
-  return putPerson(sim, 'passer', { uniform: 'cop', x: (sim.crash?.x ?? 900) + dx, state: 'walking' });
+/** An officer walking dx px right of the crash: toward it, or on away from it. */
+function officerNearby(sim: Sim, dx: number, dir: -1 | 1 = 1): Person {
+  return putPerson(sim, 'passer', { uniform: 'cop', x: (sim.crash?.x ?? 900) + dx, state: 'walking', dir, exitX: dir * 99999 });
 }
 
 describe('the crash', () => {
@@ -104,7 +105,7 @@ describe('the crash', () => {
     const sim = stallInView();
     sim.startCrash(false);
     run(sim, 30, () => sim.crash?.phase === 'impact');
-    officerNearby(sim, 800);
+    officerNearby(sim, 800, -1);
     const phases = new Set<string>();
     run(sim, 200, () => {
       if (sim.crash) phases.add(sim.crash.phase);

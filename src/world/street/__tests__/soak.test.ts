@@ -3,6 +3,7 @@ import { defaultWorldConfig } from '../../../shared';
 import { livelinessAt, Sim, type Person } from '../../index';
 import { STEP, WHOLE_DAYS, worldState } from '../../__tests__/worldFixture';
 import { openStall } from './sceneFixture';
+import { smallSceneCast } from '../small/castHolders';
 
 // A busy street (liveliness level 2) run for four short days through the
 // real update step, up to the end of the first flood (days 3 and 4), with
@@ -38,7 +39,7 @@ function castProblem(sim: Sim, p: Person): string | null {
   const match = sim.football;
   if (p.cast === 'football' && !(match && (match.kids.some((k) => k.id === p.id) || match.parent === p.id))) return 'football';
   const inClass = sim.people.some((s) => s.kf?.mode === 'class' && s.kf.kids.includes(p.id));
-  if (p.cast === 'event' && !sim.ev?.cast.includes(p.id) && !inClass) return 'event';
+  if (p.cast === 'event' && !sim.ev?.cast.includes(p.id) && !inClass && !smallSceneCast(sim).includes(p.id)) return 'event';
   if (p.cast === 'tide' && !sim.tideFalls.some((f) => f.pid === p.id)) return 'tide';
   if (p.cast === 'angel' && sim.angelVisit?.personId !== p.id) return 'angel';
   return null;

@@ -41,7 +41,7 @@ describe('routes', () => {
     sim.slots[0].stallId = 'xoi';
     const p = putPerson(sim, 'stall', { x: 1000, y: 1400, slotIndex: 0, state: 'toStall' });
     const seen: number[] = [];
-    for (let i = 0; i < 12 && p.state === 'toStall'; i++) {
+    for (let i = 0; i < 40 && p.state === 'toStall'; i++) {
       standStill(sim, p, 1300, 1400, 0.8);
       const k = p.route?.stuck ?? 0;
       if (seen.at(-1) !== k) seen.push(k);

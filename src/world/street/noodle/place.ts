@@ -1,0 +1,82 @@
+// Where the noodle cart may stand: clear of the player's stalls and their
+// tables, the bus stop, a power job and the neighbours' sidewalk goods, and
+// as near the middle of the player's view as may be.
+
+import { busStopX } from '../../../shared';
+import { simMethods } from '../../extendSim';
+import { Sim } from '../../Sim';
+import { inView, viewCentre } from '../../core/view';
+
+declare module '../../Sim' {
+  interface Sim {
+    /** The cart's span at x keeps clear of everything it must. */
+    noodleSpotOk(x: number): boolean;
+    /** The best place for the cart near the view, or −1. */
+    noodleSpotNear(): number;
+  }
+}
+
+/** The cart takes x − 340 to x + 280. */
+export const SPAN = { left: 340, right: 280 } as const;
+const STREET_END = 300;
+const SLOT_MARGIN = 260;
+const TABLE_CLEAR = 150;
+const BUS_CLEAR = 250;
+const POWER_CLEAR = 300;
+const GEAR_CLEAR = 100;
+const TRY_STEP = 60;
+const TRY_REACH = 1800;
+const IN_VIEW_FOR = 200;
+const SCORE = { perPx: 0.5, nearView: 400, far: 900, farFromHero: 600, heroReach: 2200 };
+
+/** How far x lies outside [a, b]; 0 inside. */
+function outside(x: number, a: number, b: number): number {
+  return x < a ? a - x : x > b ? x - b : 0;
+}
+
+function spanScore(sim: Sim, x: number): number {
+  const a = x - SPAN.left;
+  const b = x + SPAN.right;
+  const view = a >= sim.viewLeft && b <= sim.viewRight ? 0 : inView(sim, a, IN_VIEW_FOR) && inView(sim, b, IN_VIEW_FOR) ? SCORE.nearView : SCORE.far;
+  const farHero = Math.abs(x - sim.hero.x) > SCORE.heroReach ? SCORE.farFromHero : 0;
+  return SCORE.perPx * Math.abs(x - viewCentre(sim)) + view + farHero;
+}
+
+simMethods({
+  noodleSpotOk(x: number): boolean {
+    const cfg = this.config;
+    const a = x - SPAN.left;
+    const b = x + SPAN.right;
+    if (a < cfg.crossWidth + STREET_END || b > this.reachX - STREET_END) return false;
+    for (const slot of this.ownedSlots) {
+      if (a < slot.x + cfg.slotSpacing + SLOT_MARGIN && b > slot.x - SLOT_MARGIN) return false;
+      for (let k = 0; k < Sim.TABLE_LAYOUT.length; k++) {
+        if (outside(this.tableAt(slot, k).x, a, b) <= TABLE_CLEAR) return false;
+      }
+    }
+    if (outside(busStopX(cfg), a, b) <= BUS_CLEAR) return false;
+    if (this.powerJob && outside(this.powerJob.x, a, b) <= POWER_CLEAR) return false;
+    for (const house of this.houses(a - GEAR_CLEAR, b + GEAR_CLEAR)) {
+      const near = this.gearOf(house).some((piece, i) => this.gearOut(house, i) && outside(piece.x, a, b) <= GEAR_CLEAR);
+      if (near) return false;
+    }
+    return true;
+  },
+
+  noodleSpotNear(): number {
+    const mid = viewCentre(this);
+    let best = -1;
+    let bestScore = Infinity;
+    for (let d = 0; d <= TRY_REACH; d += TRY_STEP) {
+      for (const x of d === 0 ? [mid] : [mid + d, mid - d]) {
+        if (!this.noodleSpotOk(x)) continue;
+        const score = spanScore(this, x);
+        if (score < bestScore) {
+          best = x;
+          bestScore = score;
+        }
+      }
+    }
+    return best;
+  },
+});
