@@ -115,13 +115,6 @@ export interface StoryTeaser {
   tab: string;
 }
 
-/** The story director's reading side: story titles, each story's cast and its texts filled. */
-export interface StoryReader {
-  defs: Record<string, { title: string }>;
-  state: { cast: Record<string, Record<string, number>> };
-  text(story: string, template: string): string;
-}
-
 /** The three settlements of a crash into a stall (k). */
 export interface CrashOffer {
   full: number;
@@ -138,7 +131,6 @@ interface LaterWorld {
   startDeal?(target: DealTarget): string | null;
   dealNow?(): DealNow | null;
   chooseDeal?(id: string): string | null;
-  resolveStoryChoice?(id: string): void;
   angelPackage?(): AngelPackage | null;
   acceptAngel?(): void;
   skipAngel?(key?: string): void;
@@ -166,13 +158,6 @@ export const surpriseNow = (world: Sim) => world.surpriseNow();
 export const surpriseAnswers = (world: Sim) => world.surpriseAnswers();
 export const chooseSurprise = (world: Sim, id: string): string | null => world.chooseSurprise(id);
 
-/** The story director as the story-choice panel reads it. */
-export function storyReader(world: Sim): StoryReader {
-  const director = world.director as Partial<StoryReader>;
-  if (director.defs && director.state && director.text) return director as StoryReader;
-  return { defs: {}, state: { cast: world.story.cast }, text: (_story, template) => template };
-}
-export const resolveStoryChoice = (world: Sim, id: string): void => later(world).resolveStoryChoice?.(id);
 export const storyTeaser = (world: Sim): StoryTeaser | null => later(world).storyTeaser?.() ?? null;
 
 export const angelPackage = (world: Sim): AngelPackage | null => later(world).angelPackage?.() ?? null;

@@ -72,31 +72,11 @@ export class Hud extends Container {
 
 // ---------------------------------------------------------------- world operations still to come
 
-interface InteriorSpot {
-  id: string;
-  item: string;
-  label: string;
-  x: number;
-  y: number;
-}
-
-/** What the story director shows behind a story door. */
-export interface InteriorView {
-  beat: { room?: string; spots: InteriorSpot[] };
-  viewed: ReadonlySet<string>;
-  host: string;
-}
-
 interface LaterWorld {
   perkValue?(id: string): string;
   secretActionValue?(secretId: string, actionId: string): string;
   allSecrets?: ReadonlyArray<{ id: string; actions?: ReadonlyArray<{ id: string; effect?: string }> }>;
   tideDeep?(x: number): number;
-}
-
-interface LaterDirector {
-  interior?(doorKey: string): InteriorView | null;
-  inspect?(doorKey: string, spotId: string): string;
 }
 
 function later(sim: Sim): LaterWorld {
@@ -121,14 +101,4 @@ export function secretActions(sim: Sim, secretId: string): ReadonlyArray<{ id: s
 /** The depth class (0, 0.5 or 1) of the street's stretch at x under the flood. */
 export function tideDeep(sim: Sim, x: number): number {
   return later(sim).tideDeep?.(x) ?? 0;
-}
-
-/** The story director's interior behind a door, or null. */
-export function directorInterior(sim: Sim, doorKey: string): InteriorView | null {
-  return (sim.director as LaterDirector).interior?.(doorKey) ?? null;
-}
-
-/** What the director tells of a spot inspected in an interior. */
-export function directorInspect(sim: Sim, doorKey: string, spotId: string): string {
-  return (sim.director as LaterDirector).inspect?.(doorKey, spotId) ?? '';
 }

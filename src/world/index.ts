@@ -67,6 +67,7 @@ import './business/quests';
 
 import './social/relations';
 import './social/story';
+import './social/stories/storyHost';
 import './social/intro';
 import './social/investor';
 import './social/ceremony';
@@ -122,7 +123,8 @@ export type { JournalNews, JournalTab } from './social/journalPage';
 export type { Ties } from './social/relations/ties';
 export { newStoryState } from './social/story';
 export type { GameSave, SavedSlot, SavedTown, WorldRecord, WorldSnapshot } from './save';
-export type { StoryDirector, StoryState } from './social/story';
+export type { StoryState } from './social/story';
+export { StoryDirector, authoredStories, type StoryHost, type StoryInterior } from './social/stories';
 export * from './business/giftCodes';
 export { CERT_ID, foodSafetyFee } from './business/courses';
 export { courseTexts } from './business/texts';

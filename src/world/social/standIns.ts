@@ -11,8 +11,3 @@ import type { Sim } from '../Sim';
 export function noodleCookId(sim: Sim): number {
   return sim.noodleOwner > 0 ? sim.noodleOwner : 0;
 }
-
-/** Kin links the authored stories make: [a, b, kind], b being the kind of a. None until the stories land. */
-export function storyKinLinks(_sim: Sim): Array<[number, number, string]> {
-  return [];
-}
