@@ -11,11 +11,6 @@ import type { RequestAnswer } from '../world/social/visits/lifeRequests';
 
 // ------------------------------------------------------------ world operations of the social life
 
-/** Plays the bankruptcy cut-scene; the world marks it shown. */
-export function playBankrupt(world: Sim): void {
-  world.bankruptShown = true;
-}
-
 // ------------------------------------------------------------ the Journal page
 
 /** The callbacks the Journal page gets from the router. */
@@ -109,12 +104,6 @@ export interface OfferNow {
   deal: { gain: string; note?: string; cost?: number; days?: number; worth: number };
 }
 
-/** The Journal's teaser for the day summary. */
-export interface StoryTeaser {
-  text: string;
-  tab: string;
-}
-
 /** The three settlements of a crash into a stall (k). */
 export interface CrashOffer {
   full: number;
@@ -137,7 +126,6 @@ interface LaterWorld {
   offerNow?(): OfferNow | null;
   acceptOffer?(): string | null;
   skipOffer?(): void;
-  storyTeaser?(): StoryTeaser | null;
 }
 
 const later = (world: Sim) => world as Sim & LaterWorld;
@@ -158,7 +146,6 @@ export const surpriseNow = (world: Sim) => world.surpriseNow();
 export const surpriseAnswers = (world: Sim) => world.surpriseAnswers();
 export const chooseSurprise = (world: Sim, id: string): string | null => world.chooseSurprise(id);
 
-export const storyTeaser = (world: Sim): StoryTeaser | null => later(world).storyTeaser?.() ?? null;
 
 export const angelPackage = (world: Sim): AngelPackage | null => later(world).angelPackage?.() ?? null;
 export const acceptAngel = (world: Sim): void => later(world).acceptAngel?.();

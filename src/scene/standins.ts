@@ -74,8 +74,6 @@ export class Hud extends Container {
 
 interface LaterWorld {
   perkValue?(id: string): string;
-  secretActionValue?(secretId: string, actionId: string): string;
-  allSecrets?: ReadonlyArray<{ id: string; actions?: ReadonlyArray<{ id: string; effect?: string }> }>;
   tideDeep?(x: number): number;
 }
 
@@ -86,16 +84,6 @@ function later(sim: Sim): LaterWorld {
 /** The perk's worth in money as a text, or empty. */
 export function perkValue(sim: Sim, id: string): string {
   return later(sim).perkValue?.(id) ?? '';
-}
-
-/** The value text of a secret's action, or empty. */
-export function secretActionValue(sim: Sim, secretId: string, actionId: string): string {
-  return later(sim).secretActionValue?.(secretId, actionId) ?? '';
-}
-
-/** The actions of a secret (id and effect), in order. */
-export function secretActions(sim: Sim, secretId: string): ReadonlyArray<{ id: string; effect?: string }> {
-  return later(sim).allSecrets?.find((secret) => secret.id === secretId)?.actions ?? [];
 }
 
 /** The depth class (0, 0.5 or 1) of the street's stretch at x under the flood. */

@@ -63,6 +63,7 @@ export function runAlike(original: Sim, copy: Sim, state = 12345): void {
   // The story director's watches and countdown live outside the save.
   Object.assign(copy.director, structuredClone({ watch: original.director.watch, checkT: original.director.checkT, choosing: original.director.choosing }));
   copy.storySay = structuredClone(original.storySay);
+  copy.secretPullAt = structuredClone(original.secretPullAt);
 }
 
 export function text(value: unknown): string {
