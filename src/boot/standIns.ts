@@ -3,17 +3,6 @@
 // lands, its import takes the place of the stand-in here and the callers
 // stay as they are.
 
-import type { Application } from 'pixi.js';
-import type { ArtBaker } from '../art';
-import type { Sim } from '../world';
-
-// ---------------------------------------------------------------- cut-scenes
-
-/** Plays the live world's cut-scenes by itself (none on the title). */
-export class CutscenePlayer {
-  constructor(_app: Application, _art: ArtBaker, _liveWorld: () => Sim | null) {}
-}
-
 // -------------------------------------------------- the developer panel's
 
 /** The first balcony in view gets laundry (7 pieces) when it has none, and the wind blows its first piece off (balcony life). */

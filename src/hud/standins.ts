@@ -11,11 +11,6 @@ import type { RequestAnswer } from '../world/social/visits/lifeRequests';
 
 // ------------------------------------------------------------ world operations of the social life
 
-/** Plays the bankruptcy cut-scene; the world marks it shown. */
-export function playBankrupt(world: Sim): void {
-  world.bankruptShown = true;
-}
-
 // ------------------------------------------------------------ the Journal page
 
 /** The callbacks the Journal page gets from the router. */
@@ -97,19 +92,6 @@ export interface OfferNow {
   deal: { gain: string; note?: string; cost?: number; days?: number; worth: number };
 }
 
-/** The Journal's teaser for the day summary. */
-export interface StoryTeaser {
-  text: string;
-  tab: string;
-}
-
-/** The story director's reading side: story titles, each story's cast and its texts filled. */
-export interface StoryReader {
-  defs: Record<string, { title: string }>;
-  state: { cast: Record<string, Record<string, number>> };
-  text(story: string, template: string): string;
-}
-
 /** The three settlements of a crash into a stall (k). */
 export interface CrashOffer {
   full: number;
@@ -126,11 +108,9 @@ interface LaterWorld {
   startDeal?(target: DealTarget): string | null;
   dealNow?(): DealNow | null;
   chooseDeal?(id: string): string | null;
-  resolveStoryChoice?(id: string): void;
   offerNow?(): OfferNow | null;
   acceptOffer?(): string | null;
   skipOffer?(): void;
-  storyTeaser?(): StoryTeaser | null;
 }
 
 const later = (world: Sim) => world as Sim & LaterWorld;
@@ -151,14 +131,6 @@ export const surpriseNow = (world: Sim) => world.surpriseNow();
 export const surpriseAnswers = (world: Sim) => world.surpriseAnswers();
 export const chooseSurprise = (world: Sim, id: string): string | null => world.chooseSurprise(id);
 
-/** The story director as the story-choice panel reads it. */
-export function storyReader(world: Sim): StoryReader {
-  const director = world.director as Partial<StoryReader>;
-  if (director.defs && director.state && director.text) return director as StoryReader;
-  return { defs: {}, state: { cast: world.story.cast }, text: (_story, template) => template };
-}
-export const resolveStoryChoice = (world: Sim, id: string): void => later(world).resolveStoryChoice?.(id);
-export const storyTeaser = (world: Sim): StoryTeaser | null => later(world).storyTeaser?.() ?? null;
 
 export const angelPackage = (world: Sim) => world.angelPackage();
 export const acceptAngel = (world: Sim): void => world.acceptAngel();

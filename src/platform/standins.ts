@@ -2,9 +2,6 @@
 // that are not built yet. Each has the signature of the real one; when that
 // one lands, its module takes the place of the stand-in here.
 
-import { callName } from '../content';
-import type { Sim } from '../world';
-
 // The gift codes' and the investor links' setters are the world's own.
 export { setRemoteCodes, type RemoteCodeEntry } from '../world/business/giftCodes';
 export { setShareLinks } from '../world/social/angel/shareLinks';
@@ -17,15 +14,3 @@ export { setCommunityLinks } from '../hud/notices/communityLinks';
 /** The community post links by kind. */
 export type CommunityLinks = Partial<Record<'cert' | 'reloc' | 'attp' | 'reward', string>>;
 
-/**
- * A story's text with its cast placeholders ({cop}, {elder} ...) filled with
- * the cast residents' address forms; unknown roles stay as they are (stands
- * in for the story director's text filling).
- */
-export function fillStoryText(world: Sim, story: string, text: string): string {
-  const cast = world.story.cast[story] ?? {};
-  return text.replace(/\{(\w+)\}/g, (whole, role: string) => {
-    const resident = role in cast ? world.resident(cast[role]) : null;
-    return resident ? callName(resident) : whole;
-  });
-}

@@ -17,7 +17,7 @@ import { MainLoop } from '../loop';
 import { PerfSampler, heapMB } from '../perf';
 import { initRenderer, watchContextLoss } from '../render';
 import { checkResetEpoch, gameFlow, installGameHooks, installInGameTimers } from '../flow';
-import { CutscenePlayer } from '../standIns';
+import { CutscenePlayer } from '../../scene/cutscene';
 import { BootState, loopHost, type BootParts } from './BootState';
 import { loadFonts } from './loadFonts';
 import { PagePause } from './PagePause';

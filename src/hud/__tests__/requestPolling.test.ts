@@ -1,3 +1,4 @@
+import type { Cutscene } from '../../world/social/cutscenes';
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
 import { chapterTitles } from '../../content';
@@ -192,6 +193,10 @@ describe('request polling', () => {
     expect([sim.bankruptShown, hud.panelKind]).toEqual([false, null]);
     sim.cutscene = null;
     hud.update(0);
+    expect(sim.cutscene).toMatchObject({ sid: 'bankrupt', place: 'night', night: true, dur: 17 });
+    hud.update(0);
+    expect(hud.panelKind).toBeNull();
+    sim.finishCutscene((sim.cutscene as Cutscene | null)?.key);
     expect(sim.bankruptShown).toBe(true);
     hud.update(0);
     expect(hud.panelKind).toBe('gameover');

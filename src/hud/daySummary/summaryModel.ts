@@ -1,7 +1,6 @@
 import { goodsCatalog, stallCatalog } from '../../content';
 import { agentDebtLimit, formatK, roundHalfUp } from '../../shared';
 import type { DayStats, Sim, SlotDayStats } from '../../world';
-import { storyTeaser } from '../standins';
 import { summaryTexts as T } from './texts';
 
 /** One shop's or trade's result of the day. */
@@ -155,7 +154,7 @@ export function summaryModel(sim: Sim): SummaryModel | null {
   if (!record) return null;
   const other: OtherItem[] = [];
   const rows = shopRows(sim, record, other);
-  const teaser = storyTeaser(sim);
+  const teaser = sim.storyTeaser();
   const social = sim.socialTotal(record);
   if (social > 0) other.push({ text: T.social(formatK(social)), colour: GREEN, tab: teaser?.tab ?? 'people' });
   if (teaser) other.push({ text: teaser.text, sub: T.teaserSub, subColour: BRICK, tab: teaser.tab });

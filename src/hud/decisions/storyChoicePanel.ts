@@ -3,7 +3,6 @@ import type { StoryOption } from '../../world/social/story';
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours, uiText } from '../kit';
 import type { Tag } from '../panels';
-import { resolveStoryChoice, storyReader, type StoryReader } from '../standins';
 import { andClose, choiceRows, TALK_Y } from './choices';
 import { residentFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
@@ -16,6 +15,13 @@ const STRONG = 20;
 const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 
 /** An option's tags: its money, the trust it moves per role (largest first), and whether it ends the story. */
+/** The story director's reading side: story titles, each story's cast and its texts filled. */
+export interface StoryReader {
+  defs: Record<string, { title: string }>;
+  state: { cast: Record<string, Record<string, number>> };
+  text(story: string, template: string): string;
+}
+
 export function storyTags(reader: StoryReader, story: string, option: StoryOption): Tag[] {
   const tags: Tag[] = [];
   if (option.money) {
@@ -43,7 +49,7 @@ export function openStoryChoice(hud: Hud): void {
   const sim = hud.sim;
   const choice = sim.storyChoice;
   if (!choice) return;
-  const reader = storyReader(sim);
+  const reader: StoryReader = sim.director;
   const { story, beat, options } = choice;
   const prompt = bakedText(capitalised(reader.text(story, beat.prompt ?? '')), {
     ...uiText(20, '600', PROMPT_INK),
@@ -69,7 +75,7 @@ export function openStoryChoice(hud: Hud): void {
       caption: T.choose,
       colour: BUTTONS[i % BUTTONS.length],
       enabled: !(option.money !== undefined && option.money < 0 && sim.coins < -option.money),
-      act: andClose(hud, () => resolveStoryChoice(sim, option.id)),
+      act: andClose(hud, () => sim.resolveStoryChoice(option.id)),
     })),
   );
 }

@@ -170,15 +170,12 @@ export function storyWorld(): Sim {
       { id: 'giup', label: 'Cho mượn tiền học', money: -400, trust: [['me', 'favor', 10]] },
     ],
   };
-  const director = sim.director as object;
-  Object.defineProperty(sim, 'director', {
-    get: () => ({
-      ...director,
-      defs: { bimat: { title: 'Chuyện nhà bà Hạnh' } },
-      state: { cast: sim.story.cast },
-      text: (_story: string, template: string) => template.replace(/\{(\w+)\}/g, (_m, role: string) => names[role] ?? role),
-    }),
+  // The real director, showing this made-up story's title and names.
+  const shown = Object.create(sim.director, {
+    defs: { value: { bimat: { title: 'Chuyện nhà bà Hạnh' } } },
+    text: { value: (_story: string, template: string) => template.replace(/\{(\w+)\}/g, (_m, role: string) => names[role] ?? role) },
   });
+  Object.defineProperty(sim, 'director', { get: () => shown });
   return sim;
 }
 

@@ -27,7 +27,6 @@ import { track, trackBlocked, trackUiClick } from '../../platform/analytics';
 import { openReport } from '../../platform/report';
 import { openPauseMenu } from '../pause/pauseOpener';
 import { routeBooks, routeJournal } from '../routing';
-import { playBankrupt } from '../standins';
 import * as business from '../business';
 import type { Bill, Upgradable } from '../business';
 import * as decisions from '../decisions';
@@ -414,7 +413,7 @@ export class Hud extends Container {
     if (!sim.bankruptShown) {
       if (!this.bankruptAsked && !sim.cutscene) {
         this.bankruptAsked = true;
-        playBankrupt(sim);
+        sim.playBankrupt();
       }
       return;
     }

@@ -4,7 +4,7 @@
 
 import { callName } from '../../content';
 import type { Sim } from '../../world';
-import { fillStoryText } from '../standins';
+import { fillStoryText } from './fillStoryText';
 import {
   debtNudges,
   gossipNudges,

@@ -1,5 +1,5 @@
 import type { Sim } from '../../world';
-import { directorInspect, directorInterior, type InteriorView } from '../standins';
+import type { StoryInterior } from '../../world';
 import { interiorTexts } from '../texts';
 import { paintItem, paintRoom, ROOM_H, ROOM_W } from './paintRoom';
 
@@ -33,7 +33,7 @@ function markViewed(button: HTMLButtonElement): void {
  * one is already open; the answer says whether it opened.
  */
 export function openInterior(sim: Sim, doorKey: string, onClose: () => void): boolean {
-  const view = directorInterior(sim, doorKey);
+  const view = sim.director.interior(doorKey);
   if (!view || document.getElementById(INTERIOR_ID)) return false;
   const room = view.beat.room ?? 'bedroom';
 
@@ -71,7 +71,7 @@ export function openInterior(sim: Sim, doorKey: string, onClose: () => void): bo
   return true;
 }
 
-function roomCanvas(doorKey: string, room: string, view: InteriorView): HTMLCanvasElement {
+function roomCanvas(doorKey: string, room: string, view: StoryInterior): HTMLCanvasElement {
   const ratio = Math.min(MAX_RATIO, window.devicePixelRatio || 1);
   const canvas = styled('canvas', 'position:absolute;inset:0;width:100%;height:100%');
   canvas.width = ROOM_W * ratio;
@@ -85,7 +85,7 @@ function roomCanvas(doorKey: string, room: string, view: InteriorView): HTMLCanv
   return canvas;
 }
 
-function spotButtons(sim: Sim, doorKey: string, view: InteriorView, caption: HTMLElement): HTMLButtonElement[] {
+function spotButtons(sim: Sim, doorKey: string, view: StoryInterior, caption: HTMLElement): HTMLButtonElement[] {
   return view.beat.spots.map((spot) => {
     const left = ((spot.x - SPOT_SIZE / 2) / ROOM_W) * 100;
     const top = ((spot.y - SPOT_SIZE / 2) / ROOM_H) * 100;
@@ -97,7 +97,7 @@ function spotButtons(sim: Sim, doorKey: string, view: InteriorView, caption: HTM
     button.setAttribute('aria-label', spot.label);
     if (view.viewed.has(spot.id)) markViewed(button);
     button.addEventListener('click', () => {
-      const text = directorInspect(sim, doorKey, spot.id);
+      const text = sim.director.inspect(doorKey, spot.id) ?? '';
       // Built from nodes, so the director's text shows as it is and never as markup.
       caption.replaceChildren(styled('b', 'color:#f3c64b', spot.label), document.createElement('br'), text);
       markViewed(button);

@@ -1,5 +1,4 @@
 import type { Sim } from '../../world';
-import { secretActionValue, secretActions } from '../standins';
 
 /** Actions whose worth in money the clue toasts name. */
 const MONEY_EFFECTS = ['invest', 'lend', 'hui', 'gift', 'crowdbuy'];
@@ -9,8 +8,8 @@ const MONEY_EFFECTS = ['invest', 'lend', 'hui', 'gift', 'crowdbuy'];
  * first action when it has no money action); empty when there is none.
  */
 export function storyValue(sim: Sim, story: string, orFirst: boolean): string {
-  const actions = secretActions(sim, story);
+  const actions = sim.allSecrets.find((secret) => secret.id === story)?.actions ?? [];
   const money = actions.find((action) => MONEY_EFFECTS.some((effect) => action.effect?.startsWith(effect)));
   const action = money ?? (orFirst ? actions[0] : undefined);
-  return action ? secretActionValue(sim, story, action.id) : '';
+  return action ? sim.secretActionValue(story, action.id) : '';
 }

@@ -1,6 +1,6 @@
-// Cut-scenes the world plays; finishing one comes with the social life.
+// The cut-scene record the world holds; the secrets build and finish them (./secretLife).
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 import type { Look } from '../records';
 import type { Witness } from './secrets';
 
@@ -57,13 +57,9 @@ declare module '../Sim' {
   interface Sim {
     cutscene: Cutscene | null;
     decisionAt: number;
-    /** Ends the running cut-scene and applies its clue. */
-    finishCutscene(): void;
+    /** Ends the cut-scene showing (only the one with that key, when given) and brings what it told or did. */
+    finishCutscene(key?: string): void;
   }
 }
 
 simFields(() => ({ cutscene: null, decisionAt: -999 }));
-
-simMethods({
-  finishCutscene(): void {},
-});

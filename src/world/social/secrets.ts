@@ -1,6 +1,7 @@
-// Neighbourhood secrets; their step comes with the social life.
+// The records of the neighbourhood secrets and the world fields of their
+// progress; the secrets themselves live in ./secretLife.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 
 /** How the hero witnesses a scene: passing by, hiding, or jumping in at `out` seconds. */
 export interface Witness {
@@ -98,7 +99,3 @@ declare module '../Sim' {
 }
 
 simFields(() => ({ secrets: {}, secretT: 4, secretPullAt: {}, secretCastCache: null, allSecretsCache: null }));
-
-simMethods({
-  updateSecrets(): void {},
-});

@@ -1,7 +1,8 @@
-// The story director and the day's story money. Their bodies come with the
-// social life; until then no story is staged and no story money moves.
+// The records of the hand-written stories and the world fields that hold
+// their progress; the director that plays them is in ./stories.
 
 import { simFields, simMethods } from '../extendSim';
+import type { StoryDirector } from './stories/StoryDirector';
 
 export interface StoryState {
   cast: Record<string, Record<string, number>>;
@@ -69,6 +70,36 @@ export interface StoryBeat {
   options?: StoryOption[];
 }
 
+/** A role of a story and what the resident cast for it must be. */
+export interface StoryRole {
+  name: string;
+  /** For the author; the director never shows it. */
+  about?: string;
+  female?: boolean;
+  age?: 'kid' | 'adult' | 'elder';
+  /** Talkativeness at least 0.65. */
+  talkative?: boolean;
+  /** Has a home on the street. */
+  street?: boolean;
+  /** The home holds this neighbour shop. */
+  shop?: string;
+  /** Lives in this role's home. */
+  sameHome?: string;
+  /** Has a home of its own in the same block as this role's. */
+  nextDoor?: string;
+  /** [other role, relation]: residents standing in that relation to the other are preferred. */
+  rel?: [string, string];
+}
+
+/** A hand-written story: its roles and its beats in playing order of preference. */
+export interface StoryDef {
+  id: string;
+  title: string;
+  teaser: string;
+  roles: StoryRole[];
+  beats: StoryBeat[];
+}
+
 /** A story choice waiting for the player's answer. */
 export interface StoryChoice {
   story: string;
@@ -89,13 +120,6 @@ export interface StoryVisit {
   rid: number;
   sid: string;
   at: number;
-}
-
-export interface StoryDirector {
-  update(dt: number, busy: boolean): void;
-  onServed(personId: number): void;
-  /** An invited resident is on the way: a customer beat of theirs may play when they are served. */
-  pull(rid: number, personId: number): void;
 }
 
 export function newStoryState(): StoryState {
@@ -120,9 +144,6 @@ declare module '../Sim' {
   }
 }
 
-// Stand-in until the stories land: nothing is staged, and an invitation attaches no beat.
-const idleDirector: StoryDirector = { update: () => {}, onServed: () => {}, pull: () => {} };
-
 simFields(() => ({
   story: newStoryState(),
   storyChoice: null,
@@ -135,13 +156,10 @@ simFields(() => ({
 }));
 
 simMethods({
-  get director(): StoryDirector {
-    return idleDirector;
-  },
-  flushStorySay(): void {},
-  // Stand-in until the stories land: the morning only forgets yesterday's guests.
+  // Stand-in until the neighbour offers land: the morning forgets yesterday's guests and the story visit.
   storyDayStart(): void {
     this.socialGuests.clear();
+    this.storyVisit = null;
   },
   storyDayEnd(): void {},
 });

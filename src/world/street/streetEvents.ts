@@ -8,7 +8,7 @@ import type { HotspotKind } from './crowds';
 import { Sim } from '../Sim';
 import { catchUp } from './plan/scenePlan';
 import { heldByOtherScene } from './plan/cast';
-import { updatePerkScene, updateSecretScene } from './plan/standIns';
+import { updatePerkScene } from './plan/standIns';
 import { startSnatch, updateSnatch } from './events/snatch';
 import { startEngineStall, updateEngineStall } from './events/engineStall';
 import { startLion, updateLion } from './events/lion';
@@ -175,7 +175,8 @@ simMethods({
       ev.t += dt;
       if (this.phase !== 'open') this.endEvent();
       else if (ev.type === 'perk') updatePerkScene(this, dt);
-      else if (ev.type === 'secret') updateSecretScene(this, dt);
+      // Secrets play as cut-scenes; a secret scene left in the slot has nothing to play.
+      else if (ev.type === 'secret') this.endEvent();
       else this.updateStreetEvent(dt);
       return;
     }

@@ -5,7 +5,7 @@ import type { Raid } from '../../../world/street/raids';
 import type { StoryOption } from '../../../world/social/story';
 import { controls, hudOver, tap, texts } from '../../__tests__/panelProbe';
 import { usePixiWithoutBrowser } from '../../__tests__/pixiHarness';
-import type { StoryReader } from '../../standins';
+import type { StoryReader } from '../storyChoicePanel';
 import { gameOverCause, restartFromScratch, storyTags, surpriseTags, tagColours as C } from '..';
 
 usePixiWithoutBrowser();

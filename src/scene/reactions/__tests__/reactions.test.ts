@@ -141,9 +141,9 @@ describe('reactions to the world events', () => {
   it("names a perk's worth and a story's value when the world knows them", () => {
     const sim = Object.assign(new Sim(), {
       perkValue: (id: string) => (id === 'friend' ? ' ≈ 12k/ngày' : ''),
-      allSecrets: [{ id: 's1', actions: [{ id: 'a', effect: 'trust' }, { id: 'b', effect: 'lend:2' }] }],
       secretActionValue: (_s: string, action: string) => (action === 'b' ? '100k → 3 ngày thu 130k (lời 30k)' : 'thân hơn'),
     });
+    Object.defineProperty(sim, 'allSecrets', { value: [{ id: 's1', actions: [{ id: 'a', effect: 'trust' }, { id: 'b', effect: 'lend:2' }] }] });
     const target = recorder(sim);
     react('game/achievement', { title: 'Bạn bè', kind: 'friend', perk: 'Giảm 10%' }, 0, target);
     react('game/achievement', { title: 'Nợ', kind: 'friend', bad: true }, 0, target);

@@ -60,6 +60,10 @@ export function runAlike(original: Sim, copy: Sim, state = 12345): void {
   copy.prevSpots = structuredClone(original.prevSpots);
   copy.petGrumpAt = structuredClone(original.petGrumpAt);
   copy.shopDramaAt = structuredClone(original.shopDramaAt);
+  // The story director's watches and countdown live outside the save.
+  Object.assign(copy.director, structuredClone({ watch: original.director.watch, checkT: original.director.checkT, choosing: original.director.choosing }));
+  copy.storySay = structuredClone(original.storySay);
+  copy.secretPullAt = structuredClone(original.secretPullAt);
 }
 
 export function text(value: unknown): string {

@@ -1,0 +1,3 @@
+export { CutscenePlayer } from './CutscenePlayer';
+export { cutsceneBackdrop, backdropPlaces, type Palette } from './cutsceneBackdrop';
+export { CUT_CHOICE_ID, choiceTexts } from './cutChoice';

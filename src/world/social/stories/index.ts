@@ -1,0 +1,3 @@
+export { StoryDirector, type StoryHome, type StoryHost, type StoryInterior } from './StoryDirector';
+export { authoredStories } from './authoredStories';
+export { storyTexts } from './storyTexts';
