@@ -6,10 +6,14 @@ import { bookProblems, openStall, recordEvents, stepUntil, tradeWorld } from './
 const LONG = 60_000;
 const handover = new Set(['covered', 'unveil', 'sweep', 'chairs']);
 
-/** A world whose hero stays out of the way, so the crew and the clock decide. */
+/**
+ * A world whose hero stays out of the way and whose secrets keep quiet (a
+ * witnessed clue's cut-scene holds the street), so the crew and the clock decide.
+ */
 function crewWorld(): Sim {
   const sim = tradeWorld(20000, 8);
   vi.spyOn(sim, 'updateHero').mockImplementation(() => {});
+  vi.spyOn(sim, 'updateSecrets').mockImplementation(() => {});
   return sim;
 }
 
