@@ -90,13 +90,6 @@ export type { InvestorPackage as AngelPackage, InvestorContext } from '../world/
 export { investorContext, investorFullName } from '../world/social/angel/investorData';
 export { linkId } from '../world/social/angel/shareLinks';
 
-/** A neighbour's offer now on. */
-export interface OfferNow {
-  def: { id: string; role: string; icon: string; tint: string; headline: string };
-  rid: number;
-  deal: { gain: string; note?: string; cost?: number; days?: number; worth: number };
-}
-
 /** The Journal's teaser for the day summary. */
 export interface StoryTeaser {
   text: string;
@@ -127,9 +120,6 @@ interface LaterWorld {
   dealNow?(): DealNow | null;
   chooseDeal?(id: string): string | null;
   resolveStoryChoice?(id: string): void;
-  offerNow?(): OfferNow | null;
-  acceptOffer?(): string | null;
-  skipOffer?(): void;
   storyTeaser?(): StoryTeaser | null;
 }
 
@@ -164,9 +154,6 @@ export const angelPackage = (world: Sim) => world.angelPackage();
 export const acceptAngel = (world: Sim): void => world.acceptAngel();
 export const skipAngel = (world: Sim): void => world.skipAngel();
 
-export const offerNow = (world: Sim): OfferNow | null => later(world).offerNow?.() ?? null;
-export const acceptOffer = (world: Sim): string | null => ('acceptOffer' in world ? later(world).acceptOffer!() : noTurn);
-export const skipOffer = (world: Sim): void => later(world).skipOffer?.();
 
 // ------------------------------------------------------------ the street events' answers
 

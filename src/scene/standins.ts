@@ -23,7 +23,6 @@ export interface InteriorView {
 }
 
 interface LaterWorld {
-  perkValue?(id: string): string;
   secretActionValue?(secretId: string, actionId: string): string;
   allSecrets?: ReadonlyArray<{ id: string; actions?: ReadonlyArray<{ id: string; effect?: string }> }>;
 }
@@ -35,11 +34,6 @@ interface LaterDirector {
 
 function later(sim: Sim): LaterWorld {
   return sim as unknown as LaterWorld;
-}
-
-/** The perk's worth in money as a text, or empty. */
-export function perkValue(sim: Sim, id: string): string {
-  return later(sim).perkValue?.(id) ?? '';
 }
 
 /** The value text of a secret's action, or empty. */

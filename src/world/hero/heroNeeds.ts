@@ -24,9 +24,6 @@ declare module '../Sim' {
 }
 
 simMethods({
-  heroOffer(): boolean {
-    return false;
-  },
   heroDeal(): boolean {
     return false;
   },

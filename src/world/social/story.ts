@@ -115,7 +115,9 @@ declare module '../Sim' {
     planRaidQuiet: number;
     readonly director: StoryDirector;
     flushStorySay(): void;
+    /** The social life's morning: rent share counted, guests forgotten, today's offer planned. */
     storyDayStart(): void;
+    /** The social life's evening: the half-wage helper's saving, the day's social money told. */
     storyDayEnd(): void;
   }
 }
@@ -139,9 +141,4 @@ simMethods({
     return idleDirector;
   },
   flushStorySay(): void {},
-  // Stand-in until the stories land: the morning only forgets yesterday's guests.
-  storyDayStart(): void {
-    this.socialGuests.clear();
-  },
-  storyDayEnd(): void {},
 });

@@ -9,7 +9,8 @@ import type { HotspotKind } from './crowds';
 import { Sim } from '../Sim';
 import { catchUp } from './plan/scenePlan';
 import { heldByOtherScene } from './plan/cast';
-import { updatePerkScene, updateSecretScene } from './plan/standIns';
+import { updateSecretScene } from './plan/standIns';
+import { updatePerkScene } from '../social/perks/perkScene';
 
 export type StreetEventType = 'snatch' | 'stall' | 'lion' | 'wedding' | 'tiktok' | 'perk' | 'secret';
 

@@ -4,8 +4,5 @@
 
 import type { Sim } from '../../Sim';
 
-/** The perk scene in the shared event slot (social life: achievements and perks). */
-export function updatePerkScene(_sim: Sim, _dt: number): void {}
-
 /** The secret scene in the shared event slot (social life: neighbourhood secrets). */
 export function updateSecretScene(_sim: Sim, _dt: number): void {}
