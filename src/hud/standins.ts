@@ -6,7 +6,6 @@
 
 import type { ArtBaker } from '../art';
 import { Sim } from '../world';
-import type { DealTarget } from '../world/social/deals';
 import type { RequestAnswer } from '../world/social/visits/lifeRequests';
 
 // ------------------------------------------------------------ world operations of the social life
@@ -63,23 +62,6 @@ export async function loadJournalChunk(): Promise<JournalChunk> {
 // test or a development page may give a world its own); otherwise each
 // answers as the world does with nobody visiting.
 
-/** The gate of a property deal, as the deal operations give it. */
-export interface DealGate {
-  need: boolean;
-  ready: boolean;
-  note: string;
-  people: Array<{ rid: number; role: string; need: number; tier: number; clue: number }>;
-  wait: number;
-}
-
-/** The deal the landlord's visit offers now. */
-export interface DealNow {
-  target: DealTarget;
-  rids: number[];
-  options: Array<{ id: string; label: string; detail: string; price: number }>;
-  no: number;
-}
-
 /** A surprise visit's card: its title and its answers with what each needs. */
 export type { SurpriseCard } from '../world/social/surprises';
 /** What one answer of a life request does. */
@@ -112,29 +94,11 @@ export interface CrashOffer {
 }
 
 interface LaterWorld {
-  dealGate?(target: DealTarget): DealGate;
-  dealLeads?(target: DealTarget): Map<number, Array<{ rid: number; label: string }>>;
-  dealRequested?(target: DealTarget): boolean;
-  focusDeal?(target: DealTarget): void;
-  startDeal?(target: DealTarget): string | null;
-  dealNow?(): DealNow | null;
-  chooseDeal?(id: string): string | null;
   resolveStoryChoice?(id: string): void;
   storyTeaser?(): StoryTeaser | null;
 }
 
 const later = (world: Sim) => world as Sim & LaterWorld;
-const noDeal: DealGate = { need: false, ready: true, note: '', people: [], wait: 0 };
-const noTurn = 'Hết lượt rồi';
-
-export const dealGate = (world: Sim, target: DealTarget): DealGate => later(world).dealGate?.(target) ?? noDeal;
-export const dealLeads = (world: Sim, target: DealTarget) => later(world).dealLeads?.(target) ?? new Map<number, Array<{ rid: number; label: string }>>();
-export const dealRequested = (world: Sim, target: DealTarget): boolean => later(world).dealRequested?.(target) ?? false;
-export const focusDeal = (world: Sim, target: DealTarget): void => later(world).focusDeal?.(target);
-export const startDeal = (world: Sim, target: DealTarget): string | null =>
-  'startDeal' in world ? later(world).startDeal!(target) : 'Không cần thương lượng';
-export const dealNow = (world: Sim): DealNow | null => later(world).dealNow?.() ?? null;
-export const chooseDeal = (world: Sim, id: string): string | null => ('chooseDeal' in world ? later(world).chooseDeal!(id) : noTurn);
 
 export const surpriseNow = (world: Sim) => world.surpriseNow();
 /** The answers of the request behind the surprise visit now on. */

@@ -24,9 +24,6 @@ declare module '../Sim' {
 }
 
 simMethods({
-  heroDeal(): boolean {
-    return false;
-  },
   tideHero(): boolean {
     return false;
   },
