@@ -4,7 +4,6 @@
 // changes. The panels and cards do what their own code does when the world
 // holds nothing for them: a card closes at once, a panel stays shut.
 
-import type { ArtBaker } from '../art';
 import { Sim } from '../world';
 import type { RequestAnswer } from '../world/social/visits/lifeRequests';
 
@@ -13,47 +12,6 @@ import type { RequestAnswer } from '../world/social/visits/lifeRequests';
 /** Plays the bankruptcy cut-scene; the world marks it shown. */
 export function playBankrupt(world: Sim): void {
   world.bankruptShown = true;
-}
-
-// ------------------------------------------------------------ the Journal page
-
-/** The callbacks the Journal page gets from the router. */
-export interface JournalCalls {
-  back(): void;
-  tab(tab: string): void;
-  leave(): void;
-}
-
-export interface JournalChunk {
-  renderJournal(world: Sim, art: ArtBaker, tab: string, calls: JournalCalls): void;
-  unmountJournal(): void;
-}
-
-/** A bare full-screen page with a heading, the tab's name and a way back. */
-function barePage(id: string, heading: string, tab: string, back: () => void): void {
-  let page = document.getElementById(id);
-  if (!page) {
-    page = document.createElement('div');
-    page.id = id;
-    page.setAttribute('style', 'position:fixed;inset:0;z-index:3000;background:#fffdf6;color:#5a4632;font:700 20px Mali,system-ui,sans-serif;padding:24px');
-    document.body.append(page);
-  }
-  page.replaceChildren();
-  const title = document.createElement('h1');
-  title.textContent = `${heading} · ${tab}`;
-  const button = document.createElement('button');
-  button.id = `${id}-back`;
-  button.textContent = '← Quay lại';
-  button.addEventListener('click', back);
-  page.append(title, button);
-}
-
-/** Loads the Journal page's chunk. */
-export async function loadJournalChunk(): Promise<JournalChunk> {
-  return {
-    renderJournal: (_world, _art, tab, calls) => barePage('journal-page', 'Sổ tay', tab, calls.back),
-    unmountJournal: () => document.getElementById('journal-page')?.remove(),
-  };
 }
 
 // ------------------------------------------------------------ the social life's visits, deals and stories
