@@ -50,6 +50,8 @@ export function openJournalWorld(kind: 'empty' | 'busy' | 'all'): { known: numbe
     world.heard.push({ day: 9, hour: 10, who: 'Chú Tư', text: 'Nghe nói phường sắp ra quân.' });
     world.markNews('people', [adults[5].id]);
     world.markNews('achievements');
+    // The day is over, so a favour asked now is refused.
+    world.phase = 'summary';
   } else if (kind === 'all') {
     for (const r of world.residents) befriend(world, r.id, 1 + (r.id % 3));
   }

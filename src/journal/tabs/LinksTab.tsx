@@ -141,6 +141,7 @@ function GroupCard({ ids, links }: { ids: number[]; links: Link[] }) {
   const paint = useCallback(
     (ctx: CanvasRenderingContext2D) => {
       ctx.font = '600 11px Mali, sans-serif';
+      ctx.textAlign = 'center';
       for (const link of mine) {
         const p = pos.get(link.a)!;
         const q = pos.get(link.b)!;
@@ -153,8 +154,15 @@ function GroupCard({ ids, links }: { ids: number[]; links: Link[] }) {
         ctx.lineTo(q.x + 30, q.y + 30);
         ctx.stroke();
         if (link.label !== 'giới thiệu') {
+          // A pill on the middle of the link, so labels of links from one person stay apart.
+          const mx = (p.x + q.x) / 2 + 30;
+          const my = (p.y + q.y) / 2 + 30;
+          const w = ctx.measureText(link.label).width + 8;
+          ctx.setLineDash([]);
+          ctx.fillStyle = '#fffdf6';
+          ctx.fillRect(mx - w / 2, my - 8, w, 15);
           ctx.fillStyle = style.colour;
-          ctx.fillText(link.label, (p.x + q.x) / 2 + 14, (p.y + q.y) / 2 + 26);
+          ctx.fillText(link.label, mx, my + 4);
         }
       }
     },
