@@ -14,6 +14,7 @@ const PER_ROW = 5;
 const GAP_X = 92;
 const GAP_Y = 118;
 const SHOWN_PER_DEPTH = 7;
+const LABEL_AT = 0.65;
 const LEGEND = ['vợ chồng', 'ruột', 'lén', 'nợ', 'giới thiệu', 'khác'];
 
 interface CircleView {
@@ -154,9 +155,10 @@ function GroupCard({ ids, links }: { ids: number[]; links: Link[] }) {
         ctx.lineTo(q.x + 30, q.y + 30);
         ctx.stroke();
         if (link.label !== 'giới thiệu') {
-          // A pill on the middle of the link, so labels of links from one person stay apart.
-          const mx = (p.x + q.x) / 2 + 30;
-          const my = (p.y + q.y) / 2 + 30;
+          // A pill two thirds of the way to the lower end, so labels of links from one person stay apart.
+          const [top, low] = p.y <= q.y ? [p, q] : [q, p];
+          const mx = top.x + (low.x - top.x) * LABEL_AT + 30;
+          const my = top.y + (low.y - top.y) * LABEL_AT + 30;
           const w = ctx.measureText(link.label).width + 8;
           ctx.setLineDash([]);
           ctx.fillStyle = '#fffdf6';
