@@ -82,7 +82,7 @@ import './social/circles';
 import './social/loans';
 import './social/money/socialMoney';
 import './social/money/moneyLeaks';
-import './social/achievements';
+import './social/perks';
 import './social/journalPage';
 import './social/contacts';
 import './social/secrets';

@@ -17,8 +17,13 @@ canvas { display: block; }
 </style></head><body><div id="safe"></div></body></html>`;
 
 /** Opens the development module (a path under src/books/dev/) on its own page at a viewport size. */
-export async function openBooksSheet({ page, url }: BrowserTestContext, module: string, width: number, height: number): Promise<void> {
-  const script = await pageScript([fileURLToPath(new URL(`../../src/books/dev/${module}`, import.meta.url))]);
+export async function openBooksSheet(t: BrowserTestContext, module: string, width: number, height: number): Promise<void> {
+  await openDevSheet(t, `books/dev/${module}`, width, height);
+}
+
+/** Opens a development module (a path under src/) on a page of the game's origin with its fonts. */
+export async function openDevSheet({ page, url }: BrowserTestContext, module: string, width: number, height: number): Promise<void> {
+  const script = await pageScript([fileURLToPath(new URL(`../../src/${module}`, import.meta.url))]);
   await page.setViewportSize({ width, height });
   await page.route(url('books-sheet.html'), (route) => route.fulfill({ contentType: 'text/html', body: sheetHtml }));
   await page.goto(url('books-sheet.html'));

@@ -2,6 +2,7 @@ import buyer from './lines/buyer.json';
 import business from './lines/business.json';
 import crashAndPolice from './lines/crashAndPolice.json';
 import crowdsAndTalk from './lines/crowdsAndTalk.json';
+import neighbourOffers from './lines/neighbourOffers.json';
 import footballAndPets from './lines/footballAndPets.json';
 import hero from './lines/hero.json';
 import houseLife from './lines/houseLife.json';
@@ -39,6 +40,7 @@ export const lineTables: readonly LineTable[] = [
   crashAndPolice,
   crowdsAndTalk,
   neighbourhood,
+  neighbourOffers,
   talk,
 ];
 

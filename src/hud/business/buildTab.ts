@@ -5,7 +5,6 @@ import type { DealTarget } from '../../world/social/deals';
 import type { Hud } from '../frame/Hud';
 import { uiText } from '../kit';
 import { fitWidth } from '../panels';
-import { dealGate, startDeal } from '../standins';
 import { dealCardState } from './dealNotes';
 import { dealRow } from './dealRow';
 import { businessTexts as T } from './texts';
@@ -23,7 +22,7 @@ function buildLine(sim: Sim, lot: number, target: DealTarget, firstStall: string
   const behind = sim.ownedSlots.some((slot) => slot.tier < Sim.DONE_TIER);
   const lock = behind && firstStall ? sim.buildLock(firstStall) : null;
   if (lock) return { text: lock, reason: true };
-  const gate = dealGate(sim, target);
+  const gate = sim.dealGate(target);
   if (gate.need && !gate.ready && gate.note) return { text: gate.note, reason: true };
   return { text: T.lotNote(lot + 1), reason: false };
 }
@@ -36,7 +35,7 @@ function buildAction(hud: Hud, lot: number, stallId: string, reopenAt: (key: str
     hud.openJournal('stories', 'deal');
     return;
   }
-  const refusal = deal.need ? startDeal(sim, target) : sim.buildStall(lot, stallId);
+  const refusal = deal.need ? sim.startDeal(target) : sim.buildStall(lot, stallId);
   if (refusal) {
     hud.fail(refusal);
     return;

@@ -1,6 +1,5 @@
 import type { Sim } from '../../world';
 import type { DealTarget } from '../../world/social/deals';
-import { dealGate, dealRequested, focusDeal } from '../standins';
 import { businessTexts as T } from './texts';
 
 /** How a deal gate shapes a card: a note, the ask button, or the plain price. */
@@ -16,12 +15,12 @@ export interface DealCardState {
 
 /** Reads the gate of a target; a blocked deal becomes the world's focus. */
 export function dealCardState(sim: Sim, target: DealTarget): DealCardState {
-  const gate = dealGate(sim, target);
+  const gate = sim.dealGate(target);
   const blocked = gate.need && !gate.ready;
   if (blocked) {
-    focusDeal(sim, target);
+    sim.focusDeal(target);
     return { need: true, blocked, note: T.notOpen, gateNote: gate.note, ask: false };
   }
-  if (dealRequested(sim, target)) return { need: gate.need, blocked, note: T.waitCall, gateNote: '', ask: false };
+  if (sim.dealRequested(target)) return { need: gate.need, blocked, note: T.waitCall, gateNote: '', ask: false };
   return { need: gate.need, blocked, note: '', gateNote: '', ask: gate.need };
 }

@@ -5,7 +5,6 @@ import type { DealTarget } from '../../world/social/deals';
 import type { Hud } from '../frame/Hud';
 import { uiColours, uiText } from '../kit';
 import { fitWidth } from '../panels';
-import { dealGate, dealLeads } from '../standins';
 import { businessTexts as T } from './texts';
 
 /** The deal people row is this high; the menu grows by `DEAL_ROW_SHIFT` to make room for it. */
@@ -50,7 +49,7 @@ export function rowAddress(resident: Pick<Resident, 'age' | 'female' | 'name'>):
 /** The people the row shows: the gate's deal people, then up to three introducers by tier. */
 export function rowPeople(hud: Hud, target: DealTarget): RowPerson[] {
   const sim = hud.sim;
-  const gate = dealGate(sim, target);
+  const gate = sim.dealGate(target);
   const people: RowPerson[] = gate.people.map((p) => {
     const known = p.clue >= KNOWN_CLUES;
     return {
@@ -64,7 +63,7 @@ export function rowPeople(hud: Hud, target: DealTarget): RowPerson[] {
     };
   });
   const taken = new Set(people.map((p) => p.rid));
-  const leads = [...dealLeads(sim, target).values()]
+  const leads = [...sim.dealLeads(target).values()]
     .flat()
     .map((lead) => lead.rid)
     .filter((rid, i, all) => !taken.has(rid) && all.indexOf(rid) === i)

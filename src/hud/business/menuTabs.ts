@@ -3,7 +3,6 @@ import { nextTierPrice } from '../../shared';
 import type { Sim } from '../../world';
 import type { DealTarget } from '../../world/social/deals';
 import type { Tab } from '../panels';
-import { dealGate } from '../standins';
 import { stallTabLabels } from './stallLabels';
 import { businessTexts as T } from './texts';
 import { freeLot, type Upgradable } from './upgradable';
@@ -49,5 +48,5 @@ export function menuDeal(sim: Sim, kind: string, slotIndex: number): DealTarget 
   } else if (kind === 'build' && sim.streetOpen && !slot.stallId) {
     target = { kind: 'build', slot: slotIndex, tier: 1 };
   }
-  return target && dealGate(sim, target).need ? target : null;
+  return target && sim.dealGate(target).need ? target : null;
 }

@@ -8,7 +8,6 @@ import type { DealTarget } from '../../world/social/deals';
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours, uiText } from '../kit';
 import { wideButton } from '../panels';
-import { startDeal } from '../standins';
 import { dealCardState } from './dealNotes';
 import { DEAL_ROW_SHIFT, dealRow } from './dealRow';
 import { levelState } from './levelStates';
@@ -41,7 +40,7 @@ function tierAction(hud: Hud, slot: Slot, target: DealTarget, busy: boolean, reo
     hud.openJournal('stories', 'deal');
     return;
   }
-  const refusal = state.need ? startDeal(hud.sim, target) : hud.sim.upgradeStall(slot.index);
+  const refusal = state.need ? hud.sim.startDeal(target) : hud.sim.upgradeStall(slot.index);
   if (refusal) hud.fail(refusal);
   else if (state.need) {
     hud.closePanel();

@@ -2,7 +2,6 @@ import { goodsCatalog } from '../../content';
 import { nextTierPrice } from '../../shared';
 import type { Sim, Slot } from '../../world';
 import type { DealTarget } from '../../world/social/deals';
-import { dealGate } from '../standins';
 
 /** What can be upgraded now: goods ids, slot indices and whether a new stall can be built. */
 export interface Upgradable {
@@ -22,7 +21,7 @@ const CACHE_MS = 250;
 
 /** A deal target the world can build or upgrade now: no deal needed, or the deal is ready. */
 function gateOpen(sim: Sim, target: DealTarget): boolean {
-  const gate = dealGate(sim, target);
+  const gate = sim.dealGate(target);
   return !gate.need || gate.ready;
 }
 

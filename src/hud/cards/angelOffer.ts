@@ -2,7 +2,8 @@ import { formatK } from '../../shared';
 import { track } from '../../platform/analytics';
 import { openExternal } from '../../platform/online';
 import type { Sim } from '../../world';
-import { acceptAngel, angelPackage, investorContext, investorFullName, linkId, skipAngel } from '../standins';
+import { investorContext, investorFullName } from '../../world/social/angel/investorData';
+import { linkId } from '../../world/social/angel/shareLinks';
 import { cardHeader, svgPicture, tintBox } from './cardHeader';
 import { contextIcon, iconTile, investorPortrait } from './cardIcons';
 import { buttonRow, cardButton, cardShell, closeShell, cssColour, everyFrame, textEl } from './cardShell';
@@ -20,7 +21,7 @@ export function countedUp(amount: number, t: number): number {
 
 /** The investor's offer of a package; false when the world has no package or visit to show. */
 export function openAngelOffer(world: Sim, onClose: () => void): boolean {
-  const pkg = angelPackage(world);
+  const pkg = world.angelPackage();
   const visit = world.angelVisit;
   if (!pkg || !visit || document.getElementById(ANGEL_CARD)) return false;
   const context = investorContext(visit.ctx);
@@ -59,13 +60,13 @@ export function openAngelOffer(world: Sim, onClose: () => void): boolean {
   };
   yes.addEventListener('click', () => {
     track('angel_accept', { ...params, has_link: Boolean(visit.url) });
-    acceptAngel(world);
+    world.acceptAngel();
     close();
     if (visit.url) openExternal(visit.url, `angel_${context.id}_${link}`);
   });
   no.addEventListener('click', () => {
     track('angel_decline', params);
-    skipAngel(world);
+    world.skipAngel();
     close();
   });
   return true;

@@ -1,7 +1,7 @@
 import { callName } from '../../content';
 import { track } from '../../platform/analytics';
 import type { Sim } from '../../world';
-import { chooseDeal, dealNow, type DealNow } from '../standins';
+import type { DealNow } from '../../world/social/propertyDeals/dealVisit';
 import { cardShell, closeShell, disable, offerK, textEl } from './cardShell';
 import { cardTexts as T } from './texts';
 
@@ -34,7 +34,7 @@ function optionButton(id: string, colour: string, label: string, detail: string,
 
 /** The landlord's terms for a property deal: one button per option and "Để sau". */
 export function openDealCard(world: Sim, onClose: () => void): void {
-  const deal = dealNow(world);
+  const deal = world.dealNow();
   if (!deal || document.getElementById(DEAL_CARD)) {
     onClose();
     return;
@@ -58,7 +58,7 @@ export function openDealCard(world: Sim, onClose: () => void): void {
   for (const button of buttons) {
     button.addEventListener('click', () => {
       const pick = button.dataset.id ?? '';
-      if (chooseDeal(world, pick)) return;
+      if (world.chooseDeal(pick)) return;
       track('deal_pick', { pick });
       closeShell(shell);
       onClose();

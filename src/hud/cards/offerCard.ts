@@ -2,7 +2,6 @@ import { callName } from '../../content';
 import { track } from '../../platform/analytics';
 import type { ArtBaker } from '../../art';
 import type { Sim } from '../../world';
-import { acceptOffer, offerNow, skipOffer } from '../standins';
 import { cardHeader, tintBox } from './cardHeader';
 import { iconTile, offerIcon } from './cardIcons';
 import { buttonRow, cardButton, cardShell, closeShell, disable, everyFrame, offerK, textEl } from './cardShell';
@@ -17,7 +16,7 @@ const GREY = '#a89a86';
 
 /** A neighbour's offer: what it gains, what it costs, and 25 s to take it. */
 export function openOfferCard(world: Sim, art: ArtBaker, onClose: () => void): void {
-  const offer = offerNow(world);
+  const offer = world.offerNow();
   if (!offer || document.getElementById(OFFER_CARD)) {
     onClose();
     return;
@@ -66,17 +65,17 @@ export function openOfferCard(world: Sim, art: ArtBaker, onClose: () => void): v
     bar.style.width = `${Math.max(0, 100 * (1 - waited / OFFER_WAIT_MS))}%`;
     if (waited < OFFER_WAIT_MS) return;
     track('offer_timeout', params);
-    skipOffer(world);
+    world.skipOffer();
     close();
   });
   yes.addEventListener('click', () => {
-    if (acceptOffer(world)) return;
+    if (world.acceptOffer()) return;
     track('offer_accept', params);
     close();
   });
   no.addEventListener('click', () => {
     track('offer_decline', params);
-    skipOffer(world);
+    world.skipOffer();
     close();
   });
 }

@@ -1,6 +1,5 @@
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours } from '../kit';
-import { crashOffer, resolveCrash } from '../standins';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
@@ -11,14 +10,14 @@ export function openCrash(hud: Hud): void {
   const crash = sim.crash;
   if (!crash) return;
   const damage = crash.damage ?? 0;
-  const offer = crashOffer(sim) ?? { full: 0, half: 0, meds: 0, police: 0 };
+  const offer = sim.crashOffer() ?? { full: 0, half: 0, meds: 0, police: 0 };
   const hurt = crash.victims?.length ?? 0;
   const sub = T.crashSub(formatK(damage)) + (hurt > 0 ? T.hurt(hurt) : '');
   const content = hud.frame('crash', T.crashTitle, sub, 756, false);
   let y = TALK_Y;
   y += hud.talkLine(content, y, faceOf(sim, crash.driver), T.crashSay, false);
   y += hud.talkLine(content, y, heroFace, T.crashReply, true);
-  const answer = (choice: 'full' | 'half' | 'meds' | 'police') => andClose(hud, () => resolveCrash(sim, choice));
+  const answer = (choice: 'full' | 'half' | 'meds' | 'police') => andClose(hud, () => sim.resolveCrash(choice));
   choiceRows(hud, content, y, [
     choice(T.fullTitle, [[T.plus(formatK(offer.full)), C.good], [T.quarrel, C.risky]], T.fullButton, uiColours.green, answer('full')),
     choice(T.halfTitle, [[T.plus(formatK(offer.half)), C.good], [T.usual, C.neutral]], T.halfButton, uiColours.ochre, answer('half')),

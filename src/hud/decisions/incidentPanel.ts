@@ -1,6 +1,5 @@
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours } from '../kit';
-import { resolveIncident } from '../standins';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
@@ -17,7 +16,7 @@ export function openIncident(hud: Hud): void {
   let y = TALK_Y;
   y += hud.talkLine(content, y, faceOf(sim, incident.gangIds[0]), T.gangSay(amount), false);
   y += hud.talkLine(content, y, heroFace, T.gangReply, true);
-  const answer = (choice: boolean | 'police') => andClose(hud, () => resolveIncident(sim, choice));
+  const answer = (choice: boolean | 'police') => andClose(hud, () => sim.resolveIncident(choice));
   choiceRows(
     hud,
     content,

@@ -1,7 +1,6 @@
-import type { Sim } from '../../world';
+import { Sim } from '../../world';
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours } from '../kit';
-import { raidSeizeDays, resolveRaid } from '../standins';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, poolFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
@@ -56,9 +55,9 @@ export function openRaid(hud: Hud): void {
       [[T.minus(paid), C.bad], [T.keepTables, C.good], [T.receipt, C.neutral]],
       T.fineButton(paid),
       uiColours.green,
-      andClose(hud, () => resolveRaid(sim, 'fine')),
+      andClose(hud, () => sim.resolveRaid('fine')),
       sim.coins >= fine,
     ),
-    choice(T.refuseTitle, [[T.seized(raidSeizeDays()), C.bad], [T.badName, C.bad]], T.refuseButton, uiColours.brick, andClose(hud, () => resolveRaid(sim, 'refuse'))),
+    choice(T.refuseTitle, [[T.seized(Sim.RAID.seizeDays), C.bad], [T.badName, C.bad]], T.refuseButton, uiColours.brick, andClose(hud, () => sim.resolveRaid('refuse'))),
   ]);
 }

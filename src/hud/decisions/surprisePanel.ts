@@ -1,7 +1,7 @@
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours } from '../kit';
 import type { Tag } from '../panels';
-import { chooseSurprise, surpriseAnswers, surpriseNow, type SurpriseAnswerDef } from '../standins';
+import type { RequestAnswer } from '../../world/social/visits/lifeRequests';
 import { choiceRows, TALK_Y } from './choices';
 import { residentFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
@@ -10,6 +10,9 @@ const BUTTONS = [0x4e8b46, uiColours.ochre, uiColours.brick] as const;
 const RISKY_LOAN = 0.3;
 
 /** What an answer of a life request costs and moves, as tags; "không tốn" when it moves nothing. */
+/** What one answer of a life request does. */
+type SurpriseAnswerDef = Pick<RequestAnswer, 'id' | 'cost' | 'loan' | 'gain' | 'fam' | 'crowd'>;
+
 export function surpriseTags(def: SurpriseAnswerDef | undefined, need: number): Tag[] {
   const tags: Tag[] = [];
   if (def?.cost && need > 0) tags.push({ t: T.minus(formatK(need)), c: C.bad });
@@ -33,9 +36,9 @@ export function surpriseTags(def: SurpriseAnswerDef | undefined, need: number): 
 /** A neighbour's surprise visit: their last line and the answers; the world may refuse an answer. */
 export function openSurprise(hud: Hud): void {
   const sim = hud.sim;
-  const card = surpriseNow(sim);
+  const card = sim.surpriseNow();
   const visit = sim.surpriseVisit;
-  const answers = surpriseAnswers(sim);
+  const answers = sim.surpriseAnswers();
   if (!card || !visit || !answers) return;
   const content = hud.frame('surprise', card.title, T.cashSub(formatK(sim.coins)), 240 + 104 * card.opts.length + 20, false);
   const y = TALK_Y + hud.talkLine(content, TALK_Y, residentFace(sim.resident(card.rid)), visit.lines[2], false);
@@ -53,7 +56,7 @@ export function openSurprise(hud: Hud): void {
       colour: BUTTONS[i % BUTTONS.length],
       enabled: option.need <= 0 || sim.coins >= option.need,
       act: () => {
-        const refusal = chooseSurprise(sim, option.id);
+        const refusal = sim.chooseSurprise(option.id);
         if (refusal) hud.fail(refusal);
         else hud.closePanel();
       },

@@ -1,7 +1,6 @@
 import type { ArtBaker } from '../../art';
 import type { Sim } from '../../world';
 import { track } from '../../platform/analytics';
-import { loadJournalChunk, type JournalChunk } from '../standins';
 import { booksTab, hashRoute, type PageName } from './routes';
 
 /** What boot gives the router: the current world and art, the pause, the Books page's game actions, toasts. */
@@ -16,6 +15,8 @@ export interface PageHost {
 /** The Books page, a chunk of its own. */
 type BooksChunk = typeof import('../../books');
 const loadBooksChunk = (): Promise<BooksChunk> => import('../../books');
+type JournalChunk = typeof import('../../journal');
+const loadJournalChunk = (): Promise<JournalChunk> => import('../../journal');
 
 /** A page closed sooner than this after opening counts as a bounce. */
 const BOUNCE_MS = 2000;

@@ -3,17 +3,7 @@
 // be built. Each is read here, optional, so the views draw the plain case
 // until the concern that owns it adds the real one to the world.
 
-import type { Person, Sim, Worker } from '../../world';
-
-/** The neighbour offer now on, as the social life will give it. */
-export interface OfferNow {
-  def: { give?: string };
-  rid: number;
-}
-
-interface LaterSim {
-  offerNow?(): OfferNow | null;
-}
+import type { Person, Worker } from '../../world';
 
 interface LaterPerson {
   /** Running flat out. */
@@ -30,7 +20,6 @@ interface LaterScene {
   which?: 'front' | 'back';
 }
 
-export const laterWorld = (sim: Sim) => sim as Sim & LaterSim;
 export const laterPerson = (person: Person) => person as Person & LaterPerson;
 export const laterWorker = (worker: Worker) => worker as Worker & LaterWorker;
 export const laterScene = (scene: NonNullable<Person['scene']>) => scene as NonNullable<Person['scene']> & LaterScene;

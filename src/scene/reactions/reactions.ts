@@ -3,7 +3,6 @@
 // few short effects. Events the table does not name pass by.
 
 import type { GameEvent } from '../../shared';
-import { perkValue } from '../standins';
 import { EventReader } from './eventReader';
 import { floatWords as fw, toastWords as tw } from './reactionTexts';
 import type { ReactionTarget } from './ReactionTarget';
@@ -94,7 +93,7 @@ const reactions: Record<string, Reaction> = {
   'game/achievement': (e, out) => {
     const bad = e.flag('bad');
     const title = e.text('title');
-    const worth = bad ? '' : perkValue(out.sim, e.text('kind'));
+    const worth = bad ? '' : out.sim.perkValue(e.text('kind'));
     const perk = worth !== '' ? worth : e.text('perk');
     const head = bad ? tw.consequence(title) : tw.achievement(title);
     out.toast(perk !== '' ? head + tw.perkJoin + perk : head, () => out.openJournal('achievements'));

@@ -24,12 +24,6 @@ declare module '../Sim' {
 }
 
 simMethods({
-  heroOffer(): boolean {
-    return false;
-  },
-  heroDeal(): boolean {
-    return false;
-  },
   tideHero(): boolean {
     return false;
   },

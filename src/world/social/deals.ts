@@ -1,6 +1,10 @@
-// Property deals with the neighbours; their steps come with the social life.
+// Property deals with the neighbours: from the third tier, and past the first
+// two lots, the owners of the building behind a stall must agree.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
+import './propertyDeals/dealPeople';
+import './propertyDeals/dealVisit';
+import './propertyDeals/dealClue';
 
 /** What a deal is for: building on lot `slot`, or upgrading it to `tier`. */
 export interface DealTarget {
@@ -23,6 +27,27 @@ export interface DealsState {
   request: { key: string; target: DealTarget; at: number } | null;
 }
 
+/** One answer the owners offer on the card. */
+export interface DealOption {
+  id: 'firm' | 'favor' | 'haggle';
+  label: string;
+  detail: string;
+  price: number;
+  /** The acquaintance who puts in a word. */
+  helper?: number;
+  /** The haggle's odds. */
+  odds?: number;
+}
+
+/** The answer taken: agreed or not, at what price, through whom, vetoed by whom. */
+export interface DealPick {
+  id: string;
+  ok: boolean;
+  price: number;
+  helper?: number;
+  veto?: number;
+}
+
 export interface DealVisit {
   target: DealTarget;
   /** The deal people and their persons on the street. */
@@ -33,21 +58,12 @@ export interface DealVisit {
   age: number;
   meetX: number;
   meetY: number;
-  options: string[];
+  options: DealOption[];
   home: boolean;
   /** The introducer's resident id. */
   intro?: number;
-  pick?: string;
+  pick?: DealPick;
   exitX: number;
-}
-
-/** The deal people of each lot, worked out once per step. */
-export interface DealMemo {
-  at: number;
-  /** Owner and co-owners by lot. */
-  people: Map<number, number[]>;
-  /** Residents who can give a clue, by lot. */
-  leads: Map<number, number[]>;
 }
 
 declare module '../Sim' {
@@ -58,8 +74,6 @@ declare module '../Sim' {
     dealMeetT: number;
     dealLastMeet: number;
     dealGuest: { pid: number; rid: number; greeted: boolean } | null;
-    dealMemo: DealMemo;
-    updateDeals(dt: number): void;
   }
 }
 
@@ -70,9 +84,4 @@ simFields(() => ({
   dealMeetT: 0,
   dealLastMeet: -99,
   dealGuest: null,
-  dealMemo: { at: -1, people: new Map<number, number[]>(), leads: new Map<number, number[]>() },
 }));
-
-simMethods({
-  updateDeals(): void {},
-});

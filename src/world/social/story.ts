@@ -1,7 +1,7 @@
 // The records of the hand-written stories and the world fields that hold
 // their progress; the director that plays them is in ./stories.
 
-import { simFields, simMethods } from '../extendSim';
+import { simFields } from '../extendSim';
 import type { StoryDirector } from './stories/StoryDirector';
 
 export interface StoryState {
@@ -139,7 +139,9 @@ declare module '../Sim' {
     planRaidQuiet: number;
     readonly director: StoryDirector;
     flushStorySay(): void;
+    /** The social life's morning: rent share counted, guests forgotten, today's offer planned. */
     storyDayStart(): void;
+    /** The social life's evening: the half-wage helper's saving, the day's social money told. */
     storyDayEnd(): void;
   }
 }
@@ -154,12 +156,3 @@ simFields(() => ({
   rentShare: 0,
   planRaidQuiet: 0,
 }));
-
-simMethods({
-  // Stand-in until the neighbour offers land: the morning forgets yesterday's guests and the story visit.
-  storyDayStart(): void {
-    this.socialGuests.clear();
-    this.storyVisit = null;
-  },
-  storyDayEnd(): void {},
-});

@@ -8,7 +8,7 @@ import type { HotspotKind } from './crowds';
 import { Sim } from '../Sim';
 import { catchUp } from './plan/scenePlan';
 import { heldByOtherScene } from './plan/cast';
-import { updatePerkScene } from './plan/standIns';
+import { updatePerkScene } from '../social/perks/perkScene';
 import { startSnatch, updateSnatch } from './events/snatch';
 import { startEngineStall, updateEngineStall } from './events/engineStall';
 import { startLion, updateLion } from './events/lion';

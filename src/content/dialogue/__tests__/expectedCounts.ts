@@ -204,6 +204,8 @@ export const expectedCounts: ReadonlyArray<readonly [string, number]> = [
   ['noodle.thanks', 4], ['noodle.generous', 3], ['noodle.chat', 4], ['noodle.scold', 3], ['noodle.hand', 4],
   ['noodle.kid', 3], ['noodle.clean', 3], ['noodle.leave', 3], ['noodle.yield', 2], ['noodle.raid', 5],
   ['noodle.move', 3],
+  ['angel.visit.gawk', 3], ['angel.visit.gawkDeal', 3], ['hero.visit.reply', 3], ['hero.visit.deal', 3],
+  ['hero.visit.skip', 2],
   ['ctx.brawl', 3], ['ctx.brawl.re', 3], ['ctx.brawl.more', 2], ['ctx.brawl.solo', 2], ['ctx.brawlNews', 3],
   ['ctx.brawlNews.re', 3], ['ctx.brawlNews.more', 2], ['ctx.brawlNews.solo', 2], ['ctx.football', 3],
   ['ctx.football.re', 3], ['ctx.football.more', 2], ['ctx.football.solo', 3], ['ctx.power', 3],

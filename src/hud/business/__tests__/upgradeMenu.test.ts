@@ -26,7 +26,7 @@ function threeStalls(): Sim {
 }
 
 /** A world whose deal gate for lot 0's next tier needs a deal that is not ready. */
-function gatedWorld(ready = false): Sim & { focusDeal: () => void; startDeal?: () => string | null } {
+function gatedWorld(ready = false): Sim & { focusDeal: () => void } {
   const sim = threeStalls();
   Object.assign(sim, {
     dealGate: () => ({ need: true, ready, note: 'Cần người giới thiệu', people: [{ rid: 3, role: 'owner', need: 3, tier: 1, clue: 2 }], wait: 0 }),

@@ -5,7 +5,6 @@
 import type { Texture } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
 import type { Person, Sim, WorkSeq, Worker } from '../../../world';
-import { laterWorld } from '../laterFields';
 import type { Rig } from '../rig/Rig';
 import { HERO_KEY, doorAnchorKey, handAnchors, personKey, workerKey } from './handAnchors';
 
@@ -145,7 +144,7 @@ export function offerHandoff(sim: Sim, key: string): HandoffSpec | null {
   if (key !== HERO_KEY && key !== visitor) return null;
   if (visit.phase === 'handshake') return handshake(key, visitor, visit.t);
   if (visit.phase !== 'give' || visit.t >= GIVE_SECONDS) return null;
-  const heroGives = laterWorld(sim).offerNow?.()?.def.give === 'hero';
+  const heroGives = sim.offerNow()?.def.give === 'hero';
   return pass(key, visitor, visit.t / GIVE_SECONDS, heroGives ? 'envelope' : 'contract', heroGives);
 }
 

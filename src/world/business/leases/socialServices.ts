@@ -6,17 +6,6 @@
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 
-export interface DealTarget {
-  kind: 'build' | 'up';
-  slot: number;
-  tier: number;
-}
-
-export interface DealPerson {
-  rid: number;
-  role: string;
-}
-
 declare module '../../Sim' {
   interface Sim {
     /** Keeps bystanders clear of a scene around (x, y) with its cast. */
@@ -25,16 +14,11 @@ declare module '../../Sim' {
     dropStage(): void;
     /** Walks a scene actor one step toward (x, y); true on arrival. */
     npcWalk(person: Person, x: number, y: number, dt: number): boolean;
-    /** The people of a property deal on a lot, its landlord first. */
-    dealPeople(target: DealTarget): DealPerson[];
   }
 }
 
 simMethods({
   npcWalk(person: Person, x: number, y: number, dt: number): boolean {
     return this.walkTo(person, x, y, dt);
-  },
-  dealPeople(): DealPerson[] {
-    return [];
   },
 });

@@ -87,6 +87,7 @@ describe('phases', () => {
     expect(sim.phase).toBe('summary');
     expect(events.map((e) => [e.verb, e.id, e.data])).toEqual([
       ['closing', '1', { day: 1 }],
+      ['storyMoney', '1', { amount: 0 }],
       ['dayEnded', '1', { day: 1, wages: 0 }],
     ]);
   });

@@ -4,7 +4,7 @@
 import type { Sim, Worker } from '../../index';
 import { newWorld, setHour } from '../../__tests__/worldFixture';
 import { lotWorker, STREET_QUEST } from '../../business/__tests__/tradeFixture';
-import type { RelationKind } from '../relations';
+import { relationshipTiers, type RelationKind } from '../relations';
 
 /** A world with the street open at that hour and that much cash, received and booked. */
 export function socialWorld(coins = 1000, hour = 9, seed?: number): Sim {
@@ -29,4 +29,17 @@ export function staffAtWork(sim: Sim, over: Partial<Worker> = {}): Worker {
   const worker = lotWorker({ rid: 7, x: sim.hero.x + 100, ...over });
   sim.workers.push(worker);
   return worker;
+}
+
+const TIER_KINDS: RelationKind[] = ['buy', 'talk', 'help', 'favor'];
+
+/** Puts a person at that tier: the tier's least score and as many contact kinds as it needs. */
+export function atTier(sim: Sim, id: number, tier: number): void {
+  const row = relationshipTiers[tier];
+  standing(sim, id, row.score, TIER_KINDS.slice(0, Math.max(1, row.kinds)));
+}
+
+/** The first n adult residents, by id. */
+export function adults(sim: Sim, n: number, from = 0): number[] {
+  return sim.residents.filter((r) => r.age === 'adult').slice(from, from + n).map((r) => r.id);
 }

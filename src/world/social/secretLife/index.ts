@@ -4,4 +4,3 @@ export { generateSecrets, type SecretPeople } from './generateSecrets';
 export { placeOfText } from './placeOfText';
 export { castOf, secretDef, type SceneOrigin } from './secretScenes';
 export { secretTemplates } from './secretTemplates';
-export type { StoryTuning } from './secretWorld';

@@ -4,28 +4,15 @@
 
 import { callName } from '../../../content';
 import { capitalise } from '../../talk/fillLine';
-import { simMethods, simStatics } from '../../extendSim';
+import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { SecretClue, SecretDef } from '../secrets';
-import { perkValue, perkWait } from './standIns';
+import { achievements } from '../perks/achievementTable';
 import { castAuthoredSecrets } from './authoredCast';
 import { authoredSecrets } from './authoredSecrets';
 import { generateSecrets } from './generateSecrets';
 import { castOf, secretDef } from './secretScenes';
 import { secretTexts as T } from './secretTexts';
-
-/** The secrets' tuning. */
-export interface StoryTuning {
-  siblingsRep: number;
-  crowdN: number;
-  crowdRep: number;
-  huiRisk: number;
-  bondGain: number;
-  layer1Rep: number;
-  layer2Rent: number;
-  layer3Supply: number;
-  layer4Gift: number;
-}
 
 declare module '../../Sim' {
   interface Sim {
@@ -47,9 +34,6 @@ declare module '../../Sim' {
     storyVisitBegin(personId: number, rid: number, secretId: string): void;
     tickStoryVisit(): void;
   }
-  namespace Sim {
-    const STORY_NUM: Readonly<StoryTuning>;
-  }
 }
 
 const CHECK_EVERY = 4;
@@ -67,20 +51,6 @@ const FRIEND_TIER = 4;
 const TEASER_TIERS = [1, 5];
 const MONEY_KINDS = ['invest', 'lend', 'hui', 'gift'];
 const CROWD = 'crowdbuy';
-
-simStatics({
-  STORY_NUM: Object.freeze({
-    siblingsRep: 0.12,
-    crowdN: 4,
-    crowdRep: 0.08,
-    huiRisk: 0.2,
-    bondGain: 15,
-    layer1Rep: 0.2,
-    layer2Rent: 300,
-    layer3Supply: 0.1,
-    layer4Gift: 20000,
-  }),
-});
 
 function live(sim: Sim): boolean {
   return !sim.demo && sim.intro === null && sim.phase === 'open';
@@ -239,8 +209,8 @@ simMethods({
       const action = def.actions.find((a) => MONEY_KINDS.includes(kindOf(a.effect))) ?? def.actions.find((a) => kindOf(a.effect) === CROWD);
       if (action) return { text: T.teaserWaiting(this.secretText(def.id, action.label), this.secretActionValue(def.id, action.id)), tab: 'stories' };
     }
-    const perk = perkWait(this);
-    if (perk) return { text: T.teaserPerk(perk.label, perkValue(this, perk.id)), tab: 'achievements' };
+    const perk = achievements.find((a) => a.action && this.perk(a.id) && this.perkWait(a.id) === 0);
+    if (perk?.action) return { text: T.teaserPerk(perk.action.label, this.perkValue(perk.id)), tab: 'achievements' };
     const tellers = this.readyTellers();
     if (tellers.length > 0) return { text: T.teaserTellers(tellers.length), tab: 'stories' };
     const [low, high] = TEASER_TIERS;

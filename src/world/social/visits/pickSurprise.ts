@@ -51,7 +51,7 @@ const choosers: Record<RequestWho, Chooser> = {
     const ids: number[] = [];
     for (const slot of sim.ownedSlots) {
       if (slot.tier < PARTNER_TIER) continue;
-      for (const who of sim.dealPeople({ kind: 'up', slot: slot.index, tier: slot.tier })) {
+      for (const who of sim.dealPeople({ kind: 'upgrade', slot: slot.index, tier: slot.tier })) {
         if (who.role === 'partner' && free(who.rid) && !ids.includes(who.rid)) ids.push(who.rid);
       }
     }

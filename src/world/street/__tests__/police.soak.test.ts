@@ -23,6 +23,10 @@ function street(): Sim {
   openStall(sim, 0, 'caphe', { tier: 3, stock: 300, tablesOut: 3, standee: true });
   openStall(sim, 1, 'banhmi', { stock: 300 });
   vi.spyOn(sim, 'spawnWinner').mockImplementation(() => {});
+  // Neighbours' offers and surprise visits (now also by the co-owners behind the lots) stay off this street
+  // of police scenes: a visit holds the pavement for hours of these short days.
+  vi.spyOn(sim, 'planOffer').mockImplementation(() => {});
+  vi.spyOn(sim, 'planSurprises').mockImplementation(() => {});
   sim.coins = 3000;
   return sim;
 }

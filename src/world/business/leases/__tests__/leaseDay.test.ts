@@ -1,5 +1,10 @@
 import { describe, expect, it } from 'vitest';
+import type { Sim } from '../../../index';
+import { placeOfSlot } from '../rent';
 import { balance, notes, obligationWorld, openStall, rows } from './fixture';
+
+/** The landlord of lot 0, now a resident behind the lot. */
+const landlord = (sim: Sim) => sim.leaseOwner(placeOfSlot(0)).name;
 
 describe('leaseRent', () => {
   it.each([
@@ -56,14 +61,14 @@ describe('leaseDay', () => {
     expect(rows(sim, 'lease.slot.0')).toEqual([
       {
         key: 'lease.slot.0',
-        text: 'Tiền thuê chỗ quầy Xôi (số 4) tháng 1 (trả chủ nhà)',
+        text: `Tiền thuê chỗ quầy Xôi (số 4) tháng 1 (trả ${landlord(sim)})`,
         amount: 1320,
         dr: '6421',
         cr: '111',
       },
     ]);
     expect(sim.papers.map((p) => [p.id, p.title, p.amount, p.note])).toEqual([
-      ['lease.slot.0.1.35', 'Biên nhận tiền thuê tháng 1', 1320, 'chỗ quầy Xôi (số 4) · chủ nhà nhận'],
+      ['lease.slot.0.1.35', 'Biên nhận tiền thuê tháng 1', 1320, `chỗ quầy Xôi (số 4) · ${landlord(sim)} nhận`],
     ]);
     expect(told).toContain('Đã trả tiền thuê chỗ quầy Xôi (số 4) tháng 1: 1.320k');
     expect(sim.leases.paid).toBe(1);
@@ -82,7 +87,7 @@ describe('leaseDay', () => {
     expect(rows(sim, 'lease.slot.0')).toEqual([
       {
         key: 'lease.slot.0',
-        text: 'Tiền thuê chỗ quầy Xôi (số 4) tháng 1 chưa trả (nợ chủ nhà)',
+        text: `Tiền thuê chỗ quầy Xôi (số 4) tháng 1 chưa trả (nợ ${landlord(sim)})`,
         amount: 1320,
         dr: '6421',
         cr: '3388',
@@ -110,7 +115,7 @@ describe('leaseDay', () => {
     expect(sim.coins).toBe(180);
     expect(rows(sim, 'lease.slot.0').at(-1)).toEqual({
       key: 'lease.slot.0',
-      text: 'Trả nợ tiền thuê chỗ quầy Xôi (số 4) tháng 1 cho chủ nhà (tự trả khi đủ tiền)',
+      text: `Trả nợ tiền thuê chỗ quầy Xôi (số 4) tháng 1 cho ${landlord(sim)} (tự trả khi đủ tiền)`,
       amount: 1320,
       dr: '3388',
       cr: '111',

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../index';
 import type { LeaseDebt } from '../index';
+import { placeOfSlot } from '../rent';
 import { fixRandom, landlordIs, obligationWorld, openStall, relations, rows, STEP, stepUntil } from './fixture';
 
 const LANDLORD = 7;
@@ -90,7 +91,7 @@ describe('the rent visit', () => {
     expect(sim.leases.debts).toEqual([]);
     expect(rows(sim, 'lease.slot.0').at(-1)).toEqual({
       key: 'lease.slot.0',
-      text: 'Trả nợ tiền thuê chỗ quầy Xôi (số 4) tháng 1 cho chủ nhà (chủ nhà tới nhận)',
+      text: `Trả nợ tiền thuê chỗ quầy Xôi (số 4) tháng 1 cho ${sim.leaseOwner(placeOfSlot(0)).name} (chủ nhà tới nhận)`,
       amount: 1320,
       dr: '3388',
       cr: '111',

@@ -1,0 +1,59 @@
+// A person's round avatar: the head from the shared sheets, a ring that
+// tells contact today or a circle's standing, the call name and the stars.
+
+import { useContext, useEffect, useRef } from 'react';
+import { callName } from '../content';
+import type { Sim } from '../world';
+import { sizeCanvas } from './canvas/canvasBudget';
+import { HEAD_H, HEAD_W } from './canvas/HeadSheets';
+import { JournalContext } from './journalContext';
+
+const SIZE = 52;
+const MAX_STARS = 6;
+
+export function ringColour(sim: Sim, id: number): { colour: string; width: number } {
+  if (sim.contactedToday(id).length > 0) return { colour: '#4e8b46', width: 3.5 };
+  if (sim.circleOf(id)) return { colour: sim.social.open?.[id] !== undefined ? '#c9962a' : '#cfc3ad', width: 2.5 };
+  return { colour: '#b8a888', width: 2.5 };
+}
+
+export function Avatar({ id, onTap, caption = true, ring }: { id: number; onTap?: (id: number) => void; caption?: boolean; ring?: string }) {
+  const { sim, heads } = useContext(JournalContext);
+  const ref = useRef<HTMLCanvasElement>(null);
+  const r = sim.resident(id);
+  useEffect(() => {
+    const canvas = ref.current;
+    if (!canvas || !r) return;
+    const ctx = sizeCanvas(canvas, SIZE, SIZE);
+    const edge = ringColour(sim, id);
+    ctx.save();
+    ctx.beginPath();
+    ctx.arc(SIZE / 2, SIZE / 2, SIZE / 2 - 3, 0, Math.PI * 2);
+    ctx.fillStyle = '#fffaf0';
+    ctx.fill();
+    ctx.clip();
+    const slot = heads.head(r.hair, r.shirt);
+    if (slot) ctx.drawImage(slot.sheet, slot.x, slot.y, HEAD_W, HEAD_H, 2, 6, SIZE - 4, ((SIZE - 4) * HEAD_H) / HEAD_W);
+    else {
+      ctx.fillStyle = '#8a7a66';
+      ctx.font = '700 22px Mali, sans-serif';
+      ctx.textAlign = 'center';
+      ctx.fillText('?', SIZE / 2, SIZE / 2 + 8);
+    }
+    ctx.restore();
+    ctx.beginPath();
+    ctx.arc(SIZE / 2, SIZE / 2, SIZE / 2 - 3, 0, Math.PI * 2);
+    ctx.strokeStyle = ring ?? edge.colour;
+    ctx.lineWidth = edge.width;
+    ctx.stroke();
+  });
+  if (!r) return null;
+  const tier = sim.soc.tier(id);
+  return (
+    <button type="button" className="avatar" data-id={id} onClick={onTap ? () => onTap(id) : undefined}>
+      <canvas ref={ref} />
+      {caption && <span className="name">{callName(r)}</span>}
+      {caption && tier > 0 && <span className="stars">{'★'.repeat(Math.min(MAX_STARS, tier))}</span>}
+    </button>
+  );
+}

@@ -1,0 +1,81 @@
+// The Journal's development page: seeded worlds with nobody known, with a
+// lived-in neighbourhood, or with every resident an acquaintance, and the
+// page drawn over them at any tab, for the browser test to look at.
+
+import { ArtBaker, browserArtHost } from '../../art';
+import { defaultWorldConfig } from '../../shared';
+import { relationshipTiers, Sim } from '../../world';
+import { PIXEL_BUDGET } from '../canvas/canvasBudget';
+import { renderJournal, unmountJournal } from '../renderJournal';
+
+const SEED = 20260925;
+const SETTLE_MS = 150;
+
+let sim: Sim | null = null;
+let art: ArtBaker | null = null;
+const calls: string[] = [];
+
+const host = {
+  back: () => void calls.push('back'),
+  tab: (id: string) => void showJournal(id),
+  leave: () => void calls.push('leave'),
+};
+
+function befriend(world: Sim, id: number, tier: number): void {
+  const row = relationshipTiers[tier];
+  const r = world.soc.ensure(id, world.day);
+  r.t = row.score;
+  for (const kind of (['buy', 'talk', 'help', 'favor'] as const).slice(0, Math.max(1, row.kinds))) r.k[kind] = 1;
+}
+
+/** A world of that kind: "empty", "busy" (some friends, links, a story, perks) or "all" (every resident known). */
+export function openJournalWorld(kind: 'empty' | 'busy' | 'all'): { known: number } {
+  unmountJournal();
+  sim = new Sim(defaultWorldConfig, SEED);
+  art ??= new ArtBaker(browserArtHost);
+  const world = sim;
+  world.day = 9;
+  if (kind === 'busy') {
+    const adults = world.residents.filter((r) => r.age !== 'kid').slice(0, 24);
+    adults.forEach((r, i) => befriend(world, r.id, 1 + (i % 6)));
+    for (const member of world.familyOf(adults[0].id)) befriend(world, member.id, 2);
+    world.social.known[`${adults[1].id}-${adults[2].id}`] = 'vợ chồng';
+    world.social.known[`${adults[2].id}-${adults[3].id}`] = 'nợ tiền';
+    world.social.known[`${adults[4].id}-${adults[5].id}`] = 'bạn cũ';
+    world.social.intros.push([adults[3].id, adults[6].id, 3]);
+    world.soc.note(adults[0].id, 'Sáng nào cũng ghé mua xôi.', 3);
+    world.achieved = { friend: 4, know20: 5, days7: 7, attic_turn: 8, ticket_police: 6 };
+    world.rentShare = 120;
+    world.offers.fx.supply = { until: 11, v: 0.1 };
+    world.heard.push({ day: 9, hour: 10, who: 'Chú Tư', text: 'Nghe nói phường sắp ra quân.' });
+    world.markNews('people', [adults[5].id]);
+    world.markNews('achievements');
+    // The day is over, so a favour asked now is refused.
+    world.phase = 'summary';
+  } else if (kind === 'all') {
+    for (const r of world.residents) befriend(world, r.id, 1 + (r.id % 3));
+  }
+  return { known: world.knownIds().size };
+}
+
+/** Draws the Journal at a tab and lets React and the head sheets settle. */
+export async function showJournal(tab: string): Promise<void> {
+  if (!sim || !art) throw new Error('the world is not made yet');
+  renderJournal(sim, art, tab, host);
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+}
+
+export function setJournalFocus(index: number): number {
+  const id = sim!.soc.acquaintances()[index];
+  sim!.journalFocus = id;
+  return id;
+}
+
+/** Every canvas on the page within the pixel budget: the largest backing store seen. */
+export function canvasPixels(): { largest: number; within: boolean; count: number } {
+  const canvases = [...document.querySelectorAll('#journal-page canvas')] as HTMLCanvasElement[];
+  const largest = Math.max(0, ...canvases.map((c) => c.width * c.height));
+  return { largest, within: largest <= PIXEL_BUDGET, count: canvases.length };
+}
+
+export const journalCalls = (): string[] => calls;

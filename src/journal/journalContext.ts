@@ -1,0 +1,27 @@
+// What every part of the Journal page shares while it is open.
+
+import { createContext } from 'react';
+import type { ArtBaker } from '../art';
+import type { Sim } from '../world';
+import type { HeadSheets } from './canvas/HeadSheets';
+
+export interface JournalHost {
+  back(): void;
+  tab(id: string): void;
+  leave(): void;
+}
+
+export interface JournalShared {
+  sim: Sim;
+  art: ArtBaker;
+  heads: HeadSheets;
+  host: JournalHost;
+  /** The known set, taken when the page opened. */
+  known: ReadonlySet<number>;
+  /** Opens a person's card. */
+  openPerson(id: number): void;
+  /** Draws the page again after an action changed the world. */
+  redraw(): void;
+}
+
+export const JournalContext = createContext<JournalShared>(null as unknown as JournalShared);

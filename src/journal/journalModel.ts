@@ -1,0 +1,119 @@
+// What the Journal reads out of the world, worked out without drawing: the
+// known people in their order, the households, the linked groups, a link's
+// style and a person's age.
+
+import type { Resident } from '../content';
+import type { JournalTab, Sim } from '../world';
+
+export const JOURNAL_TABS: ReadonlyArray<readonly [JournalTab, string]> = [
+  ['family', 'Gia phả'],
+  ['links', 'Quan hệ'],
+  ['people', 'Người quen'],
+  ['stories', 'Chuyện'],
+  ['achievements', 'Thành tựu'],
+];
+
+export interface LinkStyle {
+  colour: string;
+  dash: number[];
+  mark: 'heart' | 'coin' | 'arrow' | null;
+}
+
+const KIN_WORDS = ['chị em', 'anh trai', 'em gái', 'ông – cháu', 'chú – cháu', 'ruột', 'cha', 'mẹ', 'con'];
+
+/** The style of a link by its label, first match. */
+export function linkStyle(label: string): LinkStyle {
+  if (label.includes('vợ chồng') || label.includes('người yêu')) return { colour: '#e06d8f', dash: [], mark: 'heart' };
+  if (label.includes('lén') || label.includes('bồ') || (label.includes('đồn') && !label.includes('đồng'))) {
+    return { colour: '#d9544d', dash: [7, 6], mark: 'heart' };
+  }
+  if (label.includes('nợ') || label.includes('hụi')) return { colour: '#d9822b', dash: [], mark: 'coin' };
+  if (label.includes('giới thiệu')) return { colour: '#4e8b46', dash: [3, 5], mark: 'arrow' };
+  if (KIN_WORDS.some((word) => label.includes(word))) return { colour: '#3f7fb5', dash: [], mark: null };
+  return { colour: '#8a7a66', dash: [], mark: null };
+}
+
+/** A person's age from the id: kids 5–15, elders 60–86, adults 19–59. */
+export function ageOf(id: number, age: Resident['age']): number {
+  const h = Math.imul((id ^ 0x9e3779b9) >>> 0, 2654435761) >>> 0;
+  if (age === 'kid') return 5 + (h % 11);
+  if (age === 'elder') return 60 + (h % 27);
+  return 19 + (h % 41);
+}
+
+/** The known people: those with news first, then by tier and score, highest first. */
+export function orderedPeople(sim: Sim, known: ReadonlySet<number>): number[] {
+  const news = sim.journalNews.get('people')?.ids ?? new Set<number>();
+  const score = (id: number) => sim.soc.get(id)?.t ?? 0;
+  return [...known].sort(
+    (a, b) => Number(news.has(b)) - Number(news.has(a)) || sim.soc.tier(b) - sim.soc.tier(a) || score(b) - score(a) || a - b,
+  );
+}
+
+export interface FamilyGroup {
+  unit: string;
+  members: Resident[];
+  known: number;
+}
+
+/** The known people's family units, most known members first. */
+export function familyGroups(sim: Sim, known: ReadonlySet<number>): FamilyGroup[] {
+  const kin = sim.kin;
+  const units = new Map<string, FamilyGroup>();
+  for (const id of known) {
+    const unit = kin.unitOf(id);
+    if (!unit || units.has(unit)) continue;
+    const members = sim.residents.filter((r) => kin.unitOf(r.id) === unit);
+    units.set(unit, { unit, members, known: members.filter((m) => known.has(m.id)).length });
+  }
+  return [...units.values()].sort((a, b) => b.known - a.known);
+}
+
+export interface Link {
+  a: number;
+  b: number;
+  label: string;
+}
+
+/** The known pairs with their labels, and the introductions where no pair says more. */
+export function knownLinks(sim: Sim): Link[] {
+  const links = new Map<string, Link>();
+  const key = (a: number, b: number) => (a < b ? `${a}-${b}` : `${b}-${a}`);
+  for (const [pair, label] of Object.entries(sim.social.known)) {
+    const [a, b] = pair.split('-').map(Number);
+    if (Number.isFinite(a) && Number.isFinite(b)) links.set(key(a, b), { a, b, label });
+  }
+  for (const [from, to] of sim.social.intros) if (!links.has(key(from, to))) links.set(key(from, to), { a: from, b: to, label: 'giới thiệu' });
+  return [...links.values()];
+}
+
+/** Linked people in connected groups, largest first. */
+export function linkGroups(links: readonly Link[]): number[][] {
+  const next = new Map<number, Set<number>>();
+  for (const { a, b } of links) {
+    if (!next.has(a)) next.set(a, new Set());
+    if (!next.has(b)) next.set(b, new Set());
+    next.get(a)!.add(b);
+    next.get(b)!.add(a);
+  }
+  const seen = new Set<number>();
+  const groups: number[][] = [];
+  for (const start of [...next.keys()].sort((x, y) => x - y)) {
+    if (seen.has(start)) continue;
+    const group: number[] = [];
+    const queue = [start];
+    seen.add(start);
+    while (queue.length > 0) {
+      const id = queue.shift()!;
+      group.push(id);
+      for (const n of [...next.get(id)!].sort((x, y) => x - y)) {
+        if (!seen.has(n)) {
+          seen.add(n);
+          queue.push(n);
+        }
+      }
+    }
+    groups.push(group);
+  }
+  return groups.sort((x, y) => y.length - x.length);
+}

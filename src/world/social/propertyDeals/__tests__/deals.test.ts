@@ -1,0 +1,152 @@
+import { describe, expect, it, vi } from 'vitest';
+import { checkBooks, type Sim } from '../../../index';
+import { openStall } from '../../../business/__tests__/tradeFixture';
+import { atTier, socialWorld } from '../../__tests__/socialFixture';
+import type { DealTarget } from '../../deals';
+
+const upTo3: DealTarget = { kind: 'upgrade', slot: 0, tier: 3 };
+
+function stallWorld(coins = 3000, tier = 2): Sim {
+  const sim = socialWorld(coins, 10);
+  sim.prep = null;
+  openStall(sim, 0, 'xoi', tier);
+  return sim;
+}
+
+/** Every deal person known by face at the tier asked, and a lead of the owner close enough to introduce. */
+function readyGate(sim: Sim, target: DealTarget): void {
+  for (const p of sim.dealGate(target).people) {
+    sim.deals.clues[p.rid] = 2;
+    atTier(sim, p.rid, p.need);
+  }
+  const owner = sim.dealPeople(target)[0].rid;
+  atTier(sim, sim.dealLeads(target).get(owner)![0].rid, 2);
+}
+
+/** Runs the call with every draw of the world at that value. */
+function withDraw<T>(sim: Sim, value: number, call: () => T): T {
+  const spy = vi.spyOn(sim, 'rand').mockReturnValue(value);
+  try {
+    return call();
+  } finally {
+    spy.mockRestore();
+  }
+}
+
+function stepWhile(sim: Sim, going: () => boolean, secs: number): void {
+  for (let i = 0; i < secs * 60 && going(); i++) sim.update(1 / 60);
+}
+
+describe('the deal gate', () => {
+  it.each([
+    [{ kind: 'upgrade', slot: 0, tier: 2 }, false],
+    [upTo3, true],
+    [{ kind: 'build', slot: 1, tier: 1 }, false],
+    [{ kind: 'build', slot: 2, tier: 1 }, true],
+  ] as Array<[DealTarget, boolean]>)('%j needs a deal: %s', (target, need) => {
+    expect(stallWorld().dealGate(target).need).toBe(need);
+  });
+
+  it('asks the owner for tier 3 and one co-owner for tier 2, one more after three deals', () => {
+    const sim = stallWorld();
+    const needs = () => sim.dealGate(upTo3).people.map((p) => [p.role, p.need]);
+    expect(needs()).toEqual([['owner', 3], ['partner', 2]]);
+    sim.deals.done = 3;
+    expect(needs()).toEqual([['owner', 4], ['partner', 3]]);
+    sim.deals.done = 30;
+    expect(needs()).toEqual([['owner', 5], ['partner', 5]]);
+  });
+
+  it('says what is missing first, and is ready only with faces, tiers and an introducer', () => {
+    const sim = stallWorld();
+    expect(sim.dealGate(upTo3)).toMatchObject({ need: true, ready: false, note: 'Chưa có liên hệ chủ căn' });
+    readyGate(sim, upTo3);
+    expect(sim.dealGate(upTo3)).toMatchObject({ ready: true, note: '' });
+    sim.deals.next = sim.day + 2;
+    expect(sim.dealGate(upTo3)).toMatchObject({ ready: false, note: 'Đàm phán lại sau 2 ngày', wait: 2 });
+  });
+
+  it('picks the same people every time it is asked', () => {
+    const sim = stallWorld();
+    const first = JSON.stringify(sim.dealPeople(upTo3));
+    sim.update(1 / 60);
+    expect(JSON.stringify(sim.dealPeople(upTo3))).toBe(first);
+    expect(sim.dealPeople(upTo3).map((p) => p.rid)).not.toContain(undefined);
+  });
+});
+
+describe('the owners’ prices', () => {
+  it('asks 1.3 + 0.08 × deals done of the base with 8 times the base in hand', () => {
+    const sim = stallWorld(100000);
+    sim.deals.done = 2;
+    const base = sim.dealBase(upTo3);
+    const firm = sim.dealOptions(upTo3, sim.dealPeople(upTo3).map((p) => p.rid))[0];
+    expect(firm).toMatchObject({ id: 'firm', price: Math.round(base * (1 + 0.16 + 0.3)), detail: 'Giá họ đưa · chắc chắn' });
+  });
+
+  it('gives a friendly owner of generosity 1 at mean tier 4 haggle odds of 0.65', () => {
+    const sim = stallWorld();
+    const rids = sim.dealPeople(upTo3).map((p) => p.rid);
+    rids.forEach((rid) => atTier(sim, rid, 4));
+    const owner = sim.resident(rids[0])!;
+    const kept = { generous: owner.generous, grumpy: owner.grumpy };
+    Object.assign(owner, { generous: 1, grumpy: 0 });
+    try {
+      const haggle = sim.dealOptions(upTo3, rids).find((o) => o.id === 'haggle')!;
+      expect(haggle.odds).toBeCloseTo(0.65, 10);
+      expect(haggle.detail).toBe('Rẻ hơn · dễ chịu');
+    } finally {
+      Object.assign(owner, kept);
+    }
+  });
+});
+
+describe('the deal visit', () => {
+  function atCard(sim: Sim): void {
+    readyGate(sim, upTo3);
+    expect(sim.startDeal(upTo3)).toBeNull();
+    expect(sim.startDeal(upTo3)).toBe('Đã gửi lời — chờ chủ căn gọi lại');
+    stepWhile(sim, () => !sim.dealCard, 3 * sim.secondsPerHour + 60);
+    expect(sim.dealNow()).not.toBeNull();
+  }
+
+  it('closes at the firm price: the upgrade is ordered, the next meeting is a day away', () => {
+    const sim = stallWorld(5000);
+    atCard(sim);
+    const price = sim.dealNow()!.options[0].price;
+    expect(withDraw(sim, 0, () => sim.chooseDeal('firm'))).toBeNull();
+    const texts: string[] = [];
+    sim.bus.on({ subject: 'game', verb: 'secretDone' }, (e) => texts.push(String(e.data.text)));
+    stepWhile(sim, () => sim.dealVisit !== null, 420);
+    expect(texts[0]).toContain(`Chốt căn số ${sim.houseNoOfSlot(0)} · `);
+    expect(sim.slots[0].setup?.up?.to).toBe(3);
+    expect(sim.slots[0].setup?.bill?.price).toBe(price);
+    expect([sim.deals.done, sim.deals.next]).toEqual([1, sim.day + 1]);
+    expect(checkBooks(sim.books, sim.ledger, sim)).toEqual([]);
+  });
+
+  it.each([
+    ['a failed haggle', 'haggle', [2, 2]],
+    ['a veto', 'firm', [2, 4]],
+  ] as const)('after %s the next meeting is %s days away', (_name, option, [lo, hi]) => {
+    const sim = stallWorld(5000);
+    atCard(sim);
+    expect(withDraw(sim, 0.99, () => sim.chooseDeal(option))).toBeNull();
+    if (option === 'firm') expect(sim.dealVisit!.pick!.veto).toBeDefined();
+    expect(sim.dealVisit!.pick!.ok).toBe(false);
+    stepWhile(sim, () => sim.dealVisit !== null, 420);
+    const days = sim.deals.next - sim.day;
+    expect(days).toBeGreaterThanOrEqual(lo);
+    expect(days).toBeLessThanOrEqual(hi);
+  });
+
+  it('drops a request that waited 12 game hours behind other business', () => {
+    const sim = stallWorld(5000);
+    readyGate(sim, upTo3);
+    expect(sim.startDeal(upTo3)).toBeNull();
+    sim.deals.request!.at = sim.day * 24 + sim.hour - 13;
+    sim.ceremony = { mode: 'agent', t: 0, winnerId: 0, reward: 0, prize: '', x: 0, paid: false } as Sim['ceremony'];
+    sim.updateDeals(1 / 60);
+    expect([sim.deals.request, sim.dealVisit, sim.hero.say]).toEqual([null, null, 'Chủ căn nhắn: thấy em bận quá, hôm khác hẹn lại nha.']);
+  });
+});
