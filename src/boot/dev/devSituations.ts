@@ -4,7 +4,6 @@
 
 import { blockLeft, blockWidth, busStopX, specialBlocks, type SpecialBlockKind } from '../../shared';
 import { goodsCatalog } from '../../content';
-import { balconyCouple, blowLaundry } from '../standIns';
 import { devTexts } from './devTexts';
 import type { DevScene, DevWorld } from './devWorld';
 
@@ -90,7 +89,7 @@ export const situations: readonly Situation[] = [
     place: (sim) => newest(sim.people, (p) => p.kind === 'sweeper'),
   },
   { label: 'Té!', run: (sim) => sim.startStumble(sim.hero, 'tickets'), place: (sim) => sim.hero.x },
-  { label: 'Rớt đồ', run: (_sim, scene) => blowLaundry(scene) },
+  { label: 'Rớt đồ', run: (sim, scene) => scene?.ambient.balcony.blowLaundryNow(sim.viewLeft, sim.viewRight) },
   {
     label: 'Dẹp vỉa hè',
     run: (sim) => {
@@ -106,7 +105,7 @@ export const situations: readonly Situation[] = [
   { label: 'Đá banh', run: (sim) => sim.startFootball(), place: (sim) => sim.football?.x0 ?? null },
   { label: 'Đánh nhau', run: (sim) => sim.startBrawl(), place: (sim) => sim.brawl?.x ?? null },
   { label: 'Nhà đầu tư ghé', run: (sim) => sim.startAngelVisit() },
-  { label: 'Cặp đôi', run: (_sim, scene) => balconyCouple(scene) },
+  { label: 'Cặp đôi', run: (sim, scene) => scene?.ambient.balcony.coupleNow(sim.viewLeft, sim.viewRight) },
   {
     label: '+500k',
     run: (sim) => {

@@ -13,6 +13,10 @@ export interface DevScene {
   setDebugZoom(zoom: number): void;
   focusOn(x: number): void;
   readonly hud: { visible: boolean };
+  /** The balconies' life, for the situations that start it at once. */
+  readonly ambient: {
+    readonly balcony: { blowLaundryNow(left: number, right: number): void; coupleNow(left: number, right: number): void };
+  };
 }
 
 /** What the panel works on now: the current world and its scene, either of which may be missing. */

@@ -44,6 +44,7 @@ simMethods({
   endDay(): void {
     this.closedDay = this.day;
     this.storyDayEnd();
+    this.angelDayEnd();
 
     for (const slot of this.ownedSlots) {
       const cx = this.counterX(slot);

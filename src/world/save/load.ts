@@ -66,7 +66,10 @@ simMethods({
     this.coins = numberOr(s.coins, this.coins);
     this.day = numberOr(s.day, 1);
     const dayLength = this.config.dayLength;
-    this.clock = Math.min((numberOr(s.clock, 0) * dayLength) / savedDayLength(s.dayLen), dayLength - 1);
+    const savedLength = savedDayLength(s.dayLen);
+    // A save of the same day length keeps its clock exactly; scaling by d / d can round it.
+    const clock = numberOr(s.clock, 0);
+    this.clock = Math.min(savedLength === dayLength ? clock : (clock * dayLength) / savedLength, dayLength - 1);
     this.closedDay = numberOr(s.closedDay, 0);
 
     loadGoods(this, s);

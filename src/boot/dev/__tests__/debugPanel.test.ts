@@ -20,6 +20,7 @@ function scene(): DevScene {
     },
     focusOn: vi.fn(),
     hud: { visible: true },
+    ambient: { balcony: { blowLaundryNow: vi.fn(), coupleNow: vi.fn() } },
   };
 }
 
@@ -127,6 +128,17 @@ describe('the developer panel', () => {
     expect(sim.stock.get('veso')).toBe(0);
     button('Mở phố').click();
     expect(sim.questsDone.has('veso.man1')).toBe(true);
+  });
+
+  it('starts the balconies\' laundry wind and couple in the view', () => {
+    const sim = new Sim();
+    Object.assign(sim, { viewLeft: 1_000, viewRight: 2_200 });
+    const view = scene();
+    const { button } = openPanel({ sim, scene: view });
+    button('Rớt đồ').click();
+    button('Cặp đôi').click();
+    expect(view.ambient.balcony.blowLaundryNow).toHaveBeenCalledWith(1_000, 2_200);
+    expect(view.ambient.balcony.coupleNow).toHaveBeenCalledWith(1_000, 2_200);
   });
 
   it('brings the camera to a situation\'s place once it exists', () => {

@@ -190,3 +190,24 @@ describe('a balcony covered by the player’s building', () => {
     expect(balconies(sim, VIEW_LEFT, VIEW_RIGHT).filter((b) => covered(b.key))).toHaveLength(0);
   });
 });
+
+describe('BuildingLife on call', () => {
+  it('hangs a full line on the first balcony in view and lets the wind take a piece, which its resident runs after', () => {
+    const sim = ambientWorld(10);
+    const { view } = life(sim);
+    const [first] = balconies(sim, VIEW_LEFT, VIEW_RIGHT);
+    view.planOf(first).items = [];
+    view.blowLaundryNow(VIEW_LEFT, VIEW_RIGHT);
+    expect(view.planOf(first).items).toHaveLength(6);
+    expect(view.falling).toHaveLength(1);
+    expect(view.actors.map((a) => [a.balcony.key, a.kind])).toEqual([[first.key, 'panic']]);
+  });
+
+  it('brings a couple out at noon, on a balcony in view', () => {
+    const sim = ambientWorld(12);
+    const { view } = life(sim);
+    view.coupleNow(VIEW_LEFT, VIEW_RIGHT);
+    expect(view.couples).toHaveLength(1);
+    expect(balconies(sim, VIEW_LEFT, VIEW_RIGHT).map((b) => b.key)).toContain(view.couples[0].balcony.key);
+  });
+});

@@ -39,6 +39,8 @@ const AC_LAUNDRY_REFUSES = 0.5;
 const WIND_FROM = 11.5;
 const BLOWN_BELOW_LINE = 20;
 const LINE_INSET = 20;
+/** The developer panel's laundry: a full line of seven pieces. */
+const FULL_LINE = 7;
 
 /**
  * The life of the tube houses' balconies: laundry hung out in the morning
@@ -164,6 +166,23 @@ export class BuildingLife {
     this.couples.push(new BalconyCouple(this.art, b, { figures: this.layer, overlay: this.overlay }, this.rand));
   }
 
+  /** The first balcony in view hangs a full line when it has none out, and the wind takes its first piece. */
+  blowLaundryNow(left: number, right: number): void {
+    const b = balconies(this.sim, left, right)[0];
+    if (!b) return;
+    const p = this.planOf(b);
+    if (p.items.length === 0) {
+      p.items = laundryFor(b, p.hash, FULL_LINE);
+      p.hung = true;
+    }
+    this.blowItem(b, p, p.items[0]);
+  }
+
+  /** A couple comes out on a free balcony in view, whatever the hour. */
+  coupleNow(left: number, right: number): void {
+    this.coupleOut(balconies(this.sim, left, right), left, right);
+  }
+
   /** Starts an air-conditioner job on a balcony in view; false when one runs, none is free, or the balcony refused. */
   startAc(left: number, right: number, force = false): boolean {
     if (this.ac) return false;
@@ -242,6 +261,10 @@ export class BuildingLife {
     const item = p.items.find((i) => i.x === x);
     if (!item) return;
     p.blowAt = -1;
+    this.blowItem(b, p, item);
+  }
+
+  private blowItem(b: Balcony, p: BalconyPlan, item: LaundryItem): void {
     p.items = p.items.filter((i) => i !== item);
     const falling = new FallingItem(item.kind, item.color, item.x, b.lineY + BLOWN_BELOW_LINE, { overlay: this.overlay, depth: this.depth }, this.rand);
     this.falling.push(falling);

@@ -44,9 +44,8 @@ export function plan(balcony: Pick<Balcony, 'key' | 'home' | 'left' | 'right'>, 
 
 const isUnderwear = (kind: LaundryKind) => kind === 'bra' || kind === 'undies';
 
-/** The day's laundry of a balcony, spread evenly over its line, with at most one piece of underwear. */
-export function laundryFor(balcony: Pick<Balcony, 'left' | 'right'>, h: number): LaundryItem[] {
-  const count = 4 + (h % 3);
+/** The day's laundry of a balcony (4 to 6 pieces unless told), spread evenly over its line, with at most one piece of underwear. */
+export function laundryFor(balcony: Pick<Balcony, 'left' | 'right'>, h: number, count = 4 + (h % 3)): LaundryItem[] {
   const span = balcony.right - balcony.left - 40;
   const items: LaundryItem[] = [];
   let underwear = false;

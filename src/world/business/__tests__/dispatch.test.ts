@@ -60,7 +60,8 @@ describe('dispatchSupplier', () => {
     sim.pending = [ticketOrder(4.01)];
     sim.update(STEP);
     expect(sim.pending[0].dispatched).toBe(true);
-    expect(sim.vehicles).toHaveLength(1);
+    // The agent's own motorbike, whatever the traffic brought in the same step.
+    expect(sim.vehicles.filter((v) => v.defId === 'xedaily')).toHaveLength(1);
   });
 });
 

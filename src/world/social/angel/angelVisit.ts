@@ -21,6 +21,8 @@ declare module '../../Sim' {
     spawnAngel(x: number, y: number, dir: -1 | 1): Person;
     /** The investor's car drives off with its driver. */
     angelCarLeave(): void;
+    /** The day closes: a visit still running ends, its investor gone with the street. */
+    angelDayEnd(): void;
   }
 }
 
@@ -257,6 +259,14 @@ function stepPending(sim: Sim, dt: number): void {
 }
 
 simMethods({
+  angelDayEnd(): void {
+    const visit = this.angelVisit;
+    if (!visit) return;
+    const p = this.personById(visit.personId);
+    if (p) p.state = 'gone';
+    endVisit(this);
+  },
+
   updateAngel(dt: number): void {
     const visit = this.angelVisit;
     if (!visit || !holdsStage(visit)) {

@@ -109,7 +109,13 @@ describe('the night noodle cart', () => {
     n.closeAt = 19;
     expect(n.helper).toBeNull();
     const seen = new Set<string>();
+    let littered = false;
     stepCity(sim, 300, () => {
+      // However few guests dropped anything, there is litter by a table for her to bin once she cleans.
+      if (sim.noodle?.phase === 'clean' && !littered) {
+        littered = true;
+        sim.dropLitter(n.tables[0].x + 30, n.tables[0].y + 10);
+      }
       if (sim.noodle?.job) seen.add(sim.noodle.job.kind);
       if (sim.noodle) seen.add(sim.noodle.phase);
       return sim.noodle === null;

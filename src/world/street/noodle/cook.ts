@@ -53,10 +53,12 @@ function chatter(sim: Sim, n: NoodleCart, cook: Person, helper: Person | undefin
 
 /**
  * The cook's work at the station; true while she is busy there. A cook
- * without a helper only takes the next order between her own errands.
+ * without a helper only takes the next order between her own errands,
+ * serving the ready bowls first.
  */
 export function cookStep(sim: Sim, n: NoodleCart, cook: Person, helper: Person | undefined, dt: number): boolean {
-  if (!helper && n.job !== null) return false;
+  // Alone, she carries a ready bowl out before she cooks the next, or the waiting guests give up.
+  if (!helper && (n.job !== null || (n.cooking === null && n.ready.length > 0))) return false;
   const busy = n.cooking !== null || n.orders.length > 0 || n.handT > 0;
   if (!helper && !busy) return false;
   const station = stationOf(n);

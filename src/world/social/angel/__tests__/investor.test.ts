@@ -50,6 +50,16 @@ describe('the investor’s offer', () => {
     expect(linkId(url)).toBe(id);
   });
 
+  it('ends a visit still running when the day closes, the investor gone and the stage free', () => {
+    const sim = walkingVisit();
+    expect(playTo(sim, 'call')).toBe(true);
+    const investor = sim.personById(sim.angelVisit!.personId)!;
+    sim.endDay();
+    expect(sim.angelVisit).toBeNull();
+    expect(sim.angelLive()).toBe(false);
+    expect(investor.state).toBe('gone');
+  });
+
   it('plans no visit and starts none once every link was sent', () => {
     const sim = socialWorld(1000, 10);
     sim.angel.sent = [...shareLinks()];
