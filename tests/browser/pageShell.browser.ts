@@ -145,8 +145,8 @@ export default async function pageShell({ page, pageErrors, url }: BrowserTestCo
   assert.equal(shell.title, 'Quenvale');
   assert.deepEqual(shell.metas, metas);
   assert.deepEqual(shell.links, links);
-  // Three elements in order; only #app holds something (the renderer's canvas).
-  assert.deepEqual(shell.body, ['div#app:1', 'div#fps:0', 'div#safe:0', 'button#cert-btn:1']);
+  // The page's elements in order; only #app holds something (the renderer's canvas), and the course button its face.
+  assert.deepEqual(shell.body, ['div#app:1', 'div#fps:0', 'div#safe:0', 'button#cut-skip:0', 'button#cert-btn:1']);
   assert.equal(shell.scripts.length, 1);
   assert.equal(shell.scripts[0].type, 'module');
   assert.equal(shell.scripts[0].crossOrigin, '');

@@ -12,7 +12,8 @@ export const BOOKS_GAME_DAYS = 40;
 const DAY_SECONDS = 60;
 const STEP = 1 / 60;
 const STALL = 'xoi';
-const STAFF = 2;
+/** One hand at the stall: with two, the wages sink the seeded game before its fortieth day. */
+const STAFF = 1;
 
 export interface BooksGameHooks {
   journal?(gid: string, entry: JournalEntry): void;

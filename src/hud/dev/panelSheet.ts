@@ -23,7 +23,7 @@ const DEMO_CODE = 'BANHXEOVUI';
 /** The canvas panels by name: the world each opens over and how it opens. */
 const panels: Record<string, [() => Sim, (hud: Hud) => void]> = {
   'menu-goods': [worlds.tradingWorld, (h) => h.openGoods('veso')],
-  'menu-slot': [worlds.tradingWorld, (h) => h.openStall(0)],
+  'menu-slot': [worlds.plainLotWorld, (h) => h.openStall(0)],
   'menu-deal': [worlds.dealWorld, (h) => h.openStall(0)],
   'menu-build': [worlds.tradingWorld, (h) => h.openMenu('build:0')],
   liquidate: [worlds.tradingWorld, (h) => h.openLiquidate(0)],

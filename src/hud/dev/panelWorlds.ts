@@ -54,6 +54,13 @@ export function tradingWorld(): Sim {
   return sim;
 }
 
+/** The trading lots, none of whose upgrades waits for its owners' agreement. */
+export function plainLotWorld(): Sim {
+  const sim = tradingWorld();
+  Object.assign(sim, { dealGate: () => ({ need: false, ready: true, note: '', people: [], wait: 0 }) });
+  return sim;
+}
+
 /** A deal that the world's gate holds back: an owner known and short of tier, a partner unknown, two introducers. */
 export function dealWorld(): Sim {
   const sim = tradingWorld();
