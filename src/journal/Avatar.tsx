@@ -17,32 +17,41 @@ export function ringColour(sim: Sim, id: number): { colour: string; width: numbe
   return { colour: '#b8a888', width: 2.5 };
 }
 
-export function Avatar({ id, onTap, caption = true, ring }: { id: number; onTap?: (id: number) => void; caption?: boolean; ring?: string }) {
+interface AvatarProps {
+  id: number;
+  onTap?: (id: number) => void;
+  caption?: boolean;
+  ring?: string;
+  /** The circle's width in CSS pixels. */
+  size?: number;
+}
+
+export function Avatar({ id, onTap, caption = true, ring, size = SIZE }: AvatarProps) {
   const { sim, heads } = useContext(JournalContext);
   const ref = useRef<HTMLCanvasElement>(null);
   const r = sim.resident(id);
   useEffect(() => {
     const canvas = ref.current;
     if (!canvas || !r) return;
-    const ctx = sizeCanvas(canvas, SIZE, SIZE);
+    const ctx = sizeCanvas(canvas, size, size);
     const edge = ringColour(sim, id);
     ctx.save();
     ctx.beginPath();
-    ctx.arc(SIZE / 2, SIZE / 2, SIZE / 2 - 3, 0, Math.PI * 2);
+    ctx.arc(size / 2, size / 2, size / 2 - 3, 0, Math.PI * 2);
     ctx.fillStyle = '#fffaf0';
     ctx.fill();
     ctx.clip();
     const slot = heads.head(r.hair, r.shirt);
-    if (slot) ctx.drawImage(slot.sheet, slot.x, slot.y, HEAD_W, HEAD_H, 2, 6, SIZE - 4, ((SIZE - 4) * HEAD_H) / HEAD_W);
+    if (slot) ctx.drawImage(slot.sheet, slot.x, slot.y, HEAD_W, HEAD_H, 2, (size * 6) / SIZE, size - 4, ((size - 4) * HEAD_H) / HEAD_W);
     else {
       ctx.fillStyle = '#8a7a66';
-      ctx.font = '700 22px Mali, sans-serif';
+      ctx.font = `700 ${Math.round((size * 22) / SIZE)}px Mali, sans-serif`;
       ctx.textAlign = 'center';
-      ctx.fillText('?', SIZE / 2, SIZE / 2 + 8);
+      ctx.fillText('?', size / 2, size / 2 + (size * 8) / SIZE);
     }
     ctx.restore();
     ctx.beginPath();
-    ctx.arc(SIZE / 2, SIZE / 2, SIZE / 2 - 3, 0, Math.PI * 2);
+    ctx.arc(size / 2, size / 2, size / 2 - 3, 0, Math.PI * 2);
     ctx.strokeStyle = ring ?? edge.colour;
     ctx.lineWidth = edge.width;
     ctx.stroke();

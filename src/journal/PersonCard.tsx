@@ -6,7 +6,7 @@ import { callName } from '../content';
 import { relationshipTiers, type ContactKind } from '../world';
 import { Avatar } from './Avatar';
 import { JournalContext } from './journalContext';
-import { ageOf, knownLinks } from './journalModel';
+import { ageOf, knownLinks, storyDoorOf } from './journalModel';
 import { journalTexts as T } from './texts';
 
 const RING_MAX = 10;
@@ -51,6 +51,7 @@ export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
   const doors = sim.anchorOf(id);
   const { rel: links, unmet } = relationsOf(sim, id, known);
   const where = sim.whereIs(id);
+  const storyDoor = storyDoorOf(sim, id);
   const onStreet = sim.people.find((p) => p.rid === id && p.state !== 'gone');
   const dealRoles = sim
     .dealTargets()
@@ -103,13 +104,26 @@ export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
         </div>
         {unmet > 0 && <p className="muted">{T.unmetKin(unmet)}</p>}
         {links.length > RING_MAX && <p className="muted">{T.otherLinks(links.length - RING_MAX)}</p>}
-        {!closed && (
+        {(!closed || storyDoor) && (
           <div className="row">
-            {CONTACTS.map(([kind, label]) => (
-              <button key={kind} type="button" className="action" disabled={done.includes(kind)} onClick={() => contact(kind)}>
-                {done.includes(kind) ? `✓ ${label}` : label}
+            {!closed &&
+              CONTACTS.map(([kind, label]) => (
+                <button key={kind} type="button" className="action" disabled={done.includes(kind)} onClick={() => contact(kind)}>
+                  {done.includes(kind) ? `✓ ${label}` : label}
+                </button>
+              ))}
+            {storyDoor && (
+              <button
+                type="button"
+                className="action visit"
+                onClick={() => {
+                  onClose();
+                  host.interior(storyDoor, redraw);
+                }}
+              >
+                {T.visitHome}
               </button>
-            ))}
+            )}
           </div>
         )}
         {answer && <p className="answer">{answer}</p>}

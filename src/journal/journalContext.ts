@@ -9,6 +9,8 @@ export interface JournalHost {
   back(): void;
   tab(id: string): void;
   leave(): void;
+  /** Opens the room behind a home's story door over the page; `onClose` runs when the player leaves it. */
+  interior(homeKey: string, onClose: () => void): void;
 }
 
 export interface JournalShared {

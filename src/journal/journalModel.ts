@@ -1,6 +1,6 @@
 // What the Journal reads out of the world, worked out without drawing: the
 // known people in their order, the households, the linked groups, a link's
-// style and a person's age.
+// style, a person's age and the story door of their home.
 
 import type { Resident } from '../content';
 import type { JournalTab, Sim } from '../world';
@@ -39,6 +39,12 @@ export function ageOf(id: number, age: Resident['age']): number {
   if (age === 'kid') return 5 + (h % 11);
   if (age === 'elder') return 60 + (h % 27);
   return 19 + (h % 41);
+}
+
+/** The person's home when a story's interior waits behind its door, else null. */
+export function storyDoorOf(sim: Sim, id: number): string | null {
+  const home = sim.resident(id)?.home;
+  return home && Object.hasOwn(sim.story.doors, home) ? home : null;
 }
 
 /** The known people: those with news first, then by tier and score, highest first. */

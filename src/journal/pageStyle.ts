@@ -70,6 +70,14 @@ const sheet = `
 #journal-page .story .num{display:inline-block;color:#fff;border-radius:50%;width:20px;height:20px;text-align:center;margin-right:6px;font-weight:700}
 #journal-page .story-title{font-weight:700}
 #journal-page .details{display:flex;flex-direction:column;gap:2px;margin-top:4px;color:${c.muted}}
+#journal-page .map{position:relative;margin:0 auto}
+#journal-page .map canvas.lazy{position:absolute;left:0;top:0}
+#journal-page .map-person{position:absolute;transform:translate(-50%,-16px)}
+#journal-page .map-person .avatar{width:60px}
+#journal-page .map-person .name{font-size:10px}
+#journal-page .map-entry{position:absolute;width:30px;height:30px;margin:-15px 0 0 -15px;border:3px solid #fffdf6;border-radius:50%;
+  color:#fff;font-weight:700;font-size:14px;padding:0;box-shadow:0 1px 3px #0004}
+#journal-page .map-entry .unknown{position:absolute;transform:translate(-50%,-50%);background:${c.head};color:${c.ink};border-radius:99px;padding:0 5px;font-size:10.5px;white-space:nowrap}
 #journal-page .heard ul,#journal-page .notes ul{margin:0;padding-left:18px}
 #journal-page .two{display:grid;grid-template-columns:1fr 1fr;gap:6px}
 #journal-page .entry{background:${c.paper};border:1px solid ${c.line};border-radius:10px;padding:7px 9px;cursor:pointer;display:flex;flex-direction:column;gap:3px}

@@ -91,6 +91,7 @@ export const journalTexts = {
   unknownName: '???',
   needTier: (name: string) => `— cần ${name}`,
   via: (names: string) => `qua ${names}`,
+  unknownPeople: (n: number) => `+${n}?`,
   undecided: 'Chưa quyết — người trong chuyện sẽ tìm gặp bạn',
   achieved: (got: number, all: number) => `Đã đạt ${got}/${all}`,
   groups: { 'chuyện': 'Chuyện trong xóm', 'xóm': 'Quan hệ', 'vòng trong': 'Vòng trong', 'phố': 'Ngoài phố', 'làm ăn': 'Làm ăn' },

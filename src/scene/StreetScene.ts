@@ -300,11 +300,13 @@ export class StreetScene implements ReactionTarget {
     else if (this.sim.streetOpen) this.hud.openBuild(slot);
   }
 
-  private openStoryDoor(key: string): void {
+  /** Opens the room behind a story door, holding the HUD until the player leaves it. */
+  openStoryDoor(key: string, onClose?: () => void): void {
     this.hud.storyOpen = true;
     track('interior_open', { door: key });
     const close = () => {
       this.hud.storyOpen = false;
+      onClose?.();
     };
     // A door without a room to show must not leave the HUD (and with it the world) held.
     if (!openInterior(this.sim, key, close)) close();

@@ -11,6 +11,7 @@ declare global {
     setJournalFocus(index: number): number;
     canvasPixels(): { largest: number; within: boolean; count: number };
     journalCalls(): string[];
+    focusStoryDoor(): number;
   }
 }
 
@@ -25,6 +26,48 @@ const EMPTY: Record<(typeof TABS)[number], string | null> = {
 
 const text = (page: Page, selector: string) => page.$eval(selector, (el) => el.textContent ?? '');
 const dots = (page: Page) => page.$$eval('#journal-page .tab', (tabs) => tabs.filter((t) => t.querySelector('.dot')).map((t) => (t as HTMLElement).dataset.tab));
+
+/**
+ * The stories tab's map has one numbered circle per entry, with a count of
+ * the people not known yet; a person on it opens their card. A card of a
+ * home with a story door has "Ghé nhà", which opens the room over the
+ * Journal; "Ra về" goes back to the Journal.
+ */
+async function storyMapAndRoom(page: Page): Promise<void> {
+  await page.evaluate(() => window.showJournal('stories'));
+  const titles = await page.$$eval('#journal-page .story .story-title', (rows) => rows.map((r) => r.textContent ?? ''));
+  assert.ok(titles.length >= 3, `story entries: ${titles.join(' | ')}`);
+  assert.ok(titles.some((t) => t.startsWith('1')) && titles.some((t) => t.includes('Tầng gác tiệm sửa xe')), titles.join(' | '));
+  const circles = await page.$$eval('#journal-page .story-map .map-entry', (els) => els.map((el) => el.textContent ?? ''));
+  assert.equal(circles.length, titles.length);
+  assert.deepEqual(
+    circles.map((c) => c.replace(/\+\d+\?$/, '')),
+    titles.map((_t, i) => String(i + 1)),
+  );
+  assert.ok(circles.some((c) => /\+\d+\?$/.test(c)), `no entry counts unknown people: ${circles.join(' ')}`);
+  const size = await page.$eval('#journal-page .story-map .map', (el) => [(el as HTMLElement).offsetWidth, (el as HTMLElement).offsetHeight]);
+  assert.deepEqual(size, [340, 330]);
+  const painted = await page.$eval('#journal-page .story-map canvas', (el) => (el as HTMLCanvasElement).width > 0);
+  assert.ok(painted, 'the map is painted');
+  await page.screenshot({ path: shotPath('journal-stories-map'), fullPage: true });
+  const onMap = await page.$eval('#journal-page .story-map .map-person .avatar', (el) => Number((el as HTMLElement).dataset.id));
+  await page.click(`#journal-page .story-map .map-person .avatar[data-id="${onMap}"]`);
+  assert.equal(await page.$eval('#journal-page .popup.person', (el) => Number((el as HTMLElement).dataset.id)), onMap);
+  await page.click('#journal-page .popup.person .close');
+
+  const mechanic = await page.evaluate(() => window.focusStoryDoor());
+  await page.evaluate(() => window.showJournal('people'));
+  assert.equal(await page.$eval('#journal-page .popup.person', (el) => Number((el as HTMLElement).dataset.id)), mechanic);
+  await page.screenshot({ path: shotPath('journal-person-door') });
+  await page.click('#journal-page .popup.person .visit');
+  assert.equal(await page.$('#journal-page .popup.person'), null, 'the card closes');
+  assert.match(await text(page, '#interior'), /Gian sau nhà|Trong nhà|Phòng khách nhà/);
+  assert.deepEqual((await page.evaluate(() => window.journalCalls())).filter((c) => c.startsWith('interior')).length, 1);
+  await page.screenshot({ path: shotPath('journal-interior') });
+  await page.click('#interior button:has-text("Ra về")');
+  assert.equal(await page.$('#interior'), null);
+  assert.ok(await page.$('#journal-page .tab[data-tab="people"].on'), 'back on the Journal');
+}
 
 /**
  * The residents' Journal over seeded worlds: the empty page and each tab's
@@ -68,6 +111,8 @@ export default async function journal(t: BrowserTestContext): Promise<void> {
   await page.click('#journal-page .entry[data-id="attic_turn"] .favour');
   assert.equal(await text(page, '#journal-page .entry[data-id="attic_turn"] .favour'), 'Chờ sáng mai mở hàng');
   assert.deepEqual(await page.evaluate(() => window.journalCalls()), []);
+
+  await storyMapAndRoom(page);
 
   await page.evaluate(() => window.openJournalWorld('all'));
   for (const tab of ['people', 'links', 'family'] as const) {

@@ -67,6 +67,7 @@ export function installGameHooks(state: BootState, parts: BootParts, flow: GameF
       else openGiftCodes(state);
     },
     toast: (text) => state.scene?.hud.toast(text),
+    interior: (homeKey, onClose) => state.scene?.openStoryDoor(homeKey, onClose),
   });
 
   let photoBusy = false;

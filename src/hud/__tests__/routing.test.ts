@@ -14,6 +14,7 @@ function host(): PageHost & { pauses: boolean[]; games: Array<[string, number | 
     pause: (on: boolean) => h.pauses.push(on),
     game: (kind: string, slot?: number) => h.games.push([kind, slot]),
     toast: vi.fn(),
+    interior: vi.fn(),
   };
   return h;
 }
@@ -80,6 +81,26 @@ describe('page routing', () => {
     expect(closePageOnBack()).toBe(true);
     expect([pageShown(), location.hash, h.pauses]).toEqual([false, '', [true, false]]);
     expect(closePageOnBack()).toBe(false);
+  });
+
+  it('hands the Journal’s “Ghé nhà” to the host with the home behind the card, keeping the page open', async () => {
+    const h = host();
+    const world = h.sim();
+    const resident = world.residents.find((r) => r.home)!;
+    world.soc.ensure(resident.id, world.day).t = 10;
+    world.story.doors[resident.home!] = 'attic/attic';
+    world.journalFocus = resident.id;
+    setPageHost(h);
+    await routeJournal('people');
+    const visit = await vi.waitFor(() => {
+      const found = [...document.querySelectorAll<HTMLButtonElement>('#journal-page .popup.person button')].find((b) => b.textContent === 'Ghé nhà');
+      if (!found) throw new Error('no “Ghé nhà” on the card');
+      return found;
+    });
+    visit.click();
+    expect(h.interior).toHaveBeenCalledWith(resident.home, expect.any(Function));
+    await vi.waitFor(() => expect(document.querySelector('#journal-page .popup.person')).toBeNull());
+    expect(pageShown()).toBe(true);
   });
 
   it('does nothing without a host', async () => {

@@ -145,7 +145,7 @@ export async function mountScreen(screen: Screen | 'decision'): Promise<void> {
   } else {
     const sim = seededWorld();
     const hud = hudOn(app, sim);
-    setPageHost({ sim: () => sim, art: () => art!, pause: (on) => (hud.pageOpen = on), game() {}, toast: (t) => hud.toast(t) });
+    setPageHost({ sim: () => sim, art: () => art!, pause: (on) => (hud.pageOpen = on), game() {}, toast: (t) => hud.toast(t), interior() {} });
     installFilmMode((on) => (hud.filming = on));
     if (screen === 'hud') {
       hud.toast('Đã bán 2 vé số');

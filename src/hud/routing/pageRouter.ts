@@ -3,13 +3,15 @@ import type { Sim } from '../../world';
 import { track } from '../../platform/analytics';
 import { booksTab, hashRoute, type PageName } from './routes';
 
-/** What boot gives the router: the current world and art, the pause, the Books page's game actions, toasts. */
+/** What boot gives the router: the current world and art, the pause, the Books page's game actions, toasts, story rooms. */
 export interface PageHost {
   sim(): Sim;
   art(): ArtBaker;
   pause(on: boolean): void;
   game(kind: string, slot?: number): void;
   toast(text: string): void;
+  /** Opens the room behind a story door over the page; `onClose` runs when the player leaves it. */
+  interior(homeKey: string, onClose: () => void): void;
 }
 
 /** The Books page, a chunk of its own. */
@@ -75,6 +77,7 @@ async function render(): Promise<void> {
       back: () => history.back(),
       tab: (tab) => switchTab(tab),
       leave: () => closePage(false, 'leave'),
+      interior: (homeKey, onClose) => host?.interior(homeKey, onClose),
     });
   }
 }

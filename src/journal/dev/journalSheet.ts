@@ -3,6 +3,7 @@
 // page drawn over them at any tab, for the browser test to look at.
 
 import { ArtBaker, browserArtHost } from '../../art';
+import { openInterior } from '../../scene/interior';
 import { defaultWorldConfig } from '../../shared';
 import { relationshipTiers, Sim } from '../../world';
 import { PIXEL_BUDGET } from '../canvas/canvasBudget';
@@ -19,6 +20,10 @@ const host = {
   back: () => void calls.push('back'),
   tab: (id: string) => void showJournal(id),
   leave: () => void calls.push('leave'),
+  interior(homeKey: string, onClose: () => void) {
+    calls.push(`interior ${homeKey}`);
+    if (!openInterior(sim!, homeKey, onClose)) onClose();
+  },
 };
 
 function befriend(world: Sim, id: number, tier: number): void {
@@ -26,6 +31,37 @@ function befriend(world: Sim, id: number, tier: number): void {
   const r = world.soc.ensure(id, world.day);
   r.t = row.score;
   for (const kind of (['buy', 'talk', 'help', 'favor'] as const).slice(0, Math.max(1, row.kinds))) r.k[kind] = 1;
+}
+
+/**
+ * The stories under way: two beats of the repair shop's story and one of the
+ * sisters', its mechanic's room open behind his door, and the first clue of
+ * the noodle-cart woman's secret. Some of each cast are known, some not.
+ */
+function tellStories(world: Sim): void {
+  const director = world.director;
+  director.castAll();
+  for (const [story, beat] of [
+    ['attic', 'gossipMeet'],
+    ['attic', 'copMorning'],
+    ['sisters', 'elderHint'],
+  ]) {
+    director.markSeen(story, beat);
+  }
+  const attic = world.story.cast.attic;
+  for (const role of ['mechanic', 'gossip', 'cop', 'apprentice']) befriend(world, attic[role], 2);
+  befriend(world, world.story.cast.sisters.elder, 1);
+  world.story.doors[world.resident(attic.mechanic)!.home!] = 'attic/attic';
+  const secret = world.allSecrets[0];
+  world.secrets[secret.id] = { found: [secret.clues[0].id] };
+  befriend(world, Object.values(world.secretCast[secret.id])[0], 1);
+}
+
+/** The repair shop's mechanic, whose room waits behind his door: his card opens at the next drawing. */
+export function focusStoryDoor(): number {
+  const id = sim!.story.cast.attic.mechanic;
+  sim!.journalFocus = id;
+  return id;
 }
 
 /** A world of that kind: "empty", "busy" (some friends, links, a story, perks) or "all" (every resident known). */
@@ -48,6 +84,7 @@ export function openJournalWorld(kind: 'empty' | 'busy' | 'all'): { known: numbe
     world.rentShare = 120;
     world.offers.fx.supply = { until: 11, v: 0.1 };
     world.heard.push({ day: 9, hour: 10, who: 'Chú Tư', text: 'Nghe nói phường sắp ra quân.' });
+    tellStories(world);
     world.markNews('people', [adults[5].id]);
     world.markNews('achievements');
     // The day is over, so a favour asked now is refused.
