@@ -75,6 +75,10 @@ export function familyGroups(sim: Sim, known: ReadonlySet<number>): FamilyGroup[
   return [...units.values()].sort((a, b) => b.known - a.known);
 }
 
+const PER_ROW = 5;
+const GAP_X = 92;
+const GAP_Y = 118;
+
 export interface Link {
   a: number;
   b: number;
@@ -122,4 +126,40 @@ export function linkGroups(links: readonly Link[]): number[][] {
     groups.push(group);
   }
   return groups.sort((x, y) => y.length - x.length);
+}
+
+interface Layering {
+  pos: Map<number, { x: number; y: number }>;
+  /** Each member but the root, by the member it was reached from. */
+  parent: Map<number, number>;
+  width: number;
+  height: number;
+}
+
+/** The group in layers by breadth from its best-linked member, each layer in rows of at most five. */
+export function layerGroup(ids: number[], mine: Link[]): Layering {
+  const degree = (id: number) => mine.filter((l) => l.a === id || l.b === id).length;
+  const root = [...ids].sort((a, b) => degree(b) - degree(a) || a - b)[0];
+  const layer = new Map<number, number>([[root, 0]]);
+  const parent = new Map<number, number>();
+  const order = [root];
+  for (let i = 0; i < order.length; i++) {
+    const id = order[i];
+    const near = mine.flatMap((l) => (l.a === id ? [l.b] : l.b === id ? [l.a] : [])).sort((a, b) => a - b);
+    for (const n of near) if (!layer.has(n)) {
+      layer.set(n, layer.get(id)! + 1);
+      parent.set(n, id);
+      order.push(n);
+    }
+  }
+  const pos = new Map<number, { x: number; y: number }>();
+  let y = 0;
+  for (let d = 0; d <= Math.max(...layer.values()); d++) {
+    const row = order.filter((id) => layer.get(id) === d);
+    for (let i = 0; i < row.length; i += PER_ROW) {
+      row.slice(i, i + PER_ROW).forEach((id, k) => pos.set(id, { x: 10 + k * GAP_X, y }));
+      y += GAP_Y;
+    }
+  }
+  return { pos, parent, width: Math.min(PER_ROW, ids.length) * GAP_X + 20, height: y };
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { budgetRatio } from '../canvas/canvasBudget';
-import { ageOf, linkGroups, linkStyle } from '../journalModel';
+import { ageOf, layerGroup, linkGroups, linkStyle } from '../journalModel';
 
 describe('the Journal’s reading of the world', () => {
   it.each([
@@ -32,6 +32,25 @@ describe('the Journal’s reading of the world', () => {
       { a: 2, b: 3, label: '' },
     ]);
     expect(groups).toEqual([[1, 2, 3], [5, 6]]);
+  });
+
+  it('lays a group out by breadth from its best-linked member: the links it reached people by run along the layers, the rest cross', () => {
+    const links = [
+      { a: 1, b: 2, label: 'vợ chồng' },
+      { a: 2, b: 3, label: 'nợ tiền' },
+      { a: 2, b: 4, label: 'bạn cũ' },
+      { a: 3, b: 4, label: 'hàng xóm' },
+      { a: 4, b: 5, label: 'giới thiệu' },
+      ...[6, 7, 8, 9, 10].map((b) => ({ a: 1, b, label: 'chị em' })),
+    ];
+    const { pos, parent, width, height } = layerGroup([1, 2, 3, 4, 5, 6, 7, 8, 9, 10], links);
+    expect(pos.get(1)).toEqual({ x: 10, y: 0 });
+    expect([...parent]).toEqual([[2, 1], [6, 1], [7, 1], [8, 1], [9, 1], [10, 1], [3, 2], [4, 2], [5, 4]]);
+    const along = links.filter((l) => parent.get(l.b) === l.a || parent.get(l.a) === l.b);
+    expect(links.filter((l) => !along.includes(l))).toEqual([{ a: 3, b: 4, label: 'hàng xóm' }]);
+    // Six in the first layer take two rows of at most five.
+    expect([pos.get(10), pos.get(3), pos.get(5)]).toEqual([{ x: 10, y: 236 }, { x: 10, y: 354 }, { x: 10, y: 472 }]);
+    expect([width, height]).toEqual([5 * 92 + 20, 5 * 118]);
   });
 
   it.each([

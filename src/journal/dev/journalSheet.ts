@@ -78,6 +78,7 @@ export function openJournalWorld(kind: 'empty' | 'busy' | 'all'): { known: numbe
     world.social.known[`${adults[1].id}-${adults[2].id}`] = 'vợ chồng';
     world.social.known[`${adults[2].id}-${adults[3].id}`] = 'nợ tiền';
     world.social.known[`${adults[4].id}-${adults[5].id}`] = 'bạn cũ';
+    world.social.known[`${adults[1].id}-${adults[3].id}`] = 'hàng xóm';
     world.social.intros.push([adults[3].id, adults[6].id, 3]);
     world.soc.note(adults[0].id, 'Sáng nào cũng ghé mua xôi.', 3);
     world.achieved = { friend: 4, know20: 5, days7: 7, attic_turn: 8, ticket_police: 6 };

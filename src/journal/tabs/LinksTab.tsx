@@ -1,20 +1,18 @@
 // Who is linked to whom: the closed circles with their doors and depths,
-// and the map of known pairs in connected groups, with a legend.
+// and the map of known pairs in connected groups (elbows along the layers,
+// faint curves across them), with a legend.
 
 import { useCallback, useContext, useState } from 'react';
 import { circleDefs, type Sim } from '../../world';
 import { Avatar } from '../Avatar';
 import { LazyCanvas } from '../canvas/LazyCanvas';
+import { paintLink, type LinkShape } from '../canvas/paintLink';
 import { JournalContext } from '../journalContext';
-import { knownLinks, linkGroups, linkStyle, type Link } from '../journalModel';
+import { knownLinks, layerGroup, linkGroups, linkStyle, type Link } from '../journalModel';
 import { journalTexts as T } from '../texts';
 
 const SHORT_NAMES = ['Hụi', 'Đất', 'Chim', 'Nhậu', 'Spa', 'Phường', 'Gà', 'Chùa', 'Xe', 'Quê', 'Lính', 'Tiền'];
-const PER_ROW = 5;
-const GAP_X = 92;
-const GAP_Y = 118;
 const SHOWN_PER_DEPTH = 7;
-const LABEL_AT = 0.65;
 const LEGEND = ['vợ chồng', 'ruột', 'lén', 'nợ', 'giới thiệu', 'khác'];
 
 interface CircleView {
@@ -112,63 +110,72 @@ function Circles() {
   );
 }
 
+/** Where a member's avatar sits in the card, and where its head's middle and its caption's foot are. */
+const HEAD_X = 32;
+const HEAD_Y = 26;
+const FOOT_Y = 78;
+/** How far a crossing link's curve bends away from the straight line, as a part of its length, and at least (px, at its middle). */
+const BEND = 0.22;
+const BEND_MIN = 38;
+/** Pixels between the crossing lines of one member's links down. */
+const TURN_GAP = 6;
+
+/**
+ * A link along the layering: down from the upper one's caption, across, and
+ * down to the lower one's head; `shift` moves the crossing line up or down
+ * so the lines of one member's several links stay apart.
+ */
+function elbow(upper: { x: number; y: number }, lower: { x: number; y: number }, shift: number): LinkShape {
+  const turn = (upper.y + FOOT_Y + lower.y) / 2 + shift;
+  const path = [
+    { x: upper.x + HEAD_X, y: upper.y + FOOT_Y },
+    { x: upper.x + HEAD_X, y: turn },
+    { x: lower.x + HEAD_X, y: turn },
+    { x: lower.x + HEAD_X, y: lower.y },
+  ];
+  return { path, labelAt: { x: lower.x + HEAD_X, y: turn } };
+}
+
+/**
+ * A link across the layering: a faint curve between the two heads, bent
+ * upward far enough that its label clears the heads of one row.
+ */
+function crossing(p: { x: number; y: number }, q: { x: number; y: number }): LinkShape {
+  const a = { x: p.x + HEAD_X, y: p.y + HEAD_Y };
+  const b = { x: q.x + HEAD_X, y: q.y + HEAD_Y };
+  const length = Math.hypot(b.x - a.x, b.y - a.y);
+  const up = b.x >= a.x ? 1 : -1;
+  const [nx, ny] = [(up * (b.y - a.y)) / length, (up * (a.x - b.x)) / length];
+  // The curve's middle lies half way between the straight line's middle and the bend point.
+  const lift = 2 * Math.max(BEND * length, BEND_MIN);
+  const mid = { x: (a.x + b.x) / 2, y: (a.y + b.y) / 2 };
+  const bend = { x: mid.x + nx * lift, y: mid.y + ny * lift };
+  return { path: [a, b], bend, faint: true, labelAt: { x: (mid.x + bend.x) / 2, y: (mid.y + bend.y) / 2 } };
+}
+
 function GroupCard({ ids, links }: { ids: number[]; links: Link[] }) {
-  const { openPerson } = useContext(JournalContext);
+  const { sim, openPerson } = useContext(JournalContext);
   const inGroup = new Set(ids);
   const mine = links.filter((l) => inGroup.has(l.a) && inGroup.has(l.b));
-  const degree = (id: number) => mine.filter((l) => l.a === id || l.b === id).length;
-  const root = [...ids].sort((a, b) => degree(b) - degree(a) || a - b)[0];
-  const layer = new Map<number, number>([[root, 0]]);
-  const order = [root];
-  for (let i = 0; i < order.length; i++) {
-    const id = order[i];
-    const near = mine.flatMap((l) => (l.a === id ? [l.b] : l.b === id ? [l.a] : [])).sort((a, b) => a - b);
-    for (const n of near) if (!layer.has(n)) {
-      layer.set(n, layer.get(id)! + 1);
-      order.push(n);
-    }
-  }
-  const pos = new Map<number, { x: number; y: number }>();
-  let y = 0;
-  for (let d = 0; d <= Math.max(...layer.values()); d++) {
-    const row = order.filter((id) => layer.get(id) === d);
-    for (let i = 0; i < row.length; i += PER_ROW) {
-      row.slice(i, i + PER_ROW).forEach((id, k) => pos.set(id, { x: 10 + k * GAP_X, y }));
-      y += GAP_Y;
-    }
-  }
-  const width = Math.min(PER_ROW, ids.length) * GAP_X + 20;
-  const height = y;
+  const { pos, parent, width, height } = layerGroup(ids, mine);
   const paint = useCallback(
     (ctx: CanvasRenderingContext2D) => {
-      ctx.font = '600 11px Mali, sans-serif';
-      ctx.textAlign = 'center';
       for (const link of mine) {
         const p = pos.get(link.a)!;
         const q = pos.get(link.b)!;
-        const style = linkStyle(link.label);
-        ctx.strokeStyle = style.colour;
-        ctx.setLineDash(style.dash);
-        ctx.lineWidth = 2.5;
-        ctx.beginPath();
-        ctx.moveTo(p.x + 30, p.y + 30);
-        ctx.lineTo(q.x + 30, q.y + 30);
-        ctx.stroke();
-        if (link.label !== 'giới thiệu') {
-          // A pill two thirds of the way to the lower end, so labels of links from one person stay apart.
-          const [top, low] = p.y <= q.y ? [p, q] : [q, p];
-          const mx = top.x + (low.x - top.x) * LABEL_AT + 30;
-          const my = top.y + (low.y - top.y) * LABEL_AT + 30;
-          const w = ctx.measureText(link.label).width + 8;
-          ctx.setLineDash([]);
-          ctx.fillStyle = '#fffdf6';
-          ctx.fillRect(mx - w / 2, my - 8, w, 15);
-          ctx.fillStyle = style.colour;
-          ctx.fillText(link.label, mx, my + 4);
+        const [up, down] = parent.get(link.b) === link.a ? [link.a, link.b] : parent.get(link.a) === link.b ? [link.b, link.a] : [null, null];
+        if (up === null || down === null) {
+          paintLink(ctx, link.label, crossing(p, q), HEAD_Y);
+          continue;
         }
+        const brood = [...parent].filter(([, from]) => from === up).map(([child]) => child);
+        const shape = elbow(pos.get(up)!, pos.get(down)!, (brood.indexOf(down) - (brood.length - 1) / 2) * TURN_GAP);
+        // An introduction's arrow points at the one introduced, wherever the layering put them.
+        const path = link.b === up ? [...shape.path].reverse() : shape.path;
+        paintLink(ctx, link.label, { ...shape, path, text: sim.kin.term(up, down) ?? link.label });
       }
     },
-    [mine, pos],
+    [mine, pos, parent, sim],
   );
   return (
     <div className="card">

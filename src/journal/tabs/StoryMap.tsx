@@ -15,8 +15,8 @@ import { journalTexts as T } from '../texts';
 const HEAD = 32;
 const SPOKE_W = 1.5;
 const SPOKE_ALPHA = 0.6;
-/** Half the entry circle's width, and how far from its centre the unknown count sits. */
-const ENTRY_R = 15;
+/** The entry circle's middle inside its 3-px border, and how far from it the unknown count sits. */
+const ENTRY_R = 12;
 const CHIP_OFF = 27;
 
 /** The count of unknown people sits on the entry's side toward the middle, away from its fan; below one in the middle. */
