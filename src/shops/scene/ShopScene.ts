@@ -1,7 +1,7 @@
 import { Container, Sprite, type Texture } from 'pixi.js';
 import type { ArtBaker, SceneProp } from '../../art';
 import { handoffEase, Rig, SpeechBubble } from '../../scene/figures';
-import type { Look } from '../../shared';
+import { ParkMiller, type Look } from '../../shared';
 import type { ShopFrame, ShopLife, ShopSceneInit } from '../shopFrame';
 import { COUNTER_TOP_Y, halvesOf, interiorX, RIG_SCALE } from '../shopGeometry';
 import { faceX, keeperServe } from './keeperServe';
@@ -13,7 +13,6 @@ const HAND_UP = 108;
 const MEET_DROP = 22;
 const HEAD_UP = 150;
 const RETURN_SPEED = 80;
-const PARK_MILLER = 2147483647;
 
 /**
  * The base of every shop scene: maps interior units onto the shop opening,
@@ -32,7 +31,7 @@ export abstract class ShopScene implements ShopLife {
   readonly owned: Container[] = [];
   readonly outside: Container[] = [];
   readonly bubble = new SpeechBubble();
-  rng: number;
+  private readonly random: ParkMiller;
   hasCounter = false;
   resumeX: number | null = null;
 
@@ -44,7 +43,7 @@ export abstract class ShopScene implements ShopLife {
     this.shopW = init.shopW;
     this.door = init.house.door;
     this.walkY = init.sim.config.walkY;
-    this.rng = init.seed * 7 + 13;
+    this.random = new ParkMiller(init.seed * 7 + 13);
     this.bubble.zIndex = BUBBLE_Z;
     init.depth.addChild(this.bubble);
   }
@@ -58,9 +57,9 @@ export abstract class ShopScene implements ShopLife {
     return interiorX(this.sx, this.shopW, x, half);
   }
 
+  /** The scene's own draws, kept apart from the world's. */
   rand(): number {
-    this.rng = (this.rng * 16807) % PARK_MILLER;
-    return this.rng / PARK_MILLER;
+    return this.random.next();
   }
 
   prop(name: SceneProp, parent: Container, x: number, y: number, ax = 0.5, ay = 1, scale = 1): Sprite {

@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn } from '../../art';
-import { shopKitProp } from './shopKitProp';
+import type { ArtBaker } from '../../art';
+import { shopPropBaker } from '../scene/shopPropBaker';
 
 const RED = 0xd9544d;
 const WHITE = 0xfffdf6;
@@ -8,7 +7,7 @@ const GOLD = 0xe0b354;
 
 /** The shop kit the script-engine kinds share, baked on first use. */
 export function kitProps(art: ArtBaker) {
-  const kit = (name: string, w: number, h: number, draw: DrawFn): Texture => shopKitProp(art, name, w, h, draw);
+  const kit = shopPropBaker(art, 'script');
   return {
     rag: kit('rag', 28, 26, (p) => p.round(2, 4, 24, 18, 5, { fill: 0x7fb6d9 })),
     dustpan: kit('dustpan', 30, 120, (p) => {

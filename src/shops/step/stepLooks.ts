@@ -6,7 +6,6 @@ export const stepLooks = {
   grandpa: look(0xf0e2c8, 0x5a5550, 'hairNeat', 0x000000, 'baba'),
   mom: look(0xf2b8a2, 0x3c3a38, 'hairLong', 0x000000, 'shirt'),
   shipper: look(0x2fa84f, 0x3c3a38, 'helmet', 0x2fa84f, 'tee'),
-  lady: look(0xffffff, 0x2f3b4c, 'hairLong', 0x000000, 'shirt'),
   groom: look(0xffffff, 0x2f3b4c, 'hairNeat', 0x000000, 'vest'),
   bride: look(0xe7a0b8, 0x3f5f86, 'hairLong', 0x000000, 'tee'),
   teen: look(0x3c3a38, 0x3f5f86, 'hair', 0x000000, 'tee'),

@@ -2,7 +2,7 @@
 
 import type { Texture } from 'pixi.js';
 import type { ArtBaker } from '../../art';
-import { bakeShopProp } from './bakeShopProp';
+import { shopPropBaker } from '../scene/shopPropBaker';
 import type { Rig } from '../../scene/figures';
 import type { StepShopScene } from './StepShopScene';
 import type { StepContext } from './stepTypes';
@@ -14,7 +14,7 @@ const TEAR = 0x7fc6ec;
 
 /** Two closed-eye arcs on skin, laid over a sleeper's eyes. */
 export function sleepyEyes(art: ArtBaker): Texture {
-  return bakeShopProp(art, 'sleepy-eyes', 50, 16, (p) => {
+  return shopPropBaker(art, 'step')('sleepy-eyes', 50, 16, (p) => {
     p.rect(0, 0, 50, 16, { fill: SKIN, stroke: null, shade: false });
     p.path('M8 7 Q14 12 20 7', { stroke: INK, w: 2 });
     p.path('M30 7 Q36 12 42 7', { stroke: INK, w: 2 });

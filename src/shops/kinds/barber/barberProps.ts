@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn } from '../../../art';
-import { bakeShopProp } from '../../step/bakeShopProp';
+import type { ArtBaker } from '../../../art';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 
 const INK = 0x3c3a38;
 const STEEL = 0xc7ccd2;
@@ -11,7 +10,7 @@ const BLUE = 0x7fb6d9;
 
 /** The barber's own props, baked on first use. */
 export function barberProps(art: ArtBaker) {
-  const bake = (name: string, w: number, h: number, draw: DrawFn): Texture => bakeShopProp(art, `b-${name}`, w, h, draw);
+  const bake = shopPropBaker(art, 'step', 'b');
   return {
     comb: bake('comb', 22, 8, (p) => {
       p.rect(1, 1, 20, 3, { fill: INK });

@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn } from '../../../art';
-import { shopKitProp } from '../../script/shopKitProp';
+import type { ArtBaker } from '../../../art';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 import { kitProps } from '../../script/kitProps';
 
 const ORANGE = 0xf08a4b;
@@ -13,7 +12,7 @@ const BROWN = 0xc98f3f;
 
 /** The sweet shop's own props and the kit it uses, baked on first use. */
 export function candyProps(art: ArtBaker) {
-  const own = (name: string, w: number, h: number, draw: DrawFn): Texture => shopKitProp(art, `candy-${name}`, w, h, draw);
+  const own = shopPropBaker(art, 'script', 'candy');
   return {
     ...kitProps(art),
     showcase: own('showcase', 70, 52, (p) => {

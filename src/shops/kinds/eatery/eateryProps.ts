@@ -1,7 +1,6 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn } from '../../../art';
+import type { ArtBaker } from '../../../art';
 import { kitProps } from '../../script/kitProps';
-import { shopKitProp } from '../../script/shopKitProp';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 
 const INK = 0x3c3a38;
 const WHITE = 0xfffdf6;
@@ -13,7 +12,7 @@ const RIB = 0x9a4a2a;
 
 /** The eatery's own props and the shop kit, baked on first use. */
 export function eateryProps(art: ArtBaker) {
-  const own = (name: string, w: number, h: number, draw: DrawFn): Texture => shopKitProp(art, `food-${name}`, w, h, draw);
+  const own = shopPropBaker(art, 'script', 'food');
   return {
     board: own('board', 52, 14, (p) => p.rect(1, 3, 50, 9, { fill: 0xc98f3f })),
     knife: own('knife', 30, 8, (p) => {

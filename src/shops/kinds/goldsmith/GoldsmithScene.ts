@@ -1,4 +1,5 @@
 import { Graphics, type Sprite } from 'pixi.js';
+import { redrawOnKey } from '../../../art';
 import type { ShopFrame, ShopSceneInit } from '../../shopFrame';
 import { COUNTER_TOP_Y, KEEPER_Y, SHOP_FLOOR_Y } from '../../shopGeometry';
 import { StepShopScene } from '../../step/StepShopScene';
@@ -11,6 +12,8 @@ const BOARD_H = 44;
 const BLINK_HZ = 12;
 const PAW_SWING = 0.5;
 const PAW_RATE = 3;
+/** The board's key while its figures blink off. */
+const BOARD_DARK = -1;
 /** A safe door opened in a frame stays drawn open for this long. */
 const SAFE_OPEN_HOLD = 0.1;
 
@@ -33,7 +36,8 @@ export class GoldsmithScene extends StepShopScene {
   private safeOpenAt = -99;
   private readonly safe: Sprite;
   private readonly paw: Sprite;
-  private readonly figures = new Graphics();
+  /** The board's figures, redrawn only when the price or the blink changes. */
+  readonly figures = new Graphics();
 
   constructor(init: ShopSceneInit) {
     super(init);
@@ -79,9 +83,8 @@ export class GoldsmithScene extends StepShopScene {
     const played = super.update(frame);
     const open = frame.t - this.safeOpenAt < SAFE_OPEN_HOLD;
     this.safe.texture = open ? this.props.safeOpen : this.props.safe;
-    this.figures.clear();
     const shown = this.flash <= 0 || Math.floor(frame.t * BLINK_HZ) % 2 === 0;
-    drawBoard(this.figures, this.boardX - 10, BOARD_Y - BOARD_H + 5, this.price, shown);
+    redrawOnKey(this.figures, shown ? this.price : BOARD_DARK, (g) => drawBoard(g, this.boardX - 10, BOARD_Y - BOARD_H + 5, this.price, shown));
     return played;
   }
 

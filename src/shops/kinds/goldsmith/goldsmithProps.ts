@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn } from '../../../art';
-import { bakeShopProp } from '../../step/bakeShopProp';
+import type { ArtBaker } from '../../../art';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 
 const INK = 0x3c3a38;
 const GOLD = 0xf2b635;
@@ -11,7 +10,7 @@ const TABBY = 0xe0a860;
 
 /** The goldsmith's own props, baked on first use. */
 export function goldsmithProps(art: ArtBaker) {
-  const bake = (name: string, w: number, h: number, draw: DrawFn): Texture => bakeShopProp(art, `g-${name}`, w, h, draw);
+  const bake = shopPropBaker(art, 'step', 'g');
   return {
     loupe: bake('loupe', 20, 16, (p) => {
       p.circle(8, 8, 6, { fill: 0xdff0f8, alpha: 0.7, stroke: INK, w: 2 });

@@ -1,7 +1,6 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn } from '../../../art';
+import type { ArtBaker } from '../../../art';
 import { kitProps } from '../../script/kitProps';
-import { shopKitProp } from '../../script/shopKitProp';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 
 const RED = 0xd9544d;
 const WHITE = 0xfffdf6;
@@ -9,7 +8,7 @@ const BLUE = 0x7fb6d9;
 
 /** The grocery's props and the shop kit, baked on first use. */
 export function groceryProps(art: ArtBaker) {
-  const own = (name: string, w: number, h: number, draw: DrawFn): Texture => shopKitProp(art, `grocery-${name}`, w, h, draw);
+  const own = shopPropBaker(art, 'script', 'grocery');
   return {
     carton: own('carton', 48, 38, (p) => p.rect(2, 4, 44, 32, { fill: 0xc98f3f })),
     noodle: own('noodle', 22, 18, (p) => p.rect(1, 2, 20, 14, { fill: 0xf3c64b })),

@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn, RoughPainter } from '../../../art';
-import { bakeShopProp } from '../../step/bakeShopProp';
+import type { ArtBaker, RoughPainter } from '../../../art';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 
 const INK = 0x3c3a38;
 const STEEL = 0x9aa3ad;
@@ -16,7 +15,7 @@ function frames(p: RoughPainter, rim: number, lens: number, alpha: number): void
 
 /** The optician's own props, baked on first use. */
 export function opticianProps(art: ArtBaker) {
-  const bake = (name: string, w: number, h: number, draw: DrawFn): Texture => bakeShopProp(art, `gl-${name}`, w, h, draw);
+  const bake = shopPropBaker(art, 'step', 'gl');
   return {
     sun: bake('sun', 42, 16, (p) => frames(p, INK, 0x2f3b4c, 0.95)),
     gold: bake('gold', 42, 16, (p) => frames(p, 0xe0b354, 0xdff0f8, 0.6)),

@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
-import { bakeShopProp } from '../../step/bakeShopProp';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 
 const INK = 0x5a4632;
 const WHITE = 0xfffdf6;
@@ -11,8 +10,7 @@ const GOLD = 0xe0b354;
 
 /** The pharmacy's own props, baked on first use. */
 export function pharmacyProps(art: ArtBaker) {
-  const bake = (name: string, w: number, h: number, draw: Parameters<typeof bakeShopProp>[4]): Texture =>
-    bakeShopProp(art, `ph-${name}`, w, h, draw);
+  const bake = shopPropBaker(art, 'step', 'ph');
   return {
     monitor: bake('monitor', 44, 40, (p) => {
       p.round(3, 2, 38, 26, 3, { fill: 0x3c3a38 });

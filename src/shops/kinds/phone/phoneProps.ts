@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn, RoughPainter } from '../../../art';
-import { bakeShopProp } from '../../step/bakeShopProp';
+import type { ArtBaker, RoughPainter } from '../../../art';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 
 const INK = 0x2f3b4c;
 const STEEL = 0x9aa3ad;
@@ -15,7 +14,7 @@ function phoneFace(p: RoughPainter, screen: number): void {
 
 /** The phone shop's own props, baked on first use. */
 export function phoneProps(art: ArtBaker) {
-  const bake = (name: string, w: number, h: number, draw: DrawFn): Texture => bakeShopProp(art, `p-${name}`, w, h, draw);
+  const bake = shopPropBaker(art, 'step', 'p');
   return {
     crack: bake('crack', 26, 44, (p) => {
       phoneFace(p, SCREEN);

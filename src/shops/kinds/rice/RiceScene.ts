@@ -1,4 +1,5 @@
 import { Graphics, Sprite } from 'pixi.js';
+import { redrawOnKey } from '../../../art';
 import { ScriptShopScene } from '../../script/ScriptShopScene';
 import type { ShopGuest } from '../../script/ShopGuest';
 import type { ShopFrame, ShopSceneInit } from '../../shopFrame';
@@ -44,7 +45,8 @@ export class RiceScene extends ScriptShopScene {
   private readonly pile: Sprite[] = [];
   private readonly palletSacks: Sprite[] = [];
   private readonly scaleBag: Sprite;
-  private readonly needle = new Graphics();
+  /** The scale's dial, redrawn only when the shown load changes. */
+  readonly needle = new Graphics();
   private readonly cat: Sprite;
   private readonly rat: Sprite;
 
@@ -161,9 +163,10 @@ export class RiceScene extends ScriptShopScene {
     const cx = this.scaleX;
     const cy = SHOP_FLOOR_Y - 52;
     const angle = NEEDLE_FROM + NEEDLE_TURN * load;
-    this.needle.clear();
-    this.needle.circle(cx, cy, 9).fill(0xfffdf6).stroke({ width: 1.2, color: 0x3c3a38 });
-    this.needle.moveTo(cx, cy).lineTo(cx + 8 * Math.cos(angle), cy + 8 * Math.sin(angle)).stroke({ width: 1.6, color: 0xd9544d });
+    redrawOnKey(this.needle, angle, (g) => {
+      g.circle(cx, cy, 9).fill(0xfffdf6).stroke({ width: 1.2, color: 0x3c3a38 });
+      g.moveTo(cx, cy).lineTo(cx + 8 * Math.cos(angle), cy + 8 * Math.sin(angle)).stroke({ width: 1.6, color: 0xd9544d });
+    });
   }
 
   private moveCat(frame: ShopFrame): void {

@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn } from '../../../art';
-import { shopKitProp } from '../../script/shopKitProp';
+import type { ArtBaker } from '../../../art';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 import { kitProps } from '../../script/kitProps';
 
 const SACK = 0xf0e8d8;
@@ -11,7 +10,7 @@ const STEEL = 0x9aa3ad;
 
 /** The rice shop's own props and the kit it uses, baked on first use. */
 export function riceProps(art: ArtBaker) {
-  const own = (name: string, w: number, h: number, draw: DrawFn): Texture => shopKitProp(art, `rice-${name}`, w, h, draw);
+  const own = shopPropBaker(art, 'script', 'rice');
   return {
     ...kitProps(art),
     can: own('can', 22, 22, (p) => {

@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
-import type { ArtBaker, DrawFn } from '../../../art';
-import { shopKitProp } from '../../script/shopKitProp';
+import type { ArtBaker } from '../../../art';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 import { kitProps } from '../../script/kitProps';
 
 const INK = 0x3c3a38;
@@ -13,7 +12,7 @@ const GOLD = 0xe0b354;
 
 /** The stationery shop's own props and the kit it uses, baked on first use. */
 export function stationeryProps(art: ArtBaker) {
-  const own = (name: string, w: number, h: number, draw: DrawFn): Texture => shopKitProp(art, `vpp-${name}`, w, h, draw);
+  const own = shopPropBaker(art, 'script', 'vpp');
   return {
     ...kitProps(art),
     copier: own('copier', 82, 44, (p) => {

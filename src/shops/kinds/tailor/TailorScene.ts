@@ -1,4 +1,5 @@
 import { Graphics, type Sprite } from 'pixi.js';
+import { redrawOnKey } from '../../../art';
 import { ScriptShopScene } from '../../script/ScriptShopScene';
 import type { ShopFrame, ShopSceneInit } from '../../shopFrame';
 import { GUEST_Y, SHOP_FLOOR_Y } from '../../shopGeometry';
@@ -13,6 +14,11 @@ const NEEDLE_TRAVEL = 6;
 const FABRIC_SECS = 8.3;
 const TAPE = 0xf3c64b;
 const FABRIC = 0x7fb6d9;
+const MACHINE = 0x3c3a38;
+const MACHINE_TABLE = 0xc98f3f;
+const MACHINE_Z = 1155;
+/** The stitching's key while the needle rests, no fabric runs and no tape is out. */
+const AT_REST = 'rest';
 
 /**
  * The tailor: a sewing machine whose needle runs while she sews, a cutting
@@ -39,7 +45,10 @@ export class TailorScene extends ScriptShopScene {
   /** The waist a tape measure goes round this frame, or null. */
   tapeAround: { x: number; y: number } | null = null;
   private sewnFor = 0;
+  /** The machine's table and head, drawn once. */
   private readonly machine = new Graphics();
+  /** The needle, the running fabric and the tape, redrawn only when they move. */
+  readonly stitching = new Graphics();
   private readonly folds: Sprite[] = [];
   private readonly shirts: Sprite[] = [];
 
@@ -68,9 +77,11 @@ export class TailorScene extends ScriptShopScene {
       this.folds.push(fold);
     }
     this.sprite(this.art.stool(0x3f7fb5), front, this.stoolX, SHOP_FLOOR_Y + 2, 0.5, 1, 0.6).zIndex = 1149;
-    this.machine.zIndex = 1155;
-    front.addChild(this.machine);
-    this.owned.push(this.machine);
+    this.drawMachine();
+    this.machine.zIndex = MACHINE_Z;
+    this.stitching.zIndex = MACHINE_Z;
+    front.addChild(this.machine, this.stitching);
+    this.owned.push(this.machine, this.stitching);
     this.acts = tailorActs(this);
   }
 
@@ -88,36 +99,42 @@ export class TailorScene extends ScriptShopScene {
     this.sewing = false;
     this.tapeAround = null;
     const played = super.update(frame);
-    this.drawMachine(frame);
+    this.drawStitching(frame);
     return played;
   }
 
-  private drawMachine(frame: ShopFrame): void {
+  private drawMachine(): void {
     const g = this.machine;
-    g.clear();
     const left = this.fabricTo - 10;
     const right = this.fabricFrom + 8;
-    g.rect(left, MACHINE_TOP, right - left, 5).fill(0xc98f3f);
-    g.rect(left + 6, MACHINE_TOP + 5, 4, SHOP_FLOOR_Y - MACHINE_TOP - 5).fill(0xc98f3f);
-    g.rect(right - 10, MACHINE_TOP + 5, 4, SHOP_FLOOR_Y - MACHINE_TOP - 5).fill(0xc98f3f);
+    g.rect(left, MACHINE_TOP, right - left, 5).fill(MACHINE_TABLE);
+    g.rect(left + 6, MACHINE_TOP + 5, 4, SHOP_FLOOR_Y - MACHINE_TOP - 5).fill(MACHINE_TABLE);
+    g.rect(right - 10, MACHINE_TOP + 5, 4, SHOP_FLOOR_Y - MACHINE_TOP - 5).fill(MACHINE_TABLE);
     const head = this.needleX;
-    g.roundRect(head - 6, MACHINE_TOP - 34, 40, 10, 3).fill(0x3c3a38);
-    g.roundRect(head + 22, MACHINE_TOP - 34, 12, 34, 3).fill(0x3c3a38);
-    g.rect(head - 4, MACHINE_TOP - 26, 6, 10).fill(0x3c3a38);
+    g.roundRect(head - 6, MACHINE_TOP - 34, 40, 10, 3).fill(MACHINE);
+    g.roundRect(head + 22, MACHINE_TOP - 34, 12, 34, 3).fill(MACHINE);
+    g.rect(head - 4, MACHINE_TOP - 26, 6, 10).fill(MACHINE);
+  }
+
+  private drawStitching(frame: ShopFrame): void {
     this.needleDrop = this.sewing ? NEEDLE_TRAVEL * (0.5 + 0.5 * Math.sin(NEEDLE_RATE * frame.t)) : 0;
-    g.moveTo(head - 1, MACHINE_TOP - 16).lineTo(head - 1, MACHINE_TOP - 10 + this.needleDrop).stroke({ width: 1.2, color: 0x9aa3ad });
+    let fabric: { x: number; alpha: number } | null = null;
     if (this.sewing) {
       this.sewnFor += frame.dt;
       const k = (this.sewnFor % FABRIC_SECS) / FABRIC_SECS;
-      const x = this.fabricFrom + (this.fabricTo - this.fabricFrom) * k;
-      const alpha = Math.min(1, 5 * k, 5 * (1 - k));
-      g.rect(x - 24, MACHINE_TOP - 4, 48, 4).fill({ color: FABRIC, alpha });
+      fabric = { x: this.fabricFrom + (this.fabricTo - this.fabricFrom) * k, alpha: Math.min(1, 5 * k, 5 * (1 - k)) };
     }
     const waist = this.tapeAround;
-    if (waist) {
-      const hand = this.keeper.reach(waist.x, waist.y);
-      g.moveTo(hand.x, hand.y).lineTo(waist.x, waist.y).stroke({ width: 1.4, color: TAPE });
-      g.ellipse(waist.x, waist.y, 13, 4).stroke({ width: 1.6, color: TAPE });
-    }
+    const hand = waist ? this.keeper.reach(waist.x, waist.y) : null;
+    const key = fabric || waist ? `${this.needleDrop}|${fabric?.x}|${fabric?.alpha}|${waist?.x}|${waist?.y}|${hand?.x}|${hand?.y}` : AT_REST;
+    redrawOnKey(this.stitching, key, (g) => {
+      const head = this.needleX;
+      g.moveTo(head - 1, MACHINE_TOP - 16).lineTo(head - 1, MACHINE_TOP - 10 + this.needleDrop).stroke({ width: 1.2, color: 0x9aa3ad });
+      if (fabric) g.rect(fabric.x - 24, MACHINE_TOP - 4, 48, 4).fill({ color: FABRIC, alpha: fabric.alpha });
+      if (waist && hand) {
+        g.moveTo(hand.x, hand.y).lineTo(waist.x, waist.y).stroke({ width: 1.4, color: TAPE });
+        g.ellipse(waist.x, waist.y, 13, 4).stroke({ width: 1.6, color: TAPE });
+      }
+    });
   }
 }

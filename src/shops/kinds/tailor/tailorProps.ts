@@ -1,6 +1,5 @@
-import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../../art';
-import { shopKitProp } from '../../script/shopKitProp';
+import { shopPropBaker } from '../../scene/shopPropBaker';
 import { kitProps } from '../../script/kitProps';
 
 const WOOD = 0xc98f3f;
@@ -12,7 +11,7 @@ const RED = 0xd9544d;
 
 /** The tailor's own props and the kit it uses, baked on first use. */
 export function tailorProps(art: ArtBaker) {
-  const own = (name: string, w: number, h: number, draw: DrawFn): Texture => shopKitProp(art, `tailor-${name}`, w, h, draw);
+  const own = shopPropBaker(art, 'script', 'tailor');
   const aoDai = (colour: number) => (p: Parameters<DrawFn>[0]) => {
     p.poly([[16, 4], [32, 4], [36, 30], [44, 82], [4, 82], [12, 30]], { fill: colour });
     p.line([[24, 4], [24, 30]], { stroke: 0xf3c64b, w: 1.2 });
