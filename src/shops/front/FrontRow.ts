@@ -3,6 +3,7 @@ import type { ArtBaker } from '../../art';
 import { houseNumberPlate } from '../../hud/kit';
 import type { House, Sim } from '../../world';
 import { DoorLeaf } from './DoorLeaf';
+import { FrontPeople } from './FrontPeople';
 import { ShopFront } from './ShopFront';
 
 /** Houses this far beyond the view get their fronts. */
@@ -33,6 +34,7 @@ export class FrontRow {
   readonly plates = new Map<string, Container>();
   readonly plateRented = new Map<string, boolean>();
   readonly plateLayer = new Container();
+  private readonly people = new FrontPeople();
 
   constructor(
     readonly art: ArtBaker,
@@ -54,6 +56,7 @@ export class FrontRow {
   update(t: number, dt: number): void {
     const sim = this.sim;
     const seen = new Set<string>();
+    const people = this.people.gather(sim);
     for (const house of sim.houses(sim.viewLeft - VIEW_PAD, sim.viewRight + VIEW_PAD)) {
       const key = house.key;
       seen.add(key);
@@ -68,7 +71,7 @@ export class FrontRow {
           front = this.addFront(house);
         }
         front.refresh(house);
-        front.update(sim, t, dt);
+        front.update(sim, t, dt, people);
       }
       if (house.homeDoor !== null && !rented) {
         let door = this.homeDoors.get(key);

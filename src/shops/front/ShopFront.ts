@@ -9,6 +9,7 @@ import type { ShopLife } from '../shopFrame';
 import { approach, halvesOf, INTERIOR_UNITS, OPENING_H, OPENING_TOP, RIG_SCALE, SHOP_FLOOR_Y } from '../shopGeometry';
 import { drawLockedShutter, drawShutter } from './drawShutter';
 import { firstKeeperAct, OUTAGE_FAN, updateKeeper, type KeeperAct } from './fallbackKeeper';
+import { FrontPeople } from './FrontPeople';
 import { FrontPuller } from './FrontPuller';
 import { blackoutCard, ClosedCard, forRentBoard, signBoard } from './frontSigns';
 
@@ -148,7 +149,8 @@ export class ShopFront {
     return true;
   }
 
-  update(sim: Sim, t: number, dt: number): void {
+  /** One frame; the row hands every front the people it gathered once for the frame. */
+  update(sim: Sim, t: number, dt: number, people: FrontPeople = new FrontPeople().gather(sim)): void {
     const h = this.h;
     const openNow = sim.shopOpen(h);
     const outage = openNow && sim.powerOutAt(h.door);
@@ -183,10 +185,10 @@ export class ShopFront {
       this.outsideRunning = this.puller.gearLife(t, dt) || this.puller.outsideLife(t, dt, this.art);
     }
 
-    const keeperOut = sim.people.some((p) => p.neighborKey === h.key && p.state !== 'gone' && p.state !== 'entering');
+    const keeperOut = people.keepersOut.has(h.key);
     this.keeper.visible = !pulling && !this.outsideRunning && !keeperOut;
     setHandAnchor(doorAnchorKey(h.door), this.keeper);
-    const shopper = sim.people.find((p) => p.state === 'shopping' && p.doorX !== null && Math.abs(p.doorX - h.door) <= 2) ?? null;
+    const shopper = people.shopperAt(h.door);
     const live = openNow && this.open > 0.98;
     const played = this.scene?.update({ t, dt, live, keeperHere: this.keeper.visible, shopper }) ?? false;
     if (!played) this.act = updateKeeper(this.keeper, this.art, h, this.act, shopper, () => this.rand(), t, dt);
