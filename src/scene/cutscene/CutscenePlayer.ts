@@ -3,8 +3,8 @@
 // character who may sneak in to watch, and at the end a choice list or a
 // photo and close bar. It only mirrors the record; the world ends it.
 
-import { Container, Graphics, Sprite, Text, type Application, type Texture } from 'pixi.js';
-import { bodyFont, type ArtBaker } from '../../art';
+import { BitmapText, Container, Graphics, Sprite, type Application, type Texture, type TextStyleOptions } from 'pixi.js';
+import { bodyFont, forgetRedrawKey, isPlainText, makeText, redrawOnKey, type ArtBaker, type BakedText } from '../../art';
 import { photoDialog } from '../../hud/photo';
 import { safeInsets } from '../../hud/kit/safeInsets';
 import type { Sim } from '../../world';
@@ -20,6 +20,7 @@ const MAX_STEP = 0.1;
 const FADE_IN = 0.5;
 const FADE_OUT = 0.45;
 const BUBBLE = { wrap: 250, maxW: 260, padX: 26, padY: 18, radius: 14, gap: 16, margin: 8, rise: 300 * STAGE.rigScale * 0.86 };
+const BUBBLE_TEXT: TextStyleOptions = { fontFamily: bodyFont, fontSize: 24, fontWeight: '700', fill: 0x3c3a38, wordWrap: true, wordWrapWidth: BUBBLE.wrap, align: 'center' };
 const SHAKE = { kneel: 16, shout: 9, decay: 0.9 };
 const WITNESS = { enter: 0.6, walk: 170, rush: 320, waitOff: 90, pass: 0.34, hide: 120, before: 105, outShare: 0.7 };
 const SKIP_TEXT = 'Bỏ qua ›';
@@ -27,6 +28,8 @@ const SKIP_ID = 'cut-skip';
 
 interface Puppet {
   rig: Rig;
+  /** The puppet's bubble text, made once; its words change only with the line. */
+  words: BitmapText | BakedText;
   hero: boolean;
   frac: number;
   x: number;
@@ -121,7 +124,10 @@ export class CutscenePlayer {
       rig.scale.set(STAGE.rigScale);
       rig.y = STAGE.ground;
       this.actors.addChild(rig);
-      return { rig, hero: Boolean(a.hero), frac: fractions[i], x: 0, pose: 'stand', mood: 'calm', say: '', sayUntil: 0, saidAt: 0, angry: false };
+      const words = makeText('', BUBBLE_TEXT);
+      words.visible = false;
+      this.bubbleTexts.addChild(words);
+      return { rig, words, hero: Boolean(a.hero), frac: fractions[i], x: 0, pose: 'stand', mood: 'calm', say: '', sayUntil: 0, saidAt: 0, angry: false };
     });
     this.cover.clear();
     if (cut.witness && cut.witness.mode !== 'pass') {
@@ -205,7 +211,10 @@ export class CutscenePlayer {
     this.stage.scale.set(scale);
     this.stage.position.set(left + dx, top + dy);
     this.view = visibleRange(width, left, scale);
-    this.frame.clear().rect(0, 0, width, Math.max(0, top + 390 * scale)).fill(this.palette[0]).rect(0, top + 390 * scale, width, height).fill(this.palette[1]);
+    const [sky, ground] = this.palette;
+    redrawOnKey(this.frame, `${width}|${height}|${top}|${scale}|${sky}|${ground}`, (g) => {
+      g.rect(0, 0, width, Math.max(0, top + 390 * scale)).fill(sky).rect(0, top + 390 * scale, width, height).fill(ground);
+    });
     this.camera.position.set(28, safeInsets().top + 28);
     this.layoutEnd();
     if (this.skip) this.skip.style.top = `${safeInsets().top + 12}px`;
@@ -236,7 +245,8 @@ export class CutscenePlayer {
     if (this.closing >= 0) this.closing += Math.min(MAX_STEP, frameSecs);
     const fadeOut = this.closing >= 0 ? Math.min(1, this.closing / FADE_OUT) : 0;
     const { width, height } = this.app.screen;
-    this.veil.clear().rect(0, 0, width, height).fill({ color: 0x000000, alpha: Math.max(fadeIn, fadeOut) });
+    const alpha = Math.max(fadeIn, fadeOut);
+    redrawOnKey(this.veil, `${width}|${height}|${alpha}`, (g) => g.rect(0, 0, width, height).fill({ color: 0x000000, alpha }));
     if (this.skip) this.skip.style.display = this.t < cut.dur && !this.photoOpen && this.closing < 0 ? 'block' : 'none';
     if (!this.ended && this.t >= cut.dur) this.end(cut);
     if (this.closing >= FADE_OUT) {
@@ -328,35 +338,51 @@ export class CutscenePlayer {
   }
 
   private drawBubbles(): void {
-    this.bubbles.clear();
-    this.bubbleTexts.removeChildren().forEach((c) => c.destroy());
     const [left, right] = this.view;
-    const placed: Array<[number, number]> = [];
+    const placed: Array<{ p: Puppet; x: number; top: number; w: number; h: number; tail: number }> = [];
     this.bubbleTop = 40;
+    for (const p of this.puppets) p.words.visible = false;
     for (const p of this.puppets.filter((q) => q.say).sort((a, b) => a.saidAt - b.saidAt)) {
-      const text = new Text({ text: p.say, style: { fontFamily: bodyFont, fontSize: 24, fontWeight: '700', fill: 0x3c3a38, wordWrap: true, wordWrapWidth: BUBBLE.wrap, align: 'center' } });
+      const text = this.wordsOf(p);
       const w = Math.min(BUBBLE.maxW, text.width) + BUBBLE.padX;
       const h = text.height + BUBBLE.padY;
       const x = Math.max(left + BUBBLE.margin, Math.min(right - BUBBLE.margin - w, p.x - w / 2));
       let top = STAGE.ground - BUBBLE.rise - h;
-      for (const [t0, b0] of placed) if (top < b0 + BUBBLE.gap && top + h > t0 - BUBBLE.gap) top = t0 - BUBBLE.gap - h;
-      placed.push([top, top + h]);
+      for (const o of placed) if (top < o.top + o.h + BUBBLE.gap && top + h > o.top - BUBBLE.gap) top = o.top - BUBBLE.gap - h;
+      placed.push({ p, x, top, w, h, tail: Math.max(x + 16, Math.min(x + w - 16, p.x)) });
       this.bubbleTop = Math.min(this.bubbleTop, top);
-      const tail = Math.max(x + 16, Math.min(x + w - 16, p.x));
-      this.bubbles
-        .roundRect(x, top, w, h, BUBBLE.radius)
-        .poly([tail - 10, top + h - 1, tail + 10, top + h - 1, p.x, top + h + 18])
-        .fill(0xfffdf6)
-        .stroke({ color: p.angry ? 0xd9544d : 0xd8d0c0, width: 3 });
       text.position.set(x + (w - text.width) / 2, top + BUBBLE.padY / 2);
-      this.bubbleTexts.addChild(text);
+      text.visible = true;
     }
+    const key = placed.map((b) => `${b.x}|${b.top}|${b.w}|${b.h}|${b.tail}|${b.p.x}|${b.p.angry}`).join(';');
+    redrawOnKey(this.bubbles, key, (g) => {
+      for (const { p, x, top, w, h, tail } of placed) {
+        g.roundRect(x, top, w, h, BUBBLE.radius)
+          .poly([tail - 10, top + h - 1, tail + 10, top + h - 1, p.x, top + h + 18])
+          .fill(0xfffdf6)
+          .stroke({ color: p.angry ? 0xd9544d : 0xd8d0c0, width: 3 });
+      }
+    });
+  }
+
+  /** The puppet's text showing its line: the same text object, remade only when the line needs the other kind (emoji). */
+  private wordsOf(p: Puppet): BitmapText | BakedText {
+    if (p.words.text === p.say) return p.words;
+    if (isPlainText(p.say) === p.words instanceof BitmapText) {
+      p.words.text = p.say;
+      return p.words;
+    }
+    const index = this.bubbleTexts.getChildIndex(p.words);
+    p.words.destroy();
+    p.words = makeText(p.say, BUBBLE_TEXT);
+    this.bubbleTexts.addChildAt(p.words, index);
+    return p.words;
   }
 
   private clearStage(): void {
     this.scenery.removeChildren().forEach((c) => c.destroy());
     this.actors.removeChildren().forEach((c) => c.destroy({ children: true }));
-    this.bubbles.clear();
+    forgetRedrawKey(this.bubbles.clear());
     this.bubbleTexts.removeChildren().forEach((c) => c.destroy());
     this.backdropTexture?.destroy(true);
     this.backdropTexture = null;

@@ -2,16 +2,16 @@
 // disabled one for what the cash cannot pay, and "Suy nghĩ thêm" to close.
 // Every text goes in as a text node.
 
+import { formatK } from '../../shared';
 import type { CutsceneChoice } from '../../world/social/cutscenes';
 
 export const CUT_CHOICE_ID = 'cut-choice';
 const PANEL_STYLE =
   'position:fixed;left:50%;bottom:12px;transform:translateX(-50%);width:min(460px,94vw);z-index:9100;display:flex;flex-direction:column;gap:8px;font-family:Mali,system-ui,sans-serif';
 const BUTTON_STYLE = 'text-align:left;padding:10px 14px;border-radius:14px;border:3px solid #d8d0c0;background:#fffdf6;color:#3c3a38;font:inherit;cursor:pointer';
-const thousands = new Intl.NumberFormat('vi-VN');
 
 export const choiceTexts = {
-  pay: (cost: number) => `Bỏ ${thousands.format(cost)}k`,
+  pay: (cost: number) => `Bỏ ${formatK(cost)}`,
   need: (cost: number) => `Cần ${cost}k`,
   later: 'Suy nghĩ thêm',
 };
