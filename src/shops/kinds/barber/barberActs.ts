@@ -6,7 +6,7 @@ import { pickByRun, stepBuilders as b, stepEnvelope } from '../../step/stepBuild
 import { stepLooks } from '../../step/stepLooks';
 import { dozing, zMarks } from '../../step/stepMarks';
 import type { Step, StepAct, StepContext } from '../../step/stepTypes';
-import { barberGroups, getUp, headOf, planGroups, type PlanItem } from './barberGroups';
+import { barberGroups, feelCut, getUp, headOf, planGroups, type PlanItem } from './barberGroups';
 import { barberLooks } from './barberLooks';
 import type { BarberScene } from './BarberScene';
 
@@ -103,11 +103,8 @@ export function barberActs(s: BarberScene): StepAct[] {
       plan: planned(
         ['photo', 'cape', 'clippers', 'clippers', 'nape', 'powder', 'uncape'],
         [2, (c) => {
-          const g = c.g;
+          const g = feelCut(c);
           if (!g) return;
-          const head = headOf(g);
-          g.rig.pose('sit', c.t);
-          g.rig.reach(head.x, head.y + 4, 'front', stepEnvelope(c.st, 2));
           s.chat(g.rig, c.t, 5, 'sit', c.r < 0.5 ? 'sad' : 'laugh');
           s.sayLine(pickByRun(c.r, ['Ngắn dữ vậy trời…', 'Cô chủ nhiệm hết la rồi']), g.rig);
         }],

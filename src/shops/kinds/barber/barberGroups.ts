@@ -26,6 +26,16 @@ const ratio = (g: StepGuest) => g.a.k / RIG_SCALE;
 /** The top of a seated guest's head. */
 export const headOf = (g: StepGuest) => ({ x: g.a.x + 3 * g.a.face, y: g.a.y - 160 * ratio(g) });
 
+/** The seated guest runs a hand over its new cut; answers the guest, or null when there is none. */
+export function feelCut(c: StepContext): StepGuest | null {
+  const g = c.g;
+  if (!g) return null;
+  const head = headOf(g);
+  g.rig.pose('sit', c.t);
+  g.rig.reach(head.x, head.y + 4, 'front', stepEnvelope(c.st, 2));
+  return g;
+}
+
 /** The step groups of a barber scene. */
 export function barberGroups(s: BarberScene): Record<GroupName, () => Step[]> {
   const art = s.art;
@@ -227,11 +237,8 @@ export function barberGroups(s: BarberScene): Record<GroupName, () => Step[]> {
         for (let i = 0; i < UNCAPE_TUFTS; i++) s.tufts.spawn(head.x, head.y + 60);
       }, 0, 40, 8),
       [2, (c) => {
-        const g = c.g;
+        const g = feelCut(c);
         if (!g) return;
-        const head = headOf(g);
-        g.rig.pose('sit', c.t);
-        g.rig.reach(head.x, head.y + 4, 'front', stepEnvelope(c.st, 2));
         g.rig.setMood('laugh', true);
         c.k.pose('stand', c.t);
       }],

@@ -3,6 +3,7 @@
 import { act, guestAct, type Routine, type ScriptAct } from '../../script/scriptTypes';
 import { castOf } from '../../script/scriptLooks';
 import { SHOP_FLOOR_Y } from '../../shopGeometry';
+import { scriptTalk } from '../shared/scriptTalk';
 import type { GroceryScene } from './GroceryScene';
 
 const MAX_INSIDE = 4;
@@ -18,17 +19,7 @@ export function groceryActs(s: GroceryScene): ScriptAct[] {
   const bag = art.carryItem('bag');
   const bottle = art.sceneProp('bottle');
 
-  /** Walks to x and reaches 22 px ahead at height y, swapping what it holds halfway. */
-  function* reachAt(x: number, y: number, d = 0.7, from: Parameters<typeof s.kh>[0] = null, to: Parameters<typeof s.kh>[0] = null, scale = 0.9): Routine {
-    yield* s.kTo(x, { tex: from, scale });
-    const ahead = s.keeper.scale.x < 0 ? -22 : 22;
-    yield* s.wait(d, (q) => {
-      s.kp('stand');
-      s.kr(s.keeper.x + ahead, y, Math.min(1, q / 0.25, (1 - q) / 0.2));
-      s.kh(q < 0.5 ? from : to, scale);
-    });
-  }
-
+  const { reachAt } = scriptTalk(s);
   const sayFor = s.sayFor.bind(s);
   const guestSays = s.guestSays.bind(s);
 

@@ -207,14 +207,11 @@ export function opticianActs(s: OpticianScene): StepAct[] {
     },
     {
       id: 'gl.wipe', name: 'Lau tủ kính', at: () => s.ix(205),
-      steps: [[6, (c) => {
-        const x = s.ix(205) + (s.ix(60) - s.ix(205)) * c.p;
-        c.k.x = x;
-        c.k.pose('work', c.t, 'stir');
-        const hand = c.k.reach(x + 20 * facing(s) + 6 * Math.cos(8 * c.t), ON_COUNTER - 6 + 4 * Math.sin(8 * c.t));
-        s.put(p.cloth, hand.x, hand.y, 0.9);
-        if (Math.sin(5 * c.t) > 0.8) twinkle(c, x - 30, ON_COUNTER - 2);
-      }]],
+      steps: [
+        say.wipeCase(p.cloth, (c, x) => {
+          if (Math.sin(5 * c.t) > 0.8) twinkle(c, x - 30, ON_COUNTER - 2);
+        }),
+      ],
     },
     { id: 'gl.pads', name: 'Thay đệm mũi cho gọng', at: () => s.kr, steps: [bench(4.4, 'wrap', p.tweezers, p.gold)] },
     {

@@ -89,13 +89,7 @@ export function phoneActs(s: PhoneScene): StepAct[] {
     },
     {
       id: 'p.wipe', name: 'Lau tủ kính', at: () => s.ix(205),
-      steps: [[6, (c) => {
-        const x = s.ix(205) + (s.ix(60) - s.ix(205)) * c.p;
-        c.k.x = x;
-        c.k.pose('work', c.t, 'stir');
-        const hand = c.k.reach(x + 20 * facing(s) + 6 * Math.cos(8 * c.t), ON_COUNTER - 6 + 4 * Math.sin(8 * c.t));
-        s.put(p.rag, hand.x, hand.y, 0.9);
-      }]],
+      steps: [say.wipeCase(p.rag)],
     },
     { id: 'p.case', name: 'Treo ốp lưng lên móc', at: () => s.kr, steps: [b.take(kside, ON_COUNTER - 8, p.case), b.to(() => s.shelfX + 12, p.case), b.place(() => s.shelfX + 12, HOOK_Y, p.case)] },
     {

@@ -1,5 +1,6 @@
 // Small step makers the step-engine kinds share: lines spoken by the guest,
-// its companion or the keeper, a trip to a shelf, bench work at the counter.
+// its companion or the keeper, a trip to a shelf, bench work at the counter,
+// a wipe along the glass case.
 
 import type { Graphics, Texture } from 'pixi.js';
 import { COUNTER_TOP_Y } from '../../shopGeometry';
@@ -13,6 +14,9 @@ const text = (said: Said, c: StepContext) => (typeof said === 'function' ? said(
 
 /** How long a spoken line lasts unless told. */
 export const LINE_SECS = 1.9;
+const WIPE = { secs: 6, from: 205, to: 60, lean: 20, circle: 6, rate: 8, bob: 4 } as const;
+/** Where a cloth on the glass case lies. */
+const CASE_TOP = COUNTER_TOP_Y + 4;
 
 /** The keeper's facing: +1 right, −1 left. */
 export const facing = (s: StepShopScene) => (s.keeper.scale.x < 0 ? -1 : 1);
@@ -86,6 +90,20 @@ export function stepTalk(s: StepShopScene) {
             if (line) s.sayLine(line, c.k);
           }
           extra?.(c);
+        },
+      ];
+    },
+    /** The keeper wipes along the glass case, the cloth circling under its hand; `extra` draws more at the keeper's x. */
+    wipeCase(cloth: Texture, extra?: (c: StepContext, x: number) => void): Step {
+      return [
+        WIPE.secs,
+        (c) => {
+          const x = s.ix(WIPE.from) + (s.ix(WIPE.to) - s.ix(WIPE.from)) * c.p;
+          c.k.x = x;
+          c.k.pose('work', c.t, 'stir');
+          const hand = c.k.reach(x + WIPE.lean * facing(s) + WIPE.circle * Math.cos(WIPE.rate * c.t), CASE_TOP - 6 + WIPE.bob * Math.sin(WIPE.rate * c.t));
+          s.put(cloth, hand.x, hand.y, 0.9);
+          extra?.(c, x);
         },
       ];
     },
