@@ -5,6 +5,8 @@ import { simFields } from '../extendSim';
 import './propertyDeals/dealPeople';
 import './propertyDeals/dealVisit';
 import './propertyDeals/dealClue';
+import './propertyDeals/dealRumor';
+import './propertyDeals/dealMeet';
 
 /** What a deal is for: building on lot `slot`, or upgrading it to `tier`. */
 export interface DealTarget {

@@ -17,6 +17,8 @@ declare module '../../Sim' {
     whereIs(id: number): { text: string; x: number | null };
     /** When the person usually comes out. */
     habitOf(id: number): string;
+    /** The hours the person usually comes out, with their label. */
+    habitHours(id: number): Readonly<{ from: number; to: number; label: string }>;
     /** What the person is like, from the resident's numbers. */
     traitsOf(id: number): string;
     /** The house nearest behind a lot, not the corner house. */
@@ -62,7 +64,11 @@ simMethods({
   },
 
   habitOf(id: number): string {
-    return dealHabitHours[Sim.hash(id) % dealHabitHours.length].label;
+    return this.habitHours(id).label;
+  },
+
+  habitHours(id: number): Readonly<{ from: number; to: number; label: string }> {
+    return dealHabitHours[Sim.hash(id) % dealHabitHours.length];
   },
 
   traitsOf(id: number): string {

@@ -3,12 +3,12 @@
 
 import { capitalise } from '../../talk/fillLine';
 import { speak } from '../../talk/speak';
-import { Sim } from '../../Sim';
+import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import { pick } from '../../core/pick';
-import { dealHabitHours } from '../kinship';
-import { dealClueChance, dealClueLines } from './dealTable';
+import { CLUE_SAY, dealClueChance, dealClueLines, FACE_KNOWN } from './dealTable';
+import { dealFill } from './dealFill';
 import { clueTexts as T } from './texts';
 
 declare module '../../Sim' {
@@ -18,28 +18,16 @@ declare module '../../Sim' {
   }
 }
 
-const CLUE_SECS = 3.4;
 const CLOSE_TELLER = 2;
 const FAR_CAP = 1;
 const NEAR_CAP = 3;
-const FACE_KNOWN = 2;
 const KNOWN_CHANCE = 0.055;
 const STRANGER_CHANCE = 0.022;
-
-function hint(sim: Sim, rid: number): string {
-  const r = sim.resident(rid);
-  const elder = r?.age === 'elder';
-  return `${r?.female ? (elder ? 'một bà' : 'một chị') : elder ? 'một ông' : 'một anh'}${elder ? ' lớn tuổi' : ''}`;
-}
 
 function pronoun(sim: Sim, rid: number): string {
   const r = sim.resident(rid);
   const elder = r?.age === 'elder';
   return r?.female ? (elder ? 'bả' : 'chỉ') : elder ? 'ổng' : 'ảnh';
-}
-
-function habitLabel(sim: Sim, rid: number): string {
-  return dealHabitHours[Sim.hash(rid) % dealHabitHours.length].label;
 }
 
 simMethods({
@@ -66,7 +54,6 @@ simMethods({
     this.deals.clues[subject.rid] = level;
     const no = this.houseNoOfSlot(target.slot);
     const who = this.addressOf(subject.rid);
-    const habit = habitLabel(this, subject.rid);
     let line: string;
     if (lead && level <= FACE_KNOWN) {
       const rel = this.kin.term(informant, subject.rid) ?? (lead.label.includes('hội') ? 'người trong hội' : 'bạn cũ');
@@ -74,10 +61,10 @@ simMethods({
       line = T.leadLine(capitalise(who), rel, no, part);
     } else {
       const lines = dealClueLines[Math.min(3, level) as 1 | 2 | 3];
-      line = pick(this, lines).replaceAll('{no}', String(no)).replaceAll('{hint}', hint(this, subject.rid)).replaceAll('{who}', who).replaceAll('{habit}', habit);
+      line = dealFill(this, pick(this, lines), target.slot, subject.rid);
     }
-    speak(person, capitalise(line), 'deal.clue', CLUE_SECS);
-    const text = level === 1 ? T.level1(no) : level === 2 ? T.level2(who, no) : T.level3(capitalise(who), habit);
+    speak(person, capitalise(line), CLUE_SAY.key, CLUE_SAY.secs);
+    const text = level === 1 ? T.level1(no) : level === 2 ? T.level2(who, no) : T.level3(capitalise(who), this.habitOf(subject.rid));
     this.emit('game', 'secretDone', 'deal', { story: 'deal', text });
   },
 });

@@ -7,7 +7,7 @@ import { stallCatalog } from '../../../content';
 import { Sim } from '../../Sim';
 import { simFields, simMethods } from '../../extendSim';
 import type { DealTarget } from '../deals';
-import { dealKey, dealNeeded, dealNeeds, dealSize } from './dealTable';
+import { dealKey, dealNeeded, dealNeeds, dealSize, FACE_KNOWN } from './dealTable';
 import { dealTexts as T } from './texts';
 
 export interface DealPerson {
@@ -69,7 +69,6 @@ const FRIENDS_MAX = 3;
 const TOP_TIER = 5;
 const TIER_EVERY_DEALS = 3;
 const INTRO_TIER = 2;
-const FACE_KNOWN = 2;
 
 function memo(sim: Sim): DealMemo {
   if (sim.dealMemo.at !== sim.elapsed) sim.dealMemo = { at: sim.elapsed, people: new Map(), leads: new Map() };

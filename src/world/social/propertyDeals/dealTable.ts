@@ -14,6 +14,14 @@ export const dealNeeds: Readonly<Record<DealSize, { owner: number; partner: numb
 
 export const dealMeetTuning = { base: 0.07, perClue: 0.05, perSize: 0.05, perDone: 0.015, cap: 0.42, habitBoost: 1.6, gapHours: 1.5 } as const;
 export const dealClueChance = 0.22;
+/** The chance of a rumour at each quarter-hour check. */
+export const dealRumorChance = 0.07;
+/** The clue level from which a deal person's face is known. */
+export const FACE_KNOWN = 2;
+/** How a clue is said, by a customer or a passer-by. */
+export const CLUE_SAY = { key: 'deal.clue', secs: 3.4 } as const;
+/** The key of the lines said in deal meetings: a cheerful face. */
+export const DEAL_SAY_KEY = 'deal.visit';
 export const dealPriceTuning = {
   perDone: 0.08,
   rich: [

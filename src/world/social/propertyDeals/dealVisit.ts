@@ -11,7 +11,8 @@ import { capitalise } from '../../talk/fillLine';
 import { face, passes, pose } from '../../business/leases/visitScene';
 import { placeOfSlot } from '../../business/leases/rent';
 import type { DealOption, DealPick, DealTarget, DealVisit } from '../deals';
-import { dealKey, dealNeeded, dealPriceTuning, dealVisitLines as L } from './dealTable';
+import { DEAL_SAY_KEY, dealKey, dealNeeded, dealPriceTuning, dealVisitLines as L } from './dealTable';
+import { dealFill } from './dealFill';
 import { dealTexts as T } from './texts';
 
 export interface DealNow {
@@ -33,10 +34,10 @@ declare module '../../Sim' {
   }
 }
 
-const SAY_KEY = 'deal.visit';
 const DUE_FROM = 0.8;
 const DUE_SPREAD = 1.7;
 const DROP_AFTER_HOURS = 12;
+const DOOR_OPEN = 3;
 const SPACING_X = 24;
 const SPACING_Y = 6;
 const MEET_LEFT = 170;
@@ -71,7 +72,7 @@ const LOOKS_TOPS = ['shirt', 'polo', 'tee'] as const;
 const gameTime = (sim: Sim) => sim.day * 24 + sim.hour;
 
 function say(p: { say?: string | null; sayTimer?: number; sayKey?: string }, text: string, secs = 2.6): void {
-  speak(p as Parameters<typeof speak>[0], text, SAY_KEY, secs);
+  speak(p as Parameters<typeof speak>[0], text, DEAL_SAY_KEY, secs);
 }
 
 function ownerName(sim: Sim, rid: number): string {
@@ -82,12 +83,15 @@ function houseNo(sim: Sim, target: DealTarget): number {
   return sim.houseNoOfSlot(target.slot);
 }
 
-function fill(sim: Sim, text: string, target: DealTarget, rid?: number): string {
-  return text.replaceAll('{no}', String(houseNo(sim, target))).replaceAll('{who}', rid === undefined ? '' : sim.addressOf(rid));
-}
-
 function stageBusy(sim: Sim): boolean {
   return Boolean(sim.angelLive() || sim.ceremony || sim.raid || sim.crash || sim.liquidation || sim.busyBuilding());
+}
+
+/** The door the owners come out of: the house's home door, else its door, else the lot itself. */
+function houseDoor(sim: Sim, slotIndex: number): number {
+  const key = sim.slotHouse(slotIndex)?.key;
+  const house = key === undefined ? undefined : sim.houses(-Infinity, Infinity).find((h) => h.key === key);
+  return house?.homeDoor ?? house?.door ?? sim.slots[slotIndex].x;
 }
 
 function beginVisit(sim: Sim, target: DealTarget): void {
@@ -96,7 +100,8 @@ function beginVisit(sim: Sim, target: DealTarget): void {
   const leads = [...sim.dealLeads(target).values()].flat();
   const intro = leads.find((l) => sim.soc.tier(l.rid) >= 2)?.rid;
   const slot = sim.slots[target.slot];
-  const doorX = slot.x;
+  const doorX = houseDoor(sim, target.slot);
+  sim.doors.set(doorX, DOOR_OPEN);
   const counter = slot.stallId ? sim.counterX(slot) : slot.x + EMPTY_COUNTER;
   const meetX = counter - MEET_LEFT;
   const meetY = sim.config.walkY + BELOW_WALK;
@@ -113,7 +118,7 @@ function beginVisit(sim: Sim, target: DealTarget): void {
   sim.dealVisit = { target, rids, personIds, phase: 'coming', t: 0, age: 0, meetX, meetY, options: [], home: true, intro, exitX: 0 };
   const owner = ownerName(sim, rids[0]);
   sim.hero.say = null;
-  speak(sim.hero, T.heroCall(owner), SAY_KEY, 2.8);
+  speak(sim.hero, T.heroCall(owner), DEAL_SAY_KEY, 2.8);
   sim.emit('game', 'secretDone', 'deal', { story: 'deal', text: T.calledBack(capitalise(owner), houseNo(sim, target)) });
 }
 
@@ -203,12 +208,12 @@ function step(sim: Sim, visit: DealVisit, dt: number): void {
     case 'talk': {
       for (const p of ps) if (p) { face(p, hero.x); pose(p, { mood: 'happy' }); }
       const ownerRid = visit.rids[0];
-      if (passes(t, dt, 0.3)) speak(hero, fill(sim, pick(sim, L.greet), visit.target, ownerRid), SAY_KEY, 2.4);
+      if (passes(t, dt, 0.3)) speak(hero, dealFill(sim, pick(sim, L.greet), visit.target.slot, ownerRid), DEAL_SAY_KEY, 2.4);
       const intro = visit.intro === undefined ? undefined : ps[visit.rids.length];
       if (intro && passes(t, dt, 1.2)) say(intro, T.introduce(capitalise(sim.addressOf(ownerRid))));
-      if (owner && passes(t, dt, 2.2)) say(owner, fill(sim, pick(sim, L.pitch), visit.target));
-      if (ps[1] && passes(t, dt, 4.6)) say(ps[1], fill(sim, pick(sim, L.partner), visit.target));
-      if (passes(t, dt, 6.6)) speak(hero, fill(sim, pick(sim, L.heroPhone), visit.target), SAY_KEY, 2.4);
+      if (owner && passes(t, dt, 2.2)) say(owner, dealFill(sim, pick(sim, L.pitch), visit.target.slot));
+      if (ps[1] && passes(t, dt, 4.6)) say(ps[1], dealFill(sim, pick(sim, L.partner), visit.target.slot));
+      if (passes(t, dt, 6.6)) speak(hero, dealFill(sim, pick(sim, L.heroPhone), visit.target.slot), DEAL_SAY_KEY, 2.4);
       if (owner && passes(t, dt, 9)) {
         pose(owner, { pose: 'phone' });
         say(owner, pick(sim, L.ownerPhone));
@@ -292,6 +297,7 @@ simMethods({
   },
 
   updateDeals(dt: number): void {
+    this.tickDealMeet(dt);
     const visit = this.dealVisit;
     if (!visit) {
       dueRequest(this);

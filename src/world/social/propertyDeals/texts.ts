@@ -51,4 +51,5 @@ export const clueTexts = {
   level1: (no: number) => `Manh mối: căn số ${no} có người quyết`,
   level2: (who: string, no: number) => `Biết mặt: ${who} quyết căn số ${no}`,
   level3: (who: string, habit: string) => `${who} hay ghé ${habit}`,
+  rumor: (no: number) => `Tin đồn: căn số ${no} có người quyết`,
 } as const;

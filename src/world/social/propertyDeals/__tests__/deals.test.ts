@@ -1,41 +1,8 @@
-import { describe, expect, it, vi } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { checkBooks, type Sim } from '../../../index';
-import { openStall } from '../../../business/__tests__/tradeFixture';
-import { atTier, socialWorld } from '../../__tests__/socialFixture';
+import { atTier } from '../../__tests__/socialFixture';
 import type { DealTarget } from '../../deals';
-
-const upTo3: DealTarget = { kind: 'upgrade', slot: 0, tier: 3 };
-
-function stallWorld(coins = 3000, tier = 2): Sim {
-  const sim = socialWorld(coins, 10);
-  sim.prep = null;
-  openStall(sim, 0, 'xoi', tier);
-  return sim;
-}
-
-/** Every deal person known by face at the tier asked, and a lead of the owner close enough to introduce. */
-function readyGate(sim: Sim, target: DealTarget): void {
-  for (const p of sim.dealGate(target).people) {
-    sim.deals.clues[p.rid] = 2;
-    atTier(sim, p.rid, p.need);
-  }
-  const owner = sim.dealPeople(target)[0].rid;
-  atTier(sim, sim.dealLeads(target).get(owner)![0].rid, 2);
-}
-
-/** Runs the call with every draw of the world at that value. */
-function withDraw<T>(sim: Sim, value: number, call: () => T): T {
-  const spy = vi.spyOn(sim, 'rand').mockReturnValue(value);
-  try {
-    return call();
-  } finally {
-    spy.mockRestore();
-  }
-}
-
-function stepWhile(sim: Sim, going: () => boolean, secs: number): void {
-  for (let i = 0; i < secs * 60 && going(); i++) sim.update(1 / 60);
-}
+import { readyGate, stallWorld, stepWhile, upTo3, withDraw } from './dealFixture';
 
 describe('the deal gate', () => {
   it.each([
