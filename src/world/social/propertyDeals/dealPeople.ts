@@ -149,7 +149,8 @@ simMethods({
   dealTargets(): DealTarget[] {
     const targets: DealTarget[] = [];
     for (const slot of this.ownedSlots) {
-      if (nextTierPrice(slot.stallId!, slot.tier) === null) continue;
+      // A stall being sold off is upgraded no more.
+      if (nextTierPrice(slot.stallId!, slot.tier) === null || this.liquidation?.slot === slot.index) continue;
       const target: DealTarget = { kind: 'upgrade', slot: slot.index, tier: slot.tier + 1 };
       if (dealNeeded(target)) targets.push(target);
     }

@@ -33,6 +33,15 @@ describe('the deal gate', () => {
     expect(sim.dealGate(upTo3)).toMatchObject({ ready: false, note: 'Đàm phán lại sau 2 ngày', wait: 2 });
   });
 
+  it('leaves a stall being sold off out of the deals on the table, and out of rumours', () => {
+    const sim = stallWorld();
+    expect(sim.dealTargets()).toEqual([upTo3]);
+    sim.liquidation = { slot: 0 } as Sim['liquidation'];
+    expect([sim.dealTargets(), sim.dealFocus()]).toEqual([[], null]);
+    withDraw(sim, 0, () => sim.dealRumor());
+    expect(sim.dealClueOf(sim.dealPeople(upTo3)[0].rid)).toBe(0);
+  });
+
   it('picks the same people every time it is asked', () => {
     const sim = stallWorld();
     const first = JSON.stringify(sim.dealPeople(upTo3));
