@@ -34,28 +34,45 @@ export interface SimBenchResult {
   extra: string[];
 }
 
-export function measure(scenario: SimScenario): SimBenchResult {
-  const sim = new Sim(undefined, DEFAULT_SEED);
+/** The scenario's world of this seed, prepared and showing the bench's view window. */
+export function scenarioWorld(scenario: SimScenario, seed = DEFAULT_SEED): Sim {
+  const sim = new Sim(undefined, seed);
   sim.viewLeft = VIEW.left;
   sim.viewRight = VIEW.right;
   scenario.setup?.(sim);
+  return sim;
+}
+
+/**
+ * Drives the world through the scenario's days: `step` advances it one step,
+ * `dayOver` (if given) sees each day's summary before the next day starts.
+ */
+export function driveDays(sim: Sim, scenario: SimScenario, step: () => void, dayOver?: () => void): void {
+  const lastDay = sim.day + scenario.days - 1;
+  for (;;) {
+    step();
+    if (sim.phase === 'summary') {
+      dayOver?.();
+      if (sim.day >= lastDay || sim.gameOver) return;
+      sim.startDay();
+    }
+    scenario.between?.(sim);
+  }
+}
+
+export function measure(scenario: SimScenario): SimBenchResult {
+  const sim = scenarioWorld(scenario);
   const times: number[] = [];
   let peakPeople = 0;
   let peakVehicles = 0;
-  const lastDay = sim.day + scenario.days - 1;
   const started = performance.now();
-  for (;;) {
+  driveDays(sim, scenario, () => {
     const t0 = performance.now();
     sim.update(STEP);
     times.push(performance.now() - t0);
     peakPeople = Math.max(peakPeople, sim.people.length);
     peakVehicles = Math.max(peakVehicles, sim.vehicles.length);
-    if (sim.phase === 'summary') {
-      if (sim.day >= lastDay || sim.gameOver) break;
-      sim.startDay();
-    }
-    scenario.between?.(sim);
-  }
+  });
   const seconds = (performance.now() - started) / 1000;
   const sorted = [...times].sort((a, b) => a - b);
   return {
