@@ -7,6 +7,7 @@ import { copyWorldConfig, defaultWorldConfig, EventBus, Lcg } from '../shared';
 import type { WorldConfig } from '../shared';
 import { goodsCatalog } from '../content';
 import { layOutFields } from './fieldRegistry';
+import { widenFields } from './core/layout';
 import type {
   DayStats,
   Hero,
@@ -171,6 +172,8 @@ export class Sim {
     this.planScenes();
     this.planDayRest();
     this.syncWorkers();
+    widenFields(this);
+    widenFields(this.hero);
   }
 
   /** The seed the generator was built with; a loaded world keeps it. */

@@ -4,6 +4,7 @@
 // later to the world object would turn it into a slow dictionary.
 
 import { describe, expect, it } from 'vitest';
+import { widenFields } from '../core/layout';
 import type { Sim } from '../index';
 import { newBike, newWorld, plainLook, STEP, WHOLE_DAYS } from './worldFixture';
 
@@ -43,4 +44,19 @@ describe('one layout', () => {
     expect(sim.phase).toBe('summary');
     expect([...changed]).toEqual([]);
   }, WHOLE_DAYS);
+});
+
+describe('widened fields', () => {
+  it('keep every value and every fixed field as they were', () => {
+    const act = () => 1;
+    const shared = { n: 2 };
+    const record = { whole: 3, fraction: 0.25, none: null, unset: undefined, text: 'a', flag: false, act, shared, list: [1] };
+    Object.defineProperty(record, 'fixed', { value: 7, writable: false, enumerable: true });
+    const before = { ...record };
+    widenFields(record);
+    expect(record).toEqual(before);
+    expect(record.act).toBe(act);
+    expect(record.shared).toBe(shared);
+    expect(Object.getOwnPropertyDescriptor(record, 'fixed')?.writable).toBe(false);
+  });
 });

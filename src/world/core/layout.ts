@@ -29,3 +29,27 @@ export class LaterFields<K extends string> {
     }
   }
 }
+
+/** Passing values of each kind, written once before a field's own value. */
+const WIDE_NUMBER = Number.NaN;
+const WIDE_ANY = 0;
+
+/**
+ * Widens the engine's form of every data field of a new record to the most
+ * general one it will take, then writes its own value back: a number as a
+ * floating-point field, anything else as a field that may hold any value.
+ * Otherwise the first fraction written into a whole-number field, or the
+ * first object or number into a field made null or unset, changes the shape
+ * of every record made alike, and the engine throws away the optimised code
+ * that reads them; in a long run that happens again and again. The values
+ * are the record's own before and after.
+ */
+export function widenFields(record: object): void {
+  const fields = record as Record<string, unknown>;
+  for (const key of Object.keys(fields)) {
+    const d = Object.getOwnPropertyDescriptor(fields, key);
+    if (!d || !('value' in d) || !d.writable) continue;
+    fields[key] = typeof d.value === 'number' ? WIDE_NUMBER : WIDE_ANY;
+    fields[key] = d.value;
+  }
+}

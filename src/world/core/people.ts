@@ -3,7 +3,7 @@
 import { givenNameFor, trafficPoliceLook } from '../../shared';
 import type { CustomerKind } from '../../content';
 import { simMethods } from '../extendSim';
-import { LaterFields } from './layout';
+import { LaterFields, widenFields } from './layout';
 import type { Look, Person, PersonKind } from '../records';
 
 /** What a person is before it takes an identity: a vendor, an animal, a child. */
@@ -98,6 +98,7 @@ simMethods({
       ...laterFields.unset,
       ...traits,
     };
+    widenFields(person);
     if (civilians.has(kind) && !person.species && !person.vendor) this.assignResident(person);
     else if (trades.has(kind)) this.bindRole(person, kind);
     else if (kind === 'police') this.bindRole(person, look.shirt === trafficPoliceLook.shirt ? 'csgt' : 'cop');

@@ -2,7 +2,7 @@
 // `vehicles`), with every field it may come to hold laid out from the start.
 
 import { simMethods } from '../extendSim';
-import { LaterFields } from '../core/layout';
+import { LaterFields, widenFields } from '../core/layout';
 import type { Vehicle } from '../records';
 
 /** What the maker of a vehicle chooses; the rest a new vehicle starts with. */
@@ -32,7 +32,7 @@ export function laterVehicleFields(...fields: LaterVehicleField[]): void {
 
 simMethods({
   newVehicle(spec: VehicleSpec): Vehicle {
-    return {
+    const vehicle: Vehicle = {
       id: this.nextId++,
       defId: spec.defId,
       x: spec.x,
@@ -50,5 +50,7 @@ simMethods({
       color: spec.color,
       ...laterFields.unset,
     };
+    widenFields(vehicle);
+    return vehicle;
   },
 });
