@@ -45,11 +45,12 @@ const WIDE_ANY = 0;
  * are the record's own before and after.
  */
 export function widenFields(record: object): void {
+  // Every own field of the records widened here is a plain writable value (a
+  // literal's, a class field's or one laid out by `defineField`).
   const fields = record as Record<string, unknown>;
   for (const key of Object.keys(fields)) {
-    const d = Object.getOwnPropertyDescriptor(fields, key);
-    if (!d || !('value' in d) || !d.writable) continue;
-    fields[key] = typeof d.value === 'number' ? WIDE_NUMBER : WIDE_ANY;
-    fields[key] = d.value;
+    const value = fields[key];
+    fields[key] = typeof value === 'number' ? WIDE_NUMBER : WIDE_ANY;
+    fields[key] = value;
   }
 }

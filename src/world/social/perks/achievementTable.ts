@@ -23,9 +23,9 @@ export interface Achievement {
   progress?(sim: Sim): [number, number];
 }
 
-/** Acquaintances at tier 1 or more. */
+/** Acquaintances at tier 1 or more, in no set order. */
 function acquainted(sim: Sim): number[] {
-  return sim.soc.acquaintances().filter((id) => sim.soc.tier(id) >= 1);
+  return sim.soc.ids().filter((id) => sim.soc.tier(id) >= 1);
 }
 
 const knownPairs = (sim: Sim) => Object.keys(sim.social.known).length;
@@ -34,7 +34,7 @@ const tiesKnown = (sim: Sim) => sim.social.ties?.length ?? 0;
 const depths = (sim: Sim) => circleDefs.map((def) => sim.circleDepth(def.id));
 const deepest = (sim: Sim) => Math.max(0, ...depths(sim));
 const circlesIn = (sim: Sim) => depths(sim).filter((d) => d >= 1).length;
-const topTier = (sim: Sim) => Math.max(0, ...sim.soc.acquaintances().map((id) => sim.soc.tier(id)));
+const topTier = (sim: Sim) => Math.max(0, ...sim.soc.ids().map((id) => sim.soc.tier(id)));
 
 function distinctJobs(sim: Sim): number {
   return new Set(acquainted(sim).map((id) => sim.jobOf(id)).filter((job) => job !== '')).size;

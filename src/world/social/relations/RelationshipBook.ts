@@ -75,11 +75,14 @@ export class RelationshipBook {
   tier(id: number): number {
     const r = this.get(id);
     if (!r) return 0;
-    const kinds = Object.values(r.k).filter((n) => (n ?? 0) > 0).length;
+    // Asked for every acquaintance several times a check: counted without building lists.
+    let kinds = 0;
+    for (const n of Object.values(r.k)) if ((n ?? 0) > 0) kinds++;
     let tier = 0;
-    relationshipTiers.forEach((row, i) => {
+    for (let i = 0; i < relationshipTiers.length; i++) {
+      const row = relationshipTiers[i];
       if (r.t >= row.score && kinds >= row.kinds) tier = i;
-    });
+    }
     return tier;
   }
 
@@ -148,11 +151,19 @@ export class RelationshipBook {
     r.notes = notes;
   }
 
+  /** Everyone with a record, in no set order: for counts and bests that need no ranking. */
+  ids(): number[] {
+    return Object.keys(this.state.rel).map(Number);
+  }
+
   /** Everyone with a record, best score first, equal scores by id. */
   acquaintances(): number[] {
-    return Object.keys(this.state.rel)
-      .map(Number)
-      .sort((a, b) => this.state.rel[b].t - this.state.rel[a].t || a - b);
+    // Sorted often: each score is read once, not at every comparison.
+    const rel = this.state.rel;
+    return this.ids()
+      .map((id) => ({ id, t: rel[id].t }))
+      .sort((a, b) => b.t - a.t || a.id - b.id)
+      .map((entry) => entry.id);
   }
 
   /** The state cut for saving: the best 4000, and everyone an introduction, a note or a circle holds. */

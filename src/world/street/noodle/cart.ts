@@ -140,7 +140,7 @@ function interruptions(sim: Sim, n: NoodleCart, cook: Person, dt: number): void 
     return;
   }
   const working = n.phase === 'setup' || n.phase === 'serve' || n.phase === 'clean';
-  if (working && !sim.noodleSpotOk(n.x) && slotInSpan(sim, n)) {
+  if (working && slotInSpan(sim, n) && !sim.noodleSpotOk(n.x)) {
     sim.talk(cook, 'noodle.yield', 1, 2.2);
     pack(sim, n);
     return;

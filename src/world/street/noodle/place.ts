@@ -69,12 +69,11 @@ simMethods({
     let bestScore = Infinity;
     for (let d = 0; d <= TRY_REACH; d += TRY_STEP) {
       for (const x of d === 0 ? [mid] : [mid + d, mid - d]) {
-        if (!this.noodleSpotOk(x)) continue;
+        // The score is cheap and the clearance dear: only a better place is looked at.
         const score = spanScore(this, x);
-        if (score < bestScore) {
-          best = x;
-          bestScore = score;
-        }
+        if (!(score < bestScore) || !this.noodleSpotOk(x)) continue;
+        best = x;
+        bestScore = score;
       }
     }
     return best;
