@@ -7,6 +7,8 @@ import { registerStates } from '../streetLife/personStates';
 export interface PowerJob {
   x: number;
   truck: number | null;
+  /** The workers out of the truck (its driver stays in), held under the job's cast. */
+  crew: number[];
   /** 0 until the truck has parked, then seconds since. */
   t: number;
   /** The line was tested. */

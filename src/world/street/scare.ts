@@ -3,6 +3,7 @@
 // it is over the fleeing calm down.
 
 import { Sim } from '../Sim';
+import type { Person } from '../records';
 
 export interface Scare {
   x: number;
@@ -24,9 +25,9 @@ const VARIANT_CURSE = 0.675;
 const HELD: ReadonlySet<string> = new Set(['riding', 'entering', 'exiting', 'shopping']);
 const FLEE_LINE_SECS = 1.8;
 
-/** Every free bystander within reach runs off on its own side and watches from there; returns how many. */
-export function fleeFrom(sim: Sim, s: Scare): number {
-  let n = 0;
+/** Every free bystander within reach runs off on its own side and watches from there; returns them. */
+export function fleeFrom(sim: Sim, s: Scare): Person[] {
+  const scared: Person[] = [];
   for (const p of sim.people) {
     if (!sim.bystander(p) || HELD.has(p.state) || !Sim.CROWD_KINDS.has(p.kind)) continue;
     if (Math.abs(p.x - s.x) > s.rx || Math.abs(p.y - s.y) > s.ry) continue;
@@ -44,9 +45,9 @@ export function fleeFrom(sim: Sim, s: Scare): number {
       n: v < VARIANT_FILM ? 1 : v < VARIANT_CURSE ? 2 : 0,
     };
     if (s.line) sim.talk(p, s.line.key, s.line.chance, FLEE_LINE_SECS);
-    n++;
+    scared.push(p);
   }
-  return n;
+  return scared;
 }
 
 /** Working staff within reach run 'run' px away and wait it out for secs, screaming. */

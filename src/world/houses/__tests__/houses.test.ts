@@ -148,7 +148,7 @@ describe('opening hours', () => {
     setHour(sim, 12);
     expect([sim.shopOpen(barber), sim.shopServing(barber)]).toEqual([true, false]);
     setHour(sim, 11.5);
-    sim.powerJob = { x: 3750, truck: null, t: 0, fixed: false, done: false, step: 'cut', outage: { x0: 3700, x1: 3800 }, spark: 0, repair: 1 };
+    sim.powerJob = { x: 3750, truck: null, crew: [], t: 0, fixed: false, done: false, step: 'cut', outage: { x0: 3700, x1: 3800 }, spark: 0, repair: 1 };
     expect(sim.shopServing(barber)).toBe(false);
     expect(sim.powerOutAt(3699)).toBe(false);
   });

@@ -72,6 +72,22 @@ describe('the crash', () => {
     expect(sim.vehicleById(sim.crash?.bike)?.fallen).toBe(true);
   });
 
+  it('the bystanders within reach flee the impact and remember the crash; one beyond reach does neither', () => {
+    const sim = stallInView();
+    sim.startCrash(false);
+    const crash = sim.crash;
+    if (!crash) throw new Error('no crash');
+    const near = putPerson(sim, 'passer', { x: crash.x + 300, y: crash.y, state: 'npc', fade: 1 });
+    const far = putPerson(sim, 'passer', { x: crash.x + 600, y: crash.y, state: 'npc', fade: 1 });
+    const remember = vi.spyOn(sim, 'remember');
+    run(sim, 30, () => sim.crash?.phase !== 'swerve');
+    const saw = remember.mock.calls.filter(([, kind]) => kind === 'sawCrash').map(([p]) => p);
+    expect(saw).toContain(near);
+    expect(saw).not.toContain(far);
+    expect(saw.every((p) => p.react?.kind === 'flee')).toBe(true);
+    expect(far.react).toBeUndefined();
+  });
+
   it('meds end in "pay" with nothing received, the lot’s standing up by 0.15', () => {
     const sim = stallInView();
     sim.startCrash(false);

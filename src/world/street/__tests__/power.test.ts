@@ -55,4 +55,38 @@ describe('the power-line job', () => {
     expect(verbs.indexOf('powerOut')).toBeLessThan(verbs.indexOf('powerBack'));
     expect(sim.people.filter((p) => p.kind === 'electric' && p.state !== 'gone').map((p) => p.state)).toEqual(['riding']);
   });
+
+  it('works with its own crew only: the last truck’s driver, still on the street, rides on', () => {
+    const sim = streetAt(10);
+    sim.startPowerJob();
+    for (let i = 0; i < 160 / STEP && sim.powerJob; i++) sim.update(STEP);
+    expect(sim.powerJob).toBeNull();
+    const first = sim.people.find((p) => p.kind === 'electric' && p.state === 'riding');
+    const truck = sim.vehicleById(first?.vehicleId);
+    if (!first || !truck) throw new Error('the first truck has left');
+    for (let i = 0; i < 10 / STEP && !sim.powerJob; i++) {
+      sim.update(STEP);
+      sim.startPowerJob();
+    }
+    expect(sim.powerJob).not.toBeNull();
+    // Held up in traffic: the first truck stays on the street through the second job.
+    truck.state = 'parked';
+    const states = new Set<string>();
+    for (let i = 0; i < 160 / STEP && sim.powerJob; i++) {
+      sim.update(STEP);
+      if (sim.powerJob?.crew.length) expect(sim.powerJob.crew).not.toContain(first.id);
+      states.add(first.state);
+    }
+    expect(sim.powerJob).toBeNull();
+    expect([...states].filter((s) => s !== 'riding' && s !== 'gone')).toEqual([]);
+  });
+
+  it('holds its crew under its cast, out of the bystanders', () => {
+    const sim = streetAt(10);
+    sim.startPowerJob();
+    for (let i = 0; i < 60 / STEP && !sim.powerJob?.crew.length; i++) sim.update(STEP);
+    const crew = sim.powerJob?.crew.map((id) => sim.personById(id)) ?? [];
+    expect(crew).toHaveLength(3);
+    expect(crew.map((p) => [p?.cast, p && sim.bystander(p)])).toEqual(Array(3).fill(['power', false]));
+  });
 });

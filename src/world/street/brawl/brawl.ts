@@ -8,6 +8,7 @@ import { simMethods, simStatics } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Brawl } from '../scenes';
+import { claimFor, livePeople, nextPhase } from '../sceneKit';
 import { cueAt } from '../react/cues';
 import { militiaLook, officerOut, parked, truckAway, truckOf } from '../policeKit/truck';
 import { kidKey } from '../policeKit/companions';
@@ -48,24 +49,11 @@ const KIN_REACH = 600;
 const LEAVE_LIMIT = 120;
 const WALK_GAP = 50;
 const WALK_STEP = 42;
-const SCENE_PATIENCE = 999;
 
-function live(sim: Sim, id: number | null | undefined): Person | undefined {
-  return sim.personLive(id);
-}
-
-function next(b: Brawl, phase: Brawl['phase']): void {
-  b.phase = phase;
-  b.t = 0;
-}
-
+/** A fighter is the brawl's, and drops what he carries. */
 function claim(p: Person): void {
-  p.state = 'scene';
-  p.cast = 'brawl';
-  p.followId = null;
+  claimFor(p, 'brawl');
   p.holding = null;
-  p.react = undefined;
-  p.patience = SCENE_PATIENCE;
 }
 
 function candidates(sim: Sim): Person[] {
@@ -81,11 +69,11 @@ function kinOf(b: Brawl, lead: number): number[] {
 }
 
 function fighters(sim: Sim, b: Brawl): [Person | undefined, Person | undefined] {
-  return [live(sim, b.a), live(sim, b.b)];
+  return [sim.personLive(b.a), sim.personLive(b.b)];
 }
 
 function officers(sim: Sim, b: Brawl): Person[] {
-  return b.cops.map((id) => live(sim, id)).filter((p): p is Person => p !== undefined);
+  return livePeople(sim, b.cops);
 }
 
 function enlist(sim: Sim, b: Brawl): boolean {
@@ -99,25 +87,25 @@ function enlist(sim: Sim, b: Brawl): boolean {
   if (b.truck === null) sim.callPolice(b);
   sim.talk(officer, 'duty.whistle', 1, 2.2);
   sim.remember(officer, 'sawFight');
-  next(b, 'police');
+  nextPhase(b, 'police');
   return true;
 }
 
 function kinStand(sim: Sim, b: Brawl, dt: number, mood: string): void {
   for (const lead of [b.a, b.b]) {
-    const p = live(sim, lead);
-    const other = live(sim, lead === b.a ? b.b : b.a);
+    const p = sim.personLive(lead);
+    const other = sim.personLive(lead === b.a ? b.b : b.a);
     if (!p) continue;
     const side = other && other.x > p.x ? -1 : 1;
     kinOf(b, lead).forEach((id, k) => {
-      const kin = live(sim, id);
+      const kin = sim.personLive(id);
       if (kin && !b.boarded.includes(id)) sim.kinNear(kin, p, side, k, dt, mood);
     });
   }
-  const officer = live(sim, b.duty?.id);
+  const officer = sim.personLive(b.duty?.id);
   if (officer && b.phase !== 'load' && b.phase !== 'leave') {
     for (const id of b.duty?.kin ?? []) {
-      const kin = live(sim, id);
+      const kin = sim.personLive(id);
       if (kin) sim.kinWait(kin, officer);
     }
   }
@@ -125,9 +113,9 @@ function kinStand(sim: Sim, b: Brawl, dt: number, mood: string): void {
 
 function kinLine(sim: Sim, b: Brawl, kid: boolean, key: string, chance = 1): void {
   for (const { id, of } of b.kin) {
-    const p = live(sim, id);
+    const p = sim.personLive(id);
     if (!p || (p.body === 'kid') !== kid) continue;
-    sim.talk(p, kid ? kidKey(sim, key, live(sim, of)) : key, chance, 2.2);
+    sim.talk(p, kid ? kidKey(sim, key, sim.personLive(of)) : key, chance, 2.2);
     return;
   }
 }
@@ -141,7 +129,7 @@ function meet(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
   a.dir = f.x >= a.x ? 1 : -1;
   f.dir = a.x >= f.x ? 1 : -1;
   sim.talk(a, 'brawl.bump', 1, 2.2);
-  next(b, 'argue');
+  nextPhase(b, 'argue');
 }
 
 function argue(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
@@ -163,7 +151,7 @@ function argue(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
     if (panicked++ < 2) sim.talk(p, 'brawl.panic', 0.5, 1.8);
   }
   b.nextHit = 0.55 + 0.5 * sim.rand();
-  next(b, 'fight');
+  nextPhase(b, 'fight');
 }
 
 function fight(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
@@ -192,7 +180,7 @@ function fight(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
     const cop = officerOut(sim, truck, -OFFICER_SIDE, 'brawl', 'Công an', policeLook);
     const militia = officerOut(sim, truck, OFFICER_SIDE, 'brawl', 'Dân phòng', militiaLook);
     b.cops = [cop.id, militia.id];
-    next(b, 'police');
+    nextPhase(b, 'police');
   } else if (b.t > NO_TRUCK_FOR && !truck) {
     sim.talk(a, 'brawl.argue', 0.6, 2);
     disperseRing(sim, b, 0, 1.5);
@@ -212,15 +200,15 @@ function police(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
   });
   if (at(0.6) && cops[0]) sim.talk(cops[0], 'cop.stop', 1, 2);
   for (const p of [a, f]) p.scene = { pose: b.t < 1.2 ? 'brawl' : 'cower', mood: b.t < 1.2 ? 'angry' : 'sad' };
-  const enlisted = live(sim, b.duty?.id);
+  const enlisted = sim.personLive(b.duty?.id);
   if (at(2.2) && enlisted) sim.talk(enlisted, 'duty.radio', 1, 2.2);
-  if (arrived >= cops.length || b.t >= POLICE_LIMIT) next(b, 'arrest');
+  if (arrived >= cops.length || b.t >= POLICE_LIMIT) nextPhase(b, 'arrest');
 }
 
 function arrest(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
   const at = cueAt(b.t, dt);
   const cops = officers(sim, b);
-  const kid = b.kin.map((k) => live(sim, k.id)).find((p) => p?.body === 'kid');
+  const kid = b.kin.map((k) => sim.personLive(k.id)).find((p) => p?.body === 'kid');
   if (at(0.3)) {
     if (cops[0]) sim.talk(cops[0], 'cop.arrest', 1, 2.2);
     sim.remember(a, 'arrested');
@@ -230,7 +218,7 @@ function arrest(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
   if (at(1)) kinLine(sim, b, true, 'arrest.kidCry');
   if (at(1.4)) sim.talk(sim.rand() < 0.5 ? a : f, 'brawl.excuse', 1, 2.2);
   if (at(2.4) || at(4.6)) {
-    const silent = b.watchers.map((id) => live(sim, id)).find((p) => p && p.sayTimer <= 0);
+    const silent = b.watchers.map((id) => sim.personLive(id)).find((p) => p && p.sayTimer <= 0);
     if (silent) sim.talk(silent, b.t < 3 ? 'brawl.copGood' : 'brawl.copBad', 1, 2.2);
   }
   if (at(2.8)) {
@@ -238,19 +226,19 @@ function arrest(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
     else kinLine(sim, b, false, 'arrest.palGo');
   }
   if (at(4.2) && kid) {
-    const lead = live(sim, b.kin.find((k) => k.id === kid.id)?.of);
+    const lead = sim.personLive(b.kin.find((k) => k.id === kid.id)?.of);
     if (lead) sim.talk(lead, 'arrest.leadKid', 1, 2.2);
   }
-  const enlisted = live(sim, b.duty?.id);
+  const enlisted = sim.personLive(b.duty?.id);
   if (at(6) && enlisted) sim.talk(enlisted, 'duty.wait', 1, 2.2);
   sim.escort(b, cops, a, f, dt, false);
   const truck = truckOf(sim, b.truck);
   if (b.t >= ARREST_FOR && parked(truck)) {
-    next(b, 'load');
+    nextPhase(b, 'load');
     return;
   }
   if (b.duty && (!truck || b.t > ENLISTED_LIMIT)) {
-    const officer = live(sim, b.duty.id);
+    const officer = sim.personLive(b.duty.id);
     if (officer) sim.talk(officer, 'duty.bye', 1, 2.2);
     letGo(sim, b);
     sim.endBrawl();
@@ -260,7 +248,7 @@ function arrest(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
 /** The fighters and everyone with them are free again; the enlisted officer goes back to what he did. */
 function letGo(sim: Sim, b: Brawl): void {
   for (const id of [b.a, b.b]) {
-    const p = live(sim, id);
+    const p = sim.personLive(id);
     if (p) sim.releaseCast(p);
   }
   b.a = -1;
@@ -270,13 +258,13 @@ function letGo(sim: Sim, b: Brawl): void {
 function releaseEnlisted(sim: Sim, b: Brawl): void {
   const d = b.duty;
   if (!d) return;
-  const officer = live(sim, d.id);
+  const officer = sim.personLive(d.id);
   if (officer) {
     sim.talk(officer, 'duty.bye', 1, 2.2);
     sim.releaseOfficer(officer, d.prev);
   }
   for (const id of d.kin) {
-    const p = live(sim, id);
+    const p = sim.personLive(id);
     if (p) sim.releaseKin(p, officer);
   }
   b.cops = b.cops.filter((id) => id !== d.id);
@@ -302,25 +290,25 @@ function load(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
   if (bike && pusher) sim.haulBike(pusher, bike, truck, dt);
   const riding = b.kin.filter((k) => !walkers.includes(k.id));
   riding.forEach(({ id, of }, k) => {
-    const p = live(sim, id);
-    const lead = live(sim, of) ?? sim.personById(of);
+    const p = sim.personLive(id);
+    const lead = sim.personLive(of) ?? sim.personById(of);
     if (!p || !lead || b.boarded.includes(id)) return;
     b.boarded = sim.kinBoard(p, lead, b.boarded, truck, k, dt);
   });
   const rideKin = b.duty?.ride ? b.duty.kin : [];
   rideKin.forEach((id, k) => {
-    const p = live(sim, id);
+    const p = sim.personLive(id);
     if (!p || b.boarded.includes(id)) return;
     if (b.boarded.includes(a.id)) b.boarded = sim.kinBoard(p, a, b.boarded, truck, k + b.kin.length, dt);
   });
   const escorts = officers(sim, b).filter((c) => walkers.length === 0 || c !== second);
-  const aboard = (id: number): boolean => b.boarded.includes(id) || !live(sim, id);
+  const aboard = (id: number): boolean => b.boarded.includes(id) || !sim.personLive(id);
   const othersOn = riding.every((k) => aboard(k.id)) && rideKin.every(aboard);
   sim.escort(b, escorts, a, f, dt, true, truck, othersOn && bikes.length === 0);
   const done = escorts.every((c) => b.boarded.includes(c.id)) && fightersOn && othersOn && bikes.length === 0;
   if (!done && b.t < LOAD_LIMIT) return;
   for (const { id } of riding) {
-    const p = live(sim, id);
+    const p = sim.personLive(id);
     if (!p || b.boarded.includes(id)) continue;
     if (Math.abs(p.x - truck.x) <= KIN_REACH) b.boarded.push(id);
     else sim.releaseKin(p, undefined);
@@ -328,7 +316,7 @@ function load(sim: Sim, b: Brawl, a: Person, f: Person, dt: number): void {
   for (const v of bikes) if (v) sim.loadBike(v, truck);
   disperseRing(sim, b, 1.6, 2.6, { key: 'brawl.after', chance: 0.5 });
   sim.sendPoliceHome(truck);
-  next(b, 'leave');
+  nextPhase(b, 'leave');
 }
 
 /**
@@ -351,7 +339,7 @@ function walkToStation(sim: Sim, officer: Person, kin: number[], dt: number): vo
   officer.scene = { pose: 'walk', mood: 'calm' };
   sim.walkTo(officer, yard.x, sim.config.walkY, dt);
   kin.forEach((id, k) => {
-    const p = live(sim, id);
+    const p = sim.personLive(id);
     if (!p) return;
     p.scene = { pose: 'walk', mood: 'sad' };
     sim.walkTo(p, officer.x - WALK_GAP - WALK_STEP * k, sim.config.walkY + 10, dt, 1.1);
@@ -423,7 +411,7 @@ simMethods({
     if (!b) return;
     this.lastBrawlAt = this.elapsed;
     const boarded = new Set(b.boarded);
-    const enlisted = live(this, b.duty?.id);
+    const enlisted = this.personLive(b.duty?.id);
     if (b.duty && enlisted && !boarded.has(enlisted.id)) this.releaseOfficer(enlisted, b.duty.prev);
     for (const id of [b.a, b.b, ...b.cops]) {
       const p = this.personById(id);
@@ -431,13 +419,13 @@ simMethods({
       if (boarded.has(id) || p.cast === 'brawl') p.state = 'gone';
     }
     for (const { id, of } of b.kin) {
-      const p = live(this, id);
+      const p = this.personLive(id);
       if (!p) continue;
       if (boarded.has(id)) p.state = 'gone';
-      else this.releaseKin(p, live(this, of));
+      else this.releaseKin(p, this.personLive(of));
     }
     for (const id of b.duty?.kin ?? []) {
-      const p = live(this, id);
+      const p = this.personLive(id);
       if (p && !boarded.has(id)) this.releaseKin(p, enlisted && !enlisted.cast ? enlisted : undefined);
       else if (p) p.state = 'gone';
     }

@@ -8,6 +8,7 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Vehicle } from '../../records';
 import type { RoadsideCheck } from '../police';
+import { nextPhase, SCENE_PATIENCE } from '../sceneKit';
 import { driveToKerb } from '../../business/driveToKerb';
 import { isTwoWheeler } from '../../traffic';
 import { cueAt } from '../react/cues';
@@ -51,12 +52,6 @@ const RIDER_LIMIT = 20;
 const KIN_LIMIT = 24;
 const LOADER_LIMIT = 26;
 const HAUL_LIMIT = 90;
-const SCENE_PATIENCE = 999;
-
-function next(c: RoadsideCheck, phase: RoadsideCheck['phase']): void {
-  c.phase = phase;
-  c.t = 0;
-}
 
 function checkable(sim: Sim, v: Vehicle, officer: Person): boolean {
   if (v.state !== 'moving' || v.dir !== -1 || v.targetX !== null || v.siren || v.yard || v.crash || v.yielding) return false;
@@ -100,7 +95,7 @@ function pull(sim: Sim, c: RoadsideCheck, cop: Person, rider: Person, v: Vehicle
     sim.adoptKin(pillion, 'check');
     c.kin.push(pillion.id);
   }
-  next(c, 'walk');
+  nextPhase(c, 'walk');
 }
 
 function argue(sim: Sim, c: RoadsideCheck, cop: Person, rider: Person, dt: number): void {
@@ -121,13 +116,13 @@ function argue(sim: Sim, c: RoadsideCheck, cop: Person, rider: Person, dt: numbe
   if (c.t < (ok ? ARGUE_OK : ARGUE_LONG)) return;
   if (c.outcome === 'ok') {
     sim.talk(cop, 'csgt.ok', 1, 2.4);
-    next(c, 'release');
+    nextPhase(c, 'release');
   } else if (c.outcome === 'fine') {
     sim.talk(cop, 'csgt.fine', 1, 2.4);
-    next(c, 'fine');
+    nextPhase(c, 'fine');
   } else {
     sim.talk(cop, 'csgt.impound', 1, 2.8);
-    next(c, 'call');
+    nextPhase(c, 'call');
   }
 }
 
@@ -167,10 +162,10 @@ function call(sim: Sim, c: RoadsideCheck, cop: Person, rider: Person, v: Vehicle
     loader.kind = 'npc';
     c.officer = loader.id;
     sim.talk(loader, 'cop.load', 1, 2.2);
-    next(c, 'load');
+    nextPhase(c, 'load');
   } else if (c.t > TRUCK_LIMIT) {
     c.outcome = 'fine';
-    next(c, 'release');
+    nextPhase(c, 'release');
   }
 }
 
@@ -209,7 +204,7 @@ function load(sim: Sim, c: RoadsideCheck, cop: Person, rider: Person, v: Vehicle
   cop.scene = undefined;
   sim.sendPoliceHome(truck);
   sim.emit('game', 'trafficCheckDone', c.veh, { outcome: 'impound' });
-  next(c, 'haul');
+  nextPhase(c, 'haul');
 }
 
 simMethods({
@@ -265,7 +260,7 @@ simMethods({
       cop.scene = { pose: 'walk', mood: 'calm' };
       if (this.walkTo(cop, rider.x + (cop.x >= rider.x ? 1 : -1) * BESIDE, rider.y, dt, 0.9)) {
         this.talk(cop, 'csgt.papers', 1, 2.6);
-        next(c, 'papers');
+        nextPhase(c, 'papers');
       }
     } else if (c.phase === 'papers') {
       riderStands(this, c, rider, cop, 'surprised');
@@ -274,7 +269,7 @@ simMethods({
       cop.scene = { pose: c.t >= 1.2 ? 'read' : 'stand', mood: 'calm', look: c.t > 3.2 && live ? { x: live.x, y: live.y } : undefined };
       if (c.t >= PAPERS_FOR) {
         this.talk(cop, `csgt.reason${c.reason}`, 1, 2.8);
-        next(c, 'argue');
+        nextPhase(c, 'argue');
       }
     } else if (c.phase === 'argue') {
       riderStands(this, c, rider, cop, c.outcome === 'ok' ? 'surprised' : 'sad');
@@ -282,7 +277,7 @@ simMethods({
     } else if (c.phase === 'fine') {
       cop.scene = { pose: 'write', mood: 'calm' };
       if (cueAt(c.t, dt)(2.6)) this.talk(rider, 'check.sign', 1, 2.2);
-      if (c.t >= FINE_FOR) next(c, 'release');
+      if (c.t >= FINE_FOR) nextPhase(c, 'release');
     } else if (c.phase === 'release') release(this, c, rider, live, dt);
     else if (c.phase === 'call') call(this, c, cop, rider, live, dt);
     else if (c.phase === 'load') load(this, c, cop, rider, live, dt);

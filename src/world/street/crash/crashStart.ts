@@ -9,6 +9,7 @@ import type { Person, Vehicle } from '../../records';
 import type { Crash, CrashStyle } from '../scenes';
 import { pick } from '../../core/pick';
 import { fleeFrom, panicStaff } from '../scare';
+import { SCENE_PATIENCE } from '../sceneKit';
 
 const STYLES: readonly CrashStyle[] = ['brake', 'throttle', 'spin', 'wheelie', 'slide'];
 const MODELS: Readonly<Record<CrashStyle, readonly string[]>> = {
@@ -32,7 +33,6 @@ const ENTRY_SPEED = 320;
 const PILLION_CHANCE = 0.35;
 const DAMAGE = { base: 90, perTier: 70, spread: 60 };
 const MEDICAL_EACH = 60;
-const SCENE_PATIENCE = 999;
 const APPROACH_LIMIT = 30;
 const TWO_WHEELER_RIDERS: ReadonlySet<string> = new Set(['xemay', 'xemay2', 'xedap', 'xedaily']);
 
@@ -282,8 +282,7 @@ function impact(sim: Sim, c: Crash, v: Vehicle, rider: Person | undefined): void
     c.falls.push(fall);
   }
   c.medical = MEDICAL_EACH * c.victims.length;
-  fleeFrom(sim, { x: c.x, y: c.y, ...FLEE });
-  for (const p of sim.people) if (p.react?.kind === 'flee' && p.react.t === FLEE.secs) sim.remember(p, 'sawCrash');
+  for (const p of fleeFrom(sim, { x: c.x, y: c.y, ...FLEE })) sim.remember(p, 'sawCrash');
   panicStaff(sim, c.x, STAFF_PANIC.reach, STAFF_PANIC.secs, STAFF_PANIC.run);
   c.phase = 'impact';
   c.t = 0;

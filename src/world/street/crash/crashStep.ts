@@ -6,6 +6,7 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Vehicle } from '../../records';
 import type { Crash } from '../scenes';
+import { nextPhase } from '../sceneKit';
 import { cueAt } from '../react/cues';
 import { officerOut, parked, truckOf } from '../policeKit/truck';
 import { kidKey } from '../policeKit/companions';
@@ -43,11 +44,6 @@ const RIDE_OFF = 80;
 const WALK_BACK_AFTER = 0.8;
 const REMOUNT_LIMIT = 8;
 const EARNED_LABEL = 'Bồi thường';
-
-function next(c: Crash, phase: Crash['phase']): void {
-  c.phase = phase;
-  c.t = 0;
-}
 
 function people(sim: Sim, ids: number[]): Person[] {
   return ids.map((id) => sim.personLive(id)).filter((p): p is Person => p !== undefined);
@@ -97,7 +93,7 @@ function impactStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number):
     sim.hero.brk = null;
     sim.hero.snack = null;
     sim.talk(sim.hero, 'crash.heroRun', 1, 2.2);
-    next(c, 'hero');
+    nextPhase(c, 'hero');
   }
 }
 
@@ -120,7 +116,7 @@ function heroStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number): v
   }
   if (at(4.6) && driver) sim.talk(driver, 'crash.sorry', 1, 2.4);
   if (at(7)) sim.talk(sim.hero, 'crash.heroDeal', 1, 2.4);
-  if (since >= DEAL_AFTER) next(c, 'deal');
+  if (since >= DEAL_AFTER) nextPhase(c, 'deal');
 }
 
 function payStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number): void {
@@ -134,7 +130,7 @@ function payStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number): vo
     if (victim) sim.talk(victim, 'crash.medsThanks', 0.8, 2.2);
   }
   if (at(2.6)) sim.talk(sim.hero, c.choice === 'meds' ? 'crash.heroForgive' : 'crash.heroOk', 1, 2.4);
-  if (c.t >= PAY_FOR) next(c, 'leave');
+  if (c.t >= PAY_FOR) nextPhase(c, 'leave');
 }
 
 function policeStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number): void {
@@ -172,7 +168,7 @@ function policeStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number):
     if (c.t > POLICE_LIMIT) {
       c.noted = true;
       recordClaim(sim, c, driver, false);
-      next(c, 'leave');
+      nextPhase(c, 'leave');
     }
     return;
   }
@@ -181,7 +177,7 @@ function policeStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number):
   }
   if (cop) cop.state = 'gone';
   if (truck) sim.sendPoliceHome(truck);
-  next(c, 'leave');
+  nextPhase(c, 'leave');
 }
 
 function leaveStep(sim: Sim, c: Crash, driver: Person | undefined, v: Vehicle | undefined, dt: number): void {

@@ -1,12 +1,7 @@
-// What the random street events share: phase changes and the extras they make.
+// What the random street events share: the extras they make.
 
 import type { Person } from '../../records';
 import type { StreetEvent } from '../streetEvents';
-
-export function nextPhase(ev: StreetEvent, phase: string): void {
-  ev.phase = phase;
-  ev.t = 0;
-}
 
 /** An extra the event made: in its cast, and gone when it ends. */
 export function addTemp(ev: StreetEvent, p: Person): void {

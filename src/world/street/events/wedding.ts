@@ -6,8 +6,8 @@ import type { Look } from '../../records';
 import type { StreetEvent } from '../streetEvents';
 import { pick } from '../../core/pick';
 import { cueAt } from '../react/cues';
-import { beyondView, BAND_MARGIN, inBand, livePeople } from '../sceneKit';
-import { addTemp, nextPhase } from './eventKit';
+import { beyondView, BAND_MARGIN, inBand, livePeople, nextPhase } from '../sceneKit';
+import { addTemp } from './eventKit';
 
 const GUESTS = 6;
 const GAP = 60;

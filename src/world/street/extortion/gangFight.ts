@@ -6,6 +6,7 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { GangFight } from '../gang';
+import { nextPhase } from '../sceneKit';
 import { officerOut, parked, truckOf } from '../policeKit/truck';
 import { endFleeing, fleeFrom, panicStaff } from '../scare';
 import { cueAt, every } from '../react/cues';
@@ -133,16 +134,11 @@ function fight(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   const truck = truckOf(sim, f.truck);
   if (parked(truck) && f.t > OFFICERS_AFTER) {
     f.cops = [-1, 1].map((s) => officerOut(sim, truck, s * OFFICER_SIDE, 'event', 'Công an phường').id);
-    next(f, 'police');
+    nextPhase(f, 'police');
   } else if (f.t > RUN_OFF_AFTER) {
     if (gang[0]) sim.talk(gang[0], 'gangcall.run', 1, 2);
     endGangFight(sim);
   }
-}
-
-function next(f: GangFight, phase: GangFight['phase']): void {
-  f.phase = phase;
-  f.t = 0;
 }
 
 function police(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
@@ -166,7 +162,7 @@ function police(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   if (arrived >= cops.length || f.t >= POLICE_LIMIT) {
     if (s) sim.talk(s, 'gangcall.sweepDone', 1, 2.4);
     freeSweeper(sim, f);
-    next(f, 'load');
+    nextPhase(f, 'load');
   }
 }
 
@@ -195,7 +191,7 @@ function load(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   sim.gang.lastDay = sim.day + LAY_LOW_DAYS;
   sim.gang.refused += 1;
   endFleeing(sim, 0, 2);
-  next(f, 'leave');
+  nextPhase(f, 'leave');
 }
 
 simMethods({
@@ -233,7 +229,7 @@ simMethods({
       gang.forEach((p, k) => {
         if (this.walkTo(p, hero.x + side(k) * (CALL_RING + CALL_STEP * k), hero.y, dt, 1.3)) posed(p, 'point', 'angry', hero.x);
       });
-      if (f.t >= CALL_FOR) next(f, 'fight');
+      if (f.t >= CALL_FOR) nextPhase(f, 'fight');
     } else if (f.phase === 'fight') fight(this, f, gang, dt);
     else if (f.phase === 'police') police(this, f, gang, dt);
     else if (f.phase === 'load') load(this, f, gang, dt);

@@ -5,6 +5,7 @@ import type { Sim } from '../../Sim';
 import type { Look, Person } from '../../records';
 import type { Resident } from '../../../content';
 import { viewCentre } from '../../core/view';
+import { SCENE_PATIENCE } from '../sceneKit';
 
 declare module '../../Sim' {
   interface Sim {
@@ -22,7 +23,6 @@ declare module '../../Sim' {
 /** Nobody stands above this far below the façade once let go. */
 const BELOW_FACADE = 6;
 const SCENE_PERSON_MIN_X = 80;
-const SCENE_PATIENCE = 999;
 
 /**
  * Scenes that claim people under the event slot's name ("event") without

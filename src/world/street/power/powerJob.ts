@@ -12,7 +12,7 @@ import { viewCentre } from '../../core/view';
 import { driveToKerb } from '../../business/driveToKerb';
 import { silent } from '../../talk/speak';
 import { cueAt, every, face } from '../react/cues';
-import { bystandersNear, inBand } from '../sceneKit';
+import { bystandersNear, inBand, livePeople } from '../sceneKit';
 
 const STREET_BLOCKS = 14;
 const POLE_IN_BLOCK = 514;
@@ -42,6 +42,7 @@ const TALK_REACH = 900;
 const SAYS = { out: 0.3, cheer: 0.4, warnRate: 0.25, pullRate: 0.3 };
 const REPAIR = { cut: 0.3, pull: 1.8, splice: 9, test: 16, spark: 17.2, sparkEvery: 1.3, done: 19, down: 22 };
 const AGAIN = { chance: 0.45, before: 17, after: 1, spread: 2 };
+const CAST = 'power';
 
 /** The utility poles, one in each block that is no landmark. */
 export function polePositions(sim: Sim): number[] {
@@ -75,10 +76,6 @@ function wireY(sim: Sim): number {
   return sim.config.facadeY - WIRE_ABOVE_FACADE;
 }
 
-/** The workers out of the truck (its driver stays in). */
-function crew(sim: Sim, truck: Vehicle | undefined): Person[] {
-  return sim.people.filter((p) => p.kind === 'electric' && p.state !== 'gone' && p.id !== truck?.riderId);
-}
 
 function worker(sim: Sim, x: number, y: number, dir: -1 | 1, role: number): Person {
   const look = { ...WORKER_LOOK, accent: role === ROLE.guard ? GUARD_ACCENT : WORKER_LOOK.accent };
@@ -97,7 +94,9 @@ function crewOut(sim: Sim, job: PowerJob, truck: Vehicle): void {
   for (const c of CREW) {
     const p = worker(sim, rearOf(truck) - truck.dir * c.out, y, truck.dir, c.role);
     p.stopX = job.x + c.post;
+    p.cast = CAST;
     sim.people.push(p);
+    job.crew.push(p.id);
   }
 }
 
@@ -217,7 +216,7 @@ simMethods({
     if (at === null) return;
     const driver = worker(this, from, cfg.laneFarY, -1, ROLE.down);
     const truck = driveToKerb(this, driver, { kind: TRUCK.kind, from, at, model: TRUCK.model, color: vehicleKinds.get(TRUCK.kind).color });
-    this.powerJob = { x, truck: truck.id, t: 0, fixed: false, done: false, step: 'cut', outage: null, spark: -1, repair: -1 };
+    this.powerJob = { x, truck: truck.id, crew: [], t: 0, fixed: false, done: false, step: 'cut', outage: null, spark: -1, repair: -1 };
     this.powerDone = [x, ...this.powerDone.filter((p) => p !== x)].slice(0, DONE_KEPT);
   },
 
@@ -225,9 +224,12 @@ simMethods({
     const job = this.powerJob;
     if (!job) return;
     const truck = this.vehicleById(job.truck);
-    const people = crew(this, truck);
+    const people = livePeople(this, job.crew);
     if (!truck || truck.state === 'gone') {
-      for (const p of people) this.leaveStreet(p, -1);
+      for (const p of people) {
+        p.cast = undefined;
+        this.leaveStreet(p, -1);
+      }
       this.powerJob = null;
       return;
     }

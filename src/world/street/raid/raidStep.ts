@@ -9,6 +9,7 @@ import { pick } from '../../core/pick';
 import type { Sim } from '../../Sim';
 import type { Person, Vehicle } from '../../records';
 import type { Raid } from '../raids';
+import { nextPhase } from '../sceneKit';
 import { militiaLook } from '../policeKit/truck';
 import { cueAt } from '../react/cues';
 
@@ -43,11 +44,6 @@ function crewOf(sim: Sim, raid: Raid): Person[] {
   return raid.crew.map((id) => sim.personLive(id)).filter((p): p is Person => p !== undefined);
 }
 
-function next(raid: Raid, phase: Raid['phase']): void {
-  raid.phase = phase;
-  raid.t = 0;
-}
-
 function arrive(sim: Sim, raid: Raid, truck: Vehicle): void {
   if (truck.state !== 'parked') return;
   const looks = [policeLook, militiaLook, militiaLook];
@@ -60,14 +56,14 @@ function arrive(sim: Sim, raid: Raid, truck: Vehicle): void {
     sim.people.push(p);
     return p.id;
   });
-  next(raid, 'inspect');
+  nextPhase(raid, 'inspect');
 }
 
 function inspect(sim: Sim, raid: Raid, crew: Person[], dt: number): void {
   const officer = crew[0];
   if (raid.slots.length === 0) {
     if (officer) sim.talk(officer, 'raid.warn', 1, WARN_SECS);
-    next(raid, 'haul');
+    nextPhase(raid, 'haul');
     return;
   }
   const k = Math.min(raid.slots.length - 1, Math.floor(raid.t / INSPECT_EACH));
@@ -82,7 +78,7 @@ function inspect(sim: Sim, raid: Raid, crew: Person[], dt: number): void {
     }
   });
   if (raid.t >= INSPECT_EACH * raid.slots.length + 1) {
-    next(raid, 'choice');
+    nextPhase(raid, 'choice');
     sim.talk(sim.hero, 'raid.plead', 1, PLEAD_SECS);
   }
 }
@@ -149,7 +145,7 @@ simMethods({
       const photographer = crew[1];
       if (photographer && photographer !== hauler) photographer.scene = { pose: 'stand', mood: 'calm', hold: 'camera' };
       const busy = hauler && (haulTables(this, raid, hauler, truck, dt) || this.haulNeighbor(raid, hauler, truck, dt));
-      if (!busy) next(raid, 'leave');
+      if (!busy) nextPhase(raid, 'leave');
     } else if (raid.phase === 'leave') leave(this, raid, crew, truck, dt);
   },
 

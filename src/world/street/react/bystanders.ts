@@ -20,7 +20,7 @@ const FEMALE_HEADS: ReadonlySet<string> = new Set(['hairLong', 'bun', 'ponytail'
 
 simMethods({
   bystander(p: Person): boolean {
-    if (p.uniform || p.kind === 'police' || p.kind === 'electric' || p.cast || p.react) return false;
+    if (p.uniform || p.kind === 'police' || p.cast || p.react) return false;
     if (p.mounted || p.kind === 'animal' || !(p.fade > FADED_IN)) return false;
     return !BUSY_STATES.has(p.state);
   },

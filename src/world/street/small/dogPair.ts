@@ -10,7 +10,7 @@ import { pick } from '../../core/pick';
 import { viewCentre } from '../../core/view';
 import { dogBreeds, petLook } from '../../population/followers';
 import { cueAt, every, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, inBand, livePeople, releaseAll, timerDue } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, inBand, livePeople, nextPhase, releaseAll, timerDue } from '../sceneKit';
 
 const NEXT_TRY = { base: 260, spread: 280 };
 const COMES = 0.6;
@@ -29,11 +29,6 @@ const THROW_UP = 110;
 const DOGS_UP = 40;
 const BOLT = { run: 900, within: 5 };
 const WANDER_AFTER = 30;
-
-function next(d: DogPair, phase: DogPair['phase']): void {
-  d.phase = phase;
-  d.t = 0;
-}
 
 function start(sim: Sim): void {
   if (sim.rand() >= COMES) return;
@@ -55,7 +50,7 @@ function come(sim: Sim, d: DogPair, a: Person, b: Person, dt: number): void {
   if (!aThere || !bThere) return;
   a.dir = 1;
   b.dir = -1;
-  next(d, 'sniff');
+  nextPhase(d, 'sniff');
 }
 
 function sniff(sim: Sim, d: DogPair, a: Person, b: Person, dt: number): void {
@@ -63,7 +58,7 @@ function sniff(sim: Sim, d: DogPair, a: Person, b: Person, dt: number): void {
   a.dir = 1;
   if (d.t >= SNIFF.turn) b.dir = 1;
   if (d.t < SNIFF.stuck) return;
-  next(d, 'stuck');
+  nextPhase(d, 'stuck');
   sim.talk(a, 'dogs.whine', 1, 1.6);
   const seen = bystandersNear(sim, d.x, d.y, ONLOOKER_REACH, Infinity, (p) => inBand(sim, p.x, 0)).slice(0, ONLOOKERS);
   for (const p of seen) claimFor(p);
@@ -98,7 +93,7 @@ function stuck(sim: Sim, d: DogPair, a: Person, b: Person, dt: number): void {
     sim.talk(b, 'dogs.yelp', 1, 1.4);
   }
   if (d.t < STUCK.part) return;
-  next(d, 'run');
+  nextPhase(d, 'run');
   if (second) sim.talk(second, 'dogs.after', 1, 2.2);
   endDogs(sim, d);
 }

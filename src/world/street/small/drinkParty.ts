@@ -13,7 +13,7 @@ import { viewCentre } from '../../core/view';
 import { identitiesOut } from '../../residents/assignResident';
 import { silent } from '../../talk/speak';
 import { cueAt, every, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, livePeople, releaseAll, smallSceneTime } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, livePeople, nextPhase, releaseAll, smallSceneTime } from '../sceneKit';
 
 const HOURS = { from: 19, to: 21.5, late: 21.9 };
 const CHANCE = 0.6;
@@ -71,11 +71,6 @@ function seat(d: DrinkParty, k: number): { x: number; y: number } {
   return { x: d.x + RING.rx * Math.cos(a), y: d.y + RING.ry * Math.sin(a) };
 }
 
-function next(d: DrinkParty, phase: DrinkParty['phase']): void {
-  d.phase = phase;
-  d.t = 0;
-}
-
 function come(sim: Sim, d: DrinkParty, dt: number): void {
   let seated = true;
   d.ids.forEach((id, k) => {
@@ -84,7 +79,7 @@ function come(sim: Sim, d: DrinkParty, dt: number): void {
     const s = seat(d, k);
     if (!sim.noodleWalk(p, s.x, s.y, dt)) seated = false;
   });
-  if (seated || d.t >= COME_LIMIT) next(d, 'sit');
+  if (seated || d.t >= COME_LIMIT) nextPhase(d, 'sit');
 }
 
 function militia(sim: Sim, d: DrinkParty, men: Person[], dt: number): boolean {
@@ -128,12 +123,12 @@ function sit(sim: Sim, d: DrinkParty, men: Person[], dt: number): void {
     d.cops = cop.id;
   }
   if (militia(sim, d, men, dt)) {
-    next(d, 'leave');
+    nextPhase(d, 'leave');
     return;
   }
   if (d.t >= HOME_AFTER || sim.hour >= HOURS.late) {
     sim.talk(men[0], 'drink.home', 1, 2.4);
-    next(d, 'leave');
+    nextPhase(d, 'leave');
   }
 }
 

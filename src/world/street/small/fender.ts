@@ -9,7 +9,7 @@ import type { Person, Vehicle } from '../../records';
 import type { Fender } from '../smallScenes';
 import { silent } from '../../talk/speak';
 import { cueAt, every, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, inBand, livePeople, nearerSide, releaseAll, timerDue } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, inBand, livePeople, nearerSide, nextPhase, releaseAll, timerDue } from '../sceneKit';
 
 const FIRST_TRY = { base: 260, spread: 300 };
 const SAME_LANE = 40;
@@ -53,11 +53,6 @@ function findPair(sim: Sim): [Vehicle, Vehicle] | null {
 /** Where the two touched: the front vehicle's rear. */
 function impact(va: Vehicle): { x: number; y: number } {
   return { x: va.x - va.dir * (va.length / 2), y: va.y };
-}
-
-function next(f: Fender, phase: Fender['phase']): void {
-  f.phase = phase;
-  f.t = 0;
 }
 
 function start(sim: Sim): void {
@@ -136,13 +131,13 @@ function step(sim: Sim, f: Fender, a: Person, b: Person, dt: number): void {
     a.scene = { pose: 'hurt', mood: 'hurt' };
     b.scene = { pose: 'stand', mood: 'surprised' };
     if (at(0.4)) sim.talk(a, 'fender.ouch', 1, 2.2);
-    if (f.t >= TIMES.hit) next(f, 'argue');
+    if (f.t >= TIMES.hit) nextPhase(f, 'argue');
   } else if (f.phase === 'argue') {
     a.scene = { pose: 'point', mood: 'angry' };
     b.scene = { pose: 'point', mood: 'angry' };
     if (at(0.3) || at(4.6)) sim.talk(a, 'fender.blame', 1, 2.2);
     if (at(2.4)) sim.talk(b, 'fender.deny', 1, 2.2);
-    if (f.t >= TIMES.argue) next(f, 'deal');
+    if (f.t >= TIMES.argue) nextPhase(f, 'deal');
   } else if (f.phase === 'deal') {
     a.scene = { pose: 'talk', mood: 'calm' };
     b.scene = { pose: 'talk', mood: 'calm', hold: f.agree && f.t >= 3 && f.t < 4.2 ? 'envelope' : undefined };
@@ -150,19 +145,19 @@ function step(sim: Sim, f: Fender, a: Person, b: Person, dt: number): void {
     if (f.agree) {
       if (at(2.2)) sim.talk(b, 'fender.pay', 1, 2.2);
       if (at(4.4)) sim.talk(a, 'fender.ok', 1, 2.2);
-      if (f.t >= TIMES.settle) next(f, 'go');
+      if (f.t >= TIMES.settle) nextPhase(f, 'go');
     } else {
       if (at(2.2)) sim.talk(b, 'fender.haggle', 1, 2.2);
       if (at(4.4)) sim.talk(a, 'fender.stuck', 1, 2.2);
       if (f.t >= TIMES.stuck) {
         officerIn(sim, f, point.x);
-        next(f, 'csgt');
+        nextPhase(f, 'csgt');
       }
     }
   } else if (f.phase === 'csgt') {
     const cop = sim.personLive(f.csgt);
     if (!cop) {
-      next(f, 'go');
+      nextPhase(f, 'go');
       return;
     }
     if (!f.watch.includes(ARRIVED)) {
@@ -182,7 +177,7 @@ function step(sim: Sim, f: Fender, a: Person, b: Person, dt: number): void {
     if (at(2.4)) sim.talk(a, 'fender.explain', 1, 2.2);
     if (at(4.2)) sim.talk(b, 'fender.explain', 1, 2.2);
     if (at(6.2)) sim.talk(cop, 'fender.fine', 1, 2.2);
-    if (f.t >= TIMES.officer) next(f, 'go');
+    if (f.t >= TIMES.officer) nextPhase(f, 'go');
   } else if (f.t >= TIMES.go) endFender(sim, f);
 }
 

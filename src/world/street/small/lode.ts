@@ -13,7 +13,7 @@ import { identitiesOut } from '../../residents/assignResident';
 import { silent } from '../../talk/speak';
 import { sceneTexts } from '../streetTexts';
 import { cueAt, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, nearerSide, releaseAll, timerDue } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, nearerSide, nextPhase, releaseAll, timerDue } from '../sceneKit';
 
 const NEXT_TRY = { base: 140, spread: 160 };
 const SHOP_OWNER = 'chủ tiệm';
@@ -44,11 +44,6 @@ function start(sim: Sim): void {
   sim.lode = { phase: 'come', t: 0, buyer: buyer.id, buyerRid: r.id, outcome, spy: null, cop: null, exitX: 0, age: 0 };
 }
 
-function next(l: Lode, phase: Lode['phase']): void {
-  l.phase = phase;
-  l.t = 0;
-}
-
 function spyFor(sim: Sim, buyer: Person): Person {
   const [near] = bystandersNear(sim, buyer.x, buyer.y, SPY.reach, Infinity);
   if (near) {
@@ -74,17 +69,17 @@ function deal(sim: Sim, l: Lode, buyer: Person, cook: Person, dt: number): void 
   if (l.t < DEAL.for) return;
   if (l.outcome === 0) {
     sim.talk(buyer, 'lode.bye', 1, 2.2);
-    next(l, 'leave');
+    nextPhase(l, 'leave');
   } else if (l.outcome === 1) {
     l.spy = spyFor(sim, buyer).id;
-    next(l, 'catch');
+    nextPhase(l, 'catch');
   } else {
     const side = nearerSide(sim, buyer.x);
     const cop = sim.scenePerson(null, { ...policeLook }, beyondView(sim, side), sim.config.walkY, side < 0 ? 1 : -1);
     cop.name = COP.name;
     cop.state = 'scene';
     l.cop = cop.id;
-    next(l, 'cop');
+    nextPhase(l, 'cop');
   }
 }
 
@@ -102,7 +97,7 @@ function caught(sim: Sim, l: Lode, buyer: Person, cook: Person, dt: number): voi
   const spy = sim.personLive(l.spy);
   buyer.scene = { pose: 'cower', mood: 'sad', hold: 'betSlip' };
   if (!spy) {
-    next(l, 'leave');
+    nextPhase(l, 'leave');
     return;
   }
   if (!arrive(sim, l, spy, buyer, SPY.beside, SPY.speed, dt)) return;
@@ -116,14 +111,14 @@ function caught(sim: Sim, l: Lode, buyer: Person, cook: Person, dt: number): voi
   if (at(8.2)) sim.talk(buyer, 'lode.bribe', 1, 2.2);
   if (l.t < SPY.for) return;
   sim.talk(spy, 'lode.spyBye', 1, 2.2);
-  next(l, 'leave');
+  nextPhase(l, 'leave');
 }
 
 function copped(sim: Sim, l: Lode, buyer: Person, cook: Person, dt: number): void {
   const cop = sim.personLive(l.cop);
   buyer.scene = { pose: 'cower', mood: 'sad' };
   if (!cop) {
-    next(l, 'leave');
+    nextPhase(l, 'leave');
     return;
   }
   if (!arrive(sim, l, cop, buyer, COP.beside, COP.speed, dt)) return;
@@ -140,7 +135,7 @@ function copped(sim: Sim, l: Lode, buyer: Person, cook: Person, dt: number): voi
   }
   if (l.t < COP.for) return;
   buyer.gait = 'jog';
-  next(l, 'leave');
+  nextPhase(l, 'leave');
 }
 
 function endLode(sim: Sim, l: Lode): void {
@@ -167,7 +162,7 @@ simMethods({
     }
     if (l.phase === 'come') {
       const side = buyer.x >= cook.x ? 1 : -1;
-      if (this.noodleWalk(buyer, cook.x + side * COME.beside, cook.y, dt, COME.speed) || l.t >= COME.limit) next(l, 'deal');
+      if (this.noodleWalk(buyer, cook.x + side * COME.beside, cook.y, dt, COME.speed) || l.t >= COME.limit) nextPhase(l, 'deal');
     } else if (l.phase === 'deal') deal(this, l, buyer, cook, dt);
     else if (l.phase === 'catch') caught(this, l, buyer, cook, dt);
     else if (l.phase === 'cop') copped(this, l, buyer, cook, dt);
