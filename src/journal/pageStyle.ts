@@ -55,6 +55,7 @@ const sheet = `
 #journal-page .tree canvas.lazy{position:absolute;left:0;top:0}
 #journal-page .member{position:absolute;display:flex;flex-direction:column;align-items:center;width:64px}
 #journal-page .member .kin{font-size:10px;color:${c.muted}}
+#journal-page .tree .avatar .name,#journal-page .tree .avatar .stars,#journal-page .tree .member .kin{background:${c.paper};border-radius:4px}
 #journal-page .member.unknown{color:#aaa094;font-weight:700;font-size:16px}
 #journal-page .circles{display:grid;grid-template-columns:repeat(4,1fr);gap:6px;margin-top:6px}
 #journal-page .circle{display:flex;flex-direction:column;align-items:center;border:0;background:none}
