@@ -86,6 +86,8 @@ function roomCanvas(doorKey: string, room: string, view: StoryInterior): HTMLCan
 }
 
 function spotButtons(sim: Sim, doorKey: string, view: StoryInterior, caption: HTMLElement): HTMLButtonElement[] {
+  // The last spot searched closes the room's door, so what was found stays here for a second look.
+  const found = new Map<string, string>();
   return view.beat.spots.map((spot) => {
     const left = ((spot.x - SPOT_SIZE / 2) / ROOM_W) * 100;
     const top = ((spot.y - SPOT_SIZE / 2) / ROOM_H) * 100;
@@ -97,7 +99,8 @@ function spotButtons(sim: Sim, doorKey: string, view: StoryInterior, caption: HT
     button.setAttribute('aria-label', spot.label);
     if (view.viewed.has(spot.id)) markViewed(button);
     button.addEventListener('click', () => {
-      const text = sim.director.inspect(doorKey, spot.id) ?? '';
+      const text = sim.director.inspect(doorKey, spot.id) ?? found.get(spot.id) ?? '';
+      found.set(spot.id, text);
       // Built from nodes, so the director's text shows as it is and never as markup.
       caption.replaceChildren(styled('b', 'color:#f3c64b', spot.label), document.createElement('br'), text);
       markViewed(button);

@@ -234,6 +234,7 @@ export class StoryDirector {
     if (this.checkT > 0) return;
     this.checkT = CHECK_EVERY;
     this.castAll();
+    this.closeSeenDoors();
     const now = this.now();
     for (const story of this.stories) {
       if (!this.state.cast[story.id] || this.state.ended[story.id] !== undefined) continue;
@@ -268,6 +269,13 @@ export class StoryDirector {
   private openInterior(story: string, beat: StoryBeat): void {
     const home = this.homeOfRole(story, beat.target) ?? this.homeOfRole(story, beat.actor);
     if (home && this.state.doors[home] === undefined) this.state.doors[home] = `${story}/${beat.id}`;
+  }
+
+  /** A searched room closes its door, so the home can hold the next story's room (saves from before kept them open). */
+  private closeSeenDoors(): void {
+    for (const [home, key] of Object.entries(this.state.doors)) {
+      if (this.state.seen[key] !== undefined) delete this.state.doors[home];
+    }
   }
 
   private offer(story: string, beat: StoryBeat, busy: boolean): void {
@@ -396,6 +404,7 @@ export class StoryDirector {
     const day = host.day;
     const def = this.defs[story];
     this.state.seen[key] = day;
+    this.closeSeenDoors();
     const note = beat.note ? this.fill(story, beat.note) : '';
     if (note) this.addNote(story, note);
     if (beat.edge) {

@@ -129,6 +129,7 @@ describe('story director: staging and pacing', () => {
     expect(director.inspect('t1-0', 'nowhere')).toBeNull();
     director.inspect('t1-0', 'phone');
     expect(director.seen('attic', 'attic')).toBe(false);
+    expect(director.interior('t1-0')?.viewed).toEqual(new Set(['ledger', 'phone']));
     director.inspect('t1-0', 'box');
     director.inspect('t1-0', 'box');
     expect(director.seen('attic', 'attic')).toBe(true);
@@ -136,7 +137,18 @@ describe('story director: staging and pacing', () => {
     expect(notes.filter((n) => n.startsWith(director.text('attic', '{apprentice} lén')))).toHaveLength(1);
     expect(notes).toHaveLength(4);
     expect(host.events.filter(([name]) => name === 'storyBeat')).toEqual([['storyBeat', { story: 'attic', beat: 'attic' }]]);
-    expect(director.interior('t1-0')?.viewed).toEqual(new Set(['ledger', 'phone', 'box']));
+    expect(director.state.doors).toEqual({});
+    expect(director.interior('t1-0')).toBeNull();
+    director.update(4, false);
+    expect(director.state.doors).toEqual({});
+  });
+
+  it('closes the door of a room searched in a save from before doors closed', () => {
+    const { director } = castDirector();
+    director.state.seen['attic/attic'] = 3;
+    director.state.doors['t1-0'] = 'attic/attic';
+    director.update(4, false);
+    expect(director.state.doors).toEqual({});
   });
 
   it('a marked beat applies its edge, trust, flag and note and hints the journal', () => {
