@@ -3,7 +3,6 @@
 // that live outside the world, and the update gifts.
 
 import { fileCertificatePaper, openCourses, refreshCourseButton, type CourseHost } from '../../books/courses/courseButton';
-import { storedCertificate } from '../../books/courses/certificate';
 import { parseOrNull } from '../../platform/store/parseOrNull';
 import { readKey, type StorageSource } from '../../platform/store/safeStorage';
 import type { Gift } from '../../platform/online';
@@ -75,7 +74,7 @@ export class InGameTimers {
   papersTick(): void {
     const sim = this.game();
     if (!sim || sim.prologue !== null) return;
-    if (storedCertificate()) fileCertificatePaper(this.host);
+    fileCertificatePaper(this.host);
     const record = parseOrNull(readKey(this.host.storage, flowKeys.relocation)) as { amount?: unknown } | null;
     const amount = typeof record?.amount === 'number' ? record.amount : 0;
     if (amount > 0 && !sim.papers.some((paper) => paper.id === RELOCATION_ID)) {

@@ -35,7 +35,7 @@ import { FALLBACK_PLAYER_NAME, NEW_PLAYER_NAME, flowKeys, flowTexts } from './fl
 import { gameSummary } from './gameSummary';
 import { pushGameEntry } from './pauseControls';
 import { listenPrologue } from './prologueFlow';
-import { restoreSnapshot } from './restoreSnapshot';
+import { restoreSnapshot, type SnapshotCamera } from './restoreSnapshot';
 import { openGiftCodes } from './openGiftCodes';
 
 /** The ways into and out of a game that the boot defines over its state. */
@@ -48,7 +48,7 @@ export interface GameFlow {
   openPauseMenu(): void;
   closePauseMenu(): void;
   /** The camera of a saved world snapshot that matches the world, or null. */
-  restoreSnapshot(): unknown;
+  restoreSnapshot(): SnapshotCamera | null;
   /** The device-move button of the title, on the main home. */
   moveButton(): void;
 }
@@ -136,7 +136,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       },
       () => !!state.sim && !state.sim.demo && state.sim.prologue === null,
     );
-    if (camera) scene.restoreCamera(camera as { x: number; y: number });
+    if (camera) scene.restoreCamera(camera);
     if (state.loadFailed) showSaveLocked(loader.savedFromNewer || movedRecently(), updateAndReload);
     state.playing = true;
     state.pagePaused = false;

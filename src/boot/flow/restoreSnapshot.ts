@@ -7,6 +7,12 @@ import type { Sim } from '../../world';
 /** The clock may differ this much (in seconds of play) between save and snapshot. */
 export const SNAPSHOT_CLOCK_SLACK = 0.5;
 
+/** Where the street's camera stood. */
+export interface SnapshotCamera {
+  x: number;
+  y: number;
+}
+
 interface Snapshot {
   day?: unknown;
   clock?: unknown;
@@ -23,17 +29,22 @@ export function restoreSnapshot(
   texts: readonly string[],
   reportError: (place: string, error: unknown) => void,
   place: string,
-): unknown {
+): SnapshotCamera | null {
   try {
     for (const text of texts) {
       const snapshot = parseWorld(text) as Snapshot | null;
       if (!snapshot || snapshot.day !== sim.day || typeof snapshot.clock !== 'number') continue;
       if (Math.abs(snapshot.clock - sim.clock) > SNAPSHOT_CLOCK_SLACK) continue;
       sim.restoreWorld(snapshot.world);
-      return snapshot.cam ?? null;
+      return cameraOf(snapshot.cam);
     }
   } catch (error) {
     reportError(place, error);
   }
   return null;
+}
+
+function cameraOf(cam: unknown): SnapshotCamera | null {
+  const { x, y } = (cam ?? {}) as { x?: unknown; y?: unknown };
+  return typeof x === 'number' && typeof y === 'number' ? { x, y } : null;
 }

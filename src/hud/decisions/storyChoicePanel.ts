@@ -14,7 +14,6 @@ const STRONG = 20;
 
 const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 
-/** An option's tags: its money, the trust it moves per role (largest first), and whether it ends the story. */
 /** The story director's reading side: story titles, each story's cast and its texts filled. */
 export interface StoryReader {
   defs: Record<string, { title: string }>;
@@ -22,6 +21,7 @@ export interface StoryReader {
   text(story: string, template: string): string;
 }
 
+/** An option's tags: its money, the trust it moves per role (largest first), and whether it ends the story. */
 export function storyTags(reader: StoryReader, story: string, option: StoryOption): Tag[] {
   const tags: Tag[] = [];
   if (option.money) {

@@ -9,10 +9,10 @@ import { decisionTexts as T } from './texts';
 const BUTTONS = [0x4e8b46, uiColours.ochre, uiColours.brick] as const;
 const RISKY_LOAN = 0.3;
 
-/** What an answer of a life request costs and moves, as tags; "không tốn" when it moves nothing. */
 /** What one answer of a life request does. */
 type SurpriseAnswerDef = Pick<RequestAnswer, 'id' | 'cost' | 'loan' | 'gain' | 'fam' | 'crowd'>;
 
+/** What an answer of a life request costs and moves, as tags; "không tốn" when it moves nothing. */
 export function surpriseTags(def: SurpriseAnswerDef | undefined, need: number): Tag[] {
   const tags: Tag[] = [];
   if (def?.cost && need > 0) tags.push({ t: T.minus(formatK(need)), c: C.bad });

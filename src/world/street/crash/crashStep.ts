@@ -6,7 +6,7 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Vehicle } from '../../records';
 import type { Crash } from '../scenes';
-import { nextPhase } from '../sceneKit';
+import { livePeople, nextPhase } from '../sceneKit';
 import { cueAt } from '../react/cues';
 import { officerOut, parked, truckOf } from '../policeKit/truck';
 import { kidKey } from '../policeKit/companions';
@@ -45,10 +45,6 @@ const WALK_BACK_AFTER = 0.8;
 const REMOUNT_LIMIT = 8;
 const EARNED_LABEL = 'Bồi thường';
 
-function people(sim: Sim, ids: number[]): Person[] {
-  return ids.map((id) => sim.personLive(id)).filter((p): p is Person => p !== undefined);
-}
-
 function heroWalks(sim: Sim, c: Crash, dt: number): void {
   if (c.arrive !== undefined) return;
   if (sim.moveHero(c.x - HERO_LEFT, c.y, dt * HERO_PACE) || c.t > HERO_WAIT) {
@@ -58,7 +54,7 @@ function heroWalks(sim: Sim, c: Crash, dt: number): void {
 }
 
 function victimsLie(sim: Sim, c: Crash, driver: Person | undefined): void {
-  people(sim, c.victims).forEach((p, k) => {
+  livePeople(sim, c.victims).forEach((p, k) => {
     const fall = c.falls[k] === 'lie' && c.age > LIE_FOR ? 'groundSit' : c.falls[k];
     const toHero = k === 0 && c.phase === 'hero' && c.arrive !== undefined;
     const look = toHero ? { x: sim.hero.x, y: sim.hero.y - 110 } : driver ? { x: driver.x, y: driver.y - 110 } : undefined;
@@ -68,7 +64,7 @@ function victimsLie(sim: Sim, c: Crash, driver: Person | undefined): void {
 
 function kinStays(sim: Sim, c: Crash, driver: Person | undefined, dt: number): void {
   if (!driver || c.phase === 'swerve' || c.phase === 'leave' || c.duty?.step === 'load' || c.duty?.step === 'haul') return;
-  people(sim, c.kin).forEach((p, k) => {
+  livePeople(sim, c.kin).forEach((p, k) => {
     if (p.mounted) return;
     if (c.phase === 'impact' && c.t < 2.6) p.scene = { pose: 'groundSit', mood: 'hurt' };
     else sim.kinNear(p, driver, -1, k, dt);
@@ -80,7 +76,7 @@ function kinStays(sim: Sim, c: Crash, driver: Person | undefined, dt: number): v
 
 function impactStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number): void {
   const at = cueAt(c.t, dt);
-  people(sim, c.victims).forEach((p, k) => {
+  livePeople(sim, c.victims).forEach((p, k) => {
     if (at(0.9 + 0.6 * k)) sim.talk(p, 'crash.hurt', 1, 2);
     if (at(3.4 + 0.7 * k)) sim.talk(p, 'crash.cry', 1, 2);
   });
@@ -107,7 +103,7 @@ function heroStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number): v
   if (c.arrive === undefined) return;
   const since = c.t - c.arrive;
   const at = cueAt(since, dt);
-  const victim = people(sim, c.victims)[0];
+  const victim = livePeople(sim, c.victims)[0];
   if (at(2.2) && victim) sim.talk(victim, 'crash.victimCurse', 1, 2.4);
   if (at(2.8)) {
     const staff = sim.workers.find((w) => w.shift === 'working' && Math.abs(w.x - c.x) <= STAFF_CURSE_REACH);
@@ -126,7 +122,7 @@ function payStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number): vo
     const amount = c.amount ?? 0;
     sim.receive('crash', CRASH_TEXTS.paid, amount);
     sim.emit('money', 'earned', c.slot, { amount, tip: 0, label: EARNED_LABEL, slot: c.slot });
-    const victim = people(sim, c.victims)[0];
+    const victim = livePeople(sim, c.victims)[0];
     if (victim) sim.talk(victim, 'crash.medsThanks', 0.8, 2.2);
   }
   if (at(2.6)) sim.talk(sim.hero, c.choice === 'meds' ? 'crash.heroForgive' : 'crash.heroOk', 1, 2.4);
@@ -139,7 +135,7 @@ function policeStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number):
     if (c.resisted && c.arrive !== -1 && cueAt(c.t, dt)(2.4)) sim.talk(driver, 'crash.resist2', 1, 2.4);
   }
   const truck = truckOf(sim, c.truck);
-  let cop = people(sim, c.cops)[0];
+  let cop = livePeople(sim, c.cops)[0];
   if (!cop && parked(truck) && !c.noted) {
     cop = officerOut(sim, truck, -truck.dir * OFFICER_BEHIND, 'crash', 'Công an', policeLook);
     c.cops.push(cop.id);
@@ -183,7 +179,7 @@ function policeStep(sim: Sim, c: Crash, driver: Person | undefined, dt: number):
 function leaveStep(sim: Sim, c: Crash, driver: Person | undefined, v: Vehicle | undefined, dt: number): void {
   if (c.t <= dt) {
     c.st = 0;
-    for (const p of people(sim, c.victims)) {
+    for (const p of livePeople(sim, c.victims)) {
       sim.talk(p, 'crash.limp', 0.8, 2);
       sim.releaseCast(p);
     }
@@ -197,14 +193,14 @@ function leaveStep(sim: Sim, c: Crash, driver: Person | undefined, v: Vehicle | 
     if (c.t < WALK_BACK_AFTER) return;
     driver.scene = { pose: 'walk', mood: 'sad' };
     const arrived = sim.walkTo(driver, spot.x, spot.y, dt);
-    people(sim, c.kin).forEach((p, k) => sim.kinNear(p, driver, -1, k, dt));
+    livePeople(sim, c.kin).forEach((p, k) => sim.kinNear(p, driver, -1, k, dt));
     if (!arrived && c.t < REMOUNT_LIMIT) return;
     driver.mounted = true;
     driver.scene = undefined;
     v.fallen = false;
     v.tilt = 0;
     sim.talk(driver, 'crash.bye', 0.7, 2);
-    for (const p of people(sim, c.kin)) {
+    for (const p of livePeople(sim, c.kin)) {
       p.mounted = true;
       p.scene = undefined;
     }
@@ -219,7 +215,7 @@ function leaveStep(sim: Sim, c: Crash, driver: Person | undefined, v: Vehicle | 
   v.speed = RIDE_OFF;
   driver.cast = undefined;
   sim.releaseVehicle(driver);
-  for (const p of people(sim, c.kin)) {
+  for (const p of livePeople(sim, c.kin)) {
     if (p.mounted) {
       p.cast = undefined;
       p.state = 'riding';
@@ -289,7 +285,7 @@ simMethods({
     if (truck && truck.id !== this.policeOut && truck.state === 'parked') this.sendPoliceHome(truck);
     const v = this.vehicleById(c.bike);
     const vehicleLives = v !== undefined && v.state !== 'gone' && !v.crash;
-    for (const p of people(this, c.kin)) {
+    for (const p of livePeople(this, c.kin)) {
       if (c.duty?.boarded.includes(p.id)) continue;
       if (p.mounted && vehicleLives) {
         p.cast = undefined;
@@ -298,7 +294,7 @@ simMethods({
       else this.releaseKin(p, undefined);
     }
     const boarded = new Set(c.duty?.boarded ?? []);
-    for (const p of people(this, [c.driver, ...c.victims, ...c.cops])) {
+    for (const p of livePeople(this, [c.driver, ...c.victims, ...c.cops])) {
       if (boarded.has(p.id)) continue;
       if (p.mounted && v && v.crash) {
         p.state = 'gone';

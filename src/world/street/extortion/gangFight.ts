@@ -10,6 +10,7 @@ import { nextPhase } from '../sceneKit';
 import { officerOut, parked, truckOf } from '../policeKit/truck';
 import { endFleeing, fleeFrom, panicStaff } from '../scare';
 import { cueAt, every } from '../react/cues';
+import { livePeople } from '../sceneKit';
 
 declare module '../../Sim' {
   interface Sim {
@@ -52,7 +53,7 @@ const LAY_LOW_DAYS = 5;
 const WORD_UP = 140;
 
 function active(sim: Sim, f: GangFight): Person[] {
-  return f.gang.map((id) => sim.personLive(id)).filter((p): p is Person => p !== undefined && !f.boarded.includes(p.id));
+  return livePeople(sim, f.gang).filter((p) => !f.boarded.includes(p.id));
 }
 
 function side(k: number): number {
@@ -142,7 +143,7 @@ function fight(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
 }
 
 function police(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
-  const cops = f.cops.map((id) => sim.personLive(id)).filter((p): p is Person => p !== undefined);
+  const cops = livePeople(sim, f.cops);
   let arrived = 0;
   cops.forEach((c, k) => {
     const g = gang[k % gang.length];
@@ -168,7 +169,7 @@ function police(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
 
 function load(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   const truck = truckOf(sim, f.truck);
-  const cops = f.cops.map((id) => sim.personLive(id)).filter((p): p is Person => p !== undefined);
+  const cops = livePeople(sim, f.cops);
   if (gang[0] && cueAt(f.t, dt)(0.4)) sim.talk(gang[0], 'brawl.excuse', 1, 2.4);
   if (truck) {
     gang.forEach((g, k) => {

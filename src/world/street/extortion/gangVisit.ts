@@ -4,6 +4,7 @@
 import { simMethods } from '../../extendSim';
 import type { Look } from '../../records';
 import { driveToKerb } from '../../business/driveToKerb';
+import { livePeople } from '../sceneKit';
 
 declare module '../../Sim' {
   interface Sim {
@@ -69,7 +70,7 @@ simMethods({
   resolveIncident(answer: boolean | 'police'): void {
     const incident = this.incident;
     if (!incident) return;
-    const gang = incident.gangIds.map((id) => this.personLive(id)).filter((p) => p !== undefined);
+    const gang = livePeople(this, incident.gangIds);
     this.incident = null;
     if (answer === 'police') {
       this.startGangFight(gang);

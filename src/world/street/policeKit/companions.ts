@@ -155,7 +155,7 @@ simMethods({
 
   handPet(pet: Person, owner: Person | undefined): void {
     const near = this.people.filter(
-      (p) => freeToKeep(this, p, owner) && Math.abs(p.x - pet.x) <= KEEPER_X && Math.abs(p.y - pet.y) <= KEEPER_Y,
+      (p) => Math.abs(p.x - pet.x) <= KEEPER_X && Math.abs(p.y - pet.y) <= KEEPER_Y && freeToKeep(this, p, owner),
     );
     near.sort((a, b) => Number(b.rid !== undefined) - Number(a.rid !== undefined) || Math.abs(a.x - pet.x) - Math.abs(b.x - pet.x));
     const keeper = near[0];

@@ -4,6 +4,7 @@
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Vehicle } from '../../records';
+import { livePeople } from '../sceneKit';
 
 /** A scene that puts people on a truck's bed. */
 export interface BedScene {
@@ -81,7 +82,7 @@ simMethods({
   },
 
   rideBed(scene: BedScene, truck: Vehicle): void {
-    const riders = scene.boarded.map((id) => this.personLive(id)).filter((p): p is Person => p !== undefined);
+    const riders = livePeople(this, scene.boarded);
     const n = riders.length;
     const spacing = n > 1 ? Math.min(30, 120 / (n - 1)) : 0;
     riders.forEach((p, k) => {

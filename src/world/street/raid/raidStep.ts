@@ -12,6 +12,7 @@ import type { Raid } from '../raids';
 import { nextPhase } from '../sceneKit';
 import { militiaLook } from '../policeKit/truck';
 import { cueAt } from '../react/cues';
+import { livePeople } from '../sceneKit';
 
 declare module '../../Sim' {
   interface Sim {
@@ -41,7 +42,7 @@ const UNPACK_AFTER = 0.8;
 const CREW_PATIENCE = 999;
 
 function crewOf(sim: Sim, raid: Raid): Person[] {
-  return raid.crew.map((id) => sim.personLive(id)).filter((p): p is Person => p !== undefined);
+  return livePeople(sim, raid.crew);
 }
 
 function arrive(sim: Sim, raid: Raid, truck: Vehicle): void {
