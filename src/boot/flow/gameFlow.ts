@@ -19,7 +19,7 @@ import {
   waitStore,
   type BestSave,
 } from '../../platform/store';
-import { saveKey, worldKey } from '../../platform/store/storageKeys';
+import { backupKey, dayBackupKeys, preUpdateKey, saveKey, worldKey } from '../../platform/store/storageKeys';
 import { BUILD_ID } from '../../platform/updates';
 import { updateAndReload } from '../../platform/webUpdates';
 import { StreetScene } from '../../scene';
@@ -56,6 +56,8 @@ export interface GameFlow {
 const STORE_WAIT_MS = 3000;
 const MENU_SAVE_MS = 300;
 const storage = localStorageSource;
+/** The local copies of a running game that the title and Continue fall back on. */
+const gameCopyKeys = [saveKey, worldKey, backupKey, preUpdateKey, ...dayBackupKeys];
 
 type PageFlags = { __seed?: number; __noPrologue?: boolean };
 const pageFlags = () => window as unknown as PageFlags;
@@ -114,8 +116,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
         setPrologueDone: () => void trySetKey(storage, flowKeys.prologueDone, '1'),
         restart: (name, ties) => void flow.startGame(true, name, ties),
         quit: () => {
-          removeKey(storage, saveKey);
-          removeKey(storage, worldKey);
+          for (const key of gameCopyKeys) removeKey(storage, key);
           clearMain();
           flow.backToTitle(false);
         },

@@ -1,0 +1,168 @@
+// @vitest-environment happy-dom
+// The flow over a real world and a real save loop on the page's storage; the
+// title, the street view and the HUD's notices are stood in by fakes that
+// record what they were asked to show.
+
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { SaveLoader } from '../../../platform/store/SaveLoader';
+import { SaveLoop } from '../../../platform/store/SaveLoop';
+import type { StoreBackend } from '../../../platform/store/StoreBackend';
+import { saveKey, worldKey } from '../../../platform/store/storageKeys';
+import { localStorageSource } from '../../../platform/pageStorage';
+import { setHour } from '../../../world/__tests__/worldFixture';
+import type { BootParts } from '../../sequence/BootState';
+import { BootState } from '../../sequence/BootState';
+import { gameFlow } from '../gameFlow';
+
+const seen = vi.hoisted(() => ({
+  titles: [] as boolean[],
+  bankrupt: [] as Array<{ restart: () => void; quit: () => void }>,
+}));
+
+vi.mock('../../../hud', () => {
+  class Shown {
+    destroy(): void {}
+  }
+  return {
+    askPlayerName: async (name: string) => name,
+    installFilmMode: () => {},
+    toggleFilmMode: () => {},
+    overlayShown: () => false,
+    PauseMenu: Shown,
+    TitleScreen: class extends Shown {
+      constructor(_art: unknown, hasSave: boolean) {
+        super();
+        seen.titles.push(hasSave);
+      }
+    },
+    showBankruptNotice: (_variant: unknown, _money: unknown, restart: () => void, quit: () => void) => {
+      seen.bankrupt.push({ restart, quit });
+    },
+    showPrologueAsk: () => {},
+    showLessonCard: () => {},
+    showCertCard: () => {},
+    showSharePrompt: () => {},
+    photoDialog: () => {},
+    certificateImage: async () => null,
+    openInvestPage: () => {},
+  };
+});
+vi.mock('../../../scene', () => ({
+  StreetScene: class {
+    hud = { investOpen: false, filming: false };
+    lastDragAt = -Infinity;
+    destroy(): void {}
+    restoreCamera(): void {}
+    cameraState() {
+      return { x: 0, y: 0 };
+    }
+  },
+}));
+vi.mock('../../../books/classroom/ClassroomScene', () => ({ ClassroomScene: class {} }));
+vi.mock('../../../platform/analytics', () => ({
+  track: () => {},
+  trackSelfRepair: () => {},
+  listenGameEvents: () => () => {},
+}));
+vi.mock('../../../art/audio', () => ({ pageAudio: () => ({ music: { start: () => {} } }) }));
+
+/** A store front over the page's storage, with or without a database beside the mirror; it counts the writes. */
+function storeFront(database: boolean) {
+  const writes = { mirror: 0, main: 0 };
+  return {
+    writes,
+    writeMirror: (core: string, at = 0) => {
+      writes.mirror += 1;
+      localStorage.setItem(saveKey, core);
+      return at;
+    },
+    putMain: async () => {
+      writes.main += 1;
+    },
+    queueBackup: () => {},
+    dbStore: () => (database ? ({ kind: 'sqlite' } as unknown as StoreBackend) : null),
+    dbFailures: () => 0,
+    clearMain: () => {},
+  };
+}
+
+function bootRig(database: boolean) {
+  const state = new BootState();
+  const front = storeFront(database);
+  const services = { storage: localStorageSource, front, now: () => 1_800_000_000_000, buildId: 'test', trackException: () => {} };
+  const loader = new SaveLoader(services);
+  const saves = new SaveLoop(
+    {
+      playing: () => state.playing,
+      loadFailed: () => state.loadFailed,
+      lockLost: () => state.lockLost,
+      moveInProgress: () => false,
+      sim: () => state.sim,
+      camera: () => state.scene?.cameraState() ?? null,
+      newGames: () => state.newGames,
+      stepCount: () => 0,
+      inputCount: () => state.inputCount,
+      pageHidden: () => false,
+    },
+    {
+      ...services,
+      loader,
+      archive: { pruneArchive: async () => {}, pruneArchiveShort: async () => {} },
+      toast: () => {},
+      idle: () => {},
+    },
+  );
+  const app = { ticker: { start: () => {}, stop: () => {}, FPS: 60 }, stage: { addChild: () => {} } };
+  const parts = {
+    app,
+    art: {},
+    governor: { tierName: 'test' },
+    saves,
+    loader,
+    loop: { accumulator: 0 },
+    worldInputs: () => ({}),
+  } as unknown as BootParts;
+  return { state, flow: gameFlow(state, parts), writes: front.writes };
+}
+
+/** Steps the running prologue to its collapse and the end that follows. */
+function playToPrologueEnd(state: BootState): void {
+  const sim = state.sim!;
+  sim.intro = null;
+  sim.phase = 'open';
+  sim.day = 2;
+  setHour(sim, 12);
+  sim.prologue!.fired = 99;
+  for (let t = 0; t < 10 && seen.bankrupt.length === 0; t += 0.1) sim.updatePrologue(0.1);
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  seen.titles.length = 0;
+  seen.bankrupt.length = 0;
+  (window as unknown as { __seed?: number }).__seed = 12345;
+});
+
+describe('the end of the prologue', () => {
+  // Without a database the save loop also keeps a copy per game day in the page's storage.
+  it.each([
+    ['with a database', true],
+    ['on the page storage alone', false],
+  ])('quits to a title with no save, %s: the cleared game is neither saved again nor brought back', async (_case, database) => {
+    const { state, flow, writes } = bootRig(database);
+    await flow.startGame(true, 'Bé Na');
+    expect(state.sim?.prologue).not.toBeNull();
+    playToPrologueEnd(state);
+    expect(seen.bankrupt).toHaveLength(1);
+    // The game was saved as the bankruptcy notice came up.
+    expect(localStorage.getItem(saveKey)).not.toBeNull();
+
+    const before = { ...writes };
+    state.inputCount += 1; // the click on the notice's quit button
+    seen.bankrupt[0]!.quit();
+
+    expect(writes).toEqual(before);
+    expect([localStorage.getItem(saveKey), localStorage.getItem(worldKey)]).toEqual([null, null]);
+    expect([state.playing, seen.titles.at(-1)]).toEqual([false, false]);
+  });
+});
