@@ -41,6 +41,12 @@ export async function serveDir(dir) {
   const { port } = server.address();
   return {
     baseUrl: `http://127.0.0.1:${port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // The page may still hold a connection (its service worker, an update
+    // check): a plain close would wait for the page to go, so they are cut.
+    close: () =>
+      new Promise((resolve) => {
+        server.close(resolve);
+        server.closeAllConnections();
+      }),
   };
 }
