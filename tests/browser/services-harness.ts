@@ -2,7 +2,9 @@
 // services started as the start-up starts them, and their dialogs reachable
 // from the browser tests.
 
-import { startPlayerServices } from '../../src/boot/playerServices';
+import { startMovePill } from '../../src/boot/flow/movePill';
+import { startPageServices, startPlayerServices } from '../../src/boot/playerServices';
+import { watchPushLater } from '../../src/boot/sequence/startOnline';
 import { openDeviceMove, moveStatus } from '../../src/platform/move';
 import { updateStatus } from '../../src/platform/updates';
 import { openReport } from '../../src/platform/report';
@@ -24,10 +26,12 @@ setInterval(() => sim.update(stepSeconds), 1000 / 60);
 startRemoteConfig();
 void startPlayerServices({
   world: () => sim,
-  saveNow: () => saves++,
-  gateShown: false,
   reportInfo: () => ({ version: BUILD_ID, fps: 60, timeScale: 1, screen: `${innerWidth}x${innerHeight}@${devicePixelRatio}`, ua: navigator.userAgent }),
   reportOpen: { get: () => reportOpen, set: (open) => (reportOpen = open) },
+}).then(() => {
+  watchPushLater(false);
+  startMovePill(false, () => saves++);
+  startPageServices({ world: () => sim, saveBeforeUpdate: () => saves++ });
 });
 
 Object.assign(window, {

@@ -17,6 +17,8 @@ export interface ContinueEnv {
   loader: Pick<SaveLoader, 'loadSave' | 'readMirror' | 'lastMigration' | 'loadedRaw'>;
   storage: StorageSource;
   makeWorld(): Sim;
+  /** This device has been through the prologue (`playedBefore`). */
+  playedBefore(): boolean;
   /** The name on the stored accounting certificate, if one is held. */
   certificateName(): string | null;
   meetSpecials(sim: Sim): void;
@@ -47,11 +49,10 @@ export async function continueSaved(best: BestSave | null, env: ContinueEnv): Pr
   const { sim, ok } = env.loader.loadSave(env.makeWorld, raw);
   if (!ok) return { sim, ok, snapshots, restart: null };
 
-  const certificate = env.certificateName();
-  if (sim.prologue !== null && (readKey(env.storage, flowKeys.prologueDone) === '1' || certificate !== null)) {
+  if (sim.prologue !== null && env.playedBefore()) {
     trySetKey(env.storage, flowKeys.prologueDone, '1');
     track('prologue_stale_fix', {});
-    return { sim, ok, snapshots, restart: { name: sim.playerName || certificate || '', ties: sim.keepTies() } };
+    return { sim, ok, snapshots, restart: { name: sim.playerName || env.certificateName() || '', ties: sim.keepTies() } };
   }
   env.meetSpecials(sim);
   sim.taxGraceOnLoad();

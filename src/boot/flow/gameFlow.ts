@@ -7,7 +7,7 @@ import { askPlayerName, installFilmMode, overlayShown, PauseMenu, TitleScreen, t
 import { pageAudio } from '../../art/audio';
 import { listenGameEvents, track, trackSelfRepair } from '../../platform/analytics';
 import { localStorageSource } from '../../platform/pageStorage';
-import { openDeviceMove, showMoveButton } from '../../platform/move';
+import { openDeviceMove } from '../../platform/move';
 import { readKey, removeKey, trySetKey } from '../../platform/store/safeStorage';
 import {
   bestSave,
@@ -26,17 +26,18 @@ import { StreetScene } from '../../scene';
 import { defaultWorldConfig } from '../../shared';
 import { DEFAULT_SEED, Sim, type Ties } from '../../world';
 import { reportError } from '../errors';
-import { isFormerHost, isMainHome, showMovePill } from '../../platform/hostMove';
 import type { BootParts, BootState } from '../sequence/BootState';
 import { publish } from '../sequence/publish';
 import { carryClosure, carryStartBonus, carryTies } from './carryOver';
 import { continueSaved } from './continueSaved';
 import { FALLBACK_PLAYER_NAME, NEW_PLAYER_NAME, flowKeys, flowTexts } from './flowTexts';
+import { startMovePill, titleMovePill } from './movePill';
 import { gameSummary } from './gameSummary';
 import { pushGameEntry } from './pauseControls';
 import { listenPrologue } from './prologueFlow';
 import { restoreSnapshot, type SnapshotCamera } from './restoreSnapshot';
 import { openGiftCodes } from './openGiftCodes';
+import { playedBefore } from './playedBefore';
 
 /** The ways into and out of a game that the boot defines over its state. */
 export interface GameFlow {
@@ -49,8 +50,8 @@ export interface GameFlow {
   closePauseMenu(): void;
   /** The camera of a saved world snapshot that matches the world, or null. */
   restoreSnapshot(): SnapshotCamera | null;
-  /** The device-move button of the title, on the main home. */
-  moveButton(): void;
+  /** At start-up, the title's move pill (on the former host with the host move); `saveNow` saves a running game at once. */
+  startMoves(saveNow: () => void): void;
 }
 
 const STORE_WAIT_MS = 3000;
@@ -59,11 +60,8 @@ const storage = localStorageSource;
 /** The local copies of a running game that the title and Continue fall back on. */
 const gameCopyKeys = [saveKey, worldKey, backupKey, preUpdateKey, ...dayBackupKeys];
 
-type PageFlags = { __seed?: number; __noPrologue?: boolean };
-const pageFlags = () => window as unknown as PageFlags;
-
-/** The prologue was played on this device (or the page leaves it out). */
-export const prologueSkipped = (): boolean => readKey(storage, flowKeys.prologueDone) === '1' || !!pageFlags().__noPrologue;
+/** The seed of the next new world, when the page sets one. */
+const pageSeed = (): number | undefined => (window as { __seed?: number }).__seed;
 
 export function gameFlow(state: BootState, parts: BootParts): GameFlow {
   const { app, art, saves, loader, loop, governor } = parts;
@@ -73,6 +71,11 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
   let endListeners: Array<() => void> = [];
 
   const newWorld = (seed: number) => new Sim(defaultWorldConfig, seed >>> 0, { ...parts.worldInputs(), onFix: trackSelfRepair });
+  const demoWorld = () => {
+    const demo = newWorld(DEFAULT_SEED);
+    demo.demo = true;
+    return demo;
+  };
   const publishGame = () => publish({ sim: state.sim, scene: state.scene, resumeGame: flow.closePauseMenu });
   const setInvestOpen = (on: boolean) => {
     if (state.scene) state.scene.hud.investOpen = on;
@@ -93,7 +96,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
   /** A new world gets its player, opening, carried ties, closure papers and start bonus; the old save goes aside. */
   function setUpNewGame(sim: Sim, name: string, ties: Ties | null): void {
     sim.playerName = name;
-    const again = prologueSkipped() || storedCertificate() !== null;
+    const again = playedBefore();
     sim.startIntro(again);
     if (!again) sim.startPrologue();
     sim.meetSpecials(again);
@@ -152,22 +155,16 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
 
   const flow: GameFlow = {
     showTitle() {
-      let sim = newWorld(DEFAULT_SEED);
-      sim.demo = true;
+      let sim: Sim | null = null;
       let hasSave = false;
       try {
         const raw = loader.readMirror();
         hasSave = raw !== null;
-        if (hasSave) {
-          sim = loader.loadSave(() => {
-            const demo = newWorld(DEFAULT_SEED);
-            demo.demo = true;
-            return demo;
-          }, raw).sim;
-        }
+        if (hasSave) sim = loader.loadSave(demoWorld, raw).sim;
       } catch {
         // The title shows the plain street instead.
       }
+      sim ??= demoWorld();
       state.sim = sim;
       state.scene = new StreetScene(app, sim, art, { demo: true });
       const title = new TitleScreen(
@@ -202,18 +199,19 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
         busy = false;
       }
       destroyStage();
-      const seed = pageFlags().__seed ?? Date.now();
-      let sim = newWorld(seed);
       state.newGames += 1;
+      let sim: Sim;
       if (fresh) {
+        sim = newWorld(pageSeed() ?? Date.now());
         setUpNewGame(sim, name ?? NEW_PLAYER_NAME, ties);
       } else {
         const outcome = await continueSaved(best, {
           loader,
           storage,
           makeWorld: () => newWorld(Date.now()),
+          playedBefore,
           certificateName: () => storedCertificate()?.name ?? null,
-          meetSpecials: (world) => world.meetSpecials(prologueSkipped() || storedCertificate() !== null),
+          meetSpecials: (world) => world.meetSpecials(playedBefore()),
           pruneArchive: pruneArchive,
           stopTicker: () => app.ticker.stop(),
           buildId: BUILD_ID,
@@ -237,8 +235,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       state.scene?.destroy();
       state.scene = null;
       flow.showTitle();
-      if (isFormerHost()) removeMove ??= showMovePill(BUILD_ID);
-      else flow.moveButton();
+      removeMove ??= titleMovePill(state.gateMode);
       publishGame();
     },
 
@@ -279,9 +276,9 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       return restoreSnapshot(sim, texts, reportError, flowTexts.snapshotPlace);
     },
 
-    moveButton() {
-      if (!isMainHome() || state.gateMode || removeMove) return;
-      removeMove = showMoveButton(() => openDeviceMove(BUILD_ID));
+    startMoves(saveNow) {
+      dropMove();
+      removeMove = startMovePill(state.gateMode, saveNow);
     },
   };
   return flow;

@@ -1,12 +1,12 @@
 // The hooks a running game needs from the page: the HUD's pause button,
-// Escape and back, the full-screen pages' host, the camera button, the bug
-// button and the before-leave save.
+// Escape and back, the full-screen pages' host, the camera button and the
+// before-leave save; and what the bug report reads of the page.
 
 import { setPageHost, setPauseOpener, setPhotoHook, snapshotStage, photoDialog, closePageOnBack } from '../../hud';
 import { setBeforeLeave, trackLinkClicks } from '../../platform/online';
-import { setReportHook, showBugDialog, showStatusReport, statusReport, uploadBugReport } from '../../platform/report';
 import { BUILD_ID } from '../../platform/updates';
 import { devClock } from '../dev';
+import type { PlayerServicesHost } from '../playerServices';
 import type { BootParts, BootState } from '../sequence/BootState';
 import { flowTexts } from './flowTexts';
 import type { GameFlow } from './gameFlow';
@@ -87,24 +87,31 @@ export function installGameHooks(state: BootState, parts: BootParts, flow: GameF
       photoBusy = false;
     }
   });
+}
 
-  setReportHook(() => {
-    const { scene, sim } = state;
-    if (!scene || !sim || scene.hud.reportOpen) return;
-    const report = statusReport(sim, {
-      version: BUILD_ID,
-      fps: ticker.FPS,
-      timeScale: devClock.timeScale,
-      ua: navigator.userAgent.replace(/\s+/g, ' ').slice(0, UA_LENGTH),
-      screen: `${innerWidth}x${innerHeight}@${devicePixelRatio} vẽ@${app.renderer.resolution} người×${parts.governor.knobs.crowd}`,
-      perf: perfText(state, parts),
-    });
-    scene.hud.reportOpen = true;
-    const close = () => {
-      scene.hud.reportOpen = false;
-    };
-    showBugDialog((note) => uploadBugReport(sim, report, note, BUILD_ID), () => showStatusReport(report, close), close);
-  });
+/** What the bug report reads of the page: the world, the renderer's figures while a scene exists, and the HUD's open-report mark. */
+export function pageReportHost(state: BootState, parts: BootParts): PlayerServicesHost {
+  const { app, governor } = parts;
+  return {
+    world: () => state.sim,
+    reportInfo: () =>
+      state.scene
+        ? {
+            version: BUILD_ID,
+            fps: app.ticker.FPS,
+            timeScale: devClock.timeScale,
+            ua: navigator.userAgent.replace(/\s+/g, ' ').slice(0, UA_LENGTH),
+            screen: `${innerWidth}x${innerHeight}@${devicePixelRatio} vẽ@${app.renderer.resolution} người×${governor.knobs.crowd}`,
+            perf: perfText(state, parts),
+          }
+        : null,
+    reportOpen: {
+      get: () => state.scene?.hud.reportOpen ?? false,
+      set: (open) => {
+        if (state.scene) state.scene.hud.reportOpen = open;
+      },
+    },
+  };
 }
 
 function perfText(state: BootState, parts: BootParts): string {

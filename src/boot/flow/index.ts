@@ -1,4 +1,4 @@
-export { gameFlow, prologueSkipped, type GameFlow } from './gameFlow';
-export { installGameHooks } from './gameHooks';
+export { gameFlow, type GameFlow } from './gameFlow';
+export { installGameHooks, pageReportHost } from './gameHooks';
 export { installInGameTimers } from './startInGameTimers';
 export { checkResetEpoch, type ResetEnv } from './resetEpoch';

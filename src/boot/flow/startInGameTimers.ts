@@ -9,6 +9,7 @@ import { CourseButton } from '../../hud/courseRing';
 import { noticeQueue, pageShown, showGiftNotice } from '../../hud';
 import type { BootParts, BootState } from '../sequence/BootState';
 import { InGameTimers } from './InGameTimers';
+import { prologueLeftOut } from './playedBefore';
 
 const COURSE_LABEL = 'Khoá học';
 
@@ -31,7 +32,7 @@ export function installInGameTimers(state: BootState, parts: BootParts): InGameT
     playing: () => state.playing,
     gateMode: () => state.gateMode,
     hudModal: () => state.hudModal,
-    noPrologue: () => !!(window as { __noPrologue?: boolean }).__noPrologue,
+    noPrologue: prologueLeftOut,
     giftNoticeOpen: () => document.getElementById('gift-notice') !== null,
     storage: localStorageSource,
     remoteGifts: () => cachedRemoteConfig().gifts,

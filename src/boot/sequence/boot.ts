@@ -4,11 +4,7 @@ import { pageShown, setNoticeBlocker, showResetNotice, startOverlayFit } from '.
 import { localStorageSource } from '../../platform/pageStorage';
 import { clearMain } from '../../platform/store';
 import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';
-import { isFormerHost, isMainHome, startHostMove } from '../../platform/hostMove';
-import { receiveByLink } from '../../platform/move';
-import { startLocalNotifications } from '../../platform/notify';
 import { inNativeShell } from '../../platform/shell';
-import { BUILD_ID, startWebUpdates } from '../../platform/updates';
 import { pathStats, setPathClock } from '../../world/walking';
 import { devClock, installDebugPanel } from '../dev';
 import { installErrorHooks, reportError } from '../errors';
@@ -16,7 +12,8 @@ import { isInstalled, referralCode, shouldShowGate, showInstallGate, showReferra
 import { MainLoop } from '../loop';
 import { PerfSampler, heapMB } from '../perf';
 import { initRenderer, watchContextLoss } from '../render';
-import { checkResetEpoch, gameFlow, installGameHooks, installInGameTimers } from '../flow';
+import { checkResetEpoch, gameFlow, installGameHooks, installInGameTimers, pageReportHost } from '../flow';
+import { startPageServices, startPlayerServices } from '../playerServices';
 import { CutscenePlayer } from '../../scene/cutscene';
 import { BootState, loopHost, type BootParts } from './BootState';
 import { loadFonts } from './loadFonts';
@@ -113,15 +110,13 @@ export async function boot(): Promise<void> {
   watchOnlineState();
   setNoticeBlocker(() => state.pauseMenu !== null || state.hudModal || !!state.sim?.intro || !!state.sim?.proAsk);
   startOverlayFit();
-  if (isMainHome()) await receiveByLink();
+  await startPlayerServices(pageReportHost(state, parts));
   checkResetEpoch({ storage: localStorageSource, clearMain, track, showResetNotice });
   flow.showTitle();
   startOnline(state.gateMode);
-  if (isFormerHost()) {
-    startHostMove(BUILD_ID, () => {
-      if (state.playing) saves.saveGame(true);
-    });
-  } else flow.moveButton();
+  flow.startMoves(() => {
+    if (state.playing) saves.saveGame(true);
+  });
   if (!state.gateMode) await takePlayLock(state, () => saves.saveGame(true), app.ticker);
   trackAcquisition({ ref: referralCode(), installed: isInstalled(), inShell: inNativeShell(), platform: governor.profile.platform });
   if (state.gateMode) {
@@ -151,8 +146,7 @@ export async function boot(): Promise<void> {
   });
   pause.listen();
   watchMaintenance(pause);
-  startWebUpdates(() => saves.saveBeforeUpdate());
-  startLocalNotifications(() => state.sim);
+  startPageServices({ world: () => state.sim, saveBeforeUpdate: () => saves.saveBeforeUpdate() });
   installDebugPanel(() => ({ sim: state.sim, scene: state.scene }));
   showFrameLine({ fps: () => profiler.fps, world: () => state.sim });
   perfSample.start();

@@ -28,6 +28,11 @@ export function watchOnlineState(): void {
   watchCatalog();
 }
 
+/** The notification watch, a little after start; never behind the install gate. */
+export function watchPushLater(gateMode: boolean): void {
+  if (!gateMode) setTimeout(() => void watchPush(), PUSH_WATCH_AFTER_MS);
+}
+
 /**
  * After the title: the configuration, bundle updates, the new build's note
  * and bulletins; push a little later (never behind the install gate); the
@@ -38,7 +43,7 @@ export function startOnline(gateMode: boolean, target: Window = window): void {
   startOta();
   showUpdatedNote();
   watchBulletins();
-  if (!gateMode) setTimeout(() => void watchPush(), PUSH_WATCH_AFTER_MS);
+  watchPushLater(gateMode);
   setAnalyticsUser();
   const register = () => void registerPlayer(savedPlayerName());
   setTimeout(register, REGISTER_AFTER_MS);

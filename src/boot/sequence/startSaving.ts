@@ -1,5 +1,4 @@
 import { trackException } from '../../platform/analytics';
-import { deviceId, openBulletin } from '../../platform/online';
 import { localStorageSource } from '../../platform/pageStorage';
 import {
   SaveLoader,
@@ -15,14 +14,13 @@ import {
 import { BUILD_ID } from '../../platform/updates';
 import type { LoopProfiler, MainLoop } from '../loop';
 import { moveInProgress } from '../../platform/move';
-import { enablePush, pushState, showPushPanel, syncPush } from '../../platform/push';
 import type { BootState } from './BootState';
 import { publish } from './publish';
 
 /**
  * The save loop over the page's store front, reading the boot's state; the
- * console and the other modules reach the save, the store and push through
- * window properties.
+ * console and the other modules reach the save and the store through window
+ * properties.
  */
 export function startSaving(state: BootState, loop: Pick<MainLoop, 'stepCount'>, profiler: LoopProfiler): { saves: SaveLoop; loader: SaveLoader } {
   const services = { storage: localStorageSource, front: saveStore, now: Date.now, buildId: BUILD_ID, trackException };
@@ -52,7 +50,6 @@ export function startSaving(state: BootState, loop: Pick<MainLoop, 'stepCount'>,
     __saveNow: () => saves.saveGame(true),
     __saveFlush: flushStore,
     __store: { info: saveStore.info, stats: saveStore.stats, flush: flushStore, best: bestSave, db: dbStore, start: startStore },
-    __push: { enablePush, pushState, showPushPanel, syncPush, deviceId, openBulletin },
   });
   return { saves, loader };
 }

@@ -16,7 +16,7 @@ function savedGame(storage: MemoryStorage, change: (sim: Sim) => void): Sim {
   return sim;
 }
 
-function env(storage: MemoryStorage, certificate: string | null = null): ContinueEnv & { shown: unknown[] } {
+function env(storage: MemoryStorage, { played = false, certificate = null as string | null } = {}): ContinueEnv & { shown: unknown[] } {
   const shown: unknown[] = [];
   const source = () => storage;
   return {
@@ -24,6 +24,7 @@ function env(storage: MemoryStorage, certificate: string | null = null): Continu
     loader: new SaveLoader({ storage: source, front: { queueBackup: () => {} }, now: () => 1, buildId: BUILD, trackException: () => {} }),
     storage: source,
     makeWorld: () => new Sim(undefined, 7),
+    playedBefore: () => played,
     certificateName: () => certificate,
     meetSpecials: vi.fn(),
     pruneArchive: async () => {},
@@ -57,13 +58,15 @@ describe('continuing a saved game', () => {
   });
 
   it.each([
-    ['the prologue marked done', '1', null, 'Bé Na'],
-    ['a certificate held', null, 'Cô Ba', 'Bé Na'],
-  ])('still in its prologue, with %s, starts over under the same name and ties', async (_case, done, certificate, name) => {
+    ['no certificate', 'Bé Na', null, 'Bé Na'],
+    ['a certificate under another name', 'Bé Na', 'Cô Ba', 'Bé Na'],
+  ])('still in its prologue, played before, with %s, starts over under the world’s name and the same ties', async (_case, player, certificate, name) => {
     const storage = new MemoryStorage();
-    savedGame(storage, inPrologue);
-    if (done) storage.setItem(flowKeys.prologueDone, done);
-    const outcome = await continueSaved(null, env(storage, certificate));
+    savedGame(storage, (sim) => {
+      inPrologue(sim);
+      sim.playerName = player;
+    });
+    const outcome = await continueSaved(null, env(storage, { played: true, certificate }));
     expect(outcome.restart?.name).toBe(name);
     expect(outcome.restart?.ties.story?.seen).toEqual({ kept: 1 });
     expect(storage.getItem(flowKeys.prologueDone)).toBe('1');

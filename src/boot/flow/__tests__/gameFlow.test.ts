@@ -7,8 +7,10 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { SaveLoader } from '../../../platform/store/SaveLoader';
 import { SaveLoop } from '../../../platform/store/SaveLoop';
 import type { StoreBackend } from '../../../platform/store/StoreBackend';
-import { saveKey, worldKey } from '../../../platform/store/storageKeys';
+import { buildKey, saveKey, worldKey } from '../../../platform/store/storageKeys';
+import { BUILD_ID } from '../../../platform/updates';
 import { localStorageSource } from '../../../platform/pageStorage';
+import { Sim } from '../../../world';
 import { setHour } from '../../../world/__tests__/worldFixture';
 import type { BootParts } from '../../sequence/BootState';
 import { BootState } from '../../sequence/BootState';
@@ -64,6 +66,16 @@ vi.mock('../../../platform/analytics', () => ({
   trackSelfRepair: () => {},
   listenGameEvents: () => () => {},
 }));
+vi.mock('../../../platform/store', async (real) => ({
+  ...(await real<typeof import('../../../platform/store')>()),
+  waitStore: async () => false,
+  bestSave: async () => null,
+}));
+// The host move's own flow (its card, deadline checks and redirects) is tested with it; here it only shows its pill.
+vi.mock('../../../platform/hostMove', async (real) => {
+  const hostMove = await real<typeof import('../../../platform/hostMove')>();
+  return { ...hostMove, startHostMove: (build: string) => hostMove.showMovePill(build) };
+});
 vi.mock('../../../art/audio', () => ({ pageAudio: () => ({ music: { start: () => {} } }) }));
 
 /** A store front over the page's storage, with or without a database beside the mirror; it counts the writes. */
@@ -120,9 +132,9 @@ function bootRig(database: boolean) {
     saves,
     loader,
     loop: { accumulator: 0 },
-    worldInputs: () => ({}),
+    worldInputs: vi.fn(() => ({})),
   } as unknown as BootParts;
-  return { state, flow: gameFlow(state, parts), writes: front.writes };
+  return { state, flow: gameFlow(state, parts), writes: front.writes, worldsMade: () => vi.mocked(parts.worldInputs).mock.calls.length };
 }
 
 /** Steps the running prologue to its collapse and the end that follows. */
@@ -136,8 +148,25 @@ function playToPrologueEnd(state: BootState): void {
   for (let t = 0; t < 10 && seen.bankrupt.length === 0; t += 0.1) sim.updatePrologue(0.1);
 }
 
+function visit(url: string): void {
+  (window as unknown as { happyDOM: { setURL(url: string): void } }).happyDOM.setURL(url);
+}
+
+const pills = () => [...document.querySelectorAll<HTMLElement>('.qnvl-move-pill')].map((pill) => pill.dataset.move ?? 'device');
+
+/** A save of this build's game on its fifth day, in the mirror. */
+function savedGame(): void {
+  const sim = new Sim(undefined, 77);
+  sim.playerName = 'Bé Na';
+  sim.day = 5;
+  localStorage.setItem(saveKey, JSON.stringify(sim.save()));
+  localStorage.setItem(buildKey, BUILD_ID);
+}
+
 beforeEach(() => {
   localStorage.clear();
+  document.body.replaceChildren();
+  visit('http://localhost/');
   seen.titles.length = 0;
   seen.bankrupt.length = 0;
   (window as unknown as { __seed?: number }).__seed = 12345;
@@ -164,5 +193,48 @@ describe('the end of the prologue', () => {
     expect(writes).toEqual(before);
     expect([localStorage.getItem(saveKey), localStorage.getItem(worldKey)]).toEqual([null, null]);
     expect([state.playing, seen.titles.at(-1)]).toEqual([false, false]);
+  });
+});
+
+describe('the move pill', () => {
+  it.each([
+    ['the former host', 'https://quenvale-old.test/', ['host']],
+    ['the main home', 'https://api.quenvale.test/play/', ['device']],
+    ['any other host', 'https://elsewhere.test/', []],
+  ])('on %s is one pill at start-up and on every return to the title, none while playing', async (_case, url, shown) => {
+    visit(url);
+    const { flow } = bootRig(true);
+    flow.showTitle();
+    flow.startMoves(() => {});
+    const seenPills = [pills()];
+    for (const round of [1, 2]) {
+      await flow.startGame(true, `Bé Na ${round}`);
+      seenPills.push(pills());
+      flow.backToTitle();
+      seenPills.push(pills());
+    }
+    expect(seenPills).toEqual([shown, [], shown, [], shown]);
+  });
+});
+
+describe('the worlds the flow builds', () => {
+  it.each([
+    ['the title over a saved game', true],
+    ['the title with nothing saved', false],
+  ])('%s builds one world', (_case, saved) => {
+    if (saved) savedGame();
+    const { flow, state, worldsMade } = bootRig(true);
+    flow.showTitle();
+    expect([worldsMade(), state.sim?.demo, state.sim?.day]).toEqual([1, true, saved ? 5 : 1]);
+  });
+
+  it.each([
+    ['Continue', false, 5],
+    ['a new game', true, 1],
+  ])('%s builds the one world it plays', async (_case, fresh, day) => {
+    savedGame();
+    const { flow, state, worldsMade } = bootRig(true);
+    await flow.startGame(fresh, 'Bé Na');
+    expect([worldsMade(), state.playing, state.sim?.day]).toEqual([1, true, day]);
   });
 });
