@@ -7,68 +7,7 @@ import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
 import type { BrowserTestContext } from './browserTest';
 import { screenshotPath } from './screenshots';
-
-const bootLimitMs = 120_000;
-const stepLimitMs = 60_000;
-
-interface FlowWindow {
-  app?: { ticker?: unknown; stage: unknown };
-  sim?: { demo: boolean; playerName: string; day: number; coins: number; prologue: unknown; intro: { again: boolean } | null; booth: { placed: boolean }; skipIntro(): void };
-  startGame?: unknown;
-  __saveNow?: () => void;
-  __saveFlush?: () => Promise<void>;
-}
-
-/** The page-pixel centre of the canvas button whose caption (or label) is the text, or null. */
-function controlAt(page: Page, text: string): Promise<{ x: number; y: number } | null> {
-  return page.evaluate((wanted) => {
-    type Node = {
-      label?: string;
-      visible?: boolean;
-      caption?: { _text?: string };
-      children?: Node[];
-      getBounds(): { x: number; y: number; width: number; height: number };
-    };
-    const find = (node: Node): Node | null => {
-      if (node.visible === false) return null;
-      if (node.label === wanted || node.caption?._text === wanted) return node;
-      for (const child of node.children ?? []) {
-        const hit = find(child);
-        if (hit) return hit;
-      }
-      return null;
-    };
-    const hit = find((window as unknown as FlowWindow).app!.stage as Node);
-    if (!hit) return null;
-    const b = hit.getBounds();
-    return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
-  }, text);
-}
-
-async function waitControl(page: Page, text: string): Promise<{ x: number; y: number }> {
-  const deadline = Date.now() + stepLimitMs;
-  for (;;) {
-    const at = await controlAt(page, text);
-    if (at) return at;
-    assert.ok(Date.now() < deadline, `no control "${text}" on the stage`);
-    await page.waitForTimeout(200);
-  }
-}
-
-async function tap(page: Page, text: string): Promise<void> {
-  const at = await waitControl(page, text);
-  await page.mouse.click(at.x, at.y);
-}
-
-const menuOpen = async (page: Page) => (await controlAt(page, 'pause-menu')) !== null;
-
-async function waitMenu(page: Page, open: boolean): Promise<void> {
-  const deadline = Date.now() + stepLimitMs;
-  while ((await menuOpen(page)) !== open) {
-    assert.ok(Date.now() < deadline, `the pause menu is ${open ? 'not open' : 'still open'}`);
-    await page.waitForTimeout(100);
-  }
-}
+import { bootLimitMs, controlAt, menuOpen, stepLimitMs, tap, waitControl, waitMenu, type FlowWindow } from './stageControls';
 
 const shot = async (page: Page, name: string) => page.screenshot({ path: await screenshotPath(`title-flow-${name}`), timeout: stepLimitMs });
 
