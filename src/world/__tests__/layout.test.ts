@@ -1,4 +1,4 @@
-// The world, its people and its vehicles keep the layout they were made
+// The world, its lots, its people and its vehicles keep the layout they were made
 // with: no step adds or deletes a field of its own. The engine keeps such
 // objects in its fast layout and their property caches small; a field added
 // later to the world object would turn it into a slow dictionary.
@@ -24,9 +24,10 @@ function playedWorld(): Sim {
 }
 
 describe('one layout', () => {
-  it('a world, its people and its vehicles keep the fields they were made with through a whole day', () => {
+  it('a world, its lots, its people and its vehicles keep the fields they were made with through a whole day', () => {
     const sim = playedWorld();
     const world = fields(sim);
+    const lotFields = fields(sim.slots[0]);
     const rider = sim.newPerson('passer', null, plainLook, 0, 0, 1);
     const person = fields(rider);
     const vehicle = fields(newBike(sim, rider));
@@ -38,6 +39,7 @@ describe('one layout', () => {
       if (lot.stallId && !lot.setup && lot.staff === 0 && sim.phase === 'open') sim.setStaff(0, 2);
       if (step % hourSteps !== 0) continue;
       if (fields(sim) !== world) changed.add('world');
+      for (const s of sim.slots) if (fields(s) !== lotFields) changed.add(`lot ${s.index}`);
       for (const p of sim.people) if (fields(p) !== person) changed.add(`person ${p.kind} ${p.state}`);
       for (const v of sim.vehicles) if (fields(v) !== vehicle) changed.add(`vehicle ${v.defId}`);
     }

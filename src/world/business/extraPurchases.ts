@@ -6,6 +6,7 @@ import { simMethods } from '../extendSim';
 import type { Slot } from '../records';
 import { stallOf } from './stallNames';
 import { extrasTexts, lotTexts } from './texts';
+import { laterSlotFields } from './slotFields';
 
 declare module '../records' {
   interface Slot {
@@ -16,6 +17,8 @@ declare module '../records' {
     lightbox?: boolean;
   }
 }
+
+laterSlotFields.register(['extraTables', 'standee', 'lightbox']);
 
 declare module '../Sim' {
   interface Sim {

@@ -6,6 +6,8 @@ import { goodsCatalog } from '../../content';
 import { simMethods } from '../extendSim';
 import { STREET_BLOCKS } from '../houses/houses';
 import type { Slot } from '../records';
+import { widenFields } from '../core/layout';
+import { laterSlotFields } from './slotFields';
 
 declare module '../records' {
   interface Slot {
@@ -13,6 +15,8 @@ declare module '../records' {
     paused?: boolean;
   }
 }
+
+laterSlotFields.register(['paused']);
 
 declare module '../Sim' {
   interface Sim {
@@ -68,7 +72,9 @@ simMethods({
       stock: 0,
       tablesOut: 0,
       revenue: 0,
+      ...laterSlotFields.unset,
     };
+    widenFields(slot);
     this.slots.push(slot);
     return slot;
   },

@@ -9,6 +9,7 @@ import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import { shortOrName, stallOf } from './stallNames';
 import { lotTexts } from './texts';
+import { laterSlotFields } from './slotFields';
 
 /** What a stall's setup costs, paid when the lot is handed over. */
 export interface SetupBill {
@@ -42,6 +43,8 @@ declare module '../records' {
     setup?: SetupJob | null;
   }
 }
+
+laterSlotFields.register(['setup']);
 
 export interface BuildOption {
   def: StallDef;

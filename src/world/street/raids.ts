@@ -3,6 +3,7 @@
 
 import { simFields } from '../extendSim';
 import { laterPersonFields } from '../core/people';
+import { laterSlotFields } from '../business/slotFields';
 
 export interface RaidPlan {
   day: number;
@@ -43,6 +44,7 @@ declare module '../records' {
 }
 
 laterPersonFields('raid');
+laterSlotFields.register(['packed', 'seizedUntil', 'standeeSeizedUntil']);
 
 declare module '../Sim' {
   interface Sim {

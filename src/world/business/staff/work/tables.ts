@@ -7,6 +7,7 @@ import type { Slot } from '../../../records';
 import type { Actor } from '../../sales/stumbles';
 import type { Move } from '../broom';
 import type { TableJob } from '../staffRecords';
+import { laterSlotFields } from '../../slotFields';
 
 declare module '../../../records' {
   interface Slot {
@@ -15,6 +16,8 @@ declare module '../../../records' {
     stowT?: number;
   }
 }
+
+laterSlotFields.register(['tableWait', 'stowT']);
 
 declare module '../../../Sim' {
   interface Sim {
