@@ -356,6 +356,7 @@ function stepAutoSupply(sim: Sim): void {
 /** The feature clusters' own steps, in their fixed order. */
 function stepFeatures(sim: Sim, dt: number): void {
   if (sim.ceremony) sim.updateCeremony(dt);
+  sim.renewStage();
   sim.updateAngel(dt);
   sim.updateTuVisit(dt);
   sim.updateTaxVisit(dt);

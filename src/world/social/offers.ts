@@ -10,6 +10,9 @@ import { RECEIVABLES } from './loans';
 import { neighbourOffers, offerDef, type OfferDeal, type OfferDef } from './neighbourOffers/offerTable';
 import { offerTexts as T } from './neighbourOffers/texts';
 import './neighbourOffers/offerVisit';
+import { nextPhase } from '../core/nextPhase';
+import { openForVisits } from '../business/leases/visitScene';
+import { streetHeld } from './visits/streetHeld';
 
 /** An accepted offer's effect: its value, through day `until`; `done` the day a group's customers came. */
 export interface OfferEffect {
@@ -100,10 +103,7 @@ function visitorName(sim: Sim, rid: number): string {
 
 /** Whether another scene keeps today's offer waiting. */
 function streetBusy(sim: Sim): boolean {
-  return Boolean(
-    sim.demo || sim.intro || sim.prep || sim.phase !== 'open' || sim.prologue || sim.angelVisit || sim.ev ||
-      sim.ceremony || sim.raid || sim.incident || sim.crash || sim.brawl,
-  );
+  return !openForVisits(sim) || streetHeld(sim) || Boolean(sim.angelVisit || sim.ev);
 }
 
 function startDue(sim: Sim): void {
@@ -169,8 +169,7 @@ simMethods({
     const cost = def.deal(this, visit.rid).cost ?? 0;
     if (cost > this.coins) return T.needCash(cost);
     this.offerCard = false;
-    visit.phase = 'handshake';
-    visit.t = 0;
+    nextPhase(visit, 'handshake');
     return null;
   },
 

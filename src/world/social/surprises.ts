@@ -9,11 +9,12 @@ import { capitalise } from '../talk/fillLine';
 import type { Sim } from '../Sim';
 import { simFields, simMethods } from '../extendSim';
 import { pick } from '../core/pick';
-import { castPerson } from '../business/leases/visitScene';
+import { castPerson, residentLook } from '../business/leases/visitScene';
 import { RECEIVABLES, type Repayment } from './loans';
 import { lifeRequest, type LifeRequest, type RequestAnswer } from './visits/lifeRequests';
 import { surpriseTexts as T, loanTexts } from './visits/texts';
 import { pickSurprise, type SurprisePick } from './visits/pickSurprise';
+import { nextPhase } from '../core/nextPhase';
 
 /** A surprise visit: a life request (or a repayment) brought to the stall. */
 export interface SurpriseVisit {
@@ -79,7 +80,6 @@ const MIN_AMOUNT = 20;
 const RIGHT_ONLY_REACH = 900;
 const MIN_ENTRY_X = 80;
 const VISITOR_PANTS = 0x3c3a38;
-const VISITOR_ACCENT = 0xd9544d;
 const VISITOR_TOPS = ['shirt', 'polo', 'tee'] as const;
 export const SURPRISE_CAST = 'surprise';
 
@@ -100,7 +100,7 @@ function spawnVisitor(sim: Sim, rid: number): number | null {
   if (!r) return null;
   const hero = sim.hero;
   const side: -1 | 1 = hero.x < sim.config.crossWidth + RIGHT_ONLY_REACH || sim.rand() < 0.5 ? 1 : -1;
-  const look = { shirt: r.shirt, head: r.hair, pants: VISITOR_PANTS, accent: VISITOR_ACCENT, top: pick(sim, VISITOR_TOPS) };
+  const look = residentLook(r, { pants: VISITOR_PANTS, top: pick(sim, VISITOR_TOPS) });
   const x = Math.max(MIN_ENTRY_X, sim.offscreenX(side, hero.x));
   const p = castPerson(sim, { look, name: r.name, x, y: sim.config.walkY, dir: side > 0 ? -1 : 1, cast: SURPRISE_CAST, rid });
   return p.id;
@@ -213,8 +213,7 @@ simMethods({
     moveStanding(this, visit.rid, answer);
     this.surpriseCard = false;
     visit.pick = answer.id;
-    visit.phase = a > 0 ? 'give' : 'react';
-    visit.t = 0;
+    nextPhase(visit, a > 0 ? 'give' : 'react');
     this.markNews('people', [visit.rid]);
     return null;
   },

@@ -1,5 +1,5 @@
-// What the street's scenes share: their phase changes, claiming a person for
-// a scene, the bystanders near a point, and letting a scene's people go.
+// What the small street scenes share: claiming a person for a scene, the
+// bystanders near a point, and letting a scene's people go.
 
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
@@ -8,12 +8,6 @@ import { inView } from '../core/view';
 export const SCENE_PATIENCE = 999;
 /** Scenes look for their place and people inside the view by this margin. */
 export const BAND_MARGIN = 150;
-
-/** The scene goes on to the phase, its clock back at 0. */
-export function nextPhase<S extends { phase: string; t: number }>(scene: S, phase: S['phase']): void {
-  scene.phase = phase;
-  scene.t = 0;
-}
 
 /** The scene takes the person over: the people step leaves it be. */
 export function claimFor(p: Person, cast = 'event'): void {

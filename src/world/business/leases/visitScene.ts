@@ -48,8 +48,11 @@ export interface CastSpec {
   holding?: string;
 }
 
-/** How a resident looks when he comes by himself: his own shirt and hair, or a plain look without him. */
-export function residentLook(r: Resident | null): Look {
+/**
+ * How a resident looks when he comes by himself: his own shirt and hair, or a
+ * plain look without him; a scene may dress him in other pants or top.
+ */
+export function residentLook(r: Resident | null, dress: Partial<Pick<Look, 'pants' | 'top'>> = {}): Look {
   const woman = r?.female ?? false;
   return {
     shirt: r?.shirt ?? 0x9fc6dd,
@@ -57,6 +60,7 @@ export function residentLook(r: Resident | null): Look {
     head: r?.hair ?? 'hair',
     accent: 0xd9544d,
     top: woman ? 'baba' : 'shirt',
+    ...dress,
   };
 }
 
@@ -151,7 +155,8 @@ export interface Beat {
   st: number;
 }
 
-export function nextBeat(visit: Beat, sub: number): void {
+/** The visit goes on to that beat (by default the next one), its clock back at 0. */
+export function nextBeat(visit: Partial<Beat>, sub = (visit.sub ?? 0) + 1): void {
   visit.sub = sub;
   visit.st = 0;
 }

@@ -9,6 +9,7 @@ import { openClosest } from '../circles/openClosest';
 import { ticketStandArt } from '../ticketStandArt';
 import { angelTexts, investorContexts, investorPackages, type InvestorPackage } from './investorData';
 import { legacyShareLinks, shareLinks } from './shareLinks';
+import { nextPhase } from '../../core/nextPhase';
 
 declare module '../../Sim' {
   interface Sim {
@@ -123,8 +124,7 @@ simMethods({
     if (!visit || visit.phase !== 'offer' || !pkg) return;
     this.angelOffer = false;
     this.angelCardUp = false;
-    visit.phase = 'away';
-    visit.t = 0;
+    nextPhase(visit, 'away');
     const angel = this.angel;
     if (visit.url && !angel.sent.includes(visit.url)) angel.sent.push(visit.url);
     angel.pending = { amount: pkg.amount, name: pkg.name };
@@ -144,8 +144,7 @@ simMethods({
     angel.nextDay = this.day + NEXT_DAYS + (this.rand() < 0.5 ? 1 : 0);
     const p = this.personById(visit.personId);
     if (p) this.talk(p, key, 1, 2.6);
-    visit.phase = 'leaving';
-    visit.t = 0;
+    nextPhase(visit, 'leaving');
   },
 
   payAngelPending(x: number, y: number, transfer = false): void {

@@ -8,10 +8,13 @@ import { busStopX } from '../../../shared';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person, Vehicle } from '../../records';
-import { castPerson, face, passes } from '../../business/leases/visitScene';
+import { castPerson, face, openForVisits, passes } from '../../business/leases/visitScene';
 import { driveToKerb } from '../../business/driveToKerb';
 import type { AngelVisit } from '../investor';
 import { ANGEL_DRIVER_LOOK, ANGEL_LOOK, ANGEL_PATIENCE, investorContext, investorFullName } from './investorData';
+import { nextPhase } from '../../core/nextPhase';
+import { streetHeld } from '../visits/streetHeld';
+import { heroToMeeting } from '../visits/heroToMeeting';
 
 declare module '../../Sim' {
   interface Sim {
@@ -60,11 +63,6 @@ const AWAY = { back: 0.6, sign: 2.2, end: 3.8, signFrom: 1.8, signTo: 3.2 };
 const HANDSHAKE = { deal: 0.5, end: 1.9 };
 const GIVE = { pay: 0.8, gawk: 1.9, end: 2.4 };
 
-function next(visit: AngelVisit, phase: AngelVisit['phase']): void {
-  visit.phase = phase;
-  visit.t = 0;
-}
-
 function sideOf(a: number, b: number): -1 | 1 {
   return a >= b ? 1 : -1;
 }
@@ -111,9 +109,8 @@ function endVisit(sim: Sim): void {
 }
 
 function startAllowed(sim: Sim): boolean {
-  if (sim.demo || sim.intro || sim.prep || sim.phase !== 'open' || sim.promosOff()) return false;
-  if (sim.angel.at < 0 || sim.hour < sim.angel.at) return false;
-  return !(sim.ceremony || sim.raid || sim.incident || sim.crash || sim.brawl || sim.offerVisit || sim.tuVisit);
+  if (!openForVisits(sim) || sim.angel.at < 0 || sim.hour < sim.angel.at) return false;
+  return !(streetHeld(sim) || sim.offerVisit || sim.tuVisit);
 }
 
 function arrive(sim: Sim, visit: AngelVisit): void {
@@ -127,7 +124,7 @@ function arrive(sim: Sim, visit: AngelVisit): void {
   sim.spawnAngel(door.x, door.y, sideOf(sim.hero.x, door.x));
   const driver = sim.personById(visit.driver ?? null);
   if (driver) sim.talk(driver, 'angel.driver', 1, 2.4);
-  next(visit, 'coming');
+  nextPhase(visit, 'coming');
 }
 
 function coming(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
@@ -140,21 +137,21 @@ function coming(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
     const s = sideOf(p.x, hero.x);
     sim.walkTo(p, hero.x + s * BESIDE, sim.config.walkY, dt, WALK_PACE);
     if (Math.abs(p.x - hero.x) > CALL_REACH) {
-      if ((visit.age ?? 0) > COMING_LIMIT) next(visit, 'leaving');
+      if ((visit.age ?? 0) > COMING_LIMIT) nextPhase(visit, 'leaving');
       return;
     }
     visit.meetX = sim.quietSpot(hero.x, ...FOOT_OFFSETS);
   }
   visit.meetY = sim.config.walkY + MEET_DY;
   sim.talk(p, sim.angelLine('call'), 1, 2.6);
-  next(visit, 'call');
+  nextPhase(visit, 'call');
 }
 
 function call(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
   const s = sideOf(p.x, visit.meetX);
   const there = sim.walkTo(p, visit.meetX + s * BESIDE, visit.meetY, dt, CALL_PACE);
   const heroThere = Math.hypot(sim.hero.x - visit.meetX, sim.hero.y - visit.meetY) <= HERO_NEAR;
-  if ((there && heroThere) || visit.t > CALL_LIMIT) next(visit, 'talk');
+  if ((there && heroThere) || visit.t > CALL_LIMIT) nextPhase(visit, 'talk');
 }
 
 function talk(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
@@ -166,7 +163,7 @@ function talk(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
   if (passes(t, dt, TALK.case)) p.holding = null;
   if (passes(t, dt, TALK.pitch)) sim.talk(p, sim.angelLine('pitch'), 1, 2.8);
   if (t >= TALK.offer) {
-    next(visit, 'offer');
+    nextPhase(visit, 'offer');
     sim.angelOffer = true;
   }
 }
@@ -184,7 +181,7 @@ function away(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
     sim.talk(hero, 'hero.angelSign', 1, 2.4);
     sim.emit('game', 'angelSign', investorId, { x: (p.x + hero.x) / 2, y: hero.y - SIGN_RISE });
   }
-  if (t >= AWAY.end) next(visit, 'handshake');
+  if (t >= AWAY.end) nextPhase(visit, 'handshake');
 }
 
 function give(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
@@ -193,7 +190,7 @@ function give(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
     sim.talk(p, 'angel.give', 1, 2.4);
   }
   if (passes(visit.t, dt, GIVE.gawk)) gawk(sim, 'angel.gawkDeal');
-  if (visit.t >= GIVE.end) next(visit, 'leaving');
+  if (visit.t >= GIVE.end) nextPhase(visit, 'leaving');
 }
 
 function leaving(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
@@ -227,7 +224,7 @@ function step(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
       return;
     case 'handshake':
       if (passes(visit.t, dt, HANDSHAKE.deal)) sim.talk(sim.hero, 'hero.angelDeal', 1, 2.4);
-      if (visit.t >= HANDSHAKE.end) next(visit, 'give');
+      if (visit.t >= HANDSHAKE.end) nextPhase(visit, 'give');
       return;
     case 'give':
       give(sim, visit, p, dt);
@@ -240,7 +237,8 @@ function step(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
   }
 }
 
-function holdsStage(visit: AngelVisit): boolean {
+/** The investor holds the stage from his call until a moment into his leaving. */
+export function investorHoldsStage(visit: AngelVisit): boolean {
   if (visit.phase === 'arrive' || visit.phase === 'coming') return false;
   return !(visit.phase === 'leaving' && visit.t > LEAVING_HOLDS);
 }
@@ -269,10 +267,6 @@ simMethods({
 
   updateAngel(dt: number): void {
     const visit = this.angelVisit;
-    if (!visit || !holdsStage(visit)) {
-      this.angelStageNow = null;
-      this.stageCast = [];
-    }
     if (visit) {
       visit.t += dt;
       visit.age = (visit.age ?? 0) + dt;
@@ -282,10 +276,10 @@ simMethods({
         if (!p || p.state === 'gone') endVisit(this);
         else {
           step(this, visit, p, dt);
-          if (this.angelVisit && holdsStage(visit)) {
+          if (investorHoldsStage(visit)) {
             const s = sideOf(p.x, visit.meetX);
             const radius = visit.phase === 'call' ? CLEAR.call : CLEAR.other;
-            this.holdStage(visit.meetX + s * STAGE_DX, visit.meetY, [p.id], dt, radius);
+            this.holdVisitStage('angelVisit', visit.meetX + s * STAGE_DX, visit.meetY, [p.id], dt, radius);
           }
         }
       }
@@ -348,14 +342,9 @@ simMethods({
 
   heroAngel(dt: number): void {
     const visit = this.angelVisit;
-    const hero = this.hero;
     if (!visit) return;
-    hero.task = null;
-    hero.work = null;
-    hero.atSlot = null;
-    const p = this.personById(visit.personId);
-    if (this.moveHero(visit.meetX, visit.meetY, dt) && p) face(hero, p.x);
+    heroToMeeting(this, visit, this.personById(visit.personId), dt);
     const signing = visit.phase === 'away' && visit.t >= AWAY.signFrom && visit.t < AWAY.signTo;
-    hero.pose = signing ? 'work' : 'idle';
+    this.hero.pose = signing ? 'work' : 'idle';
   },
 });

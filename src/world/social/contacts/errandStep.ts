@@ -6,6 +6,7 @@ import { simMethods } from '../../extendSim';
 import type { Worker } from '../../records';
 import { speak } from '../../talk/speak';
 import { contactTexts, errandTexts } from './texts';
+import { nextPhase } from '../../core/nextPhase';
 
 declare module '../../Sim' {
   interface Sim {
@@ -35,14 +36,12 @@ simMethods({
     errand.t += dt;
     if (errand.phase === 'go') {
       if (this.moveWorker(worker, errand.x, this.config.walkY, dt) || errand.t >= GO_LIMIT) {
-        errand.phase = 'work';
-        errand.t = 0;
+        nextPhase(errand, 'work');
       }
     } else if (errand.phase === 'work') {
       worker.pose = 'idle';
       if (errand.t >= errand.dur) {
-        errand.phase = 'back';
-        errand.t = 0;
+        nextPhase(errand, 'back');
       }
     } else if (this.moveWorker(worker, home.x, home.y, dt) || errand.t >= BACK_LIMIT) {
       const n = errand.ids.length;

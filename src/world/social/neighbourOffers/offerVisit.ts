@@ -9,9 +9,11 @@ import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import { pick } from '../../core/pick';
 import { speak } from '../../talk/speak';
-import { face, passes, pose } from '../../business/leases/visitScene';
+import { face, passes, pose, residentLook } from '../../business/leases/visitScene';
 import type { OfferVisit } from '../offers';
 import { offerDef, type OfferDef } from './offerTable';
+import { nextPhase } from '../../core/nextPhase';
+import { heroToMeeting } from '../visits/heroToMeeting';
 
 declare module '../../Sim' {
   interface Sim {
@@ -55,7 +57,6 @@ const STAGE_LEAVING = 1.4;
 const SIGN_RISE = 150;
 const GAWK_REACH = 600;
 const VISITOR_PANTS = 0x3c3a38;
-const VISITOR_ACCENT = 0xd9544d;
 const VISITOR_TOPS = ['shirt', 'tee', 'polo'] as const;
 /** Phases a closing day or a lost card sends home. */
 const BEFORE_ANSWER = new Set<OfferVisit['phase']>(['coming', 'call', 'talk', 'offer']);
@@ -119,8 +120,7 @@ function step(sim: Sim, visit: OfferVisit, def: OfferDef, p: Person, dt: number)
         sim.offerSay(p, pick(sim, def.call));
         visit.meetX = quietSpot(sim, hero.x);
         visit.meetY = walkY;
-        visit.phase = 'call';
-        visit.t = 0;
+        nextPhase(visit, 'call');
       } else if (visit.age > COMING_LIMIT) sim.leaveOfferVisit();
       return;
     }
@@ -128,8 +128,7 @@ function step(sim: Sim, visit: OfferVisit, def: OfferDef, p: Person, dt: number)
       const there = sim.walkTo(p, visit.meetX + s * BESIDE, visit.meetY, dt, CALL_SPEED);
       const heroThere = Math.hypot(hero.x - visit.meetX, hero.y - visit.meetY) <= HERO_NEAR;
       if ((there && heroThere) || visit.t > CALL_LIMIT) {
-        visit.phase = 'talk';
-        visit.t = 0;
+        nextPhase(visit, 'talk');
       }
       return;
     }
@@ -139,8 +138,7 @@ function step(sim: Sim, visit: OfferVisit, def: OfferDef, p: Person, dt: number)
       if (passes(visit.t, dt, TALK_REPLY)) sim.talk(hero, 'hero.visit.reply', 1, 2.2);
       if (passes(visit.t, dt, TALK_PITCH)) sim.offerSay(p, pick(sim, def.pitch));
       if (visit.t >= TALK_END) {
-        visit.phase = 'offer';
-        visit.t = 0;
+        nextPhase(visit, 'offer');
         sim.offerCard = true;
       }
       return;
@@ -152,8 +150,7 @@ function step(sim: Sim, visit: OfferVisit, def: OfferDef, p: Person, dt: number)
     case 'handshake':
       if (passes(visit.t, dt, SHAKE_LINE)) sim.talk(hero, 'hero.visit.deal', 1, 2.2);
       if (visit.t >= SHAKE_END) {
-        visit.phase = 'give';
-        visit.t = 0;
+        nextPhase(visit, 'give');
       }
       return;
     case 'give':
@@ -173,7 +170,7 @@ function step(sim: Sim, visit: OfferVisit, def: OfferDef, p: Person, dt: number)
 function visitorLook(sim: Sim, id: string, rid: number): Look {
   if (id === 'tipoff') return { ...policeLook };
   const r = sim.resident(rid)!;
-  return { shirt: r.shirt, head: r.hair, pants: VISITOR_PANTS, accent: VISITOR_ACCENT, top: pick(sim, VISITOR_TOPS) };
+  return residentLook(r, { pants: VISITOR_PANTS, top: pick(sim, VISITOR_TOPS) });
 }
 
 simMethods({
@@ -210,7 +207,7 @@ simMethods({
     }
     step(this, visit, def, p, dt);
     const stage = this.offerStage();
-    if (stage && !this.angelVisit) this.holdStage(stage.x, stage.y, [visit.personId], dt);
+    if (stage) this.holdVisitStage('offerVisit', stage.x, stage.y, [visit.personId], dt);
   },
 
   offerSay(person: Person, text: string, secs = SAY_SECS): void {
@@ -228,23 +225,14 @@ simMethods({
     if (!visit) return;
     this.offerCard = false;
     const p = this.personById(visit.personId);
-    visit.phase = 'leaving';
-    visit.t = 0;
+    nextPhase(visit, 'leaving');
     if (p) visit.exitX = this.offscreenX(visit.exitX >= p.x ? 1 : -1, p.x);
   },
 
   heroOffer(dt: number): boolean {
     const visit = this.offerVisit;
     if (!visit || !HERO_HELD.has(visit.phase)) return false;
-    const hero = this.hero;
-    hero.task = null;
-    hero.work = null;
-    hero.atSlot = null;
-    if (this.moveHero(visit.meetX, visit.meetY, dt)) {
-      const p = this.personById(visit.personId);
-      if (p) face(hero, p.x);
-      hero.pose = 'idle';
-    }
+    if (heroToMeeting(this, visit, this.personById(visit.personId), dt)) this.hero.pose = 'idle';
     return true;
   },
 });

@@ -3,7 +3,7 @@
 
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { face, passes } from '../../business/leases/visitScene';
+import { face, nextBeat, passes } from '../../business/leases/visitScene';
 import type { IntroState } from '../intro';
 
 const WALK_LIMIT = 6;
@@ -14,11 +14,6 @@ const BYE = { say: 0.05, end: 3.2 };
 const REMEMBER = { say: 0.3, face: 1.2, end: 2.4 };
 const LIXI = { carryFrom: 0.4, carryTo: 3.2, say: 0.3, receiveFrom: 1.4, receiveTo: 3.4, give: 1.6, thanks: 3.6, end: 6.8 };
 const TAVIN = { say: 0.1, again: 5, receiveFrom: 9.2, receiveTo: 12.4, hero: 9.2, end: 13 };
-
-function nextSub(intro: IntroState): void {
-  intro.sub = (intro.sub ?? 0) + 1;
-  intro.st = 0;
-}
 
 /** One step of the tail; true once it is done. */
 export function stepIntroTail(sim: Sim, intro: IntroState, tu: Person | undefined, dt: number): boolean {
@@ -35,10 +30,10 @@ export function stepIntroTail(sim: Sim, intro: IntroState, tu: Person | undefine
     case 0:
       hero.pose = 'idle';
       if (passes(st, dt, BYE.say)) sim.talk(tu, 'intro.again.bye', 1, 3.2);
-      if (st >= BYE.end) nextSub(intro);
+      if (st >= BYE.end) nextBeat(intro);
       return false;
     case 1:
-      if (sim.npcWalk(tu, cfg.standX + OFF_DX, cfg.walkY, dt) || st > WALK_LIMIT) nextSub(intro);
+      if (sim.npcWalk(tu, cfg.standX + OFF_DX, cfg.walkY, dt) || st > WALK_LIMIT) nextBeat(intro);
       return false;
     case 2:
       if (passes(st, dt, REMEMBER.say)) {
@@ -46,13 +41,13 @@ export function stepIntroTail(sim: Sim, intro: IntroState, tu: Person | undefine
         sim.talk(tu, 'intro.again.remember', 1, 2.2);
       }
       if (passes(st, dt, REMEMBER.face)) face(hero, tu.x);
-      if (st >= REMEMBER.end) nextSub(intro);
+      if (st >= REMEMBER.end) nextBeat(intro);
       return false;
     case 3:
       if (sim.npcWalk(tu, hero.x + BACK_DX, cfg.standY + BACK_DY, dt) || st > WALK_LIMIT) {
         face(tu, hero.x);
         face(hero, tu.x);
-        nextSub(intro);
+        nextBeat(intro);
       }
       return false;
     case 4:
@@ -61,7 +56,7 @@ export function stepIntroTail(sim: Sim, intro: IntroState, tu: Person | undefine
       if (passes(st, dt, LIXI.say)) sim.talk(tu, 'intro.again.lixi', 1, 3.2);
       if (passes(st, dt, LIXI.give)) sim.giveIntroLixi(hero.x, hero.y - 220);
       if (passes(st, dt, LIXI.thanks)) sim.talk(hero, 'intro.again.thanks', 1, 3);
-      if (st >= LIXI.end) nextSub(intro);
+      if (st >= LIXI.end) nextBeat(intro);
       return false;
     default:
       hero.pose = st >= TAVIN.receiveFrom && st < TAVIN.receiveTo ? 'receive' : 'idle';

@@ -6,9 +6,10 @@ import { goodsCatalog } from '../../../content';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
-import { castVisitor, face, passes, pose, randomSide } from '../../business/leases/visitScene';
+import { castVisitor, face, nextBeat, openForVisits, passes, pose, randomSide } from '../../business/leases/visitScene';
 import type { TicketGrab } from '../intro';
 import { openingTexts as T } from './texts';
+import { streetHeld } from '../visits/streetHeld';
 
 declare module '../../Sim' {
   interface Sim {
@@ -52,16 +53,10 @@ function carried(sim: Sim): number {
   return sim.hero.carried.get(ticketId()) ?? 0;
 }
 
-function nextSub(grab: TicketGrab, sub: number): void {
-  grab.sub = sub;
-  grab.st = 0;
-}
-
 function mayStart(sim: Sim): boolean {
   if (sim.grabDay === sim.day || sim.day < FIRST_DAY || sim.hour < HOURS.from || sim.hour >= HOURS.to) return false;
-  if (sim.phase !== 'open' || sim.demo || sim.intro || sim.prep || sim.prologue) return false;
-  if (carried(sim) < MIN_CARRIED || typeof sim.hero.stumble === 'number' || sim.cutscene || sim.angelLive()) return false;
-  return !(sim.dealVisit || sim.offerVisit || sim.ceremony || sim.raid || sim.incident || sim.crash || sim.brawl || sim.liquidation);
+  if (!openForVisits(sim) || carried(sim) < MIN_CARRIED || typeof sim.hero.stumble === 'number') return false;
+  return !(streetHeld(sim) || sim.cutscene || sim.angelLive() || sim.dealVisit || sim.offerVisit || sim.liquidation);
 }
 
 function exitOf(sim: Sim, grab: TicketGrab, x: number): number {
@@ -90,7 +85,7 @@ function approach(sim: Sim, grab: TicketGrab, thief: Person, dt: number): void {
   face(thief, hero.x);
   sim.talk(thief, 'grab.ask', 1, 1.6);
   grab.away = side;
-  nextSub(grab, 1);
+  nextBeat(grab, 1);
 }
 
 function snatch(sim: Sim, grab: TicketGrab, thief: Person, dt: number): void {
@@ -115,7 +110,7 @@ function snatch(sim: Sim, grab: TicketGrab, thief: Person, dt: number): void {
   const s = sim.rand();
   const u = sim.rand();
   grab.outcome = r < OUTCOME.nochase ? 'nochase' : s < OUTCOME.caught ? 'caught' : u < OUTCOME.fall ? 'fall' : 'escape';
-  nextSub(grab, 2);
+  nextBeat(grab, 2);
 }
 
 function chase(sim: Sim, grab: TicketGrab, thief: Person, dt: number): void {
@@ -153,7 +148,7 @@ function chase(sim: Sim, grab: TicketGrab, thief: Person, dt: number): void {
       thief.x = hero.x + grab.away * CATCH.ahead;
       thief.y = hero.y;
       face(thief, hero.x);
-      nextSub(grab, 3);
+      nextBeat(grab, 3);
     }
     return;
   }
@@ -198,7 +193,7 @@ function caught(sim: Sim, grab: TicketGrab, thief: Person, dt: number): void {
   sim.dropStage();
   pose(thief, null);
   thief.exitX = exitOf(sim, grab, thief.x);
-  nextSub(grab, 5);
+  nextBeat(grab, 5);
 }
 
 function home(sim: Sim, grab: TicketGrab, thief: Person | undefined, dt: number): void {
@@ -248,6 +243,6 @@ simMethods({
     this.goodsStats(goodsId).lost += q;
     this.emit('game', 'secretDone', -1, { story: 'grab', text: T.stolenNote(q) });
     if (thief) thief.exitX = exitX;
-    nextSub(grab, 5);
+    nextBeat(grab, 5);
   },
 });

@@ -6,12 +6,13 @@ import { buildingOwnerId, buildingOwnerLook, investorId, ownerInvestorTie, tower
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
-import { castVisitor, face, holdTalkStage, passes } from '../../business/leases/visitScene';
+import { castVisitor, face, holdTalkStage, nextBeat, openForVisits, passes } from '../../business/leases/visitScene';
 import { openClosest } from '../circles/openClosest';
 import type { TuVisit } from '../intro';
 import { ticketStandArt } from '../ticketStandArt';
 import { angelTexts } from '../angel/investorData';
 import { openingTexts as T } from './texts';
+import { streetHeld } from '../visits/streetHeld';
 
 declare module '../../Sim' {
   interface Sim {
@@ -35,16 +36,10 @@ const SUB1 = { tu1: 0.2, hero1: 4.8, tu2: 8.8, end: 13.2 };
 const SUB2_END = 14.2;
 const SUB3 = { hero2: 0.1, tu3: 3.8, end: 7.6 };
 
-function nextSub(visit: TuVisit): void {
-  visit.sub += 1;
-  visit.st = 0;
-}
-
 function mayStart(sim: Sim): boolean {
   if (sim.social.open?.[buildingOwnerId] !== undefined) return false;
-  if (sim.demo || sim.intro || sim.prep || sim.phase !== 'open' || sim.promosOff()) return false;
-  if (ticketStandArt(sim) !== 'tower') return false;
-  return !(sim.ceremony || sim.raid || sim.incident || sim.crash || sim.brawl || sim.offerVisit || sim.angelVisit);
+  if (!openForVisits(sim) || ticketStandArt(sim) !== 'tower') return false;
+  return !(streetHeld(sim) || sim.offerVisit || sim.angelVisit);
 }
 
 function start(sim: Sim): void {
@@ -68,7 +63,7 @@ function step(sim: Sim, visit: TuVisit, tu: Person, dt: number): void {
       if (sim.npcWalk(tu, hero.x - BESIDE, y, dt) || st > WALK_LIMIT) {
         face(tu, hero.x);
         face(hero, tu.x);
-        nextSub(visit);
+        nextBeat(visit);
       }
       return;
     }
@@ -76,7 +71,7 @@ function step(sim: Sim, visit: TuVisit, tu: Person, dt: number): void {
       if (passes(st, dt, SUB1.tu1)) sim.talk(tu, 'tower.tu1', 1, 4.4);
       if (passes(st, dt, SUB1.hero1)) sim.talk(hero, 'tower.hero1', 1, 3.6);
       if (passes(st, dt, SUB1.tu2)) sim.talk(tu, 'tower.tu2', 1, 4.2);
-      if (st >= SUB1.end) nextSub(visit);
+      if (st >= SUB1.end) nextBeat(visit);
       return;
     case 2:
       towerCircles.forEach((circle, k) => {
@@ -85,7 +80,7 @@ function step(sim: Sim, visit: TuVisit, tu: Person, dt: number): void {
         const contact = sim.tuPickContact(circle);
         if (contact !== null) visit.opened.push(contact);
       });
-      if (st >= SUB2_END) nextSub(visit);
+      if (st >= SUB2_END) nextBeat(visit);
       return;
     case 3:
       if (passes(st, dt, SUB3.hero2)) sim.talk(hero, 'tower.hero2', 1, 3.4);
@@ -94,7 +89,7 @@ function step(sim: Sim, visit: TuVisit, tu: Person, dt: number): void {
         sim.finishTuVisit();
         sim.dropStage();
         tu.exitX = sim.offscreenX(-1, tu.x);
-        nextSub(visit);
+        nextBeat(visit);
       }
       return;
     default:

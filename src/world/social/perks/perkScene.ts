@@ -6,6 +6,7 @@ import { dialogueLines } from '../../../content';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import { face, passes, pose } from '../../business/leases/visitScene';
+import { nextPhase } from '../../core/nextPhase';
 
 const COME_SPEED = 1.4;
 const BESIDE = 90;
@@ -75,8 +76,7 @@ export function updatePerkScene(sim: Sim, dt: number): void {
       const y = Math.max(hero.y + BELOW_HERO, sim.config.standY + BELOW_STAND);
       sim.walkTo(p, x, y, dt, COME_SPEED);
       if ((Math.abs(p.x - x) <= NEAR_X && Math.abs(p.y - y) <= NEAR_Y) || ev.t > COME_LIMIT) {
-        ev.phase = 'talk';
-        ev.t = 0;
+        nextPhase(ev, 'talk');
         face(hero, p.x);
       }
       return;
@@ -85,8 +85,7 @@ export function updatePerkScene(sim: Sim, dt: number): void {
       if (!talk(sim, id, p, ev.t, dt)) return;
       pose(p, null);
       finish(sim, id);
-      ev.phase = 'leave';
-      ev.t = 0;
+      nextPhase(ev, 'leave');
       return;
     case 'leave':
       if (sim.walkTo(p, sim.offscreenX(side(sim, p), p.x), p.y, dt) || ev.t > LEAVE_LIMIT) sim.endEvent();

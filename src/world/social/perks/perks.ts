@@ -2,12 +2,13 @@
 // player ask: who comes, the refusals, and what each favour does.
 
 import { goodsCatalog, type Resident } from '../../../content';
-import { formatK, policeLook, type Look } from '../../../shared';
+import { formatK, policeLook } from '../../../shared';
 import { Sim } from '../../Sim';
 import { simFields, simMethods } from '../../extendSim';
 import { achievementById, achievements } from './achievementTable';
 import { DISCOUNTS } from './probes';
 import { perkTexts as T } from './texts';
+import { residentLook } from '../../business/leases/visitScene';
 
 declare module '../../Sim' {
   interface Sim {
@@ -36,7 +37,6 @@ declare module '../../street/streetEvents' {
 }
 
 const CHECK_EVERY = 3;
-const FAVOUR_LOOK: Look = { shirt: 0x9fc6dd, pants: 0x3c3a38, head: 'hair', accent: 0xd9544d, top: 'shirt' };
 /** Favours whose neighbour is a story's role. */
 const STORY_ROLE: Record<string, [story: string, role: string]> = {
   attic_turn: ['attic', 'cop'],
@@ -77,7 +77,7 @@ function startFavourScene(sim: Sim, id: string): void {
   const r: Resident | null = rid === null ? null : sim.resident(rid);
   const side: -1 | 1 = sim.rand() < 0.5 ? -1 : 1;
   const police = id === 'attic_turn';
-  const look = police ? policeLook : FAVOUR_LOOK;
+  const look = police ? policeLook : residentLook(null);
   const p = sim.scenePerson(r, { ...look }, sim.offscreenX(side, sim.hero.x), sim.config.walkY, side > 0 ? -1 : 1);
   if (police) p.look = { ...policeLook };
   sim.ev = { type: 'perk', phase: 'come', t: 0, x: sim.hero.x, cast: [p.id], temp: [p.id], helpers: [], actor: p.id, perk: id };

@@ -10,6 +10,8 @@ import type { Cutscene, CutsceneActor, CutsceneChoice } from '../cutscenes';
 import type { SceneLine, SecretAction, SecretClue, SecretDef, SecretScene, Witness } from '../secrets';
 import { placeOfText } from './placeOfText';
 import { autoActionLines, bankruptLines as B, decisionLines as D, heroStageName, secretTexts as T, tellerLines } from './secretTexts';
+import { pick } from '../../core/pick';
+import { residentLook } from '../../business/leases/visitScene';
 
 /** What a cut-scene shows: a clue being found or an action being carried out. */
 export interface SceneOrigin {
@@ -43,11 +45,8 @@ declare module '../../Sim' {
   }
 }
 
-const DEFAULT_SHIRT = 0x9fc6dd;
-const PANTS = { female: 0x6b5a48, male: 0x3c3a38 };
-const ACCENT = 0xd9544d;
 const TOPS = ['shirt', 'tee', 'polo'];
-const HERO_LOOK: Look = { shirt: 0x2f3b5c, pants: 0x2f3b4c, head: 'hairNeat', accent: ACCENT, top: 'vest' };
+const HERO_LOOK: Look = { shirt: 0x2f3b5c, pants: 0x2f3b4c, head: 'hairNeat', accent: 0xd9544d, top: 'vest' };
 const NIGHT_FROM = 17.5;
 const NIGHT_HOUR = 18;
 const DAWN_HOUR = 5.5;
@@ -60,21 +59,11 @@ const BANKRUPT_DUR = 17;
 
 function lookOf(sim: Sim, rid: number | null): Look {
   const r = rid === null ? null : sim.resident(rid);
-  return {
-    shirt: r?.shirt ?? DEFAULT_SHIRT,
-    pants: r?.female ? PANTS.female : PANTS.male,
-    head: r?.hair ?? 'hair',
-    accent: ACCENT,
-    top: r ? TOPS[r.id % TOPS.length] : 'tee',
-  };
+  return residentLook(r, { top: r ? TOPS[r.id % TOPS.length] : 'tee' });
 }
 
 function nightByHour(hour: number): boolean {
   return hour >= NIGHT_HOUR || hour < DAWN_HOUR;
-}
-
-function pickOf<T>(sim: Sim, list: readonly T[]): T {
-  return list[Math.floor(sim.rand() * list.length)];
 }
 
 export function secretDef(sim: Sim, id: string): SecretDef | undefined {
@@ -155,10 +144,10 @@ simMethods({
     const text = clue.text;
     const u = TELLER.text + Math.max(TELLER.minRead, Math.min(TELLER.maxRead, TELLER.readBase + TELLER.perChar * text.length)) + TELLER.gap;
     const lines: SceneLine[] = [
-      [0, pickOf(this, tellerLines.openers), TELLER.opener, 'talk'],
+      [0, pick(this, tellerLines.openers), TELLER.opener, 'talk'],
       [0, text, TELLER.text, 'talk'],
-      [-1, pickOf(this, tellerLines.reactions), u, 'talk'],
-      [0, pickOf(this, tellerLines.closers), u + TELLER.closer, 'talk'],
+      [-1, pick(this, tellerLines.reactions), u, 'talk'],
+      [0, pick(this, tellerLines.closers), u + TELLER.closer, 'talk'],
     ];
     const place = clue.place || placeOfText(`${clue.note} ${clue.text}`);
     const night = NIGHT_WORDS.some((w) => `${clue.note} ${clue.text}`.includes(w)) || nightByHour(this.hour);

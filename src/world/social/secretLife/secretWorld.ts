@@ -6,6 +6,7 @@ import { callName } from '../../../content';
 import { capitalise } from '../../talk/fillLine';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
+import type { Person } from '../../records';
 import type { SecretClue, SecretDef } from '../secrets';
 import { achievements } from '../perks/achievementTable';
 import { castAuthoredSecrets } from './authoredCast';
@@ -79,15 +80,15 @@ function tellerReady(sim: Sim, teller: number, clue: SecretClue): boolean {
   return sim.soc.tier(teller) >= (clue.tier ?? 0) && sim.interactions(teller) >= (clue.talks ?? 0);
 }
 
-function tellerOnStreet(sim: Sim, teller: number) {
-  const offerPerson = sim.offerVisit?.personId;
-  return sim.people.find(
-    (p) => p.rid === teller && p.state !== 'gone' && !p.mounted && p.id !== offerPerson && Math.abs(p.x - sim.hero.x) <= TELLER_REACH,
-  );
+/** The teller's people on the street. */
+function tellerPeople(sim: Sim, teller: number): Person[] {
+  return sim.people.filter((p) => p.rid === teller && p.state !== 'gone');
 }
 
-function present(sim: Sim, teller: number): boolean {
-  return sim.people.some((p) => p.rid === teller && p.state !== 'gone');
+/** The one of them on foot near the hero and in no offer visit. */
+function tellerNearHero(sim: Sim, people: readonly Person[]): Person | undefined {
+  const offerPerson = sim.offerVisit?.personId;
+  return people.find((p) => !p.mounted && p.id !== offerPerson && Math.abs(p.x - sim.hero.x) <= TELLER_REACH);
 }
 
 /** One check of one secret; true when it started something and the check ends. */
@@ -111,7 +112,8 @@ function checkSecret(sim: Sim, def: SecretDef): boolean {
   const teller = sim.clueTeller(def.id, clue);
   if (teller === null) return false;
   const ready = tellerReady(sim, teller, clue);
-  const near = tellerOnStreet(sim, teller);
+  const here = tellerPeople(sim, teller);
+  const near = tellerNearHero(sim, here);
   if (ready && near && !(near.sayTimer > 0) && !sim.cutscene) {
     if (sim.storyVisit?.rid === teller) sim.storyVisit = null;
     sim.soc.gain(teller, 'secret', TOLD_GAIN, sim.day);
@@ -120,7 +122,7 @@ function checkSecret(sim: Sim, def: SecretDef): boolean {
     return true;
   }
   // Customers come only while the stalls sell, so a teller is called only then.
-  if (sim.selling && !present(sim, teller)) {
+  if (sim.selling && here.length === 0) {
     const since = sim.elapsed - (sim.secretPullAt[teller] ?? -Infinity);
     if (since >= (ready ? CALL_READY : CALL_WAITING) && (!ready || sim.storyVisitFree()) && sim.rand() < CALL_CHANCE) {
       sim.secretPullAt[teller] = sim.elapsed;

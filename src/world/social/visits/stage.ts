@@ -8,6 +8,7 @@ import type { Person } from '../../records';
 import type { Reaction } from '../../street/crowds';
 import type { Speaker } from '../../residents/speakers';
 import { clamp } from '../../core/clamp';
+import { investorHoldsStage } from '../angel/angelVisit';
 
 declare module '../../Sim' {
   interface Sim {
@@ -17,8 +18,16 @@ declare module '../../Sim' {
     quietSpot(x: number, ...offsets: number[]): number;
     /** Where a person stepping aside from x on that side stands. */
     yieldSpot(person: Person, x: number, side: -1 | 1): number;
+    /** The stage held for a pavement visit, only while no visit before it in rank runs. */
+    holdVisitStage(visit: StageVisit, x: number, y: number, cast: number[], dt: number, radius?: number): void;
+    /** Each step the stage is let go before the visits hold it again; the investor, who steps first, keeps it while he holds it. */
+    renewStage(): void;
   }
 }
+
+/** The pavement visits that hold the stage, first in rank first: while one runs, the stage is its own. */
+const STAGE_VISITS = ['angelVisit', 'offerVisit', 'dealVisit'] as const;
+export type StageVisit = (typeof STAGE_VISITS)[number];
 
 const HUSH_REACH = 640;
 const CLEAR_EVERY = 0.3;
@@ -44,6 +53,10 @@ const YIELD_NEAR = 6;
 const YIELD_REPICK = 280;
 const FLEE = { base: 0.2, zone: 1.2, stage: 1.4 };
 const LOOK_UP = 150;
+
+function stageOwner(sim: Sim): StageVisit | null {
+  return STAGE_VISITS.find((visit) => sim[visit] !== null) ?? null;
+}
 
 function leavingPast(visit: { phase: string; t: number } | null): boolean {
   return visit !== null && !(visit.phase === 'leaving' && visit.t > LEAVING_HOLDS);
@@ -86,9 +99,20 @@ simMethods({
     this.angelClear({ x, y }, radius);
   },
 
+  holdVisitStage(visit: StageVisit, x: number, y: number, cast: number[], dt: number, radius?: number): void {
+    if (stageOwner(this) === visit) this.holdStage(x, y, cast, dt, radius);
+  },
+
   dropStage(): void {
     this.stageCast = [];
-    if (!this.angelVisit && !this.offerVisit && !this.dealVisit) this.angelStageNow = null;
+    if (stageOwner(this) === null) this.angelStageNow = null;
+  },
+
+  renewStage(): void {
+    const visit = this.angelVisit;
+    if (visit && investorHoldsStage(visit)) return;
+    this.angelStageNow = null;
+    this.stageCast = [];
   },
 
   hushed(x: number, personId = -2): boolean {

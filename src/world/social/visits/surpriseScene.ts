@@ -12,6 +12,8 @@ import { face, passes, pose } from '../../business/leases/visitScene';
 import { startRepayment, type SurpriseVisit } from '../surprises';
 import { lifeRequest, type RequestAnswer } from './lifeRequests';
 import { surpriseTexts as T } from './texts';
+import { nextPhase } from '../../core/nextPhase';
+import { heroLeavesTasks } from './heroToMeeting';
 
 const KEY = 'surprise.';
 const TALK_DX = 110;
@@ -115,8 +117,7 @@ function give(sim: Sim, visit: SurpriseVisit, p: Person, dt: number): void {
   }
   if (passes(t, dt, REPAY_AT) && visit.repay) repaid(sim, visit, p);
   if (t < GIVE_END) return;
-  visit.phase = 'react';
-  visit.t = 0;
+  nextPhase(visit, 'react');
 }
 
 function react(sim: Sim, visit: SurpriseVisit, p: Person, dt: number): void {
@@ -131,8 +132,7 @@ function react(sim: Sim, visit: SurpriseVisit, p: Person, dt: number): void {
     if (lines.length > 0) speak(p, pick(sim, lines), KEY, 2.6);
   }
   if (visit.t < REACT_END) return;
-  visit.phase = 'leaving';
-  visit.t = 0;
+  nextPhase(visit, 'leaving');
   visit.exitX = sim.offscreenX(side(sim, p), p.x);
   pose(p, null);
 }
@@ -155,8 +155,7 @@ function step(sim: Sim, visit: SurpriseVisit, p: Person, dt: number): void {
       const s = side(sim, p);
       const there = sim.walkTo(p, sim.hero.x + s * TALK_DX, sim.config.walkY + TALK_DY, dt, COMING_SPEED);
       if (there || visit.t > ARRIVE_LIMIT) {
-        visit.phase = 'talk';
-        visit.t = 0;
+        nextPhase(visit, 'talk');
       }
       return;
     }
@@ -206,9 +205,7 @@ simMethods({
     }
     const p = this.personById(visit.pid);
     if (!p) return false;
-    hero.task = null;
-    hero.work = null;
-    hero.atSlot = null;
+    heroLeavesTasks(hero);
     const s = hero.x >= p.x ? 1 : -1;
     if (hero.surpriseMet === undefined) {
       if (!this.moveHero(p.x + s * HERO_DX, p.y, dt)) {

@@ -8,11 +8,12 @@ import { simMethods, simStatics } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Brawl } from '../scenes';
-import { claimFor, livePeople, nextPhase } from '../sceneKit';
+import { claimFor, livePeople } from '../sceneKit';
 import { cueAt } from '../react/cues';
 import { militiaLook, officerOut, parked, truckAway, truckOf } from '../policeKit/truck';
 import { kidKey } from '../policeKit/companions';
 import { disperseRing, gatherRing, shoveAside } from './onlookers';
+import { nextPhase } from '../../core/nextPhase';
 
 declare module '../../Sim' {
   namespace Sim {

@@ -8,13 +8,14 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Vehicle } from '../../records';
 import type { RoadsideCheck } from '../police';
-import { nextPhase, SCENE_PATIENCE } from '../sceneKit';
+import { SCENE_PATIENCE } from '../sceneKit';
 import { driveToKerb } from '../../business/driveToKerb';
 import { isTwoWheeler } from '../../traffic';
 import { cueAt } from '../react/cues';
 import { officerOut, parked, truckAway, truckOf } from '../policeKit/truck';
 import { bedPoint } from '../policeKit/bikes';
 import { kidKey } from '../policeKit/companions';
+import { nextPhase } from '../../core/nextPhase';
 
 declare module '../../Sim' {
   interface Sim {

@@ -9,6 +9,7 @@ import { cueAt, every } from '../react/cues';
 import { parked, truckAway, truckOf } from '../policeKit/truck';
 import { bedPoint } from '../policeKit/bikes';
 import { endFleeing } from '../scare';
+import { nextPhase } from '../../core/nextPhase';
 
 const OFFICER_REACH = 900;
 const EATING: ReadonlySet<string> = new Set(['dining', 'ordered', 'served', 'toStall']);
@@ -39,8 +40,7 @@ export function crashDutyStart(sim: Sim, c: Crash): boolean {
   const prev = sim.enlistOfficer(officer, 'crash');
   const ride = !directing && !(ownVehicle && ownVehicle.state !== 'gone');
   c.duty = { id: officer.id, prev, ride, kin: sim.officerKin(officer, 'crash'), step: 'run', k: 0, boarded: [], heroThere: false, bikeOn: false };
-  c.phase = 'duty';
-  c.t = 0;
+  nextPhase(c, 'duty');
   sim.talk(officer, eating ? 'duty.drop' : 'duty.whistle', 1, 2.2);
   sim.hero.brk = null;
   sim.hero.snack = null;
@@ -63,8 +63,7 @@ function endEarly(sim: Sim, c: Crash, officer: Person): void {
     if (p) sim.releaseKin(p, officer);
   }
   c.duty = undefined;
-  c.phase = 'leave';
-  c.t = 0;
+  nextPhase(c, 'leave');
 }
 
 function heroComes(sim: Sim, c: Crash, d: CrashDuty, dt: number): void {

@@ -10,6 +10,7 @@ import type { Crash, CrashStyle } from '../scenes';
 import { pick } from '../../core/pick';
 import { fleeFrom, panicStaff } from '../scare';
 import { SCENE_PATIENCE } from '../sceneKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const STYLES: readonly CrashStyle[] = ['brake', 'throttle', 'spin', 'wheelie', 'slide'];
 const MODELS: Readonly<Record<CrashStyle, readonly string[]>> = {
@@ -284,8 +285,7 @@ function impact(sim: Sim, c: Crash, v: Vehicle, rider: Person | undefined): void
   c.medical = MEDICAL_EACH * c.victims.length;
   for (const p of fleeFrom(sim, { x: c.x, y: c.y, ...FLEE })) sim.remember(p, 'sawCrash');
   panicStaff(sim, c.x, STAFF_PANIC.reach, STAFF_PANIC.secs, STAFF_PANIC.run);
-  c.phase = 'impact';
-  c.t = 0;
+  nextPhase(c, 'impact');
 }
 
 /** The approach step: false when the crash ended for want of an impact. */

@@ -6,7 +6,7 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Vehicle } from '../../records';
 import type { Crash } from '../scenes';
-import { livePeople, nextPhase } from '../sceneKit';
+import { livePeople } from '../sceneKit';
 import { cueAt } from '../react/cues';
 import { officerOut, parked, truckOf } from '../policeKit/truck';
 import { kidKey } from '../policeKit/companions';
@@ -14,6 +14,7 @@ import { endFleeing } from '../scare';
 import { CRASH_TEXTS, recordClaim } from './settlement';
 import { startCrash, swerve } from './crashStart';
 import { crashDuty, crashDutyStart, dutyOfficer } from './crashDuty';
+import { nextPhase } from '../../core/nextPhase';
 
 declare module '../../Sim' {
   interface Sim {

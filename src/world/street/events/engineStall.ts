@@ -6,7 +6,8 @@ import type { Person, Vehicle } from '../../records';
 import type { StreetEvent } from '../streetEvents';
 import { isTwoWheeler } from '../../traffic';
 import { cueAt, face } from '../react/cues';
-import { bystandersNear, claimFor, nextPhase } from '../sceneKit';
+import { bystandersNear, claimFor } from '../sceneKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const RIDERS: ReadonlySet<string> = new Set(['passer', 'resident', 'visitor']);
 const FROM_VIEW = [-100, 900] as const;

@@ -6,8 +6,9 @@ import type { Look } from '../../records';
 import type { StreetEvent } from '../streetEvents';
 import { viewCentre } from '../../core/view';
 import { every } from '../react/cues';
-import { beyondView, inBand, livePeople, nextPhase } from '../sceneKit';
+import { beyondView, inBand, livePeople } from '../sceneKit';
 import { addTemp } from './eventKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const DANCER_SHIRTS = [0xf2c43d, 0xc8272d];
 const DANCER: Omit<Look, 'shirt'> = { pants: 0xc8272d, head: 'hair', accent: 0xf2c43d, top: 'tee' };

@@ -9,8 +9,9 @@ import type { StreetEvent } from '../streetEvents';
 import { silent } from '../../talk/speak';
 import { cueAt, face } from '../react/cues';
 import { outsideView } from '../../core/view';
-import { beyondView, bystandersNear, claimFor, inBand, livePeople, nearerSide, nextPhase } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, inBand, livePeople, nearerSide } from '../sceneKit';
 import { addTemp } from './eventKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const ABOVE_WALK = 30;
 const THIEF_LOOK: Look = { shirt: 0x2e2a28, pants: 0x2f3b4c, head: 'helmet', accent: 0x3c3a38, top: 'hoodie', acc: 'mask' };

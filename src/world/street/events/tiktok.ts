@@ -8,8 +8,9 @@ import type { StreetEvent } from '../streetEvents';
 import { pick } from '../../core/pick';
 import { shortOrName, stallOf } from '../../business/stallNames';
 import { cueAt } from '../react/cues';
-import { beyondView, inBand, nextPhase } from '../sceneKit';
+import { beyondView, inBand } from '../sceneKit';
 import { addTemp } from './eventKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const SHIRTS = [0xf4a3b4, 0xa8d5c2, 0xf3c64b];
 const HEADS = ['cap', 'ponytail', 'curly'];

@@ -6,8 +6,9 @@ import type { Look } from '../../records';
 import type { StreetEvent } from '../streetEvents';
 import { pick } from '../../core/pick';
 import { cueAt } from '../react/cues';
-import { beyondView, BAND_MARGIN, inBand, livePeople, nextPhase } from '../sceneKit';
+import { beyondView, BAND_MARGIN, inBand, livePeople } from '../sceneKit';
 import { addTemp } from './eventKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const GUESTS = 6;
 const GAP = 60;

@@ -6,11 +6,11 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { GangFight } from '../gang';
-import { nextPhase } from '../sceneKit';
 import { officerOut, parked, truckOf } from '../policeKit/truck';
 import { endFleeing, fleeFrom, panicStaff } from '../scare';
 import { cueAt, every } from '../react/cues';
 import { livePeople } from '../sceneKit';
+import { nextPhase } from '../../core/nextPhase';
 
 declare module '../../Sim' {
   interface Sim {

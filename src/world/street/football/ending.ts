@@ -10,6 +10,7 @@ import { viewCentre } from '../../core/view';
 import { cueAt, pointOrTalk, speaking } from '../react/cues';
 import { sceneTexts as T } from '../streetTexts';
 import { players } from './pitch';
+import { nextPhase } from '../../core/nextPhase';
 
 const MOTHER_SHIRTS = [0xe7a0b8, 0xf2b8a2, 0xa8d5c2];
 const MOTHER_LOOK = { pants: 0x4a4440, head: 'hairLong', accent: 0xd9544d, top: 'baba' };
@@ -35,11 +36,6 @@ export function matchCast(sim: Sim, match: Football): Person[] {
 export function finishMatch(sim: Sim, match: Football): void {
   for (const p of matchCast(sim, match)) sim.releaseCast(p);
   if (sim.football === match) sim.football = null;
-}
-
-function setPhase(match: Football, phase: Football['phase']): void {
-  match.phase = phase;
-  match.t = 0;
 }
 
 function walkHome(sim: Sim, p: Person, kid: FootballKid, dt: number): void {
@@ -99,9 +95,9 @@ export function endPlay(sim: Sim, match: Football): void {
   const first = match.kids[0];
   if (match.withParent && first.door !== null && sim.personLive(first.id)) {
     spawnMother(sim, match, first.door, first.nick);
-    setPhase(match, 'call');
+    nextPhase(match, 'call');
   } else {
-    setPhase(match, 'disperse');
+    nextPhase(match, 'disperse');
   }
 }
 
@@ -142,7 +138,7 @@ export function motherCalls(sim: Sim, match: Football, dt: number): void {
   if (at(3)) sim.talk(kid, 'kid.later');
   if (at(5.5)) sim.talkAs(mom, 'mom.angry', first.nick);
   mom.scene = { pose: speaking(mom) ? 'wave' : 'stand', mood: match.t >= CALL.angryAfter ? 'angry' : 'calm' };
-  if (match.t >= CALL.over) setPhase(match, 'storm');
+  if (match.t >= CALL.over) nextPhase(match, 'storm');
 }
 
 /** A mother or the first kid went missing: the mother goes, a ball she held with her, and the kids go home. */
@@ -150,7 +146,7 @@ function interrupted(sim: Sim, match: Football): void {
   const mom = sim.personLive(match.parent);
   if (mom) sim.releaseCast(mom);
   if (match.ball.held !== null && match.ball.held === match.parent) match.ball.held = -2;
-  setPhase(match, 'disperse');
+  nextPhase(match, 'disperse');
 }
 
 /** The mother's walk over, the scolding, the ball taken, and the way home. */
@@ -169,7 +165,7 @@ export function motherComes(sim: Sim, match: Football, dt: number): void {
     mom.scene = { pose: 'walk', mood: 'angry' };
     kid.dir = mom.x >= kid.x ? 1 : -1;
     kid.scene = { pose: 'cower', mood: 'sad' };
-    if (there || Math.hypot(kid.x + side * STORM.beside - mom.x, kid.y - mom.y) < STORM.near) setPhase(match, 'scold');
+    if (there || Math.hypot(kid.x + side * STORM.beside - mom.x, kid.y - mom.y) < STORM.near) nextPhase(match, 'scold');
   } else if (match.phase === 'scold') {
     mom.dir = kid.x >= mom.x ? 1 : -1;
     if (at(0.2)) sim.talk(mom, 'mom.scold');
@@ -179,7 +175,7 @@ export function motherComes(sim: Sim, match: Football, dt: number): void {
     kid.scene = { pose: 'cower', mood: 'sad', look: { x: kid.x + kid.dir * 20, y: kid.y } };
     if (match.t >= SCOLD.over) {
       const takes = ball.held === null && Math.hypot(ball.x - mom.x, ball.y - mom.y) <= SCOLD.ballWithin;
-      setPhase(match, takes ? 'confiscate' : 'lead');
+      nextPhase(match, takes ? 'confiscate' : 'lead');
     }
   } else if (match.phase === 'confiscate') {
     confiscate(sim, match, mom, kid, dt);
@@ -193,11 +189,11 @@ function confiscate(sim: Sim, match: Football, mom: Person, kid: Person, dt: num
   kid.scene = { pose: 'stand', mood: 'sad' };
   if (ball.held === mom.id) {
     mom.scene = { pose: 'stand', mood: 'angry', hold: 'ball' };
-    if (match.t >= TAKE.after) setPhase(match, 'lead');
+    if (match.t >= TAKE.after) nextPhase(match, 'lead');
     return;
   }
   if (ball.held !== null) {
-    setPhase(match, 'lead');
+    nextPhase(match, 'lead');
     return;
   }
   sim.walkTo(mom, ball.x, ball.y, dt, TAKE.pace);
@@ -227,7 +223,7 @@ function lead(sim: Sim, match: Football, mom: Person, kid: Person, door: number,
   mom.state = 'gone';
   kid.state = 'gone';
   if (match.ball.held === mom.id) match.ball.held = -2;
-  setPhase(match, 'disperse');
+  nextPhase(match, 'disperse');
 }
 
 /** Everyone goes home; after 25 s whoever is left is sent off and the match is over. */

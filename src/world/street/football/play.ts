@@ -9,6 +9,7 @@ import type { Football, FootballKid } from '../scenes';
 import { pick } from '../../core/pick';
 import { kickBall } from './kick';
 import { attack, band, GOAL_LINE, groundSpeed, onPitch, players } from './pitch';
+import { nextPhase } from '../../core/nextPhase';
 
 const KID_SHIRTS = [0xf3c64b, 0x7fb6d9, 0xf2b8a2, 0xa8d5c2, 0xd9544d, 0xffffff];
 const KID_PANTS = [0x3f5f86, 0x3c3a38, 0x4a4440];
@@ -95,8 +96,7 @@ export function gather(sim: Sim, match: Football, dt: number): void {
     const holder = sim.personLive(match.ball.held);
     if (holder) sim.talk(holder, 'ball.gather');
     putBallDown(match);
-    match.phase = 'play';
-    match.t = 0;
+    nextPhase(match, 'play');
   }
 }
 

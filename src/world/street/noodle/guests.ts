@@ -6,6 +6,7 @@ import type { Person } from '../../records';
 import type { NoodleCart } from '../noodle';
 import { pick } from '../../core/pick';
 import { SCENE_PATIENCE } from '../sceneKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const KINDS: ReadonlySet<string> = new Set(['passer', 'resident', 'visitor']);
 const ATTRACT = { from: 2.5, spread: 3.5, reach: 650 };
@@ -72,8 +73,7 @@ export function guestsStep(sim: Sim, n: NoodleCart, dt: number): void {
         p.dir = 1;
         p.seated = true;
         p.scene = { pose: 'sit', mood: 'calm' };
-        g.phase = 'wait';
-        g.t = 0;
+        nextPhase(g, 'wait');
         sim.talk(p, 'noodle.order', 1, 2.2);
         n.orders.push(id);
       } else if (g.t >= SEAT_LIMIT) sim.releaseNoodleGuest(id, false);

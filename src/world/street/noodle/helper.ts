@@ -7,6 +7,7 @@ import type { Person } from '../../records';
 import type { NoodleCart } from '../noodle';
 import { handOver } from './cook';
 import { relocate } from './cart';
+import { nextPhase } from '../../core/nextPhase';
 
 type Job = NonNullable<NoodleCart['job']>;
 
@@ -193,8 +194,7 @@ function bring(sim: Sim, n: NoodleCart, p: Person, isCook: boolean, j: Job, cart
   } else if (j.stage === 1) {
     if (walkCarry(sim, p, table.x + SET_RIGHT, table.y, dt, PACE.carry, 'hutieu.go')) nextStage(j);
   } else if (j.t >= TIMES.serve) {
-    guest.phase = 'eat';
-    guest.t = 0;
+    nextPhase(guest, 'eat');
     p.holding = null;
     p.scene = undefined;
     sim.talk(p, 'noodle.bring', BRING_CHANCE, 2);

@@ -9,10 +9,10 @@ import { pick } from '../../core/pick';
 import type { Sim } from '../../Sim';
 import type { Person, Vehicle } from '../../records';
 import type { Raid } from '../raids';
-import { nextPhase } from '../sceneKit';
 import { militiaLook } from '../policeKit/truck';
 import { cueAt } from '../react/cues';
 import { livePeople } from '../sceneKit';
+import { nextPhase } from '../../core/nextPhase';
 
 declare module '../../Sim' {
   interface Sim {

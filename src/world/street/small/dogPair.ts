@@ -10,7 +10,8 @@ import { pick } from '../../core/pick';
 import { viewCentre } from '../../core/view';
 import { dogBreeds, petLook } from '../../population/followers';
 import { cueAt, every, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, inBand, livePeople, nextPhase, releaseAll, timerDue } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, inBand, livePeople, releaseAll, timerDue } from '../sceneKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const NEXT_TRY = { base: 260, spread: 280 };
 const COMES = 0.6;

@@ -13,7 +13,8 @@ import { viewCentre } from '../../core/view';
 import { identitiesOut } from '../../residents/assignResident';
 import { silent } from '../../talk/speak';
 import { cueAt, every, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, livePeople, nextPhase, releaseAll, smallSceneTime } from '../sceneKit';
+import { beyondView, bystandersNear, livePeople, releaseAll, smallSceneTime } from '../sceneKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const HOURS = { from: 19, to: 21.5, late: 21.9 };
 const CHANCE = 0.6;

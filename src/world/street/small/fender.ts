@@ -9,7 +9,8 @@ import type { Person, Vehicle } from '../../records';
 import type { Fender } from '../smallScenes';
 import { silent } from '../../talk/speak';
 import { cueAt, every, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, inBand, livePeople, nearerSide, nextPhase, releaseAll, timerDue } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, inBand, livePeople, nearerSide, releaseAll, timerDue } from '../sceneKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const FIRST_TRY = { base: 260, spread: 300 };
 const SAME_LANE = 40;

@@ -13,7 +13,8 @@ import { identitiesOut } from '../../residents/assignResident';
 import { silent } from '../../talk/speak';
 import { sceneTexts } from '../streetTexts';
 import { cueAt, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, nearerSide, nextPhase, releaseAll, timerDue } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, nearerSide, releaseAll, timerDue } from '../sceneKit';
+import { nextPhase } from '../../core/nextPhase';
 
 const NEXT_TRY = { base: 140, spread: 160 };
 const SHOP_OWNER = 'chủ tiệm';
