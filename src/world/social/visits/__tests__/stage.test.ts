@@ -1,6 +1,13 @@
 import { describe, expect, it } from 'vitest';
+import type { Sim } from '../../../index';
 import { putPerson } from '../../../__tests__/worldFixture';
 import { socialWorld } from '../../__tests__/socialFixture';
+import type { StageVisit } from '../stage';
+
+/** Marks the pavement visits as running (their records' contents do not matter to the stage). */
+function running(sim: Sim, visits: readonly StageVisit[]): void {
+  for (const visit of visits) (sim as unknown as Record<StageVisit, unknown>)[visit] = { phase: 'talk', t: 0 };
+}
 
 describe('the stage a visit holds', () => {
   it.each([
@@ -19,6 +26,43 @@ describe('the stage a visit holds', () => {
     sim.holdStage(2000, sim.config.walkY, [7], 1 / 60);
     sim.dropStage();
     expect([sim.stageCast, sim.angelStageNow]).toEqual([[], null]);
+  });
+
+  it.each([
+    ['angelVisit', [], true],
+    ['angelVisit', ['offerVisit', 'dealVisit'], true],
+    ['offerVisit', [], true],
+    ['offerVisit', ['angelVisit'], false],
+    ['dealVisit', ['offerVisit'], false],
+    ['dealVisit', ['angelVisit'], false],
+    ['dealVisit', [], true],
+  ] as const)('a running %s holds the stage beside %j: %s', (visit, others, holds) => {
+    const sim = socialWorld(1000, 12);
+    running(sim, [visit, ...others]);
+    sim.holdVisitStage(visit, 2000, sim.config.walkY, [7], 1 / 60);
+    expect([sim.angelStageNow !== null, sim.stageCast]).toEqual(holds ? [true, [7]] : [false, []]);
+  });
+
+  it('keeps the point, without its cast, when dropped while a pavement visit runs', () => {
+    const sim = socialWorld(1000, 12);
+    running(sim, ['offerVisit']);
+    sim.holdStage(2000, sim.config.walkY, [7], 1 / 60);
+    sim.dropStage();
+    expect([sim.stageCast, sim.angelStageNow]).toEqual([[], { x: 2000, y: sim.config.walkY }]);
+  });
+
+  it.each([
+    ['no visit', null, false],
+    ['the investor talking', { phase: 'talk', t: 0 }, true],
+    ['the investor still coming', { phase: 'coming', t: 0 }, false],
+    ['the investor leaving for a while', { phase: 'leaving', t: 2 }, false],
+  ] as const)('lets the stage go at the step’s start with %s: kept %s', (_what, angel, kept) => {
+    const sim = socialWorld(1000, 12);
+    sim.holdStage(2000, sim.config.walkY, [7], 1 / 60);
+    sim.angelVisit = angel as Sim['angelVisit'];
+    sim.renewStage();
+    expect(sim.angelStageNow !== null).toBe(kept);
+    expect(sim.stageCast).toEqual(kept ? [7] : []);
   });
 
   it('moves walking bystanders aside and silences their talk, leaving its cast alone', () => {
