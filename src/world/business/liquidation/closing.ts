@@ -34,6 +34,8 @@ declare module '../../Sim' {
 const MOST_CRATES = 4;
 const STALE_HOURS = 3;
 const LATE_PHASES = new Set(['pay', 'leave']);
+/** The wait for the buyer's truck has a limit of its own, longer than the stale guard's, and ends with the hero saying why. */
+const SELF_ENDING_PHASES = new Set(['truck']);
 
 function stallRefusal(slot: Slot | undefined): string | null {
   return slot?.stallId ? null : lotTexts.noStall;
@@ -131,8 +133,9 @@ simMethods({
   guardLiquidation(): void {
     const liq = this.liquidation;
     if (!liq) return;
+    const stuck = this.elapsed - liq.progressAt > STALE_HOURS * this.secondsPerHour;
     if (this.slots[liq.slot]?.setup && !LATE_PHASES.has(liq.phase)) this.abortLiquidation('setup');
-    else if (this.elapsed - liq.progressAt > STALE_HOURS * this.secondsPerHour) this.abortLiquidation('stale');
+    else if (stuck && !SELF_ENDING_PHASES.has(liq.phase)) this.abortLiquidation('stale');
   },
 
   abortLiquidation(why: string): void {

@@ -284,7 +284,9 @@ function callBuyer(sim: Sim, liq: Liquidation): void {
     return;
   }
   if (liq.t > TRUCK_LIMIT) {
+    // No sale, so no wages are paid from one.
     sim.talk(hero, 'liq.cancel');
+    sim.liqSettle = false;
     finish(sim, liq);
   }
 }

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { goodsCatalog } from '../../../../content';
-import type { Sim } from '../../../index';
+import type { Sim, Vehicle } from '../../../index';
+import { putVehicle } from '../../../streetLife/__tests__/streetFixture';
 import { balance, gearOnBooks, obligationWorld, openStall, rows, stepUntil } from '../../leases/__tests__/fixture';
 import type { LiquidationMode } from '../index';
 
@@ -16,15 +17,57 @@ function stallWorld(stock = 120): Sim {
   return sim;
 }
 
-function sellOff(sim: Sim, mode: LiquidationMode): boolean {
+/** Two motorbikes parked this far either side of the counter leave the buyer's truck no kerb place within its reach. */
+const BLOCKING_BIKE_DX = 320;
+const TRUCK_KIND = 'xetai';
+
+/** The street's vehicles leave; with `blocked`, two motorbikes stay parked either side of the counter, filling the kerb. */
+function kerbFor(sim: Sim, cx: number, blocked: boolean): Vehicle[] {
+  for (const v of sim.vehicles) {
+    v.state = 'gone';
+    const rider = sim.personById(v.riderId);
+    if (rider?.mounted) rider.state = 'gone';
+  }
+  if (!blocked) return [];
+  const bikes = [-1, 1].map((side) => {
+    const x = cx + side * BLOCKING_BIKE_DX;
+    return putVehicle(sim, 'xemay', { x, targetX: x, y: sim.config.parkY, state: 'parked', speed: 0 });
+  });
+  expect(sim.parkSpot(cx + 40, sim.vehicleLength(TRUCK_KIND), Infinity, true)).toBeNull();
+  return bikes;
+}
+
+/** The world's clock, the scene and the street it needs, without the traffic and the rest of the world's step. */
+function sceneStep(sim: Sim, dt: number): void {
+  sim.elapsed += dt;
+  sim.guardLiquidation();
+  sim.updateLiquidation(dt);
+  sim.updateVehicles(dt);
+  sim.updatePeople(dt);
+}
+
+interface SellOffRun {
+  step?: (dt: number) => void;
+  /** Seconds the bikes hold the kerb once the buyer is called; 0 for a free kerb. */
+  blockedFor?: number;
+}
+
+/**
+ * Plays a sell-off to its end. Once the hero calls the buyer the kerb is set as
+ * the case asks, so whether the truck finds a place never rests on the traffic.
+ */
+function sellOff(sim: Sim, mode: LiquidationMode, { step = (dt) => sceneStep(sim, dt), blockedFor = 0 }: SellOffRun = {}): boolean {
   expect(sim.liquidate(0, mode)).toBeNull();
+  let bikes: Vehicle[] | null = null;
+  let waited = 0;
   return stepUntil(
     sim,
     (dt) => {
-      sim.guardLiquidation();
-      sim.updateLiquidation(dt);
-      sim.updateVehicles(dt);
-      sim.updatePeople(dt);
+      const liq = sim.liquidation;
+      if (liq?.phase === 'truck' && bikes === null) bikes = kerbFor(sim, liq.cx, blockedFor > 0);
+      if (bikes) waited += dt;
+      if (bikes && waited > blockedFor) for (const bike of bikes) bike.state = 'gone';
+      step(dt);
     },
     () => sim.liquidation === null,
     400,
@@ -161,10 +204,52 @@ describe('the sell-off scenes', () => {
   it.each<LiquidationMode>(['quick', 'retail'])('a %s sale of a fully fitted stall plays out through the world step alone, longer than three game hours', (mode) => {
     const sim = stallWorld();
     const start = sim.elapsed;
-    expect(sim.liquidate(0, mode)).toBeNull();
-    expect(stepUntil(sim, (dt) => sim.update(dt), () => sim.liquidation === null, 600)).toBe(true);
+    const blockedFor = 3.5 * sim.secondsPerHour;
+    expect(sellOff(sim, mode, { step: (dt) => sim.update(dt), blockedFor })).toBe(true);
     expect(sim.slots[0].stallId).toBeNull();
+    expect(rows(sim, 'liq').at(-1)?.text).toBe('Thanh lý quầy Cà phê (bên thu mua trả)');
     expect(sim.elapsed - start).toBeGreaterThan(3 * sim.secondsPerHour);
+  });
+
+  it.each<[string, number]>([
+    ['a free kerb', 0],
+    ['a kerb held by parked bikes for longer than three game hours, under the call’s limit', 80],
+  ])('the buyer’s truck waits for a kerb place: %s, and the sale completes', (_name, blockedFor) => {
+    const sim = stallWorld();
+    const offer = sim.liquidationOptions(0)?.quick ?? 0;
+    const aborts: unknown[] = [];
+    sim.bus.on({ subject: 'game', verb: 'liqAbort' }, (e) => aborts.push(e.data.why));
+    expect(blockedFor).toBeLessThan(90);
+    expect(sellOff(sim, 'quick', { blockedFor })).toBe(true);
+    expect(aborts).toEqual([]);
+    expect(sim.slots[0].stallId).toBeNull();
+    expect(rows(sim, 'liq').map((r) => r.amount)).toEqual([offer]);
+  });
+
+  it('gives up the call, telling the player and keeping the stall, when no kerb place frees up in 90 s', () => {
+    const sim = stallWorld();
+    sim.wageOwed = 50;
+    sim.adjust('6421', '334', 'wage.owed', 'Lương nợ', 50);
+    const aborts: unknown[] = [];
+    sim.bus.on({ subject: 'game', verb: 'liqAbort' }, (e) => aborts.push(e.data.why));
+    let calledAt = -1;
+    expect(
+      sellOff(sim, 'quick', {
+        blockedFor: Infinity,
+        step: (dt) => {
+          if (calledAt < 0 && sim.liquidation?.phase === 'truck') calledAt = sim.elapsed;
+          sceneStep(sim, dt);
+        },
+      }),
+    ).toBe(true);
+    expect(sim.elapsed - calledAt).toBeGreaterThan(90);
+    expect([sim.hero.say, aborts]).toEqual(['Thôi, chờ hoài không thấy xe, để bữa khác…', []]);
+    expect(sim.slots[0]).toMatchObject({ stallId: 'caphe', tablesOut: 2, standee: true, lightbox: true, stock: 120 });
+    expect([sim.coins, rows(sim, 'liq')]).toEqual([1000, []]);
+    // No sale happened, so no wages are paid from one.
+    sim.settleLiqWages();
+    expect([sim.liqSettle, sim.wageOwed]).toEqual([false, 50]);
+    expect(sim.hero.say).toBe('Thôi, chờ hoài không thấy xe, để bữa khác…');
   });
 
   it('a retail sale: each piece goes to a neighbour at its price, the buyer takes nothing left', () => {
