@@ -58,6 +58,12 @@ simMethods({
     this.dayLen = dayLength;
     this.fixNegativeCash();
 
+    // Snapshots from before the power job held its crew: the crew is who of its kind is off the truck.
+    const job = this.powerJob;
+    if (job && !Array.isArray(job.crew)) {
+      job.crew = this.people.filter((p) => p.kind === 'electric' && p.state !== 'riding' && p.state !== 'gone').map((p) => p.id);
+    }
+
     const visit = this.angelVisit;
     if (visit) {
       if (!this.isAngelContext(visit.ctx)) visit.ctx = 'default';

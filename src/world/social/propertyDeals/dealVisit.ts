@@ -14,6 +14,7 @@ import type { DealOption, DealPick, DealTarget, DealVisit } from '../deals';
 import { DEAL_SAY_KEY, dealKey, dealNeeded, dealPriceTuning, dealVisitLines as L } from './dealTable';
 import { dealFill } from './dealFill';
 import { dealTexts as T } from './texts';
+import { heroToMeeting } from '../visits/heroToMeeting';
 
 export interface DealNow {
   target: DealTarget;
@@ -317,7 +318,7 @@ simMethods({
     step(this, visit, dt);
     const live = this.dealVisit;
     const staged = live && live.phase !== 'coming' && !(live.phase === 'leaving' && live.t > STAGE_LEAVING);
-    if (staged && !this.angelVisit && !this.offerVisit) this.holdStage(live.meetX + STAGE_RIGHT, live.meetY, live.personIds, dt);
+    if (staged) this.holdVisitStage('dealVisit', live.meetX + STAGE_RIGHT, live.meetY, live.personIds, dt);
   },
 
   dealOptions(target: DealTarget, rids: readonly number[]): DealOption[] {
@@ -381,14 +382,8 @@ simMethods({
   heroDeal(dt: number): boolean {
     const visit = this.dealVisit;
     if (!visit || visit.phase === 'leaving') return false;
-    const hero = this.hero;
-    hero.task = null;
-    hero.work = null;
-    hero.atSlot = null;
-    if (this.moveHero(visit.meetX, visit.meetY, dt)) {
-      const owner = this.personLive(visit.personIds[0]);
-      if (owner) face(hero, owner.x);
-      hero.pose = visit.phase === 'talk' && visit.t >= 6.6 && visit.t < 9 ? 'phone' : 'idle';
+    if (heroToMeeting(this, visit, this.personLive(visit.personIds[0]), dt)) {
+      this.hero.pose = visit.phase === 'talk' && visit.t >= 6.6 && visit.t < 9 ? 'phone' : 'idle';
     }
     return true;
   },

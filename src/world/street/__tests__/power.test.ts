@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Sim } from '../../index';
 import { drawPole, poleWeights } from '../power/powerJob';
+import { storedSnapshot } from '../../save/__tests__/saveFixture';
 import { STEP, streetAt } from './sceneFixture';
 
 function share(sim: Sim, pole: number, draws: number): number {
@@ -79,6 +80,19 @@ describe('the power-line job', () => {
     }
     expect(sim.powerJob).toBeNull();
     expect([...states].filter((s) => s !== 'riding' && s !== 'gone')).toEqual([]);
+  });
+
+  it('finishes the job of a snapshot that did not name its crew', () => {
+    const sim = streetAt(10);
+    sim.startPowerJob();
+    for (let i = 0; i < 60 / STEP && !sim.powerJob?.crew.length; i++) sim.update(STEP);
+    const record = storedSnapshot(sim) as { powerJob: { crew?: number[] } };
+    delete record.powerJob.crew;
+    const loaded = streetAt(10);
+    loaded.restoreWorld(record);
+    expect(loaded.powerJob?.crew).toEqual(sim.powerJob?.crew);
+    for (let i = 0; i < 160 / STEP && loaded.powerJob; i++) loaded.update(STEP);
+    expect(loaded.powerJob).toBeNull();
   });
 
   it('holds its crew under its cast, out of the bystanders', () => {
