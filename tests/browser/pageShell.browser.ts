@@ -119,6 +119,8 @@ function parseRules(text: string): Record<string, Record<string, string>> {
 export default async function pageShell({ page, pageErrors, url }: BrowserTestContext): Promise<void> {
   await page.goto(url('/'));
   await page.waitForSelector('#app > canvas', { timeout: 60_000 });
+  // The course button gets its face at the in-game timers' first tick, a second or more after the canvas.
+  await page.waitForSelector('#cert-btn > *', { state: 'attached', timeout: 60_000 });
 
   const shell = await page.evaluate(() => ({
     lang: document.documentElement.lang,
