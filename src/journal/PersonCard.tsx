@@ -7,9 +7,9 @@ import { relationshipTiers, type ContactKind } from '../world';
 import { Avatar } from './Avatar';
 import { JournalContext } from './journalContext';
 import { ageOf, knownLinks, storyDoorOf } from './journalModel';
+import { RING_MAX, relationRing } from './relationRing';
 import { journalTexts as T } from './texts';
 
-const RING_MAX = 10;
 const TOP_TIER = 6;
 const CONTACTS: Array<[ContactKind, string]> = [
   ['invite', T.invite],
@@ -20,21 +20,27 @@ const CONTACTS: Array<[ContactKind, string]> = [
 interface Relation {
   id: number;
   label: string;
+  /** The label is the person's own word for them (a family member). */
+  own: boolean;
 }
 
 function relationsOf(sim: import('../world').Sim, id: number, known: ReadonlySet<number>): { rel: Relation[]; unmet: number } {
-  const rel = new Map<number, string>();
+  const rel = new Map<number, Omit<Relation, 'id'>>();
   const family = sim.familyOf(id).filter((r) => r.id !== id);
-  for (const member of family) if (known.has(member.id)) rel.set(member.id, sim.kin.term(id, member.id) ?? sim.kin.pair(id, member.id) ?? '');
+  for (const member of family) {
+    if (!known.has(member.id)) continue;
+    const term = sim.kin.term(id, member.id);
+    rel.set(member.id, { label: term ?? sim.kin.pair(id, member.id) ?? '', own: term !== null });
+  }
   for (const link of knownLinks(sim)) {
-    if (link.a === id) rel.set(link.b, link.label);
-    else if (link.b === id) rel.set(link.a, link.label);
+    if (link.a === id) rel.set(link.b, { label: link.label, own: false });
+    else if (link.b === id) rel.set(link.a, { label: link.label, own: false });
   }
   const meta = sim.circleOf(id);
   if (meta && sim.social.open?.[id] === undefined) {
-    for (const sponsor of meta.sponsors) if (known.has(sponsor) && !rel.has(sponsor)) rel.set(sponsor, T.canLead);
+    for (const sponsor of meta.sponsors) if (known.has(sponsor) && !rel.has(sponsor)) rel.set(sponsor, { label: T.canLead, own: false });
   }
-  return { rel: [...rel].map(([rid, label]) => ({ id: rid, label })), unmet: family.filter((m) => !known.has(m.id)).length };
+  return { rel: [...rel].map(([rid, r]) => ({ id: rid, ...r })), unmet: family.filter((m) => !known.has(m.id)).length };
 }
 
 export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
@@ -50,6 +56,7 @@ export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
   const done = sim.contactedToday(id);
   const doors = sim.anchorOf(id);
   const { rel: links, unmet } = relationsOf(sim, id, known);
+  const ring = relationRing(links.length);
   const where = sim.whereIs(id);
   const storyDoor = storyDoorOf(sim, id);
   const onStreet = sim.people.find((p) => p.rid === id && p.state !== 'gone');
@@ -93,15 +100,21 @@ export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
             ))}
           </div>
         )}
-        <div className="relations">
-          {links.slice(0, RING_MAX).map((link) => (
-            <div key={link.id} className="relation">
-              <Avatar id={link.id} onTap={openPerson} />
-              <span className="chip">{link.label}</span>
+        {links.length === 0 ? (
+          <p className="muted">{T.noLinks}</p>
+        ) : (
+          <div className="relations" style={{ height: ring.height }}>
+            <div className="ring-centre">
+              <Avatar id={id} caption={false} />
             </div>
-          ))}
-          {links.length === 0 && <p className="muted">{T.noLinks}</p>}
-        </div>
+            {ring.places.map((place, i) => (
+              <div key={links[i].id} className="relation" style={{ left: `calc(50% + ${place.x}px)`, top: `calc(50% + ${place.y}px)` }}>
+                <Avatar id={links[i].id} onTap={openPerson} />
+                <span className={links[i].own ? 'chip own' : 'chip'}>{links[i].label}</span>
+              </div>
+            ))}
+          </div>
+        )}
         {unmet > 0 && <p className="muted">{T.unmetKin(unmet)}</p>}
         {links.length > RING_MAX && <p className="muted">{T.otherLinks(links.length - RING_MAX)}</p>}
         {(!closed || storyDoor) && (

@@ -46,8 +46,11 @@ const sheet = `
 #journal-page .popup h3{margin:0;font-size:16px}
 #journal-page .close{position:absolute;top:8px;right:8px;border:0;background:${c.head};border-radius:50%;width:28px;height:28px}
 #journal-page .head{display:flex;gap:10px;align-items:center}
-#journal-page .relations{display:flex;flex-wrap:wrap;gap:6px}
-#journal-page .relation{display:flex;flex-direction:column;align-items:center}
+#journal-page .relations{position:relative}
+#journal-page .relation,#journal-page .ring-centre{position:absolute;transform:translate(-50%,-50%);display:flex;flex-direction:column;align-items:center}
+#journal-page .relation{z-index:1}
+#journal-page .ring-centre{left:50%;top:50%}
+#journal-page .chip.own{background:${c.gold};color:#fff}
 #journal-page .answer{color:${c.blue};font-weight:700}
 #journal-page .error{color:${c.red};font-weight:700}
 #journal-page .bubble{position:fixed;bottom:60px;left:50%;transform:translateX(-50%);background:${c.ink};color:#fff;padding:8px 14px;border-radius:14px;z-index:3400}
