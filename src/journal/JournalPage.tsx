@@ -2,7 +2,6 @@
 // their news dots, the tab's body, and the person card on top.
 
 import { useEffect, useMemo, useReducer, useState } from 'react';
-import type { ArtBaker } from '../art';
 import type { JournalTab, Sim } from '../world';
 import { HeadSheets } from './canvas/HeadSheets';
 import { JournalContext, type JournalHost, type JournalShared } from './journalContext';
@@ -17,14 +16,13 @@ import { journalTexts as T } from './texts';
 
 export interface JournalPageProps {
   sim: Sim;
-  art: ArtBaker;
   tab: JournalTab;
   host: JournalHost;
   known: ReadonlySet<number>;
   heads: HeadSheets;
 }
 
-export function JournalPage({ sim, art, tab, host, known, heads }: JournalPageProps) {
+export function JournalPage({ sim, tab, host, known, heads }: JournalPageProps) {
   const [, redraw] = useReducer((n: number) => n + 1, 0);
   const [person, setPerson] = useState<number | null>(null);
   // The tab's news as it stood when it was drawn: its dots show once, then the entry goes.
@@ -34,7 +32,7 @@ export function JournalPage({ sim, art, tab, host, known, heads }: JournalPagePr
     sim.journalFocus = null;
     sim.journalNews.delete(tab);
   }, [sim, tab]);
-  const shared: JournalShared = { sim, art, heads, host, known, openPerson: setPerson, redraw };
+  const shared: JournalShared = { sim, heads, host, known, openPerson: setPerson, redraw };
   return (
     <JournalContext.Provider value={shared}>
       <div id="journal-page" role="dialog" aria-label={T.title}>

@@ -1,7 +1,6 @@
 // What every part of the Journal page shares while it is open.
 
 import { createContext } from 'react';
-import type { ArtBaker } from '../art';
 import type { Sim } from '../world';
 import type { HeadSheets } from './canvas/HeadSheets';
 
@@ -15,7 +14,6 @@ export interface JournalHost {
 
 export interface JournalShared {
   sim: Sim;
-  art: ArtBaker;
   heads: HeadSheets;
   host: JournalHost;
   /** The known set, taken when the page opened. */

@@ -37,7 +37,7 @@ export function renderJournal(sim: Sim, art: ArtBaker, tab: string, host: Journa
     open = { root: createRoot(container), container, known: sim.knownIds(), heads: new HeadSheets(art), sim };
   }
   const page = open;
-  flushSync(() => page.root.render(<JournalPage sim={sim} art={art} tab={tabOf(tab)} host={host} known={page.known} heads={page.heads} />));
+  flushSync(() => page.root.render(<JournalPage sim={sim} tab={tabOf(tab)} host={host} known={page.known} heads={page.heads} />));
 }
 
 export function unmountJournal(): void {

@@ -19,7 +19,7 @@ import {
   waitStore,
   type BestSave,
 } from '../../platform/store';
-import { backupKey, dayBackupKeys, preUpdateKey, saveKey, worldKey } from '../../platform/store/storageKeys';
+import { gameCopyKeys, worldKey } from '../../platform/store/storageKeys';
 import { BUILD_ID } from '../../platform/updates';
 import { updateAndReload } from '../../platform/webUpdates';
 import { StreetScene } from '../../scene';
@@ -57,8 +57,6 @@ export interface GameFlow {
 const STORE_WAIT_MS = 3000;
 const MENU_SAVE_MS = 300;
 const storage = localStorageSource;
-/** The local copies of a running game that the title and Continue fall back on. */
-const gameCopyKeys = [saveKey, worldKey, backupKey, preUpdateKey, ...dayBackupKeys];
 
 /** The seed of the next new world, when the page sets one. */
 const pageSeed = (): number | undefined => (window as { __seed?: number }).__seed;

@@ -19,6 +19,7 @@ import {
   buildKey,
   dayBackupKey,
   dayBackupKeys,
+  gameCopyKeys,
   preUpdateKey,
   previousKey,
   saveKey,
@@ -220,10 +221,8 @@ export class SaveLoop {
       front.queueBackup('previous', mirror, { ...saveMeta(parseOrNull(mirror), buildId), at: now() }, { keep: 3 });
     }
     front.clearMain();
-    for (const key of [backupKey, preUpdateKey, ...dayBackupKeys]) removeKey(storage, key);
+    for (const key of gameCopyKeys) removeKey(storage, key);
     loader.forget();
     trySetKey(storage, buildKey, buildId);
-    removeKey(storage, saveKey);
-    removeKey(storage, worldKey);
   }
 }

@@ -7,6 +7,8 @@ export const backupKey = `${saveKey}/backup`;
 export const preUpdateKey = `${saveKey}/pre-update`;
 /** Day copies, indexed by day mod 3. */
 export const dayBackupKeys: readonly string[] = [`${saveKey}/day0`, `${saveKey}/day1`, `${saveKey}/day2`];
+/** The local copies of the running game; the rescue and pre-migration copies are kept apart from them. */
+export const gameCopyKeys: readonly string[] = [saveKey, worldKey, backupKey, preUpdateKey, ...dayBackupKeys];
 export const rescueKey = `${saveKey}/rescue`;
 /** Further rescue copies beside `rescueKey`, which keeps the first save that failed. */
 export const extraRescueKeys: readonly string[] = Array.from({ length: 9 }, (_, i) => `${rescueKey}${i + 1}`);

@@ -215,9 +215,10 @@ export class CutscenePlayer {
     redrawOnKey(this.frame, `${width}|${height}|${top}|${scale}|${sky}|${ground}`, (g) => {
       g.rect(0, 0, width, Math.max(0, top + 390 * scale)).fill(sky).rect(0, top + 390 * scale, width, height).fill(ground);
     });
-    this.camera.position.set(28, safeInsets().top + 28);
+    const inset = safeInsets().top;
+    this.camera.position.set(28, inset + 28);
     this.layoutEnd();
-    if (this.skip) this.skip.style.top = `${safeInsets().top + 12}px`;
+    if (this.skip) this.skip.style.top = `${inset + 12}px`;
   }
 
   /** One frame: mirrors the world's record, times its lines and ends it. */
@@ -225,9 +226,10 @@ export class CutscenePlayer {
     const sim = this.world();
     const cut = sim?.cutscene ?? null;
     if (!sim || !cut) {
-      if (this.skip) this.skip.style.display = 'none';
-      this.dropChoice();
+      // The skip button and a choice only show with the stage, so they go when it goes.
       if (this.root.visible) {
+        if (this.skip) this.skip.style.display = 'none';
+        this.dropChoice();
         this.root.visible = false;
         this.clearStage();
         this.shownKey = null;

@@ -9,7 +9,7 @@ import type { Person } from '../../records';
 import { pick } from '../../core/pick';
 import { CLUE_SAY, dealClueChance, dealClueLines, FACE_KNOWN } from './dealTable';
 import { dealFill } from './dealFill';
-import { clueTexts as T } from './texts';
+import { clueTexts as T, dealTexts } from './texts';
 
 declare module '../../Sim' {
   interface Sim {
@@ -48,7 +48,7 @@ simMethods({
     const subject = led ?? others.find((p) => clue(p.rid) < Math.min(cap, FACE_KNOWN)) ?? others.find((p) => clue(p.rid) < cap);
     if (!subject) return;
     const lead = leads.get(subject.rid)?.find((l) => l.rid === informant);
-    const relation = lead && (lead.label === 'bạn cũ' || lead.label.includes('hội') ? lead.label : (this.kin.pair(subject.rid, informant) ?? lead.label));
+    const relation = lead && (lead.label === dealTexts.oldFriend || lead.label.includes('hội') ? lead.label : (this.kin.pair(subject.rid, informant) ?? lead.label));
     if (relation) this.soc.discover(subject.rid, informant, relation);
     const level = clue(subject.rid) + 1;
     this.deals.clues[subject.rid] = level;
@@ -56,7 +56,7 @@ simMethods({
     const who = this.addressOf(subject.rid);
     let line: string;
     if (lead && level <= FACE_KNOWN) {
-      const rel = this.kin.term(informant, subject.rid) ?? (lead.label.includes('hội') ? 'người trong hội' : 'bạn cũ');
+      const rel = this.kin.term(informant, subject.rid) ?? (lead.label.includes('hội') ? dealTexts.circleSponsor : dealTexts.oldFriend);
       const part = subject.role === 'owner' ? T.decides(pronoun(this, subject.rid)) : T.hasShare(pronoun(this, subject.rid));
       line = T.leadLine(capitalise(who), rel, no, part);
     } else {

@@ -26,6 +26,8 @@ export interface DealGate {
   note: string;
   people: Array<{ rid: number; role: string; need: number; tier: number; clue: number }>;
   wait: number;
+  /** The first lead close enough to introduce the player, when there is one. */
+  intro?: number;
 }
 
 /** The deal people and leads of one world time, by deal key. */
@@ -224,7 +226,7 @@ simMethods({
     } else if (unknown.length > 0) note = T.unknownFaces(unknown.length);
     else if (short) note = T.closer(this.addressOf(short.rid));
     else if (wait > 0) note = T.later(wait);
-    return { need: true, ready, note, people, wait };
+    return { need: true, ready, note, people, wait, intro: introducer?.rid };
   },
 
   dealFocus(): DealTarget | null {

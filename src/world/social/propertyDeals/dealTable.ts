@@ -43,7 +43,6 @@ export const dealClueLines: Readonly<Record<1 | 2 | 3, readonly string[]>> = {
 };
 
 export const dealVisitLines = {
-  call: ['Nghe nói con muốn thuê căn số {no}?', 'Chủ quầy đâu, tui hỏi chút chuyện căn số {no}.', 'Bàn chút chuyện căn số {no} nha con.'],
   pitch: ['Căn này tui với mấy người hùn, muốn thuê thì phải chịu giá.', 'Chỗ này mặt tiền đẹp, nhiều người hỏi lắm đó.', 'Tui thấy con làm ăn đàng hoàng nên mới tính.'],
   partner: ['Tui có phần trong căn đó, phải hỏi ý tui nữa.', 'Giá thấp quá thì tui không chịu đâu nha.', 'Làm ăn lâu dài thì dễ nói chuyện.'],
   heroPhone: ['Để con gọi hỏi người quen chút…', 'Alô… dạ, giá vậy có được không anh?', 'Dạ, con đang bàn căn số {no}…'],

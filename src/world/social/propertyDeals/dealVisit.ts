@@ -5,6 +5,7 @@
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
+import { nextPhase } from '../../core/nextPhase';
 import { pick } from '../../core/pick';
 import { speak } from '../../talk/speak';
 import { capitalise } from '../../talk/fillLine';
@@ -98,8 +99,7 @@ function houseDoor(sim: Sim, slotIndex: number): number {
 function beginVisit(sim: Sim, target: DealTarget): void {
   const gate = sim.dealGate(target);
   const rids = gate.people.map((p) => p.rid);
-  const leads = [...sim.dealLeads(target).values()].flat();
-  const intro = leads.find((l) => sim.soc.tier(l.rid) >= 2)?.rid;
+  const intro = gate.intro;
   const slot = sim.slots[target.slot];
   const doorX = houseDoor(sim, target.slot);
   sim.doors.set(doorX, DOOR_OPEN);
@@ -150,8 +150,7 @@ function persons(sim: Sim, visit: DealVisit): Array<Person | undefined> {
 
 function leave(sim: Sim, visit: DealVisit): void {
   sim.dealCard = false;
-  visit.phase = 'leaving';
-  visit.t = 0;
+  nextPhase(visit, 'leaving');
   const owner = sim.personLive(visit.personIds[0]);
   visit.exitX = sim.offscreenX(1, owner?.x ?? visit.meetX);
 }
@@ -201,8 +200,7 @@ function step(sim: Sim, visit: DealVisit, dt: number): void {
       if (owner && passes(t, dt, 0.6)) say(owner, T.ownerShows(houseNo(sim, visit.target)));
       const heroThere = Math.abs(hero.x - visit.meetX) <= HERO_NEAR && Math.abs(hero.y - visit.meetY) <= HERO_NEAR;
       if ((all && heroThere) || t > COMING_LIMIT) {
-        visit.phase = 'talk';
-        visit.t = 0;
+        nextPhase(visit, 'talk');
       }
       return;
     }
@@ -221,8 +219,7 @@ function step(sim: Sim, visit: DealVisit, dt: number): void {
       }
       if (t >= OFFER_AT) {
         visit.options = sim.dealOptions(visit.target, visit.rids);
-        visit.phase = 'offer';
-        visit.t = 0;
+        nextPhase(visit, 'offer');
         sim.dealCard = true;
       }
       return;
@@ -374,8 +371,7 @@ simMethods({
     const choice: DealPick = { id: option.id, ok, price: option.price, helper: option.helper, veto };
     this.dealCard = false;
     visit.pick = choice;
-    visit.phase = 'handshake';
-    visit.t = 0;
+    nextPhase(visit, 'handshake');
     return null;
   },
 
