@@ -8,6 +8,8 @@ declare module '../Sim' {
   interface Sim {
     /** Game hour with fraction; stops at dayEndHour however far the clock runs. */
     readonly hour: number;
+    /** Hours since the first day's midnight: the clock for plans that span days. */
+    readonly gameHours: number;
     readonly secondsPerHour: number;
     readonly hoursPerSecond: number;
     /** Phase "open" within the selling hours. */
@@ -27,6 +29,10 @@ simMethods({
   get hour(): number {
     const { dayStartHour, dayEndHour, dayLength } = this.config;
     return dayStartHour + ((dayEndHour - dayStartHour) * Math.min(this.clock, dayLength)) / dayLength;
+  },
+
+  get gameHours(): number {
+    return this.day * 24 + this.hour;
   },
 
   get secondsPerHour(): number {

@@ -3,6 +3,7 @@
 // truck, and the lot is cleared with the gear kept against the debt.
 
 import { roundHalfUp } from '../../../shared';
+import { nextPhase } from '../../core/nextPhase';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Slot } from '../../records';
@@ -155,7 +156,7 @@ function come(sim: Sim, tow: TowScene, dt: number): void {
   const truck = liveTruck(sim, tow.truck);
   if ((truck && truck.state === 'parked') || (!truck && tow.t > NO_TRUCK_AFTER)) {
     bringCrew(sim, tow);
-    next(tow, 'notice');
+    nextPhase(tow, 'notice');
   }
 }
 
@@ -167,7 +168,7 @@ function notice(sim: Sim, tow: TowScene, landlord: Person, crew: Person[], dt: n
     popOver(sim, landlord, T.noticePop);
   }
   if (passes(tow.t, dt, 5)) speakText(landlord, T.clearAll, 3);
-  if (tow.t > 8) next(tow, 'haul');
+  if (tow.t > 8) nextPhase(tow, 'haul');
 }
 
 /** One piece of furniture leaves the lot: a table, else the sign board, else the light box. */
@@ -205,7 +206,7 @@ function haul(sim: Sim, tow: TowScene, crew: Person[], slot: Slot | undefined, d
   }
   if (tow.items <= 0 || tow.t > HAUL_LIMIT) {
     for (const p of crew) p.holding = null;
-    next(tow, 'lift');
+    nextPhase(tow, 'lift');
   }
 }
 
@@ -227,7 +228,7 @@ function lift(sim: Sim, tow: TowScene, landlord: Person | undefined, crew: Perso
   }
   if (tow.t > 9) {
     for (const p of crew) p.action = null;
-    next(tow, 'leave');
+    nextPhase(tow, 'leave');
   }
 }
 
@@ -244,11 +245,6 @@ function leave(sim: Sim, tow: TowScene, landlord: Person | undefined, crew: Pers
     driveOff(sim, truck);
     sim.tow = null;
   }
-}
-
-function next(tow: TowScene, phase: TowScene['phase']): void {
-  tow.phase = phase;
-  tow.t = 0;
 }
 
 simMethods({
@@ -272,7 +268,7 @@ simMethods({
         break;
       case 'notice':
         if (landlord) notice(this, tow, landlord, crew, dt);
-        else next(tow, 'haul');
+        else nextPhase(tow, 'haul');
         break;
       case 'haul':
         haul(this, tow, crew, slot, dt);

@@ -3,6 +3,7 @@
 // calls the second-hand buyer, who comes with a truck, appraises, loads,
 // dismantles the counter and pays.
 
+import { nextPhase } from '../../core/nextPhase';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person, Slot, Vehicle } from '../../records';
@@ -70,8 +71,7 @@ function walkerOnFoot(sim: Sim, liq: Liquidation, side: -1 | 1): Person {
 }
 
 function next(liq: Liquidation, phase: LiquidationPhase): void {
-  liq.phase = phase;
-  liq.t = 0;
+  nextPhase(liq, phase);
   liq.carrying = null;
 }
 

@@ -33,8 +33,6 @@ const GREET_TALK = 3;
 /** A guest in these states is at the counter, whatever the distance. */
 const AT_COUNTER: ReadonlySet<string> = new Set(['ordered', 'served', 'waving', 'buying']);
 
-const gameTime = (sim: Sim) => sim.day * 24 + sim.hour;
-
 /** The deal people of the target who may come by. */
 export function meetCandidates(sim: Sim, target: DealTarget): MeetCandidate[] {
   return sim
@@ -60,7 +58,7 @@ export function quarterChance(hourly: number): number {
 function meetingBlocked(sim: Sim): boolean {
   if (sim.phase !== 'open' || sim.demo || sim.intro || sim.prep || sim.prologue) return true;
   if (sim.dealVisit || sim.dealGuest || sim.angelLive()) return true;
-  return gameTime(sim) - sim.dealLastMeet < M.gapHours;
+  return sim.gameHours - sim.dealLastMeet < M.gapHours;
 }
 
 function meetingCheck(sim: Sim): void {
@@ -72,7 +70,7 @@ function meetingCheck(sim: Sim): void {
   if (sim.rand() >= quarterChance(meetHourly(sim, target, candidates, drawn))) return;
   const pid = sim.stageCustomer(drawn.rid);
   if (pid === null) return;
-  sim.dealLastMeet = gameTime(sim);
+  sim.dealLastMeet = sim.gameHours;
   sim.dealGuest = { pid, rid: drawn.rid, greeted: false };
 }
 

@@ -71,8 +71,6 @@ const FAVOR_COST = 5;
 const HURT_ON_FAIL = 4;
 const LOOKS_TOPS = ['shirt', 'polo', 'tee'] as const;
 
-const gameTime = (sim: Sim) => sim.day * 24 + sim.hour;
-
 function say(p: { say?: string | null; sayTimer?: number; sayKey?: string }, text: string, secs = 2.6): void {
   speak(p as Parameters<typeof speak>[0], text, DEAL_SAY_KEY, secs);
 }
@@ -125,9 +123,9 @@ function beginVisit(sim: Sim, target: DealTarget): void {
 
 function dueRequest(sim: Sim): void {
   const request = sim.deals.request;
-  if (!request || gameTime(sim) < request.at || sim.phase !== 'open' || sim.prologue || sim.dealVisit) return;
+  if (!request || sim.gameHours < request.at || sim.phase !== 'open' || sim.prologue || sim.dealVisit) return;
   if (stageBusy(sim)) {
-    if (gameTime(sim) - request.at > DROP_AFTER_HOURS) {
+    if (sim.gameHours - request.at > DROP_AFTER_HOURS) {
       sim.deals.request = null;
       sim.say(T.dropped, 3);
       sim.emit('game', 'dealLater', request.target.slot, { note: '' });
@@ -289,7 +287,7 @@ simMethods({
     if (busy) return busy;
     if (this.dealVisit) return T.busy;
     if (this.deals.request) return T.pending;
-    this.deals.request = { key: dealKey(target), target, at: gameTime(this) + DUE_FROM + DUE_SPREAD * this.rand() };
+    this.deals.request = { key: dealKey(target), target, at: this.gameHours + DUE_FROM + DUE_SPREAD * this.rand() };
     this.deals.focus = dealKey(target);
     return null;
   },

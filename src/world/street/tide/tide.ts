@@ -36,7 +36,7 @@ const CLOSES_ABOVE = 0.5;
 
 simMethods({
   get tideNow(): number {
-    return this.day * 24 + this.hour;
+    return this.gameHours;
   },
 
   get tideLv(): number {
