@@ -1,11 +1,13 @@
 // `npm run bench:fingerprint`: a few seeded days of the "player" and
-// "street" scenarios, two seeds each, printed as hashes of the whole world
-// (every field set, keys sorted, maps and sets in their order) taken through the
-// day, and of the save text at each day's end. A change that only makes the
-// step faster must leave every hash as it was.
+// "street" scenarios, two seeds each, printed as hashes of the world (every
+// field set but the transient ones, keys sorted, maps and sets in their order)
+// taken through the day, and of the save text at each day's end. A change that
+// only makes the step faster must leave every hash as it was; the transient
+// fields (caches, indexes, the inputs) are left out so that a faster cache
+// does not count as a change.
 
 import { createHash, type Hash } from 'node:crypto';
-import type { Sim } from '../../src/world/index';
+import { Sim } from '../../src/world/index';
 import { playerDays } from './scenarios/playerDays';
 import { street } from './scenarios/street';
 import { driveDays, scenarioWorld, STEP, type SimScenario } from './simBench';
@@ -74,6 +76,14 @@ function digest(value: unknown): string {
   return hash.digest('hex').slice(0, 16);
 }
 
+const TRANSIENT: ReadonlySet<string> = new Set(Sim.WORLD_SKIP);
+
+/** The world's own fields without the transient ones. */
+function worldDigest(sim: Sim): string {
+  const fields = Object.keys(sim).filter((key) => !TRANSIENT.has(key));
+  return digest(Object.fromEntries(fields.map((key) => [key, (sim as unknown as Record<string, unknown>)[key]])));
+}
+
 function fingerprint(scenario: SimScenario, seed: number): string[] {
   const sim: Sim = scenarioWorld(scenario, seed);
   const pictures = createHash('sha256');
@@ -85,11 +95,11 @@ function fingerprint(scenario: SimScenario, seed: number): string[] {
     () => {
       sim.update(STEP);
       steps += 1;
-      if (steps % PICTURE_EVERY === 0) pictures.update(digest(sim));
+      if (steps % PICTURE_EVERY === 0) pictures.update(worldDigest(sim));
     },
     () => {
       const save = JSON.stringify(sim.save());
-      lines.push(`  day ${sim.day}: world ${digest(sim)} · save ${digest(save)} (${save.length} chars)`);
+      lines.push(`  day ${sim.day}: world ${worldDigest(sim)} · save ${digest(save)} (${save.length} chars)`);
     },
   );
   scenario.finish?.(sim);
