@@ -8,6 +8,7 @@ import { shopCatalog } from '../../content';
 import type { ShopDef } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
+import type { Slot } from '../records';
 
 export interface House {
   key: string;
@@ -31,6 +32,8 @@ export interface House {
 declare module '../Sim' {
   interface Sim {
     houses(left?: number, right?: number): House[];
+    /** The house of that key, wherever it stands on the street. */
+    houseByKey(key: string): House | undefined;
     shopFor(key: string): ShopDef;
     houseRented(house: House): boolean;
   }
@@ -99,6 +102,57 @@ function streetPlan(sim: Sim): StreetPlan {
   return plan;
 }
 
+/**
+ * The house records of one world, shared by every caller until what they are
+ * made from changes: the street plan, the vacated houses, and the lots whose
+ * counters can hide a shop front (tier 1 and 2), in lot order.
+ */
+interface HouseRow {
+  plan: StreetPlan;
+  vacated: string[];
+  /** tier, x of each hiding lot, in lot order. */
+  hiders: number[];
+  corner: House;
+  blocks: House[][];
+  byKey: Map<string, House>;
+}
+
+const rows = new WeakMap<Sim, HouseRow>();
+
+function hides(slot: Slot): boolean {
+  return slot.stallId !== null && (slot.tier === 1 || slot.tier === 2);
+}
+
+function rowFresh(sim: Sim, row: HouseRow, plan: StreetPlan): boolean {
+  if (row.plan !== plan) return false;
+  const vacated = sim.vacated;
+  if (vacated.length !== row.vacated.length) return false;
+  for (let i = 0; i < vacated.length; i++) if (vacated[i] !== row.vacated[i]) return false;
+  const hiders = row.hiders;
+  let n = 0;
+  for (const slot of sim.slots) {
+    if (!hides(slot)) continue;
+    if (n + 1 >= hiders.length || hiders[n] !== slot.tier || hiders[n + 1] !== slot.x) return false;
+    n += 2;
+  }
+  return n === hiders.length;
+}
+
+function houseRow(sim: Sim): HouseRow {
+  const plan = streetPlan(sim);
+  const kept = rows.get(sim);
+  if (kept && rowFresh(sim, kept, plan)) return kept;
+  const hiders: number[] = [];
+  for (const slot of sim.slots) if (hides(slot)) hiders.push(slot.tier, slot.x);
+  const corner = makeHouse(sim, plan.corner);
+  const blocks = plan.blocks.map((plots) => plots.map((p) => makeHouse(sim, p)));
+  const byKey = new Map<string, House>([[corner.key, corner]]);
+  for (const block of blocks) for (const house of block) byKey.set(house.key, house);
+  const row: HouseRow = { plan, vacated: [...sim.vacated], hiders, corner, blocks, byKey };
+  rows.set(sim, row);
+  return row;
+}
+
 function makeHouse(sim: Sim, plot: HousePlot): House {
   const { key, x, w, use, front } = plot;
   const shopDoor = front.shopX + front.shopW / 2;
@@ -126,8 +180,8 @@ function makeHouse(sim: Sim, plot: HousePlot): House {
 function hideBehindStalls(sim: Sim, house: House): void {
   if (house.use === 'home' || house.shopW <= 0) return;
   const frontEnd = house.shopX + house.shopW;
-  for (const slot of sim.ownedSlots) {
-    if (slot.tier !== 1 && slot.tier !== 2) continue;
+  for (const slot of sim.slots) {
+    if (!hides(slot)) continue;
     if (Math.abs(slot.x - house.center) > house.w) continue;
     const cx = sim.counterX(slot);
     const from = Math.max(house.shopX, cx - COUNTER_HIDES);
@@ -144,17 +198,21 @@ function hideBehindStalls(sim: Sim, house: House): void {
 simMethods({
   houses(from?: number, to?: number): House[] {
     const cfg = this.config;
-    const plan = streetPlan(this);
+    const row = houseRow(this);
     const left = from ?? this.viewLeft - 300;
     const right = to ?? this.viewRight + 300;
     const list: House[] = [];
-    const overlaps = (p: HousePlot) => p.x < right && p.x + p.w > left;
-    if (overlaps(plan.corner)) list.push(makeHouse(this, plan.corner));
+    const corner = row.corner;
+    if (corner.x < right && corner.x + corner.w > left) list.push(corner);
     for (let block = Math.max(0, Math.floor((left - cfg.crossWidth) / blockWidth)); block < STREET_BLOCKS; block++) {
       if (blockLeft(cfg, block) >= right) break;
-      for (const p of plan.blocks[block]) if (overlaps(p)) list.push(makeHouse(this, p));
+      for (const h of row.blocks[block]) if (h.x < right && h.x + h.w > left) list.push(h);
     }
     return list;
+  },
+
+  houseByKey(key: string): House | undefined {
+    return houseRow(this).byKey.get(key);
   },
 
   shopFor(key: string): ShopDef {
@@ -172,9 +230,12 @@ simMethods({
 
   houseRented(house: House): boolean {
     if (house.key === CORNER_KEY) return !this.cornerIsHome();
-    return this.ownedSlots.some((slot) => {
+    for (const slot of this.slots) {
+      if (slot.stallId === null) continue;
       const art = this.tierOf(slot).art;
-      return (art === 'shop' || art === 'building') && Math.abs(this.counterX(slot) - house.center) <= RENTED_NEAR;
-    });
+      // A shop or building counter stands at the lot's own x.
+      if ((art === 'shop' || art === 'building') && Math.abs(slot.x - house.center) <= RENTED_NEAR) return true;
+    }
+    return false;
   },
 });

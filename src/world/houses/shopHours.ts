@@ -80,24 +80,28 @@ function houseWindows(house: House): readonly Span[] {
   return windows;
 }
 
+/** The window the shop is open in now, or undefined while it is shut; the plain field checks go before the lot scan. */
+function openWindow(sim: Sim, house: House): Span | undefined {
+  if (house.use === 'home' || house.vacant || sim.phase === 'summary' || sim.houseRented(house)) return undefined;
+  if (sim.tideLv > 0.5 && floodFold(house.key) % 5 !== 0) return undefined;
+  if (wholeFrontLocked(house)) return undefined;
+  const h = shopHour(sim);
+  for (const window of houseWindows(house)) if (window[0] <= h && h < window[1]) return window;
+  return undefined;
+}
+
 simMethods({
   shopWindows(house: House): Span[] {
     return [...houseWindows(house)];
   },
 
   shopOpen(house: House): boolean {
-    if (house.use === 'home' || this.houseRented(house) || house.vacant || this.phase === 'summary') return false;
-    if (this.tideLv > 0.5 && floodFold(house.key) % 5 !== 0) return false;
-    if (wholeFrontLocked(house)) return false;
-    const h = shopHour(this);
-    return houseWindows(house).some(([from, to]) => from <= h && h < to);
+    return openWindow(this, house) !== undefined;
   },
 
   shopServing(house: House): boolean {
-    if (!this.shopOpen(house) || this.powerOutAt(house.door)) return false;
-    const h = shopHour(this);
-    const window = houseWindows(house).find(([from, to]) => from <= h && h < to);
-    return window !== undefined && window[1] - h > SERVING_MARGIN;
+    const window = openWindow(this, house);
+    return window !== undefined && !this.powerOutAt(house.door) && window[1] - shopHour(this) > SERVING_MARGIN;
   },
 
   shopClosedNote(house: House): [string, string] | null {

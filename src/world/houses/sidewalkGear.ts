@@ -4,6 +4,7 @@
 import type { House } from './houses';
 import { simMethods } from '../extendSim';
 import type { GearState } from '../records';
+import type { Sim } from '../Sim';
 
 export type GearKind = 'table' | 'crate' | 'stool' | 'sack' | 'rack' | 'sign';
 
@@ -58,6 +59,11 @@ function layout(interior: string, a: number, b: number, facadeY: number): GearPi
   }
 }
 
+function clearOfCounters(sim: Sim, x: number): boolean {
+  for (const slot of sim.slots) if (slot.stallId !== null && Math.abs(x - sim.counterX(slot)) <= CLEAR_OF_COUNTER) return false;
+  return true;
+}
+
 simMethods({
   gearState(key: string): GearState {
     let state = this.neighborGear.get(key);
@@ -72,10 +78,7 @@ simMethods({
     if (house.use === 'home' || house.vacant || house.locked || house.shopW <= 0 || this.houseRented(house)) return [];
     const a = house.shopX + 36;
     const b = house.shopX + house.shopW - 36;
-    const counters = this.ownedSlots.map((slot) => this.counterX(slot));
-    return layout(house.shop.interior, a, b, this.config.facadeY).filter((piece) =>
-      counters.every((cx) => Math.abs(piece.x - cx) > CLEAR_OF_COUNTER),
-    );
+    return layout(house.shop.interior, a, b, this.config.facadeY).filter((piece) => clearOfCounters(this, piece.x));
   },
 
   gearOut(house: House, index: number): boolean {

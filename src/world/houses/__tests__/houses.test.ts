@@ -78,6 +78,28 @@ describe('stalls in front of shops', () => {
   });
 });
 
+describe('the shared house records', () => {
+  it('follow every change of the lots and of the vacated list made after they were read', () => {
+    const sim = newWorld();
+    const before = house(sim, 't0-0');
+    const changes: Array<[string, () => void, Partial<House>]> = [
+      ['a counter set out', () => Object.assign(sim.slots[0], { stallId: 'xoi', x: 1062 }), { locked: [1062, 1322], door: 1014 }],
+      ['the counter moved', () => (sim.slots[0].x = 1100), { locked: [1100, 1360] }],
+      ['the lot grown to a shop', () => (sim.slots[0].tier = 3), { locked: null, door: before.door }],
+      ['back to a stall', () => (sim.slots[0].tier = 1), { locked: [1100, 1360] }],
+      ['the stall gone', () => (sim.slots[0].stallId = null), { locked: null, door: before.door }],
+      ['the house vacated', () => sim.vacated.push('t0-0'), { vacant: true }],
+      ['the vacated list replaced', () => (sim.vacated = []), { vacant: false }],
+    ];
+    for (const [what, change, expected] of changes) {
+      change();
+      expect({ what, ...house(sim, 't0-0') }).toMatchObject({ what, ...expected });
+      expect(sim.houseByKey('t0-0')).toBe(house(sim, 't0-0'));
+    }
+    expect(house(sim, 't0-0')).toEqual(before);
+  });
+});
+
 describe('the corner house', () => {
   it('stops being a shop once the ticket trade reaches the agency level', () => {
     const sim = worldAt(9);
