@@ -90,7 +90,7 @@ function stageBusy(sim: Sim): boolean {
 /** The door the owners come out of: the house's home door, else its door, else the lot itself. */
 function houseDoor(sim: Sim, slotIndex: number): number {
   const key = sim.slotHouse(slotIndex)?.key;
-  const house = key === undefined ? undefined : sim.houses(-Infinity, Infinity).find((h) => h.key === key);
+  const house = key === undefined ? undefined : sim.houseByKey(key);
   return house?.homeDoor ?? house?.door ?? sim.slots[slotIndex].x;
 }
 

@@ -106,7 +106,7 @@ simMethods({
 
   stageVisit(rid: number, homeKey: string): number | null {
     const resident = this.resident(rid);
-    const house = this.houses(-Infinity, Infinity).find((h) => h.key === homeKey);
+    const house = this.houseByKey(homeKey);
     if (!resident || !house || this.people.some((p) => p.rid === rid && p.state !== 'gone')) return null;
     const door = house.homeDoor ?? house.door;
     const def = this.pickDef((k) => k.vehicle === 'bo' && !k.passerOnly);
