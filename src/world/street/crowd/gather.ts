@@ -6,6 +6,7 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Reaction } from '../crowds';
+import type { ScenePose } from '../scenes';
 import { every, face, pointOrTalk, posed, speaking, type Cue } from '../react/cues';
 import { registerReactions } from '../react/reactStep';
 
@@ -39,6 +40,11 @@ function talkAbout(sim: Sim, p: Person, topic: string, variant: number, s: numbe
   if (at(1 + 0.7 * (p.id % 3)) || again) sim.talk(p, watchLine(topic, variant), 0.9, 2.4);
 }
 
+/** The phone held out ahead of where the watcher stands now. */
+function phoneOut(p: Person): ScenePose {
+  return { hold: 'phone', reach: { x: p.x + p.dir * PHONE_AHEAD, y: p.y - PHONE_UP } };
+}
+
 simMethods({
   gatherReact(p: Person, r: Reaction, e: number, _at: Cue, dt: number): void {
     const spot = this.hotspotsNow.find((h) => h.key === r.hot);
@@ -62,11 +68,12 @@ simMethods({
     const at = (c: number) => s - dt < c && c <= s;
     const n = r.n ?? 0;
     const mood = MOODS[spot?.kind ?? ''] ?? 'calm';
-    const phone = { hold: 'phone', reach: { x: p.x + p.dir * PHONE_AHEAD, y: p.y - PHONE_UP } };
     if (n === FILMS) {
+      const phone = phoneOut(p);
       if (at(1.2) || every(s, dt, 3, 6.5)) this.talk(p, 'crowd.live', 0.7, 2.2);
       posed(p, 'stand', 'surprised', phone);
     } else if (n === PHONES && s < PHONE_FOR) {
+      const phone = phoneOut(p);
       if (at(0.6)) this.talk(p, 'crowd.call', 1, 2.6);
       posed(p, 'phone', 'surprised', phone);
     } else {

@@ -21,8 +21,8 @@ export function every(e: number, dt: number, start: number, period: number): boo
 }
 
 /** Sets the pose the person views draw for the person. */
-export function posed(p: Person, pose: string, mood: string, extra: ScenePose = {}): void {
-  p.scene = { pose, mood, ...extra };
+export function posed(p: Person, pose: string, mood: string, extra?: ScenePose): void {
+  p.scene = extra === undefined ? { pose, mood } : { pose, mood, ...extra };
 }
 
 /** Points and talks by turns at this pace. */

@@ -36,12 +36,12 @@ simMethods({
     const r = p.react;
     if (!r) return;
     r.t -= dt;
-    const e = r.t0 - r.t;
-    const at = cueAt(e, dt);
     if (r.kind === 'yield') {
       yieldReact(this, p, r, dt);
       return;
     }
+    const e = r.t0 - r.t;
+    const at = cueAt(e, dt);
     if (r.kind === 'kid') {
       this.kidReact(p, r, e, at, dt);
     } else {
