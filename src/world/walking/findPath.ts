@@ -108,21 +108,28 @@ function blockBoxes(grid: Grid, boxes: readonly Box[]): void {
     const c1 = clampCell(Math.floor((box.x1 - grid.left) / CELL), grid.cols);
     const r0 = clampCell(Math.floor((box.y0 - grid.top) / CELL), grid.rows);
     const r1 = clampCell(Math.floor((box.y1 - grid.top) / CELL), grid.rows);
-    for (let r = r0; r <= r1; r++) blocked.fill(1, r * grid.cols + c0, r * grid.cols + c1 + 1);
+    // Rows of a box are a few cells wide: a plain loop beats a call of fill per row.
+    for (let r = r0; r <= r1; r++) {
+      const end = r * grid.cols + c1 + 1;
+      for (let i = r * grid.cols + c0; i < end; i++) blocked[i] = 1;
+    }
   }
 }
 
-function heuristic(grid: Grid, cell: number, goal: number): number {
-  const dx = Math.abs((cell % grid.cols) - (goal % grid.cols));
-  const dy = Math.abs(Math.floor(cell / grid.cols) - Math.floor(goal / grid.cols));
+/** Octile distance in cells from (c, r) to the goal's (gc, gr). */
+function heuristic(c: number, r: number, gc: number, gr: number): number {
+  const dx = Math.abs(c - gc);
+  const dy = Math.abs(r - gr);
   return dx + dy - 0.6 * Math.min(dx, dy);
 }
 
 function search(grid: Grid, start: number, goal: number, costLine: number): void {
   const { cols, rows } = grid;
+  const gc = goal % cols;
+  const gr = Math.floor(goal / cols);
   heapSize = 0;
   g[start] = 0;
-  push(start, heuristic(grid, start, goal));
+  push(start, heuristic(start % cols, Math.floor(start / cols), gc, gr));
   for (let pops = 0; heapSize > 0 && pops < MAX_POPS; pops++) {
     const cell = pop();
     if (cell === goal) return;
@@ -130,6 +137,7 @@ function search(grid: Grid, start: number, goal: number, costLine: number): void
     closed[cell] = 1;
     const r = Math.floor(cell / cols);
     const c = cell % cols;
+    const gCell = g[cell];
     for (let dr = -1; dr <= 1; dr++) {
       const nr = r + dr;
       if (nr < 0 || nr >= rows) continue;
@@ -141,11 +149,11 @@ function search(grid: Grid, start: number, goal: number, costLine: number): void
         if (blocked[next] || closed[next]) continue;
         const diagonal = dr !== 0 && dc !== 0;
         if (diagonal && (blocked[r * cols + nc] || blocked[nr * cols + c])) continue;
-        const cost = g[cell] + (diagonal ? DIAGONAL : 1) * (below ? BELOW_LINE_COST : 1);
+        const cost = gCell + (diagonal ? DIAGONAL : 1) * (below ? BELOW_LINE_COST : 1);
         if (cost >= g[next]) continue;
         g[next] = cost;
         parent[next] = cell;
-        push(next, cost + heuristic(grid, next, goal));
+        push(next, cost + heuristic(nc, nr, gc, gr));
       }
     }
   }
