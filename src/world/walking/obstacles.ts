@@ -6,6 +6,7 @@ import type { Box } from '../../shared';
 import { simFields, simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
+import type { NoodleCart } from '../street/noodle';
 
 export type WalkBox = Box;
 
@@ -31,7 +32,13 @@ interface StepBoxes {
   full: WalkBox[] | null;
 }
 
-const scratch = new WeakMap<Sim, WalkBox[]>();
+/** A route's list, and the cart's boxes rewritten in place for it, as a walker plans every second. */
+interface Scratch {
+  list: WalkBox[];
+  cart: WalkBox[];
+}
+
+const scratch = new WeakMap<Sim, Scratch>();
 
 interface GearBoxes {
   at: number;
@@ -48,18 +55,37 @@ function binBox(x: number, y: number): WalkBox {
   return { x0: x - 28, x1: x + 28, y0: y - 16, y1: y + 10 };
 }
 
-function tableBox(x: number, y: number): WalkBox {
-  return { x0: x - 72, x1: x + 30, y0: y - 14, y1: y + 12 };
+/** A table's box around its spot. */
+const TABLE = { left: 72, right: 30, up: 14, down: 12 } as const;
+
+/** Sets box i of the list, making it when the list is shorter. */
+function setBox(list: WalkBox[], i: number, x0: number, x1: number, y0: number, y1: number): void {
+  const box = list[i];
+  if (!box) {
+    list.push({ x0, x1, y0, y1 });
+    return;
+  }
+  box.x0 = x0;
+  box.x1 = x1;
+  box.y0 = y0;
+  box.y1 = y1;
+}
+
+/** Writes the cart's tables that are out, then the cart itself while it stands, from the list's start; their count. */
+function cartBoxes(cart: NoodleCart, list: WalkBox[]): number {
+  let n = 0;
+  for (const t of cart.tables) if (t.out) setBox(list, n++, t.x - TABLE.left, t.x + TABLE.right, t.y - TABLE.up, t.y + TABLE.down);
+  if (cart.phase !== 'arrive' && cart.phase !== 'leave') setBox(list, n++, cart.cartX - 80, cart.cartX + 80, cart.cartY - 22, cart.cartY + 12);
+  return n;
 }
 
 function gearWidth(kind: string): number {
   return kind === 'table' ? 60 : kind === 'rack' ? 44 : 26;
 }
 
-/** A lot's table with the spot it stands on; built field by field, as spreading a box and adding fields is slow. */
+/** A lot's table with the spot it stands on, built in one literal so all share one shape. */
 function lotTableBox(x: number, y: number): WalkBox & { sx: number; sy: number } {
-  const { x0, x1, y0, y1 } = tableBox(x, y);
-  return { x0, x1, y0, y1, sx: x, sy: y };
+  return { x0: x - TABLE.left, x1: x + TABLE.right, y0: y - TABLE.up, y1: y + TABLE.down, sx: x, sy: y };
 }
 
 function lotTables(sim: Sim): Array<WalkBox & { sx: number; sy: number }> {
@@ -112,28 +138,27 @@ simMethods({
   },
 
   noodleBoxes(): WalkBox[] {
-    const cart = this.noodle;
-    if (!cart) return [];
-    const boxes = cart.tables.filter((t) => t.out).map((t) => tableBox(t.x, t.y));
-    if (cart.phase !== 'arrive' && cart.phase !== 'leave') {
-      boxes.push({ x0: cart.cartX - 80, x1: cart.cartX + 80, y0: cart.cartY - 22, y1: cart.cartY + 12 });
-    }
+    const boxes: WalkBox[] = [];
+    if (this.noodle) cartBoxes(this.noodle, boxes);
     return boxes;
   },
 
   walkBlocks(person: Person, x: number, y: number): WalkBox[] {
     const step = boxesOfStep(this);
-    let list = scratch.get(this);
-    if (!list) {
-      list = [];
-      scratch.set(this, list);
+    let mine = scratch.get(this);
+    if (!mine) {
+      mine = { list: [], cart: [] };
+      scratch.set(this, mine);
     }
+    const list = mine.list;
     list.length = 0;
     const customer = person.kind === 'stall';
     for (const zone of step.zones) if (!(customer && zone.walkIn)) list.push(zone);
     for (const bin of step.bins) list.push(bin);
     const animal = person.kind === 'animal';
-    for (const box of this.noodleBoxes()) {
+    const cartCount = this.noodle ? cartBoxes(this.noodle, mine.cart) : 0;
+    for (let i = 0; i < cartCount; i++) {
+      const box = mine.cart[i];
       const nearTarget = Math.abs((box.x0 + box.x1) / 2 - x) < 50 + (box.x1 - box.x0) / 2 && Math.abs((box.y0 + box.y1) / 2 - y) < 30;
       if (animal || !nearTarget) list.push(box);
     }
