@@ -69,8 +69,9 @@ const DETOURS: ReadonlyArray<readonly [number, number]> = [
   [0, 80],
 ];
 
-function dist(a: WalkPoint, b: WalkPoint): number {
-  return Math.hypot(a.x - b.x, a.y - b.y);
+/** The walker's distance to b; asked every step, so no point of the walker's place is made for it. */
+function away(p: Person, b: WalkPoint): number {
+  return Math.hypot(p.x - b.x, p.y - b.y);
 }
 
 function plan(sim: Sim, p: Person, from: WalkPoint, goal: WalkPoint, margin: number): WalkPoint[] | null {
@@ -141,22 +142,21 @@ simMethods({
     let route = p.route ?? null;
     if (route && (Math.abs(route.tx - x) > SAME_GOAL || Math.abs(route.ty - y) > SAME_GOAL)) route = null;
     if (route && route.waitUntil != null && route.waitUntil > now) return { x: p.x, y: p.y };
-    const here = { x: p.x, y: p.y };
-    const stuck = route !== null && now - (route.lastAt ?? now) > STUCK_AFTER && dist(here, route.last ?? here) < HEADWAY;
+    const stuck = route !== null && now - (route.lastAt ?? now) > STUCK_AFTER && away(p, route.last ?? p) < HEADWAY;
     if (!route || stuck || route.pts.length === 0 || now - (route.at ?? -Infinity) > REPLAN_EVERY) {
       route = replan(this, p, route, stuck, x, y);
     } else {
-      const moved = dist(here, route.last ?? here);
+      const moved = away(p, route.last ?? p);
       if (moved >= HEADWAY) {
         route.gain = (route.gain ?? 0) + moved;
         if (route.gain > RECOVERED) route.stuck = 0;
-        route.last = here;
+        route.last = { x: p.x, y: p.y };
         route.lastAt = now;
       }
     }
     p.route = route;
     const pts = route.pts;
-    while (pts.length > 1 && dist(here, pts[0]) <= HEADWAY) pts.shift();
+    while (pts.length > 1 && away(p, pts[0]) <= HEADWAY) pts.shift();
     if (pts.length === 1) return route.alt ?? { x, y };
     return pts[0];
   },
