@@ -57,8 +57,8 @@ simMethods({
     if (outside(busStopX(cfg), a, b) <= BUS_CLEAR) return false;
     if (this.powerJob && outside(this.powerJob.x, a, b) <= POWER_CLEAR) return false;
     for (const house of this.houses(a - GEAR_CLEAR, b + GEAR_CLEAR)) {
-      const near = this.gearOf(house).some((piece, i) => this.gearOut(house, i) && outside(piece.x, a, b) <= GEAR_CLEAR);
-      if (near) return false;
+      const gear = this.gearOf(house);
+      for (let i = 0; i < gear.length; i++) if (this.gearOut(house, i) && outside(gear[i].x, a, b) <= GEAR_CLEAR) return false;
     }
     return true;
   },
@@ -68,7 +68,11 @@ simMethods({
     let best = -1;
     let bestScore = Infinity;
     for (let d = 0; d <= TRY_REACH; d += TRY_STEP) {
-      for (const x of d === 0 ? [mid] : [mid + d, mid - d]) {
+      // A place d from the middle scores at least perPx · d; a pixel less covers the rounding of mid ± d.
+      if (SCORE.perPx * (d - 1) >= bestScore) break;
+      const tries = d === 0 ? 1 : 2;
+      for (let k = 0; k < tries; k++) {
+        const x = d === 0 ? mid : k === 0 ? mid + d : mid - d;
         // The score is cheap and the clearance dear: only a better place is looked at.
         const score = spanScore(this, x);
         if (!(score < bestScore) || !this.noodleSpotOk(x)) continue;
