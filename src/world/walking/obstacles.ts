@@ -103,11 +103,13 @@ function gearInView(sim: Sim): WalkBox[] {
   if (fresh && cached.left === sim.viewLeft && cached.right === sim.viewRight) return cached.boxes;
   const boxes: WalkBox[] = [];
   for (const house of sim.houses(sim.viewLeft - 500, sim.viewRight + 500)) {
-    sim.gearOf(house).forEach((piece, i) => {
-      if (!sim.gearOut(house, i)) return;
+    const gear = sim.gearOf(house);
+    for (let i = 0; i < gear.length; i++) {
+      if (!sim.gearOut(house, i)) continue;
+      const piece = gear[i];
       const w = gearWidth(piece.kind);
       boxes.push({ x0: piece.x - w, x1: piece.x + 0.6 * w, y0: piece.y - 14, y1: piece.y + 10 });
-    });
+    }
   }
   gearBoxes.set(sim, { at: sim.elapsed, left: sim.viewLeft, right: sim.viewRight, boxes });
   return boxes;
