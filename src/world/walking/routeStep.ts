@@ -7,6 +7,7 @@ import type { Sim } from '../Sim';
 import type { Person, WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
 import { findPath } from './findPath';
+import { within } from './within';
 
 /**
  * A walker's sidewalk route. Routes come back from snapshots, so every field
@@ -156,7 +157,7 @@ simMethods({
     }
     p.route = route;
     const pts = route.pts;
-    while (pts.length > 1 && away(p, pts[0]) <= HEADWAY) pts.shift();
+    while (pts.length > 1 && within(p.x - pts[0].x, p.y - pts[0].y, HEADWAY)) pts.shift();
     if (pts.length === 1) return route.alt ?? { x, y };
     return pts[0];
   },

@@ -6,6 +6,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, WalkPoint } from '../records';
 import { moverLabels as L } from '../streetLife/streetTexts';
+import { within } from './within';
 
 declare module '../Sim' {
   interface Sim {
@@ -24,7 +25,7 @@ export function inBand(sim: Sim, y: number): boolean {
 }
 
 function near(a: WalkPoint, x: number, y: number, d: number): boolean {
-  return Math.hypot(a.x - x, a.y - y) <= d;
+  return within(a.x - x, a.y - y, d);
 }
 
 simMethods({
