@@ -25,8 +25,10 @@ export function setPathClock(clock: () => number): void {
 }
 
 let capacity = 0;
-let blocked = new Uint8Array(0);
-let closed = new Uint8Array(0);
+/** Per cell: BLOCKED and CLOSED bits, so a neighbour is ruled out by one read. */
+let cellState = new Uint8Array(0);
+const BLOCKED = 1;
+const CLOSED = 2;
 let g = new Float64Array(0);
 let parent = new Int32Array(0);
 let heapCell = new Int32Array(0);
@@ -37,8 +39,7 @@ let heapSize = 0;
 function ensure(cells: number): void {
   if (cells <= capacity) return;
   capacity = Math.max(cells, capacity * 2, MIN_CAPACITY);
-  blocked = new Uint8Array(capacity);
-  closed = new Uint8Array(capacity);
+  cellState = new Uint8Array(capacity);
   g = new Float64Array(capacity);
   parent = new Int32Array(capacity);
   heapCell = new Int32Array(capacity * HEAP_PER_CELL);
@@ -111,7 +112,7 @@ function blockBoxes(grid: Grid, boxes: readonly Box[]): void {
     // Rows of a box are a few cells wide: a plain loop beats a call of fill per row.
     for (let r = r0; r <= r1; r++) {
       const end = r * grid.cols + c1 + 1;
-      for (let i = r * grid.cols + c0; i < end; i++) blocked[i] = 1;
+      for (let i = r * grid.cols + c0; i < end; i++) cellState[i] = BLOCKED;
     }
   }
 }
@@ -133,8 +134,8 @@ function search(grid: Grid, start: number, goal: number, costLine: number): void
   for (let pops = 0; heapSize > 0 && pops < MAX_POPS; pops++) {
     const cell = pop();
     if (cell === goal) return;
-    if (closed[cell]) continue;
-    closed[cell] = 1;
+    if (cellState[cell] & CLOSED) continue;
+    cellState[cell] |= CLOSED;
     const r = Math.floor(cell / cols);
     const c = cell % cols;
     const gCell = g[cell];
@@ -146,9 +147,9 @@ function search(grid: Grid, start: number, goal: number, costLine: number): void
         const nc = c + dc;
         if ((dr === 0 && dc === 0) || nc < 0 || nc >= cols) continue;
         const next = nr * cols + nc;
-        if (blocked[next] || closed[next]) continue;
+        if (cellState[next] !== 0) continue;
         const diagonal = dr !== 0 && dc !== 0;
-        if (diagonal && (blocked[r * cols + nc] || blocked[nr * cols + c])) continue;
+        if (diagonal && (cellState[r * cols + nc] & BLOCKED || cellState[nr * cols + c] & BLOCKED)) continue;
         const cost = gCell + (diagonal ? DIAGONAL : 1) * (below ? BELOW_LINE_COST : 1);
         if (cost >= g[next]) continue;
         g[next] = cost;
@@ -172,7 +173,7 @@ function visible(grid: Grid, ax: number, ay: number, bx: number, by: number): bo
   const n = Math.ceil(Math.hypot(bx - ax, by - ay) / SIGHT_STEP);
   for (let i = 1; i < n; i++) {
     const t = i / n;
-    if (blocked[cellAt(grid, ax + (bx - ax) * t, ay + (by - ay) * t)]) return false;
+    if (cellState[cellAt(grid, ax + (bx - ax) * t, ay + (by - ay) * t)] & BLOCKED) return false;
   }
   return true;
 }
@@ -227,15 +228,14 @@ function plan(
   const cells = grid.cols * grid.rows;
   if (cells > MAX_CELLS) return null;
   ensure(cells);
-  blocked.fill(0, 0, cells);
-  closed.fill(0, 0, cells);
+  cellState.fill(0, 0, cells);
   g.fill(Infinity, 0, cells);
   parent.fill(-1, 0, cells);
   blockBoxes(grid, boxes);
   const start = cellAt(grid, x0, y0);
   const goal = cellAt(grid, x1, y1);
-  blocked[start] = 0;
-  blocked[goal] = 0;
+  cellState[start] = 0;
+  cellState[goal] = 0;
   if (start === goal) return [{ x: x1, y: y1 }];
   search(grid, start, goal, costLine);
   if (parent[goal] < 0) return null;
