@@ -59,7 +59,9 @@ function ate(sim: Sim, n: NoodleCart, p: Person, table: { x: number; y: number }
 
 export function guestsStep(sim: Sim, n: NoodleCart, dt: number): void {
   if (n.phase === 'serve') attract(sim, n, dt);
-  for (const [key, g] of Object.entries(n.guests)) {
+  // Only the guest at hand leaves the record during the loop, so walking its keys sees what a copy would.
+  for (const key in n.guests) {
+    const g = n.guests[key];
     const id = Number(key);
     const p = sim.personLive(id);
     const table = n.tables[g.table];
