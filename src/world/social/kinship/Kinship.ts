@@ -44,8 +44,13 @@ export class Kinship {
   readonly #children = new ReverseIndex(this.parents);
   readonly #grandchildren = new ReverseIndex(this.grand);
 
-  constructor(residents: readonly Resident[]) {
+  /** Built from the residents, or a copy of `base` (built from the same residents) to link on. */
+  constructor(residents: readonly Resident[], base?: Kinship) {
     this.res = residents;
+    if (base) {
+      this.#copy(base);
+      return;
+    }
     const rand = new Lcg(KIN_SEED);
     const households = new Map<string, number[]>();
     for (const r of residents) {
@@ -81,23 +86,38 @@ export class Kinship {
 
   /** Couples, parents and siblings of one unit, its members in resident order. */
   arrange(ids: readonly number[], key: string): void {
-    const people = ids.map((id) => this.get(id)).filter((r): r is Resident => r !== null);
-    const of = (age: AgeGroup, female: boolean) => people.filter((r) => r.age === age && r.female === female);
-    const [elderMan] = of('elder', false);
-    const [elderWoman] = of('elder', true);
+    // One pass: the first elder and adult of each sex, the adults and the kids in member order.
+    let elderMan: Resident | undefined;
+    let elderWoman: Resident | undefined;
+    let man: Resident | undefined;
+    let woman: Resident | undefined;
+    const adults: number[] = [];
+    const kids: number[] = [];
+    for (const id of ids) {
+      const r = this.get(id);
+      if (r === null) continue;
+      if (r.age === 'elder') {
+        if (r.female) elderWoman ??= r;
+        else elderMan ??= r;
+      } else if (r.age === 'adult') {
+        if (r.female) woman ??= r;
+        else man ??= r;
+        adults.push(r.id);
+      } else if (r.age === 'kid') {
+        kids.push(r.id);
+      }
+    }
+    const lone = elderMan ?? elderWoman;
     let elders: number[] = [];
     if (elderMan && elderWoman) {
       this.#marry(elderMan.id, elderWoman.id);
       elders = [elderMan.id, elderWoman.id];
-    } else if (elderMan ?? elderWoman) {
-      elders = [(elderMan ?? elderWoman).id];
+    } else if (lone) {
+      elders = [lone.id];
     }
-    const [man] = of('adult', false);
-    const [woman] = of('adult', true);
     const couple = man && woman ? [man.id, woman.id] : null;
     if (couple) this.#marry(couple[0], couple[1]);
-    const adults = people.filter((r) => r.age === 'adult').map((r) => r.id);
-    const others = adults.filter((id) => !couple?.includes(id));
+    const others = couple ? adults.filter((id) => !couple.includes(id)) : adults;
     const pivotAt = keyFold(key) % 2;
 
     if (elders.length > 0) {
@@ -111,7 +131,6 @@ export class Kinship {
       }
     }
 
-    const kids = people.filter((r) => r.age === 'kid').map((r) => r.id);
     const kidParents = couple ?? (adults.length > 0 ? [adults[0]] : null);
     for (const kid of kids) {
       if (kidParents) this.parents.set(kid, [...kidParents]);
@@ -173,9 +192,11 @@ export class Kinship {
 
   /** Recorded siblings, then the other children of the parents in the order of the parents map. */
   siblingsOf(id: number): number[] {
+    const parents = this.parentsOf(id);
+    if (parents.length === 0) return [...(this.sib.get(id) ?? [])];
     const found = new Set(this.sib.get(id) ?? []);
     const shared = new Set<number>();
-    for (const p of this.parentsOf(id)) for (const c of this.childrenOf(p)) if (c !== id) shared.add(c);
+    for (const p of parents) for (const c of this.childrenOf(p)) if (c !== id) shared.add(c);
     const ordered = [...shared].sort((x, y) => this.#children.position(x) - this.#children.position(y));
     for (const c of ordered) found.add(c);
     return [...found];
@@ -216,6 +237,18 @@ export class Kinship {
   #addUnit(ids: readonly number[], key: string): void {
     for (const id of ids) this.unit.set(id, key);
     this.arrange(ids, key);
+  }
+
+  /** Every fact of `base` in its insertion order, in lists and sets of the copy's own, as a build would make them. */
+  #copy(base: Kinship): void {
+    for (const [a, b] of base.spouse) this.spouse.set(a, b);
+    for (const [id, list] of base.parents.entries()) this.parents.set(id, [...list]);
+    for (const [id, list] of base.grand.entries()) this.grand.set(id, [...list]);
+    for (const [id, set] of base.sib) this.sib.set(id, new Set(set));
+    for (const fact of base.order) this.order.add(fact);
+    for (const [id, key] of base.household) this.household.set(id, key);
+    for (const [key, ids] of base.members) this.members.set(key, [...ids]);
+    for (const [id, key] of base.unit) this.unit.set(id, key);
   }
 
   #sibSet(id: number): Set<number> {

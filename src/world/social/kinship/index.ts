@@ -41,8 +41,13 @@ function kinInputs(sim: Sim): string {
   return `${JSON.stringify(sim.story.cast)}|${sim.secrets[SIBLINGS_SECRET]?.done ?? ''}`;
 }
 
+/**
+ * The plain kinship with the links on. A copy of the plain one when that is
+ * built gives the same facts as building again, for a fraction of the work;
+ * the plain one is not built just for this, so the caches stay as they were.
+ */
 function linkedKinship(sim: Sim): Kinship {
-  const kin = new Kinship(sim.residents);
+  const kin = new Kinship(sim.residents, sim.baseKinCache ?? undefined);
   for (const [a, b, kind] of storyKinLinks(sim)) kin.link(a, b, kind);
   const cast = sim.secretCastCache?.[SIBLINGS_SECRET];
   if (sim.secrets[SIBLINGS_SECRET]?.done === REUNITED && cast?.X && cast.Y) kin.link(cast.X, cast.Y, 'youngerSibling');

@@ -104,6 +104,36 @@ describe('siblings, units and story links', () => {
   });
 });
 
+describe('a copy of the plain kinship', () => {
+  const residents = socialWorld().residents;
+  const links: Array<[number, number, string]> = [
+    [3, 40, 'spouse'],
+    [5, 61, 'youngerSibling'],
+    [8, 90, 'child'],
+    [12, 7, 'grandchild'],
+    [20, 21, 'olderSibling'],
+  ];
+  /** Every pair's relation among the first residents and the linked ones. */
+  const relations = (kin: Kinship): Array<string | null> => {
+    const ids = [...new Set([...Array.from({ length: 120 }, (_, i) => i + 1), ...links.flat().filter((x) => typeof x === 'number')])];
+    return ids.flatMap((a) => ids.map((b) => `${kin.term(a, b)}|${kin.pair(a, b)}|${kin.older(a, b)}`));
+  };
+
+  it('links to the same relations as a fresh build, and leaves the plain one as built', () => {
+    const base = new Kinship(residents);
+    const before = relations(base);
+    const fresh = new Kinship(residents);
+    const copy = new Kinship(residents, base);
+    for (const [a, b, kind] of links) {
+      fresh.link(a, b, kind);
+      copy.link(a, b, kind);
+    }
+    expect(relations(copy)).toEqual(relations(fresh));
+    expect(relations(copy)).not.toEqual(before);
+    expect(relations(base)).toEqual(before);
+  });
+});
+
 describe('facts about people and houses', () => {
   const sim = socialWorld();
 
