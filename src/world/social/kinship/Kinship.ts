@@ -32,25 +32,37 @@ function keyFold(key: string): number {
 
 export class Kinship {
   readonly res: readonly Resident[];
-  readonly spouse = new Map<number, number>();
-  readonly parents = new RevisionedMap<number, number[]>();
-  readonly grand = new RevisionedMap<number, number[]>();
-  readonly sib = new Map<number, Set<number>>();
+  readonly spouse: Map<number, number>;
+  readonly parents: RevisionedMap<number, number[]>;
+  readonly grand: RevisionedMap<number, number[]>;
+  readonly sib: Map<number, Set<number>>;
   /** Facts "a>b": a is older than b, whatever their ages. */
-  readonly order = new Set<string>();
-  readonly household = new Map<number, string>();
-  readonly members = new Map<string, number[]>();
-  readonly unit = new Map<number, string>();
-  readonly #children = new ReverseIndex(this.parents);
-  readonly #grandchildren = new ReverseIndex(this.grand);
+  readonly order: Set<string>;
+  readonly household: Map<number, string>;
+  readonly members: Map<string, number[]>;
+  readonly unit: Map<number, string>;
+  readonly #children: ReverseIndex;
+  readonly #grandchildren: ReverseIndex;
 
-  /** Built from the residents, or a copy of `base` (built from the same residents) to link on. */
+  /**
+   * Built from the residents, or a copy of `base` (built from the same
+   * residents) to link on: its facts in their insertion order, the parents'
+   * lists shared (they are replaced, never changed in place), and sibling sets
+   * and member lists of its own, as a build would give.
+   */
   constructor(residents: readonly Resident[], base?: Kinship) {
     this.res = residents;
-    if (base) {
-      this.#copy(base);
-      return;
-    }
+    this.spouse = new Map(base?.spouse);
+    this.parents = new RevisionedMap(base?.parents);
+    this.grand = new RevisionedMap(base?.grand);
+    this.sib = new Map(base ? Array.from(base.sib, ([id, set]): [number, Set<number>] => [id, new Set(set)]) : undefined);
+    this.order = new Set(base?.order);
+    this.household = new Map(base?.household);
+    this.members = new Map(base ? Array.from(base.members, ([key, ids]): [string, number[]] => [key, [...ids]]) : undefined);
+    this.unit = new Map(base?.unit);
+    this.#children = new ReverseIndex(this.parents);
+    this.#grandchildren = new ReverseIndex(this.grand);
+    if (base) return;
     const rand = new Lcg(KIN_SEED);
     const households = new Map<string, number[]>();
     for (const r of residents) {
@@ -237,18 +249,6 @@ export class Kinship {
   #addUnit(ids: readonly number[], key: string): void {
     for (const id of ids) this.unit.set(id, key);
     this.arrange(ids, key);
-  }
-
-  /** Every fact of `base` in its insertion order, in lists and sets of the copy's own, as a build would make them. */
-  #copy(base: Kinship): void {
-    for (const [a, b] of base.spouse) this.spouse.set(a, b);
-    for (const [id, list] of base.parents.entries()) this.parents.set(id, [...list]);
-    for (const [id, list] of base.grand.entries()) this.grand.set(id, [...list]);
-    for (const [id, set] of base.sib) this.sib.set(id, new Set(set));
-    for (const fact of base.order) this.order.add(fact);
-    for (const [id, key] of base.household) this.household.set(id, key);
-    for (const [key, ids] of base.members) this.members.set(key, [...ids]);
-    for (const [id, key] of base.unit) this.unit.set(id, key);
   }
 
   #sibSet(id: number): Set<number> {

@@ -3,8 +3,13 @@
  * only after the map changed.
  */
 export class RevisionedMap<K, V> {
-  readonly #map = new Map<K, V>();
+  readonly #map: Map<K, V>;
   #revision = 0;
+
+  /** Empty, or holding the entries of `from` in their order. */
+  constructor(from?: RevisionedMap<K, V>) {
+    this.#map = new Map(from ? from.#map : undefined);
+  }
 
   get revision(): number {
     return this.#revision;

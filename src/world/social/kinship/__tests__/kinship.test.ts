@@ -106,7 +106,11 @@ describe('siblings, units and story links', () => {
 
 describe('a copy of the plain kinship', () => {
   const residents = socialWorld().residents;
+  const plain = new Kinship(residents);
+  // A sibling link on someone without parents adds to the recorded siblings' sets.
+  const orphan = residents.find((r) => r.id > 30 && plain.parentsOf(r.id).length === 0)!.id;
   const links: Array<[number, number, string]> = [
+    [orphan, 2, 'olderSibling'],
     [3, 40, 'spouse'],
     [5, 61, 'youngerSibling'],
     [8, 90, 'child'],
@@ -114,23 +118,22 @@ describe('a copy of the plain kinship', () => {
     [20, 21, 'olderSibling'],
   ];
   /** Every pair's relation among the first residents and the linked ones. */
-  const relations = (kin: Kinship): Array<string | null> => {
+  const relations = (kin: Kinship): string[] => {
     const ids = [...new Set([...Array.from({ length: 120 }, (_, i) => i + 1), ...links.flat().filter((x) => typeof x === 'number')])];
     return ids.flatMap((a) => ids.map((b) => `${kin.term(a, b)}|${kin.pair(a, b)}|${kin.older(a, b)}`));
   };
 
   it('links to the same relations as a fresh build, and leaves the plain one as built', () => {
-    const base = new Kinship(residents);
-    const before = relations(base);
+    const before = relations(plain);
     const fresh = new Kinship(residents);
-    const copy = new Kinship(residents, base);
+    const copy = new Kinship(residents, plain);
     for (const [a, b, kind] of links) {
       fresh.link(a, b, kind);
       copy.link(a, b, kind);
     }
     expect(relations(copy)).toEqual(relations(fresh));
     expect(relations(copy)).not.toEqual(before);
-    expect(relations(base)).toEqual(before);
+    expect(relations(plain)).toEqual(before);
   });
 });
 
