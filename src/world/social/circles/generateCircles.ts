@@ -80,10 +80,12 @@ export function generateCircles(
   const rand = new Lcg(seed);
   const pickOf = <T>(list: readonly T[]): T => rand.pick(list);
 
+  // Each grown resident's job once, not once per circle.
+  const grown = residents.filter((r) => r.age !== 'kid').map((r) => ({ r, job: jobOf(r.id) }));
   const anchors: Record<string, number[]> = {};
   for (const def of circleDefs) {
     const jobs = new Set(def.anchorJobs);
-    const candidates = residents.filter((r) => r.age !== 'kid' && jobs.has(jobOf(r.id)) && (!def.women || r.female));
+    const candidates = grown.filter(({ r, job }) => jobs.has(job) && (!def.women || r.female)).map(({ r }) => r);
     const taken: number[] = [];
     while (taken.length < ANCHORS_MAX && candidates.length > 0) {
       taken.push(candidates.splice(Math.floor(rand.next() * candidates.length), 1)[0].id);

@@ -88,7 +88,10 @@ export function generateSecrets(
   authored: readonly SecretPeople[],
 ): SecretDef[] {
   const picker = new CastPicker(residents, excluded);
-  const context = { kin, resident: (id: number) => residents.find((r) => r.id === id) ?? null };
+  // The tests look people up for every candidate; the first record of an id is the one a scan would find.
+  const byId = new Map<number, Resident>();
+  for (const r of residents) if (!byId.has(r.id)) byId.set(r.id, r);
+  const context = { kin, resident: (id: number) => byId.get(id) ?? null };
   const made: SecretDef[] = [];
   let before: SecretPeople[] = [...authored];
   let c = 0;

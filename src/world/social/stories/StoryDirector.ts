@@ -134,13 +134,11 @@ export class StoryDirector {
   private related(candidates: Resident[], other: number | undefined, relation: string): Resident[] {
     const kin = this.host.baseKin;
     if (!kin || other === undefined) return [];
-    const stands = (id: number): boolean => {
-      if (relation === 'spouse') return kin.spouseOf(other) === id;
-      if (relation.endsWith('ibling')) return kin.siblingsOf(other).includes(id);
-      if (relation === 'child') return kin.parentsOf(id).includes(other);
-      return kin.grandchildrenOf(other).includes(id);
-    };
-    return candidates.filter((r) => stands(r.id));
+    if (relation === 'spouse') return candidates.filter((r) => kin.spouseOf(other) === r.id);
+    if (relation === 'child') return candidates.filter((r) => kin.parentsOf(r.id).includes(other));
+    // The other's kin once, not once per candidate.
+    const kinOfOther = new Set(relation.endsWith('ibling') ? kin.siblingsOf(other) : kin.grandchildrenOf(other));
+    return candidates.filter((r) => kinOfOther.has(r.id));
   }
 
   fits(
