@@ -214,6 +214,12 @@ export class Kinship {
     return [...found];
   }
 
+  /** Whether `siblingsOf(id)` is not empty, without building it. */
+  hasSiblings(id: number): boolean {
+    if ((this.sib.get(id)?.size ?? 0) > 0) return true;
+    return this.parentsOf(id).some((p) => this.childrenOf(p).some((c) => c !== id));
+  }
+
   grandparentsOf(id: number): number[] {
     const found = new Set(this.grand.get(id) ?? []);
     for (const p of this.parentsOf(id)) for (const g of this.parentsOf(p)) found.add(g);

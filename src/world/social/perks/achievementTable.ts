@@ -44,12 +44,17 @@ function closeStaff(sim: Sim): number {
   return sim.workers.filter((w) => w.rid !== undefined && w.rid !== null && sim.soc.tier(w.rid) >= 3).length;
 }
 
+/** Some circle has people and the player is let in with every one of them. */
 function fullCircle(sim: Sim): boolean {
   const open = sim.social.open ?? {};
-  return circleDefs.some((def) => {
-    const people = sim.circles.people.filter((r) => sim.circles.meta[r.id]?.circle === def.id);
-    return people.length > 0 && people.every((r) => open[r.id] !== undefined);
-  });
+  const { people, meta } = sim.circles;
+  // One pass over the people, not one per circle: a circle stays full while each of its people is let in.
+  const full = new Map<string, boolean>();
+  for (const r of people) {
+    const circle = meta[r.id]?.circle;
+    if (circle !== undefined) full.set(circle, (full.get(circle) ?? true) && open[r.id] !== undefined);
+  }
+  return circleDefs.some((def) => full.get(def.id) === true);
 }
 
 /**

@@ -361,7 +361,7 @@ export const secretTemplates: readonly SecretTemplate[] = [
   {
     id: 'land',
     roles: [
-      { name: 'A', test: (r, c) => adult(r) && c.kin.siblingsOf(r.id).length > 0 },
+      { name: 'A', test: (r, c) => adult(r) && c.kin.hasSiblings(r.id) },
       { name: 'B', derive: (c) => c.kin.siblingsOf(c.cast.A)[0] ?? null },
     ],
     hint: 'Có hai anh em ruột không nhìn mặt nhau…',

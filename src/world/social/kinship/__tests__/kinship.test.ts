@@ -135,6 +135,16 @@ describe('a copy of the plain kinship', () => {
     expect(relations(copy)).not.toEqual(before);
     expect(relations(plain)).toEqual(before);
   });
+
+  it('has siblings exactly where the list of siblings is not empty, before and after links', () => {
+    const copy = new Kinship(residents, plain);
+    for (const [a, b, kind] of links) copy.link(a, b, kind);
+    for (const kin of [plain, copy]) {
+      const listed = residents.filter((r) => kin.siblingsOf(r.id).length > 0).map((r) => r.id);
+      expect(residents.filter((r) => kin.hasSiblings(r.id)).map((r) => r.id)).toEqual(listed);
+      expect(listed.length).toBeGreaterThan(0);
+    }
+  });
 });
 
 describe('facts about people and houses', () => {

@@ -72,6 +72,28 @@ describe('achievements', () => {
   });
 });
 
+describe('a full circle', () => {
+  /** Everyone of the first circle let in, then `drop` of them taken out, plus one person of the next circle. */
+  const letIn = (sim: Sim, drop: number): void => {
+    const [first, second] = [...new Set(Object.values(sim.circles.meta).map((m) => m.circle))];
+    const of = (circle: string) => Object.values(sim.circles.meta).filter((m) => m.circle === circle).map((m) => m.rid);
+    const open: Record<number, number> = {};
+    for (const rid of of(first).slice(drop)) open[rid] = 1;
+    open[of(second)[0]] = 1;
+    sim.social.open = open;
+  };
+
+  it.each([
+    ['every person of one circle', 0, true],
+    ['all but one of a circle', 1, false],
+  ] as const)('%s let in: done %s', (_name, drop, done) => {
+    const sim = socialWorld(1000, 10);
+    expect(achievementById('inner_full')!.done(sim)).toBe(false);
+    letIn(sim, drop);
+    expect(achievementById('inner_full')!.done(sim)).toBe(done);
+  });
+});
+
 describe('perks and favours', () => {
   it.each([
     [1, 400],
