@@ -67,9 +67,9 @@ export class Kinship {
     const households = new Map<string, number[]>();
     for (const r of residents) {
       if (r.home === null) continue;
-      const list = households.get(r.home) ?? [];
-      list.push(r.id);
-      households.set(r.home, list);
+      const list = households.get(r.home);
+      if (list) list.push(r.id);
+      else households.set(r.home, [r.id]);
     }
     const homeless = residents.filter((r) => r.home === null).map((r) => r.id);
     for (let at = 0, n = 0; at < homeless.length; n++) {

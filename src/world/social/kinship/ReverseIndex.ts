@@ -36,9 +36,9 @@ export class ReverseIndex {
     for (const [id, list] of this.#source.entries()) {
       this.#position.set(id, i++);
       for (const other of list) {
-        const reverse = this.#lists.get(other) ?? [];
-        reverse.push(id);
-        this.#lists.set(other, reverse);
+        const reverse = this.#lists.get(other);
+        if (reverse) reverse.push(id);
+        else this.#lists.set(other, [id]);
       }
     }
   }
