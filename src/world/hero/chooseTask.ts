@@ -49,8 +49,8 @@ export function impatience(p: Person): number {
   return p.patienceMax > 0 ? 1 - p.patience / p.patienceMax : 0;
 }
 
-export function wavingBuyers(sim: Sim, goodsId: string): Person[] {
-  return sim.people.filter((p) => p.kind === 'goods' && p.goodsId === goodsId && p.state === 'waving');
+function waving(p: Person, goodsId: string): boolean {
+  return p.kind === 'goods' && p.goodsId === goodsId && p.state === 'waving';
 }
 
 function unlockedGoods(sim: Sim): GoodsDef[] {
@@ -72,13 +72,13 @@ function outOfReach(sim: Sim, goods: GoodsDef): boolean {
 }
 
 /** Deliveries, orders and refills come before everything else. */
-function pressingTask(sim: Sim): HeroTask | null {
+function pressingTask(sim: Sim, unlocked: readonly GoodsDef[]): HeroTask | null {
   const supplier = sim.people.find(
     (p) => p.kind === 'supplier' && p.state === 'delivering' && !sim.workers.some((w) => w.task?.personId === p.id),
   );
   if (supplier) return { kind: 'receive', personId: supplier.id };
   const summary = sim.phase === 'summary';
-  for (const goods of unlockedGoods(sim)) {
+  for (const goods of unlocked) {
     if (!outOfReach(sim, goods)) sim.reorderBlocked = false;
     else if (!sim.reorderBlocked && !summary) {
       sim.say(heroTexts.creditUsedUp(agentCreditCap), CREDIT_NOTICE_SECS);
@@ -86,7 +86,7 @@ function pressingTask(sim: Sim): HeroTask | null {
     }
     if (!summary && sim.needsReorder(goods)) return { kind: 'call', goodsId: goods.id };
     const hand = sim.hero.carried.get(goods.id) ?? 0;
-    if (wavingBuyers(sim, goods.id).length > 0 && hand === 0 && (sim.stock.get(goods.id) ?? 0) > 0) {
+    if (hand === 0 && (sim.stock.get(goods.id) ?? 0) > 0 && sim.people.some((p) => waving(p, goods.id))) {
       return { kind: 'refill', goodsId: goods.id };
     }
   }
@@ -109,11 +109,16 @@ function lotChoices(sim: Sim, slot: Slot, add: (task: HeroTask, base: number, x:
   if (slot.tablesOut > tables && !staffAtWork && !hauled) add({ kind: 'table', slot: slot.index, in: true }, 0.95, x);
 
   if (sim.slotManned(slot.index) || (slot.stock <= 0 && !slot.station.dishId)) return;
-  const waiting = sim.people.filter(
-    (p) => p.kind === 'stall' && p.slotIndex === slot.index && (p.state === 'ordered' || p.state === 'served'),
-  );
-  if (waiting.length === 0) return;
-  const urgency = Math.max(...waiting.map(impatience));
+  // Math.max folded one value at a time gives what it gives over the whole list.
+  let waiting = false;
+  let urgency = -Infinity;
+  for (const p of sim.people) {
+    if (p.kind === 'stall' && p.slotIndex === slot.index && (p.state === 'ordered' || p.state === 'served')) {
+      waiting = true;
+      urgency = Math.max(urgency, impatience(p));
+    }
+  }
+  if (!waiting) return;
   add({ kind: 'stall', slot: slot.index }, 0.45 + urgency + (sim.hero.atSlot === slot.index ? 0.25 : 0), x);
 }
 
@@ -126,19 +131,22 @@ function bestChoice(sim: Sim): HeroTask | null {
   for (const slot of sim.ownedSlots) lotChoices(sim, slot, add);
   for (const [goodsId, held] of sim.hero.carried) {
     if (held <= 0) continue;
-    for (const buyer of wavingBuyers(sim, goodsId)) add({ kind: 'sell', personId: buyer.id }, 0.35 + impatience(buyer), buyer.x);
+    for (const buyer of sim.people) {
+      if (waving(buyer, goodsId)) add({ kind: 'sell', personId: buyer.id }, 0.35 + impatience(buyer), buyer.x);
+    }
   }
   return (best as Choice | null)?.task ?? null;
 }
 
 simMethods({
   chooseTask(): HeroTask | null {
-    const pressing = pressingTask(this);
+    // Nothing in the choice changes which goods are unlocked, so one list serves it throughout.
+    const goods = unlockedGoods(this);
+    const pressing = pressingTask(this, goods);
     if (pressing) return pressing;
     const best = bestChoice(this);
     if (best) return best;
 
-    const goods = unlockedGoods(this);
     for (const g of goods) {
       const held = this.hero.carried.get(g.id) ?? 0;
       if (held < this.levelOf(g).carry / 2 && (this.stock.get(g.id) ?? 0) > 0) return { kind: 'refill', goodsId: g.id };
