@@ -47,7 +47,9 @@ function rides(vehicle: string): boolean {
 
 simMethods({
   queueAt(slot: Slot): number {
-    return this.people.filter((p) => p.kind === 'stall' && p.slotIndex === slot.index && QUEUED.has(p.state)).length;
+    let n = 0;
+    for (const p of this.people) if (p.kind === 'stall' && p.slotIndex === slot.index && QUEUED.has(p.state)) n++;
+    return n;
   },
 
   queueFull(slot: Slot): boolean {
@@ -70,9 +72,14 @@ simMethods({
   spawnGoodsBuyer(goods: GoodsDef, force = false): Person | null {
     const cap = this.config.maxWaving + this.goodsLevel(goods.id) + 2 * (this.goodsStaff[goods.id] ?? 0);
     if (!force) {
-      const buyers = this.people.filter((p) => p.kind === 'goods' && p.goodsId === goods.id && p.state !== 'gone');
-      const waving = buyers.filter((p) => WAVING.has(p.state)).length;
-      if (waving >= cap || buyers.length - waving >= cap) return null;
+      let buyers = 0;
+      let waving = 0;
+      for (const p of this.people) {
+        if (p.kind !== 'goods' || p.goodsId !== goods.id || p.state === 'gone') continue;
+        buyers++;
+        if (WAVING.has(p.state)) waving++;
+      }
+      if (waving >= cap || buyers - waving >= cap) return null;
     }
     const def = this.pickDef((k) => !k.passerOnly);
     const stop = rides(def.vehicle) ? kerbStop(this) : buyerPlace(this);

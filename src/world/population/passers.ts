@@ -46,7 +46,8 @@ function drivesCar(kind: CustomerKind): boolean {
 
 simMethods({
   spawnPasser(): void {
-    const passers = this.people.filter((p) => p.kind === 'passer' && !p.vendor && p.state !== 'gone').length;
+    let passers = 0;
+    for (const p of this.people) if (p.kind === 'passer' && !p.vendor && p.state !== 'gone') passers++;
     if (passers >= Math.max(MIN_PASSERS, roundHalfUp(this.config.maxPassers * this.crowdTrim))) return;
     if (this.rand() < (this.kidsOut(this.hour) ? 0.3 : 0.2)) {
       this.spawnSchoolKids();
