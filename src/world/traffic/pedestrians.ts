@@ -47,12 +47,14 @@ function isDirecting(p: Person): boolean {
   return p.state === 'directing';
 }
 
+// The place tests come first: they rule out nearly everyone.
 function onCrossing(sim: Sim, p: Person, lane: number): boolean {
   const cfg = sim.config;
+  if (!onStripes(cfg, p.x) || p.y < cfg.curbY + 10 || p.y > cfg.laneNearY + 120 || Math.abs(p.y - lane) > 105) {
+    return false;
+  }
   if (p.mounted || p.kind === 'animal' || isDirecting(p)) return false;
-  if (p.state === 'crossWait' && !sim.crossing(p)) return false;
-  if (p.y < cfg.curbY + 10 || p.y > cfg.laneNearY + 120 || Math.abs(p.y - lane) > 105) return false;
-  return onStripes(cfg, p.x);
+  return p.state !== 'crossWait' || sim.crossing(p);
 }
 
 /** The stop before the zebra when someone crosses or the officer holds traffic, else null. */
@@ -73,8 +75,8 @@ export function laneStop(sim: Sim, v: Vehicle, lane: number, onZebra: boolean): 
   const swerved = Math.abs(v.lat ?? 0) >= 60;
   let stop: number | null = null;
   for (const p of sim.people) {
-    if (p.state === 'gone' || p.mounted || isDirecting(p) || (p.state === 'crossWait' && !sim.crossing(p))) continue;
     if (p.y < cfg.curbY + 10 || Math.abs(p.y - lane) > 110) continue;
+    if (p.state === 'gone' || p.mounted || isDirecting(p) || (p.state === 'crossWait' && !sim.crossing(p))) continue;
     if (p.cast && (Math.abs(p.x - v.x) < v.length / 2 + 12 || swerved)) continue;
     const ps = p.x * v.dir;
     if (ps <= s) continue;
