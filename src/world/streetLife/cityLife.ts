@@ -43,16 +43,21 @@ function sendAtmUser(sim: Sim): void {
   sim.spawnPerson('atm', def, sim.lookFor(def), 'bo', sim.rand() < 0.5, spot, spot);
 }
 
-function powerCut(sim: Sim, open: boolean, dt: number): void {
-  const due = open && sim.powerAt > 0 && sim.hour >= sim.powerAt;
-  const quiet =
+/** No other scene holds the street, so the power cut may start. */
+function quiet(sim: Sim): boolean {
+  return (
     !sim.powerJob &&
     !sim.angelLive() &&
     !sim.tow &&
     sim.leases.tows.length === 0 &&
     !sim.liquidation &&
-    !sim.ownedSlots.some((s) => s.setup);
-  if (due && quiet) {
+    !sim.ownedSlots.some((s) => s.setup)
+  );
+}
+
+function powerCut(sim: Sim, open: boolean, dt: number): void {
+  const due = open && sim.powerAt > 0 && sim.hour >= sim.powerAt;
+  if (due && quiet(sim)) {
     sim.powerAt = -1;
     sim.startPowerJob();
   }
