@@ -105,8 +105,8 @@ function serve(sim: Sim, slotIndex: number, dt: number): void {
   hero.dir = 1;
   hero.pose = 'work';
   hero.work = sim.serveStall(slot, dt, 1, true);
-  const waiting = sim.people.some((p) => p.kind === 'stall' && p.slotIndex === slotIndex && p.state === 'ordered');
-  if (!hero.work && !waiting) finish(sim);
+  if (hero.work) return;
+  if (!sim.people.some((p) => p.kind === 'stall' && p.slotIndex === slotIndex && p.state === 'ordered')) finish(sim);
 }
 
 /** The task's job once the hero has reached its spot. */
