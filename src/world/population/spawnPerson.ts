@@ -73,7 +73,6 @@ function addVehicle(sim: Sim, p: Person, kindId: string, target: number | null, 
 
 /** Takes the identity of a friend or house-mate of a resident walking the other way in view. */
 function borrowAcquaintance(sim: Sim, p: Person): void {
-  const onStreet = new Set(sim.people.map((o) => o.rid).filter((rid) => rid !== undefined));
   const passing = sim.people.filter(
     (o) =>
       o.rid !== undefined &&
@@ -85,6 +84,8 @@ function borrowAcquaintance(sim: Sim, p: Person): void {
   if (passing.length === 0) return;
   const known = sim.resident(pick(sim, passing).rid as number);
   if (!known) return;
+  const onStreet = new Set<number>();
+  for (const o of sim.people) if (o.rid !== undefined) onStreet.add(o.rid);
   const circle = [...known.friends.map((id) => sim.resident(id)), ...(known.home ? sim.residentsOf(known.home) : [])];
   const free = circle.filter(
     (r): r is Resident => r !== null && r.id !== known.id && r.age !== 'kid' && !onStreet.has(r.id),
