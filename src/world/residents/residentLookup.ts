@@ -34,6 +34,23 @@ export function houseKeys(sim: Sim): string[] {
 
 simFields(() => ({ _town: null }));
 
+const byHome = new WeakMap<readonly Resident[], Map<string, Resident[]>>();
+
+/** The town's residents by home, each list in the town's order; made once per town list. */
+function homesOf(town: readonly Resident[]): Map<string, Resident[]> {
+  let homes = byHome.get(town);
+  if (homes) return homes;
+  homes = new Map();
+  for (const r of town) {
+    if (r.home === null) continue;
+    const list = homes.get(r.home);
+    if (list) list.push(r);
+    else homes.set(r.home, [r]);
+  }
+  byHome.set(town, homes);
+  return homes;
+}
+
 simMethods({
   get residents(): Resident[] {
     this._town ??= generateResidents(houseKeys(this));
@@ -48,7 +65,8 @@ simMethods({
   },
 
   residentsOf(houseKey: string): Resident[] {
-    return this.residents.filter((r) => r.home === houseKey);
+    // A copy: callers may keep or change what they get.
+    return homesOf(this.residents).get(houseKey)?.slice() ?? [];
   },
 
   residentsAtX(x: number): Resident[] {

@@ -30,6 +30,15 @@ describe('resident lookups', () => {
     expect(sim.residentsAtX(house.x + 10)).toEqual(sim.residentsOf(home));
     expect(sim.residentsOf(home).every((r) => r.home === home)).toBe(true);
   });
+
+  it('lists every home\'s residents in the town\'s order, a fresh list each time', () => {
+    const homes = new Set(sim.residents.map((r) => r.home).filter((h) => h !== null));
+    for (const home of homes) expect(sim.residentsOf(home!)).toEqual(sim.residents.filter((r) => r.home === home));
+    expect(sim.residentsOf('nowhere')).toEqual([]);
+    const home = [...homes][0]!;
+    sim.residentsOf(home).length = 0;
+    expect(sim.residentsOf(home).length).toBeGreaterThan(0);
+  });
 });
 
 describe('identities on the street', () => {
