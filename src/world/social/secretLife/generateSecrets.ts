@@ -27,6 +27,8 @@ const LAYER_NEEDS: Array<SecretNeed | undefined> = [
   { revealed: 10, day: 12, worth: 10000, friends: 1 },
 ];
 
+const grownTalker = (r: Resident) => r.age !== 'kid' && r.talkative > BRIDGE_TALKATIVE;
+
 function withX(text: string, x: string): string {
   return text.split('{x}').join(x);
 }
@@ -70,7 +72,11 @@ function castRoles(template: SecretTemplate, prefix: string, picker: CastPicker,
   const cast: Record<string, number> = {};
   const c: RoleContext = { ...context, cast };
   for (const role of template.roles) {
-    const id = role.derive ? role.derive(c) : picker.pick(`${prefix}/${role.name}`, (r) => role.test!(r, c));
+    const key = `${prefix}/${role.name}`;
+    const test = (r: Resident) => role.test!(r, c);
+    // With no role cast yet, the test reads only the resident and the town.
+    const first = Object.keys(cast).length === 0;
+    const id = role.derive ? role.derive(c) : first ? picker.pickSteady(key, role, test) : picker.pick(key, test);
     if (id === null) return null;
     cast[role.name] = id;
   }
@@ -107,7 +113,7 @@ export function generateSecrets(
       if (!cast) continue;
       let requires: string | undefined;
       if (l === 0) {
-        const bridge = picker.pick(`${prefix}/bridge`, (r) => r.age !== 'kid' && r.talkative > BRIDGE_TALKATIVE);
+        const bridge = picker.pickSteady(`${prefix}/bridge`, grownTalker, grownTalker);
         if (bridge === null) continue;
         cast.bridge = bridge;
       } else {
