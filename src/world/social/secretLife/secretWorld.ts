@@ -91,6 +91,14 @@ function tellerNearHero(sim: Sim, people: readonly Person[]): Person | undefined
   return people.find((p) => !p.mounted && p.id !== offerPerson && Math.abs(p.x - sim.hero.x) <= TELLER_REACH);
 }
 
+/** Whether at least n secrets are revealed; counting stops once they are. */
+function revealedAtLeast(sim: Sim, n: number): boolean {
+  if (n <= 0) return true;
+  let revealed = 0;
+  for (const id in sim.secrets) if (sim.secrets[id].revealed !== undefined && ++revealed >= n) return true;
+  return false;
+}
+
 /** One check of one secret; true when it started something and the check ends. */
 function checkSecret(sim: Sim, def: SecretDef): boolean {
   const progress = sim.secrets[def.id];
@@ -148,8 +156,7 @@ simMethods({
     if (def.requires && this.secrets[def.requires]?.revealed === undefined) return false;
     const need = def.need;
     if (!need) return true;
-    const revealed = Object.values(this.secrets).filter((p) => p.revealed !== undefined).length;
-    if (revealed < need.revealed) return false;
+    if (!revealedAtLeast(this, need.revealed)) return false;
     if (need.day !== undefined && this.day < need.day) return false;
     if (need.worth !== undefined && this.netWorth() < need.worth) return false;
     if (need.friends && !this.soc.acquaintances().some((id) => this.soc.tier(id) >= FRIEND_TIER)) return false;
