@@ -73,7 +73,9 @@ function remembered(sim: Sim): number[] {
 /** The residents the player knows, each coming out the more likely the better known, then those the town remembers. */
 function familiarFaces(sim: Sim): Resident[] {
   const list: Resident[] = [];
-  for (const id of sim.soc.acquaintances().slice(0, ACQUAINTANCES_LOOKED_AT)) {
+  const known = sim.soc.acquaintances();
+  for (let i = 0; i < known.length && i < ACQUAINTANCES_LOOKED_AT; i++) {
+    const id = known[i];
     const points = sim.soc.get(id)?.t ?? 0;
     const r = sim.resident(id);
     if (sim.rand() < 0.3 + points / 120 && r) list.push(r);
