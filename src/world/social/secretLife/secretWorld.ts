@@ -7,6 +7,7 @@ import { capitalise } from '../../talk/fillLine';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
+import type { RelationKind } from '../relations';
 import type { SecretClue, SecretDef } from '../secrets';
 import { achievements } from '../perks/achievementTable';
 import { castAuthoredSecrets } from './authoredCast';
@@ -174,8 +175,12 @@ simMethods({
   },
 
   interactions(rid: number): number {
-    const k = this.soc.get(rid)?.k ?? {};
-    return Object.entries(k).reduce((sum, [kind, n]) => (kind === 'hurt' ? sum : sum + (n ?? 0)), 0);
+    const k = this.soc.get(rid)?.k;
+    let sum = 0;
+    if (!k) return sum;
+    // Own keys in the order they were made, as a list of the entries would give them.
+    for (const kind of Object.keys(k) as RelationKind[]) if (kind !== 'hurt') sum += k[kind] ?? 0;
+    return sum;
   },
 
   clueTeller(secretId: string, clue: SecretClue): number | null {

@@ -41,6 +41,17 @@ describe('the secrets of the street', () => {
     for (const s of generated.filter((g) => (g.layer ?? 1) > 1)) expect(ids.indexOf(s.requires!)).toBeLessThan(ids.indexOf(s.id));
   });
 
+  it('counts a teller\'s contacts of every kind but the hurts', () => {
+    const sim = socialWorld();
+    const rid = sim.residents[4].id;
+    expect(sim.interactions(rid)).toBe(0);
+    const contacts: Array<[string, number]> = [['talk', 1], ['hurt', 1], ['buy', 2], ['hurt', 2], ['secret', 3], ['talk', 4]];
+    for (const [kind, expected] of contacts) {
+      sim.soc.gain(rid, kind, 1, sim.day);
+      expect(sim.interactions(rid)).toBe(expected);
+    }
+  });
+
   it('casts nobody twice and keeps the stories\' cast out of the secrets', () => {
     const sim = newWorld();
     const stories = new Set(Object.values(sim.story.cast).flatMap((c) => Object.values(c)));
