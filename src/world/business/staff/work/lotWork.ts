@@ -22,12 +22,20 @@ export function waitingByLot(sim: Sim): Waiting {
   return byLot;
 }
 
-function stillWaiting(waiting: Waiting, slot: Slot): Person[] {
-  return (waiting.get(slot.index) ?? []).filter((p) => p.state === 'ordered');
+function waitingAt(waiting: Waiting, slot: Slot): number {
+  const list = waiting.get(slot.index);
+  if (!list) return 0;
+  let count = 0;
+  for (const p of list) if (p.state === 'ordered') count += 1;
+  return count;
 }
 
-function waitingAt(waiting: Waiting, slot: Slot): number {
-  return stillWaiting(waiting, slot).length;
+/** Someone still waiting at the lot has nobody serving him yet. */
+function unclaimedAt(sim: Sim, waiting: Waiting, slot: Slot): boolean {
+  const list = waiting.get(slot.index);
+  if (!list) return false;
+  for (const p of list) if (p.state === 'ordered' && !sim.claimed(p)) return true;
+  return false;
 }
 
 /** A lot this far away is helped only when the helper's own lot cannot serve. */
@@ -115,7 +123,7 @@ export function lotWorkerStep(
     worker.helping = undefined;
   }
 
-  if (stillWaiting(waiting, own).some((p) => !sim.claimed(p))) sim.dropChore(worker);
+  if (unclaimedAt(sim, waiting, own)) sim.dropChore(worker);
   if (!worker.task && ownServes) {
     const before = worker.work;
     sim.workerServeStall(worker, own, dt, speed, active);
