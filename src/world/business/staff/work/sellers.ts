@@ -147,6 +147,7 @@ simMethods({
       const buyers = this.people.filter(
         (p) => p.kind === 'goods' && p.goodsId === goods.id && p.state === 'waving' && !this.claimed(p),
       );
+      if (buyers.length === 0) continue;
       const pairs: Array<{ w: Worker; p: Person; d: number }> = [];
       for (const w of sellers) {
         for (const p of buyers) {
