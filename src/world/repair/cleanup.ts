@@ -14,7 +14,9 @@ const helmetShapes = new Set(['bike', 'cargo']);
 
 simMethods({
   cleanup(): void {
+    let gone = false;
     for (const p of this.people) {
+      if (p.state === 'gone') gone = true;
       if (p.vehicleId === null || p.look.head === 'helmet') continue;
       const vehicle = this.vehicleById(p.vehicleId);
       if (!vehicle || !vehicleKinds.has(vehicle.defId)) continue;
@@ -22,7 +24,7 @@ simMethods({
     }
     // New lists rather than edits, so the id indexes notice the change; a list
     // nobody left is kept, and its index with it.
-    if (this.people.some((p) => p.state === 'gone')) this.people = this.people.filter((p) => p.state !== 'gone');
+    if (gone) this.people = this.people.filter((p) => p.state !== 'gone');
     if (this.vehicles.some((v) => v.state === 'gone')) this.vehicles = this.vehicles.filter((v) => v.state !== 'gone');
   },
 });
