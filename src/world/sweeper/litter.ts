@@ -4,6 +4,7 @@
 import { blockLeft, blockWidth } from '../../shared';
 import { simFields, simMethods } from '../extendSim';
 import type { Look } from '../records';
+import type { Sim } from '../Sim';
 import { sendSupplier } from '../business/supplierVehicles';
 
 export interface Bin {
@@ -58,17 +59,19 @@ const FULL_BIN = 0.75;
 const BIN_CAPACITY = 1.3;
 const garbageLook: Look = { shirt: 0xf08a2e, pants: 0x3c3a38, head: 'cap', accent: 0xf08a2e, top: 'shirt' };
 
+/** A bin for this home, unless one stands there already. */
+function placeBin(sim: Sim, home: number): void {
+  for (const bin of sim.bins) if (bin.home === home) return;
+  const fill = 0.15 + 0.4 * sim.rand();
+  sim.bins.push({ id: sim.nextId++, home, x: home, y: sim.config.curbY - 34, fill, carriedBy: null });
+}
+
 simMethods({
   ensureBins(): void {
     const cfg = this.config;
-    const homes = [cfg.standX + STAND_BIN_DX];
+    placeBin(this, cfg.standX + STAND_BIN_DX);
     const first = Math.max(0, Math.floor((this.viewLeft - BIN_MARGIN - cfg.crossWidth) / blockWidth));
-    for (let r = first; blockLeft(cfg, r) < this.viewRight + BIN_MARGIN; r++) homes.push(blockLeft(cfg, r) + BLOCK_BIN_X);
-    for (const home of homes) {
-      if (this.bins.some((bin) => bin.home === home)) continue;
-      const fill = 0.15 + 0.4 * this.rand();
-      this.bins.push({ id: this.nextId++, home, x: home, y: cfg.curbY - 34, fill, carriedBy: null });
-    }
+    for (let r = first; blockLeft(cfg, r) < this.viewRight + BIN_MARGIN; r++) placeBin(this, blockLeft(cfg, r) + BLOCK_BIN_X);
   },
 
   nearestBin(x: number): Bin | undefined {
