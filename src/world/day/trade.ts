@@ -52,8 +52,12 @@ function stepGoods(sim: Sim, goods: GoodsDef, dt: number, h: number): void {
   if (goods.expireHour && h >= goods.expireHour && !sim.expiredToday[id]) sim.expireGoods(goods);
 
   const stock = sim.totalStock(id);
-  const ordered = sim.pending.some((o) => o.goodsId === id);
-  if (stock === 0 && !ordered && sim.hero.task?.kind !== 'trip' && !sim.needsReorder(goods)) {
+  if (
+    stock === 0 &&
+    !sim.pending.some((o) => o.goodsId === id) &&
+    sim.hero.task?.kind !== 'trip' &&
+    !sim.needsReorder(goods)
+  ) {
     for (const p of sim.people) {
       if (p.kind !== 'goods' || p.goodsId !== id || p.state !== 'waving') continue;
       sim.talk(p, 'buyer.soldout', 0.7);
