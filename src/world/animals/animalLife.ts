@@ -62,11 +62,15 @@ const AT_GOAL = 6;
 function near(sim: Sim, a: Person, kind: (p: Person) => boolean, reach: number): Person | undefined {
   let best: Person | undefined;
   for (const p of sim.people) {
-    if (p === a || p.state === 'gone' || !kind(p)) continue;
+    if (!kind(p) || p === a || p.state === 'gone') continue;
     const d = Math.abs(p.x - a.x);
     if (d < reach && (!best || d < Math.abs(best.x - a.x))) best = p;
   }
   return best;
+}
+
+function sweeping(p: Person): boolean {
+  return p.kind === 'sweeper';
 }
 
 function eating(p: Person): boolean {
@@ -188,7 +192,7 @@ export function animalStep(sim: Sim, a: Person, dt: number): void {
 simMethods({
   animalBrain(a: Person): AnimalGoal | null {
     const cfg = this.config;
-    const sweeper = near(this, a, (p) => p.kind === 'sweeper', SWEEPER_REACH);
+    const sweeper = near(this, a, sweeping, SWEEPER_REACH);
     if (sweeper) {
       const away = a.x >= sweeper.x ? 1 : -1;
       return { x: a.x + away * FLEE, y: cfg.walkY - 20, act: 'sit', run: true, why: 'sweeper' };
