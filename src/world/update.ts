@@ -159,9 +159,11 @@ simMethods({
       this.spawnResident();
       this.residentTimer = (cfg.residentEvery * drawInterval(this, SPAWN_SPREAD)) / this.crowd();
     }
-    for (const [x, left] of this.doors) {
-      if (left - dt <= 0) this.doors.delete(x);
-      else this.doors.set(x, left - dt);
+    if (this.doors.size > 0) {
+      this.doors.forEach((left, x, doors) => {
+        if (left - dt <= 0) doors.delete(x);
+        else doors.set(x, left - dt);
+      });
     }
 
     if (this.demo) {
