@@ -10,16 +10,20 @@ import { leaveParty } from './party';
 /** The customers who had ordered, by lot, as the step began; those served since are skipped on reading. */
 export type Waiting = ReadonlyMap<number, readonly Person[]>;
 
+/** The answer while no lot has anyone waiting, which is most steps; never written to. */
+const NOBODY_WAITING: Waiting = new Map();
+
 /** Gathers every lot's waiting customers once per step. */
 export function waitingByLot(sim: Sim): Waiting {
-  const byLot = new Map<number, Person[]>();
+  let byLot: Map<number, Person[]> | undefined;
   for (const p of sim.people) {
     if (p.kind !== 'stall' || p.state !== 'ordered') continue;
+    byLot ??= new Map();
     const list = byLot.get(p.slotIndex);
     if (list) list.push(p);
     else byLot.set(p.slotIndex, [p]);
   }
-  return byLot;
+  return byLot ?? NOBODY_WAITING;
 }
 
 function waitingAt(waiting: Waiting, slot: Slot): number {
