@@ -14,7 +14,7 @@ import { leaveParty } from './party';
 declare module '../../../Sim' {
   interface Sim {
     /** Pairs free ticket sellers with waving buyers, the nearest and most impatient first. */
-    dispatchGoods(): Map<Worker, Person>;
+    dispatchGoods(): ReadonlyMap<Worker, Person>;
   }
 }
 
@@ -27,6 +27,9 @@ const HAWK_WAIT_MIN = 2;
 const HAWK_WAIT_MORE = 2;
 const HAWK_STAY = 3.5;
 const HAWK_SHOUT = 0.7;
+
+/** The answer while no seller has a buyer to go to, which is most steps; never written to. */
+const NO_MATCHES: ReadonlyMap<Worker, Person> = new Map();
 
 function free(worker: Worker): boolean {
   return worker.shift === 'working' && !worker.task && !breakOf(worker);
@@ -137,9 +140,9 @@ export function sellerStep(
 }
 
 simMethods({
-  dispatchGoods(): Map<Worker, Person> {
-    const matches = new Map<Worker, Person>();
-    if (this.phase === 'summary') return matches;
+  dispatchGoods(): ReadonlyMap<Worker, Person> {
+    if (this.phase === 'summary') return NO_MATCHES;
+    let matches: Map<Worker, Person> | undefined;
     for (const goods of goodsCatalog.list()) {
       if ((this.stock.get(goods.id) ?? 0) <= 0) continue;
       const sellers = this.workers.filter((w) => w.goodsId === goods.id && free(w));
@@ -156,6 +159,7 @@ simMethods({
         }
       }
       pairs.sort((a, b) => a.d - b.d);
+      matches ??= new Map();
       const taken = new Set<Person>();
       for (const { w, p } of pairs) {
         if (matches.has(w) || taken.has(p)) continue;
@@ -163,6 +167,6 @@ simMethods({
         taken.add(p);
       }
     }
-    return matches;
+    return matches ?? NO_MATCHES;
   },
 });
