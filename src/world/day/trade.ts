@@ -81,7 +81,8 @@ function stepGoods(sim: Sim, goods: GoodsDef, dt: number, h: number): void {
 
   const big = level.art === 'agency' || level.art === 'tower';
   if (big && sim.selling && stock >= 100) {
-    const wholesalers = sim.people.filter((p) => (p.bulk ?? 0) > 0 && p.state !== 'gone').length;
+    let wholesalers = 0;
+    for (const p of sim.people) if ((p.bulk ?? 0) > 0 && p.state !== 'gone') wholesalers += 1;
     const odds =
       (dt / (0.5 * sim.secondsPerHour)) * (level.art === 'tower' ? 1.5 : 1) * (sim.perk('ticket_police') ? 0.5 : 1);
     if (wholesalers < 2 && sim.rand() < odds) sim.spawnWholesaler(goods);
