@@ -65,12 +65,18 @@ export interface FamilyGroup {
 /** The known people's family units, most known members first. */
 export function familyGroups(sim: Sim, known: ReadonlySet<number>): FamilyGroup[] {
   const kin = sim.kin;
+  // The units in the order their first known member comes, then filled in one pass over the residents.
   const units = new Map<string, FamilyGroup>();
   for (const id of known) {
     const unit = kin.unitOf(id);
-    if (!unit || units.has(unit)) continue;
-    const members = sim.residents.filter((r) => kin.unitOf(r.id) === unit);
-    units.set(unit, { unit, members, known: members.filter((m) => known.has(m.id)).length });
+    if (unit && !units.has(unit)) units.set(unit, { unit, members: [], known: 0 });
+  }
+  for (const r of sim.residents) {
+    const unit = kin.unitOf(r.id);
+    const group = unit ? units.get(unit) : undefined;
+    if (!group) continue;
+    group.members.push(r);
+    if (known.has(r.id)) group.known += 1;
   }
   return [...units.values()].sort((a, b) => b.known - a.known);
 }

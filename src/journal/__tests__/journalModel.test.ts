@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { budgetRatio } from '../canvas/canvasBudget';
-import { ageOf, layerGroup, linkGroups, linkStyle } from '../journalModel';
+import { Sim } from '../../world';
+import { ageOf, familyGroups, layerGroup, linkGroups, linkStyle } from '../journalModel';
 
 describe('the Journal’s reading of the world', () => {
   it.each([
@@ -60,5 +61,21 @@ describe('the Journal’s reading of the world', () => {
     [4000, 30000, 2, 0.5],
   ])('draws a %i × %i canvas at a device ratio of %i at %f', (w, h, dpr, ratio) => {
     expect(budgetRatio(w, h, dpr)).toBeCloseTo(ratio, 5);
+  });
+
+  it('gathers each known person’s household whole, in resident order, the most known first', () => {
+    const sim = new Sim(undefined, 20260925);
+    const units = new Map<string, number[]>();
+    for (const r of sim.residents) {
+      const unit = sim.kin.unitOf(r.id);
+      if (unit) units.set(unit, [...(units.get(unit) ?? []), r.id]);
+    }
+    const [one, other] = [...units.values()].filter((ids) => ids.length >= 3).slice(0, 2);
+    const known = new Set([one[0], other[1], other[0], other[2]]);
+    const groups = familyGroups(sim, known);
+    expect(groups.map((g) => [g.members.map((m) => m.id), g.known])).toEqual([
+      [other, 3],
+      [one, 1],
+    ]);
   });
 });
