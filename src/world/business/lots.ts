@@ -3,7 +3,7 @@
 
 import { blockWidth, slotPrice, specialBlocks } from '../../shared';
 import { goodsCatalog } from '../../content';
-import { simMethods } from '../extendSim';
+import { simFields, simMethods } from '../extendSim';
 import { STREET_BLOCKS } from '../houses/houses';
 import type { Slot } from '../records';
 import { widenFields } from '../core/layout';
@@ -29,11 +29,28 @@ declare module '../Sim' {
     /** x of a lot's counter: the lot's x for a stall in a house front, else 130 px in. */
     counterX(slot: Slot): number;
     stallCount(): number;
-    readonly ownedSlots: Slot[];
+    /** The lots with a stall, in street order; one shared list until they change. */
+    readonly ownedSlots: readonly Slot[];
+    /** The last list of lots with a stall that `ownedSlots` handed out. */
+    ownedKept: readonly Slot[];
     readonly worldWidth: number;
     /** The right end of the walkable street. */
     readonly reachX: number;
   }
+}
+
+simFields(() => ({ ownedKept: [] }));
+
+/** The kept list still names exactly the lots that own a stall, in their order. */
+function ownedStill(slots: readonly Slot[], kept: readonly Slot[]): boolean {
+  let n = 0;
+  for (let i = 0; i < slots.length; i++) {
+    const slot = slots[i];
+    if (slot.stallId === null) continue;
+    if (kept[n] !== slot) return false;
+    n++;
+  }
+  return n === kept.length;
 }
 
 const LAYOUT_BLOCKS = 200;
@@ -101,8 +118,10 @@ simMethods({
     return this.ownedSlots.length;
   },
 
-  get ownedSlots(): Slot[] {
-    return this.slots.filter((s) => s.stallId !== null);
+  // Asked a dozen times a step; the check walks the lots without making a list.
+  get ownedSlots(): readonly Slot[] {
+    if (!ownedStill(this.slots, this.ownedKept)) this.ownedKept = this.slots.filter((s) => s.stallId !== null);
+    return this.ownedKept;
   },
 
   get worldWidth(): number {

@@ -2,7 +2,7 @@
 
 import { givenNameFor, trafficPoliceLook } from '../../shared';
 import type { CustomerKind } from '../../content';
-import { simMethods } from '../extendSim';
+import { simFields, simMethods } from '../extendSim';
 import { LaterFields, widenFields } from './layout';
 import type { Look, Person, PersonKind } from '../records';
 
@@ -11,6 +11,8 @@ export type PersonTraits = Partial<Pick<Person, 'vendor' | 'species' | 'breed' |
 
 declare module '../Sim' {
   interface Sim {
+    /** A person of this world has had its fields widened (see `newPerson`). */
+    peopleWidened: boolean;
     newPerson(
       kind: PersonKind,
       def: CustomerKind | null,
@@ -41,6 +43,8 @@ const laterFields = new LaterFields<LaterPersonField>('person');
 export function laterPersonFields(...fields: LaterPersonField[]): void {
   laterFields.register(fields);
 }
+
+simFields(() => ({ peopleWidened: false }));
 
 simMethods({
   newPerson(
@@ -98,7 +102,13 @@ simMethods({
       ...laterFields.unset,
       ...traits,
     };
-    widenFields(person);
+    // Every person is made by this literal with the same fields in the same
+    // order, so all share one layout: widening the first widens that layout
+    // for all who follow, and widening each again would only cost time.
+    if (!this.peopleWidened) {
+      widenFields(person);
+      this.peopleWidened = true;
+    }
     if (civilians.has(kind) && !person.species && !person.vendor) this.assignResident(person);
     else if (trades.has(kind)) this.bindRole(person, kind);
     else if (kind === 'police') this.bindRole(person, look.shirt === trafficPoliceLook.shirt ? 'csgt' : 'cop');

@@ -76,6 +76,8 @@ export const WORLD_SKIP: readonly string[] = [
   'shopDramaAt',
   'serviceSt',
   'upsetDay',
+  'ownedKept',
+  'peopleWidened',
 ];
 
 /** Fields the save carries itself (trimmed), so the snapshot leaves them out. */

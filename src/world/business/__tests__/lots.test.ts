@@ -16,6 +16,29 @@ describe('the lots along the street', () => {
   });
 });
 
+describe('ownedSlots', () => {
+  it('follows every change of the lots that own a stall, and hands out one list while none changes', () => {
+    const sim = tradeWorld();
+    const owned = () => sim.ownedSlots.map((s) => s.index);
+    expect(owned()).toEqual([]);
+    sim.slots[1].stallId = 'xoi';
+    expect(owned()).toEqual([1]);
+    const kept = sim.ownedSlots;
+    expect(sim.ownedSlots).toBe(kept);
+    sim.slots[0].stallId = 'caphe';
+    expect(owned()).toEqual([0, 1]);
+    expect(kept.map((s) => s.index)).toEqual([1]);
+    sim.slots[1].stallId = null;
+    expect(owned()).toEqual([0]);
+    sim.slots[0] = { ...sim.slots[0] };
+    expect(sim.ownedSlots[0]).toBe(sim.slots[0]);
+    sim.slots.push({ ...sim.slots[0], index: sim.slots.length });
+    expect(owned()).toEqual([0, sim.slots.length - 1]);
+    sim.slots.length = 0;
+    expect(owned()).toEqual([]);
+  });
+});
+
 describe('buildStall', () => {
   it.each<[string, (sim: Sim) => void, number, string, string]>([
     ['a lot that does not exist', () => {}, 40, 'xoi', 'Ô không tồn tại'],

@@ -29,7 +29,7 @@ describe('where each world field travels', () => {
 
   it('the lists name their fields once each and the statics are the lists', () => {
     for (const list of Object.values(lists)) expect(new Set(list).size).toBe(list.length);
-    expect([PERSIST.length, WORLD_SKIP.length]).toEqual([33, 32]);
+    expect([PERSIST.length, WORLD_SKIP.length]).toEqual([33, 34]);
     expect([Sim.PERSIST, Sim.WORLD_SKIP]).toEqual([PERSIST, WORLD_SKIP]);
   });
 
