@@ -14,7 +14,7 @@ import { sceneTexts } from '../streetTexts';
 import { beyondView } from '../sceneKit';
 import { SPAN } from './place';
 import { cookStep } from './cook';
-import { guestsStep } from './guests';
+import { guestIds, guestsStep } from './guests';
 import { noodleHelper } from './helper';
 
 declare module '../../Sim' {
@@ -107,7 +107,7 @@ function setOff(sim: Sim, n: NoodleCart, x: number, side: -1 | 1): void {
 }
 
 function pack(sim: Sim, n: NoodleCart): void {
-  for (const id of Object.keys(n.guests).map(Number)) sim.releaseNoodleGuest(id, false);
+  for (const id of guestIds(n)) sim.releaseNoodleGuest(id, false);
   n.phase = 'pack';
   n.job = null;
 }
@@ -251,7 +251,7 @@ simMethods({
   endNoodle(): void {
     const n = this.noodle;
     if (!n) return;
-    for (const id of Object.keys(n.guests).map(Number)) this.releaseNoodleGuest(id, false);
+    for (const id of guestIds(n)) this.releaseNoodleGuest(id, false);
     for (const id of [n.owner, n.helper]) {
       const p = this.personLive(id);
       if (p) p.state = 'gone';

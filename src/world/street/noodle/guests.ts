@@ -57,12 +57,30 @@ function ate(sim: Sim, n: NoodleCart, p: Person, table: { x: number; y: number }
   sim.releaseNoodleGuest(p.id, true);
 }
 
+function byId(a: number, b: number): number {
+  return a - b;
+}
+
+/**
+ * The guests' ids in the order the record lists them (rising ids). Each guest
+ * holds a table of its own from sitting down to leaving, so the four tables
+ * name them all; walking the record's keys makes a list as long as its highest id.
+ */
+export function guestIds(n: NoodleCart): number[] {
+  const ids: number[] = [];
+  for (const table of n.tables) if (table.guest !== null) ids.push(table.guest);
+  return ids.sort(byId);
+}
+
+export function hasGuests(n: NoodleCart): boolean {
+  return n.tables.some((table) => table.guest !== null);
+}
+
 export function guestsStep(sim: Sim, n: NoodleCart, dt: number): void {
   if (n.phase === 'serve') attract(sim, n, dt);
-  // Only the guest at hand leaves the record during the loop, so walking its keys sees what a copy would.
-  for (const key in n.guests) {
-    const g = n.guests[key];
-    const id = Number(key);
+  // Only the guest at hand leaves during the loop, so the ids listed first are still the ones to visit.
+  for (const id of guestIds(n)) {
+    const g = n.guests[id];
     const p = sim.personLive(id);
     const table = n.tables[g.table];
     if (!p || p.cast !== 'noodle') {
@@ -89,7 +107,7 @@ export function guestsStep(sim: Sim, n: NoodleCart, dt: number): void {
       if (g.t >= EAT.base + (id % EAT.spread)) ate(sim, n, p, table);
     }
   }
-  if (n.phase === 'serve' && sim.hour >= n.closeAt && Object.keys(n.guests).length === 0) {
+  if (n.phase === 'serve' && sim.hour >= n.closeAt && !hasGuests(n)) {
     n.phase = 'clean';
     const cook = sim.personLive(n.owner);
     if (cook) sim.talk(cook, 'noodle.clean', 1, 2.2);
