@@ -31,6 +31,17 @@ describe('the row of houses', () => {
     expect(sim.houses().map((h) => h.key)).toEqual(['t0-1', 't1-0', 't1-1', 't2-0']);
   });
 
+  it('finds every house that overlaps a range, wherever the range starts and ends', () => {
+    const sim = newWorld();
+    const all = sim.houses(-Infinity, Infinity);
+    for (let left = -700; left < sim.reachX; left += 97) {
+      for (const width of [1, 250, 1300, 4400]) {
+        const right = left + width;
+        expect(sim.houses(left, right)).toEqual(all.filter((h) => h.x < right && h.x + h.w > left));
+      }
+    }
+  });
+
   it('gives the corner house the repair shop, its shop front and its door', () => {
     const corner = house(newWorld(), 'c');
     expect(corner).toMatchObject({ no: 2, use: 'shop', shopX: 448, shopW: 273, door: 584.5, homeDoor: null });
@@ -219,6 +230,8 @@ describe('sidewalk gear', () => {
     ]);
     Object.assign(sim.slots[1], { stallId: 'che', x: 1570 });
     expect(sim.gearOf(grocer).map((g) => g.x)).toEqual([1002, 1036]);
+    sim.slots[1].stallId = null;
+    expect(sim.gearOf(grocer).map((g) => g.x)).toEqual([1002, 1036, 1382]);
   });
 
   it('puts the gear out while open unless packed, seized or taken', () => {
