@@ -24,10 +24,11 @@ const DOOR_REACH = 600;
 
 simMethods({
   cornerIsHome(): boolean {
-    return goodsCatalog.list().every((goods) => {
+    for (const goods of goodsCatalog.list()) {
       const art = this.levelOf(goods).art;
-      return art === 'cabinet' || art === 'umbrella';
-    });
+      if (art !== 'cabinet' && art !== 'umbrella') return false;
+    }
+    return true;
   },
 
   shutterHome(house: House): boolean {
