@@ -115,6 +115,8 @@ interface HouseRow {
   corner: House;
   blocks: House[][];
   byKey: Map<string, House>;
+  /** The first house in street order whose shop or home door stands at x. */
+  byDoor: Map<number, House>;
 }
 
 const rows = new WeakMap<Sim, HouseRow>();
@@ -146,9 +148,13 @@ function houseRow(sim: Sim): HouseRow {
   for (const slot of sim.slots) if (hides(slot)) hiders.push(slot.tier, slot.x);
   const corner = makeHouse(sim, plan.corner);
   const blocks = plan.blocks.map((plots) => plots.map((p) => makeHouse(sim, p)));
-  const byKey = new Map<string, House>([[corner.key, corner]]);
-  for (const block of blocks) for (const house of block) byKey.set(house.key, house);
-  const row: HouseRow = { plan, vacated: [...sim.vacated], hiders, corner, blocks, byKey };
+  const byKey = new Map<string, House>();
+  const byDoor = new Map<number, House>();
+  for (const house of [corner, ...blocks.flat()]) {
+    byKey.set(house.key, house);
+    for (const door of [house.door, house.homeDoor]) if (door !== null && !byDoor.has(door)) byDoor.set(door, house);
+  }
+  const row: HouseRow = { plan, vacated: [...sim.vacated], hiders, corner, blocks, byKey, byDoor };
   rows.set(sim, row);
   return row;
 }
@@ -193,6 +199,11 @@ function hideBehindStalls(sim: Sim, house: House): void {
     house.door = left >= right ? house.shopX + left / 2 : to + right / 2;
     if (Math.max(left, right) < MIN_VISIBLE_SIDE) house.locked = [house.shopX, frontEnd];
   }
+}
+
+/** The house whose door people use at x (its shop door or its home door). */
+export function houseAtDoor(sim: Sim, door: number): House | undefined {
+  return houseRow(sim).byDoor.get(door);
 }
 
 simMethods({

@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { House, Sim } from '../../index';
 import { newWorld, setHour, worldAt } from '../../__tests__/worldFixture';
+import { houseAtDoor } from '../houses';
 
 const ALL = [0, 20000] as const;
 
@@ -261,6 +262,17 @@ describe('doors', () => {
     expect(sim.doorUsable(3752)).toBe(false);
     expect(sim.doorUsable(3752, true)).toBe(true);
     expect(sim.doorUsable(4500)).toBe(true);
+  });
+
+  it('names the house at each shop and home door, following a door a stall moves aside', () => {
+    const sim = newWorld();
+    const atDoor = (x: number) => sim.houses(x - 600, x + 600).find((h) => h.door === x || h.homeDoor === x);
+    const doorsNow = () => sim.houses(...ALL).flatMap((h) => [h.door, h.homeDoor ?? h.door]);
+    for (const door of doorsNow()) expect(houseAtDoor(sim, door)).toBe(atDoor(door));
+    expect(houseAtDoor(sim, 1014)).toBeUndefined();
+    Object.assign(sim.slots[0], { stallId: 'xoi', x: 1062 });
+    expect(houseAtDoor(sim, 1014)?.key).toBe('t0-0');
+    for (const door of doorsNow()) expect(houseAtDoor(sim, door)).toBe(atDoor(door));
   });
 
   it('shows the mall door twice while the mall is open and in view', () => {
