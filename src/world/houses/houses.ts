@@ -104,11 +104,11 @@ function streetPlan(sim: Sim): StreetPlan {
 
 /**
  * The house records of one world, shared by every caller until what they are
- * made from changes: the street plan, the vacated houses, and the lots whose
- * counters can hide a shop front (tier 1 and 2), in lot order.
+ * made from changes: the street plan (one per config), the vacated houses, and
+ * the lots whose counters can hide a shop front (tier 1 and 2), in lot order.
  */
 interface HouseRow {
-  plan: StreetPlan;
+  config: WorldConfig;
   vacated: string[];
   /** tier, x of each hiding lot, in lot order. */
   hiders: number[];
@@ -125,8 +125,8 @@ function hides(slot: Slot): boolean {
   return slot.stallId !== null && (slot.tier === 1 || slot.tier === 2);
 }
 
-function rowFresh(sim: Sim, row: HouseRow, plan: StreetPlan): boolean {
-  if (row.plan !== plan) return false;
+function rowFresh(sim: Sim, row: HouseRow): boolean {
+  if (row.config !== sim.config) return false;
   const vacated = sim.vacated;
   if (vacated.length !== row.vacated.length) return false;
   for (let i = 0; i < vacated.length; i++) if (vacated[i] !== row.vacated[i]) return false;
@@ -141,9 +141,9 @@ function rowFresh(sim: Sim, row: HouseRow, plan: StreetPlan): boolean {
 }
 
 function houseRow(sim: Sim): HouseRow {
-  const plan = streetPlan(sim);
   const kept = rows.get(sim);
-  if (kept && rowFresh(sim, kept, plan)) return kept;
+  if (kept && rowFresh(sim, kept)) return kept;
+  const plan = streetPlan(sim);
   const hiders: number[] = [];
   for (const slot of sim.slots) if (hides(slot)) hiders.push(slot.tier, slot.x);
   const corner = makeHouse(sim, plan.corner);
@@ -154,7 +154,7 @@ function houseRow(sim: Sim): HouseRow {
     byKey.set(house.key, house);
     for (const door of [house.door, house.homeDoor]) if (door !== null && !byDoor.has(door)) byDoor.set(door, house);
   }
-  const row: HouseRow = { plan, vacated: [...sim.vacated], hiders, corner, blocks, byKey, byDoor };
+  const row: HouseRow = { config: sim.config, vacated: [...sim.vacated], hiders, corner, blocks, byKey, byDoor };
   rows.set(sim, row);
   return row;
 }
