@@ -21,6 +21,8 @@ declare module '../Sim' {
     /** The pieces set out in front of the house; a list shared between calls, never to be changed. */
     gearOf(house: House): readonly GearPiece[];
     gearOut(house: House, index: number): boolean;
+    /** The pieces of the house's gear from this index on are out; Infinity while none is. */
+    firstGearOut(house: House): number;
   }
 }
 
@@ -101,9 +103,13 @@ simMethods({
   },
 
   gearOut(house: House, index: number): boolean {
-    if (!this.shopOpen(house)) return false;
+    return index >= this.firstGearOut(house);
+  },
+
+  firstGearOut(house: House): number {
+    if (!this.shopOpen(house)) return Infinity;
     const state = this.neighborGear.get(house.key);
-    if (!state) return true;
-    return !state.packed && !(this.day < state.seizedUntil) && index >= state.taken;
+    if (!state) return 0;
+    return state.packed || this.day < state.seizedUntil ? Infinity : state.taken;
   },
 });

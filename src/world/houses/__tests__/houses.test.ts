@@ -242,13 +242,16 @@ describe('sidewalk gear', () => {
     const state = sim.gearState('t0-0');
     expect(state).toEqual({ seizedUntil: -1, packed: false, taken: 0 });
     state.taken = 1;
-    expect([sim.gearOut(grocer, 0), sim.gearOut(grocer, 1)]).toEqual([false, true]);
+    expect([sim.gearOut(grocer, 0), sim.gearOut(grocer, 1), sim.firstGearOut(grocer)]).toEqual([false, true, 1]);
     state.seizedUntil = 2;
-    expect(sim.gearOut(grocer, 1)).toBe(false);
+    expect([sim.gearOut(grocer, 1), sim.firstGearOut(grocer)]).toEqual([false, Infinity]);
     sim.day = 2;
     expect(sim.gearOut(grocer, 1)).toBe(true);
     state.packed = true;
-    expect(sim.gearOut(grocer, 1)).toBe(false);
+    expect([sim.gearOut(grocer, 1), sim.firstGearOut(grocer)]).toEqual([false, Infinity]);
+    state.packed = false;
+    setHour(sim, 23);
+    expect([sim.gearOut(grocer, 1), sim.firstGearOut(grocer)]).toEqual([false, Infinity]);
   });
 });
 

@@ -71,7 +71,9 @@ export function clearancesOver(sim: Sim, left: number, right: number): Clearance
   const gear: number[] = [];
   for (const house of sim.houses(left, right)) {
     const pieces = sim.gearOf(house);
-    for (let i = 0; i < pieces.length; i++) if (sim.gearOut(house, i)) gear.push(house.x, house.x + house.w, pieces[i].x);
+    if (pieces.length === 0) continue;
+    const from = sim.firstGearOut(house);
+    for (let i = 0; i < pieces.length; i++) if (i >= from) gear.push(house.x, house.x + house.w, pieces[i].x);
   }
   const power = sim.powerJob ? sim.powerJob.x : null;
   return { lo: cfg.crossWidth + STREET_END, hi: sim.reachX - STREET_END, bus: busStopX(cfg), power, slots, tables, gear };
