@@ -68,7 +68,10 @@ function byId(a: number, b: number): number {
  */
 export function guestIds(n: NoodleCart): number[] {
   const ids: number[] = [];
-  for (const table of n.tables) if (table.guest !== null) ids.push(table.guest);
+  for (let k = 0; k < n.tables.length; k++) {
+    const guest = n.tables[k].guest;
+    if (guest !== null) ids.push(guest);
+  }
   return ids.sort(byId);
 }
 
@@ -79,7 +82,9 @@ export function hasGuests(n: NoodleCart): boolean {
 export function guestsStep(sim: Sim, n: NoodleCart, dt: number): void {
   if (n.phase === 'serve') attract(sim, n, dt);
   // Only the guest at hand leaves during the loop, so the ids listed first are still the ones to visit.
-  for (const id of guestIds(n)) {
+  const ids = guestIds(n);
+  for (let k = 0; k < ids.length; k++) {
+    const id = ids[k];
     const g = n.guests[id];
     const p = sim.personLive(id);
     const table = n.tables[g.table];
