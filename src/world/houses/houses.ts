@@ -113,7 +113,9 @@ interface HouseRow {
   /** tier, x of each hiding lot, in lot order. */
   hiders: number[];
   corner: House;
-  blocks: House[][];
+  /** The houses of the blocks in street order, their x rising, and where each block's houses begin in it (the last entry its end). */
+  street: House[];
+  blockStart: number[];
   byKey: Map<string, House>;
   /** The first house in street order whose shop or home door stands at x. */
   byDoor: Map<number, House>;
@@ -147,14 +149,20 @@ function houseRow(sim: Sim): HouseRow {
   const hiders: number[] = [];
   for (const slot of sim.slots) if (hides(slot)) hiders.push(slot.tier, slot.x);
   const corner = makeHouse(sim, plan.corner);
-  const blocks = plan.blocks.map((plots) => plots.map((p) => makeHouse(sim, p)));
+  const street: House[] = [];
+  const blockStart: number[] = [];
+  for (const plots of plan.blocks) {
+    blockStart.push(street.length);
+    for (const p of plots) street.push(makeHouse(sim, p));
+  }
+  blockStart.push(street.length);
   const byKey = new Map<string, House>();
   const byDoor = new Map<number, House>();
-  for (const house of [corner, ...blocks.flat()]) {
+  for (const house of [corner, ...street]) {
     byKey.set(house.key, house);
     for (const door of [house.door, house.homeDoor]) if (door !== null && !byDoor.has(door)) byDoor.set(door, house);
   }
-  const row: HouseRow = { config: sim.config, vacated: [...sim.vacated], hiders, corner, blocks, byKey, byDoor };
+  const row: HouseRow = { config: sim.config, vacated: [...sim.vacated], hiders, corner, street, blockStart, byKey, byDoor };
   rows.set(sim, row);
   return row;
 }
@@ -215,9 +223,11 @@ simMethods({
     const list: House[] = [];
     const corner = row.corner;
     if (corner.x < right && corner.x + corner.w > left) list.push(corner);
-    for (let block = Math.max(0, Math.floor((left - cfg.crossWidth) / blockWidth)); block < STREET_BLOCKS; block++) {
-      if (blockLeft(cfg, block) >= right) break;
-      for (const h of row.blocks[block]) if (h.x < right && h.x + h.w > left) list.push(h);
+    const street = row.street;
+    const block = Math.max(0, Math.floor((left - cfg.crossWidth) / blockWidth));
+    // With x rising along the street, the first house starting at or past the right end ends the list.
+    for (let i = row.blockStart[Math.min(block, STREET_BLOCKS)]; i < street.length && street[i].x < right; i++) {
+      if (street[i].x + street[i].w > left) list.push(street[i]);
     }
     return list;
   },
