@@ -57,10 +57,6 @@ function ate(sim: Sim, n: NoodleCart, p: Person, table: { x: number; y: number }
   sim.releaseNoodleGuest(p.id, true);
 }
 
-function byId(a: number, b: number): number {
-  return a - b;
-}
-
 /**
  * The guests' ids in the order the record lists them (rising ids). Each guest
  * holds a table of its own from sitting down to leaving, so the four tables
@@ -70,9 +66,14 @@ export function guestIds(n: NoodleCart): number[] {
   const ids: number[] = [];
   for (let k = 0; k < n.tables.length; k++) {
     const guest = n.tables[k].guest;
-    if (guest !== null) ids.push(guest);
+    if (guest === null) continue;
+    // Sorted as they come: there are four ids at most.
+    let i = ids.length;
+    ids.push(guest);
+    for (; i > 0 && ids[i - 1] > guest; i--) ids[i] = ids[i - 1];
+    ids[i] = guest;
   }
-  return ids.sort(byId);
+  return ids;
 }
 
 export function hasGuests(n: NoodleCart): boolean {
