@@ -278,6 +278,19 @@ describe('doors', () => {
     for (const door of doorsNow()) expect(houseAtDoor(sim, door)).toBe(atDoor(door));
   });
 
+  it.each([
+    [4, 40, false],
+    [4, -60, false],
+    [4, 61, true],
+    [3, 40, true],
+    [2, 40, true],
+  ])('a tier-%i stall %i px from a home’s middle leaves its home door usable: %s', (tier, dx, usable) => {
+    const sim = worldAt(9);
+    const home = sim.houses(...ALL).find((h) => h.use === 'home')!;
+    Object.assign(sim.slots[1], { stallId: 'che', tier, x: home.center + dx });
+    expect(sim.doorUsable(home.homeDoor!)).toBe(usable);
+  });
+
   it('shows the mall door twice while the mall is open and in view', () => {
     const sim = worldAt(10);
     sim.viewLeft = 11000;
