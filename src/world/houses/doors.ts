@@ -5,6 +5,7 @@ import { goodsCatalog } from '../../content';
 import type { House } from './houses';
 import { CORNER_KEY } from './houses';
 import { simMethods } from '../extendSim';
+import type { Sim } from '../Sim';
 import { inView, outsideView } from '../core/view';
 
 declare module '../Sim' {
@@ -22,12 +23,21 @@ const MALL_DOOR_OFFSET = 10240;
 const NEAR_BIG_STALL = 256;
 const DOOR_REACH = 600;
 
+/** One of the player's building-tier stalls has its counter within 60 px of x. */
+function buildingAt(sim: Sim, x: number): boolean {
+  for (const slot of sim.slots) {
+    if (slot.stallId !== null && sim.tierOf(slot).art === 'building' && Math.abs(sim.counterX(slot) - x) <= 60) return true;
+  }
+  return false;
+}
+
 simMethods({
   cornerIsHome(): boolean {
-    return goodsCatalog.list().every((goods) => {
+    for (const goods of goodsCatalog.list()) {
       const art = this.levelOf(goods).art;
-      return art === 'cabinet' || art === 'umbrella';
-    });
+      if (art !== 'cabinet' && art !== 'umbrella') return false;
+    }
+    return true;
   },
 
   shutterHome(house: House): boolean {
@@ -64,11 +74,7 @@ simMethods({
   doorUsable(x: number, shopper = false): boolean {
     for (const house of this.houses(x - DOOR_REACH, x + DOOR_REACH)) {
       if (Math.abs(house.center - x) > DOOR_REACH) continue;
-      if (house.homeDoor !== null && Math.abs(house.homeDoor - x) <= 6) {
-        return !this.ownedSlots.some(
-          (slot) => this.tierOf(slot).art === 'building' && Math.abs(this.counterX(slot) - house.center) <= 60,
-        );
-      }
+      if (house.homeDoor !== null && Math.abs(house.homeDoor - x) <= 6) return !buildingAt(this, house.center);
       if (house.shopW > 0 && x >= house.shopX - 4 && x <= house.shopX + house.shopW + 4) {
         if (this.houseRented(house)) return false;
         if (house.locked && x >= house.locked[0] && x <= house.locked[1]) return false;

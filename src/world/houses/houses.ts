@@ -104,17 +104,21 @@ function streetPlan(sim: Sim): StreetPlan {
 
 /**
  * The house records of one world, shared by every caller until what they are
- * made from changes: the street plan, the vacated houses, and the lots whose
- * counters can hide a shop front (tier 1 and 2), in lot order.
+ * made from changes: the street plan (one per config), the vacated houses, and
+ * the lots whose counters can hide a shop front (tier 1 and 2), in lot order.
  */
 interface HouseRow {
-  plan: StreetPlan;
+  config: WorldConfig;
   vacated: string[];
   /** tier, x of each hiding lot, in lot order. */
   hiders: number[];
   corner: House;
-  blocks: House[][];
+  /** The houses of the blocks in street order, their x rising, and where each block's houses begin in it (the last entry its end). */
+  street: House[];
+  blockStart: number[];
   byKey: Map<string, House>;
+  /** The first house in street order whose shop or home door stands at x. */
+  byDoor: Map<number, House>;
 }
 
 const rows = new WeakMap<Sim, HouseRow>();
@@ -123,8 +127,8 @@ function hides(slot: Slot): boolean {
   return slot.stallId !== null && (slot.tier === 1 || slot.tier === 2);
 }
 
-function rowFresh(sim: Sim, row: HouseRow, plan: StreetPlan): boolean {
-  if (row.plan !== plan) return false;
+function rowFresh(sim: Sim, row: HouseRow): boolean {
+  if (row.config !== sim.config) return false;
   const vacated = sim.vacated;
   if (vacated.length !== row.vacated.length) return false;
   for (let i = 0; i < vacated.length; i++) if (vacated[i] !== row.vacated[i]) return false;
@@ -139,16 +143,26 @@ function rowFresh(sim: Sim, row: HouseRow, plan: StreetPlan): boolean {
 }
 
 function houseRow(sim: Sim): HouseRow {
-  const plan = streetPlan(sim);
   const kept = rows.get(sim);
-  if (kept && rowFresh(sim, kept, plan)) return kept;
+  if (kept && rowFresh(sim, kept)) return kept;
+  const plan = streetPlan(sim);
   const hiders: number[] = [];
   for (const slot of sim.slots) if (hides(slot)) hiders.push(slot.tier, slot.x);
   const corner = makeHouse(sim, plan.corner);
-  const blocks = plan.blocks.map((plots) => plots.map((p) => makeHouse(sim, p)));
-  const byKey = new Map<string, House>([[corner.key, corner]]);
-  for (const block of blocks) for (const house of block) byKey.set(house.key, house);
-  const row: HouseRow = { plan, vacated: [...sim.vacated], hiders, corner, blocks, byKey };
+  const street: House[] = [];
+  const blockStart: number[] = [];
+  for (const plots of plan.blocks) {
+    blockStart.push(street.length);
+    for (const p of plots) street.push(makeHouse(sim, p));
+  }
+  blockStart.push(street.length);
+  const byKey = new Map<string, House>();
+  const byDoor = new Map<number, House>();
+  for (const house of [corner, ...street]) {
+    byKey.set(house.key, house);
+    for (const door of [house.door, house.homeDoor]) if (door !== null && !byDoor.has(door)) byDoor.set(door, house);
+  }
+  const row: HouseRow = { config: sim.config, vacated: [...sim.vacated], hiders, corner, street, blockStart, byKey, byDoor };
   rows.set(sim, row);
   return row;
 }
@@ -195,6 +209,11 @@ function hideBehindStalls(sim: Sim, house: House): void {
   }
 }
 
+/** The house whose door people use at x (its shop door or its home door). */
+export function houseAtDoor(sim: Sim, door: number): House | undefined {
+  return houseRow(sim).byDoor.get(door);
+}
+
 simMethods({
   houses(from?: number, to?: number): House[] {
     const cfg = this.config;
@@ -204,9 +223,11 @@ simMethods({
     const list: House[] = [];
     const corner = row.corner;
     if (corner.x < right && corner.x + corner.w > left) list.push(corner);
-    for (let block = Math.max(0, Math.floor((left - cfg.crossWidth) / blockWidth)); block < STREET_BLOCKS; block++) {
-      if (blockLeft(cfg, block) >= right) break;
-      for (const h of row.blocks[block]) if (h.x < right && h.x + h.w > left) list.push(h);
+    const street = row.street;
+    const block = Math.max(0, Math.floor((left - cfg.crossWidth) / blockWidth));
+    // With x rising along the street, the first house starting at or past the right end ends the list.
+    for (let i = row.blockStart[Math.min(block, STREET_BLOCKS)]; i < street.length && street[i].x < right; i++) {
+      if (street[i].x + street[i].w > left) list.push(street[i]);
     }
     return list;
   },

@@ -3,11 +3,10 @@
 // visit inside.
 
 import { clamp } from '../core/clamp';
-import type { House } from './houses';
+import { houseAtDoor, type House } from './houses';
 import { simMethods } from '../extendSim';
 import type { Person } from '../records';
 import type { Sim } from '../Sim';
-import { houseAtDoor } from '../population/residentsOut';
 import { registerStates } from '../streetLife/personStates';
 import { inView } from '../core/view';
 import { withinHours } from '../core/withinHours';

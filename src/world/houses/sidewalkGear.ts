@@ -18,8 +18,11 @@ declare module '../Sim' {
   interface Sim {
     /** The gear state of a house, made on first use. */
     gearState(key: string): GearState;
-    gearOf(house: House): GearPiece[];
+    /** The pieces set out in front of the house; a list shared between calls, never to be changed. */
+    gearOf(house: House): readonly GearPiece[];
     gearOut(house: House, index: number): boolean;
+    /** The pieces of the house's gear from this index on are out; Infinity while none is. */
+    firstGearOut(house: House): number;
   }
 }
 
@@ -64,6 +67,25 @@ function clearOfCounters(sim: Sim, x: number): boolean {
   return true;
 }
 
+function allClearOfCounters(sim: Sim, gear: readonly GearPiece[]): boolean {
+  for (const piece of gear) if (!clearOfCounters(sim, piece.x)) return false;
+  return true;
+}
+
+const NO_GEAR: readonly GearPiece[] = Object.freeze([]);
+
+/** A house's gear as its shop kind lays it out follows from the house record alone, so it is laid out once per record. */
+const laidOut = new WeakMap<House, readonly GearPiece[]>();
+
+function laidOutGear(sim: Sim, house: House): readonly GearPiece[] {
+  let gear = laidOut.get(house);
+  if (!gear) {
+    gear = layout(house.shop.interior, house.shopX + 36, house.shopX + house.shopW - 36, sim.config.facadeY);
+    laidOut.set(house, gear);
+  }
+  return gear;
+}
+
 simMethods({
   gearState(key: string): GearState {
     let state = this.neighborGear.get(key);
@@ -74,17 +96,20 @@ simMethods({
     return state;
   },
 
-  gearOf(house: House): GearPiece[] {
-    if (house.use === 'home' || house.vacant || house.locked || house.shopW <= 0 || this.houseRented(house)) return [];
-    const a = house.shopX + 36;
-    const b = house.shopX + house.shopW - 36;
-    return layout(house.shop.interior, a, b, this.config.facadeY).filter((piece) => clearOfCounters(this, piece.x));
+  gearOf(house: House): readonly GearPiece[] {
+    if (house.use === 'home' || house.vacant || house.locked || house.shopW <= 0 || this.houseRented(house)) return NO_GEAR;
+    const gear = laidOutGear(this, house);
+    return allClearOfCounters(this, gear) ? gear : gear.filter((piece) => clearOfCounters(this, piece.x));
   },
 
   gearOut(house: House, index: number): boolean {
-    if (!this.shopOpen(house)) return false;
+    return index >= this.firstGearOut(house);
+  },
+
+  firstGearOut(house: House): number {
+    if (!this.shopOpen(house)) return Infinity;
     const state = this.neighborGear.get(house.key);
-    if (!state) return true;
-    return !state.packed && !(this.day < state.seizedUntil) && index >= state.taken;
+    if (!state) return 0;
+    return state.packed || this.day < state.seizedUntil ? Infinity : state.taken;
   },
 });

@@ -2,8 +2,10 @@
 
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
-import type { House } from '../houses/houses';
+import { houseAtDoor } from '../houses/houses';
 import { pick } from '../core/pick';
+
+export { houseAtDoor };
 
 declare module '../Sim' {
   interface Sim {
@@ -14,22 +16,6 @@ declare module '../Sim' {
 const HOME_DOOR_DX = 10;
 const SHOP_DOOR_DX = 60;
 const ABOVE_FACADE = 60;
-
-const doorsOfStep = new WeakMap<Sim, { at: number; houses: Map<number, House | undefined> }>();
-
-/** The house whose door people use at x; each door is looked up at most once per step. */
-export function houseAtDoor(sim: Sim, door: number): House | undefined {
-  let step = doorsOfStep.get(sim);
-  if (!step || step.at !== sim.elapsed) {
-    step = { at: sim.elapsed, houses: new Map() };
-    doorsOfStep.set(sim, step);
-  }
-  if (!step.houses.has(door)) {
-    const house = sim.houses(door - 600, door + 600).find((h) => h.door === door || h.homeDoor === door);
-    step.houses.set(door, house);
-  }
-  return step.houses.get(door);
-}
 
 simMethods({
   spawnResident(): void {

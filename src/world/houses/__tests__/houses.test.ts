@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { House, Sim } from '../../index';
 import { newWorld, setHour, worldAt } from '../../__tests__/worldFixture';
+import { houseAtDoor } from '../houses';
 
 const ALL = [0, 20000] as const;
 
@@ -29,6 +30,17 @@ describe('the row of houses', () => {
     sim.viewLeft = 2000;
     sim.viewRight = 3080;
     expect(sim.houses().map((h) => h.key)).toEqual(['t0-1', 't1-0', 't1-1', 't2-0']);
+  });
+
+  it('finds every house that overlaps a range, wherever the range starts and ends', () => {
+    const sim = newWorld();
+    const all = sim.houses(-Infinity, Infinity);
+    for (let left = -700; left < sim.reachX; left += 97) {
+      for (const width of [1, 250, 1300, 4400]) {
+        const right = left + width;
+        expect(sim.houses(left, right)).toEqual(all.filter((h) => h.x < right && h.x + h.w > left));
+      }
+    }
   });
 
   it('gives the corner house the repair shop, its shop front and its door', () => {
@@ -219,6 +231,8 @@ describe('sidewalk gear', () => {
     ]);
     Object.assign(sim.slots[1], { stallId: 'che', x: 1570 });
     expect(sim.gearOf(grocer).map((g) => g.x)).toEqual([1002, 1036]);
+    sim.slots[1].stallId = null;
+    expect(sim.gearOf(grocer).map((g) => g.x)).toEqual([1002, 1036, 1382]);
   });
 
   it('puts the gear out while open unless packed, seized or taken', () => {
@@ -228,13 +242,16 @@ describe('sidewalk gear', () => {
     const state = sim.gearState('t0-0');
     expect(state).toEqual({ seizedUntil: -1, packed: false, taken: 0 });
     state.taken = 1;
-    expect([sim.gearOut(grocer, 0), sim.gearOut(grocer, 1)]).toEqual([false, true]);
+    expect([sim.gearOut(grocer, 0), sim.gearOut(grocer, 1), sim.firstGearOut(grocer)]).toEqual([false, true, 1]);
     state.seizedUntil = 2;
-    expect(sim.gearOut(grocer, 1)).toBe(false);
+    expect([sim.gearOut(grocer, 1), sim.firstGearOut(grocer)]).toEqual([false, Infinity]);
     sim.day = 2;
     expect(sim.gearOut(grocer, 1)).toBe(true);
     state.packed = true;
-    expect(sim.gearOut(grocer, 1)).toBe(false);
+    expect([sim.gearOut(grocer, 1), sim.firstGearOut(grocer)]).toEqual([false, Infinity]);
+    state.packed = false;
+    setHour(sim, 23);
+    expect([sim.gearOut(grocer, 1), sim.firstGearOut(grocer)]).toEqual([false, Infinity]);
   });
 });
 
@@ -248,6 +265,30 @@ describe('doors', () => {
     expect(sim.doorUsable(3752)).toBe(false);
     expect(sim.doorUsable(3752, true)).toBe(true);
     expect(sim.doorUsable(4500)).toBe(true);
+  });
+
+  it('names the house at each shop and home door, following a door a stall moves aside', () => {
+    const sim = newWorld();
+    const atDoor = (x: number) => sim.houses(x - 600, x + 600).find((h) => h.door === x || h.homeDoor === x);
+    const doorsNow = () => sim.houses(...ALL).flatMap((h) => [h.door, h.homeDoor ?? h.door]);
+    for (const door of doorsNow()) expect(houseAtDoor(sim, door)).toBe(atDoor(door));
+    expect(houseAtDoor(sim, 1014)).toBeUndefined();
+    Object.assign(sim.slots[0], { stallId: 'xoi', x: 1062 });
+    expect(houseAtDoor(sim, 1014)?.key).toBe('t0-0');
+    for (const door of doorsNow()) expect(houseAtDoor(sim, door)).toBe(atDoor(door));
+  });
+
+  it.each([
+    [4, 40, false],
+    [4, -60, false],
+    [4, 61, true],
+    [3, 40, true],
+    [2, 40, true],
+  ])('a tier-%i stall %i px from a home’s middle leaves its home door usable: %s', (tier, dx, usable) => {
+    const sim = worldAt(9);
+    const home = sim.houses(...ALL).find((h) => h.use === 'home')!;
+    Object.assign(sim.slots[1], { stallId: 'che', tier, x: home.center + dx });
+    expect(sim.doorUsable(home.homeDoor!)).toBe(usable);
   });
 
   it('shows the mall door twice while the mall is open and in view', () => {

@@ -14,7 +14,7 @@ import { sceneTexts } from '../streetTexts';
 import { beyondView } from '../sceneKit';
 import { SPAN } from './place';
 import { cookStep } from './cook';
-import { guestsStep } from './guests';
+import { guestIds, guestsStep } from './guests';
 import { noodleHelper } from './helper';
 
 declare module '../../Sim' {
@@ -107,7 +107,7 @@ function setOff(sim: Sim, n: NoodleCart, x: number, side: -1 | 1): void {
 }
 
 function pack(sim: Sim, n: NoodleCart): void {
-  for (const id of Object.keys(n.guests).map(Number)) sim.releaseNoodleGuest(id, false);
+  for (const id of guestIds(n)) sim.releaseNoodleGuest(id, false);
   n.phase = 'pack';
   n.job = null;
 }
@@ -126,7 +126,8 @@ function raidNear(sim: Sim, n: NoodleCart): boolean {
 function slotInSpan(sim: Sim, n: NoodleCart): boolean {
   const a = n.x - SPAN.left;
   const b = n.x + MAKE_WAY_RIGHT;
-  return sim.ownedSlots.some((s) => a < s.x + sim.config.slotSpacing + 260 && b > s.x - 260);
+  for (const s of sim.slots) if (s.stallId !== null && a < s.x + sim.config.slotSpacing + 260 && b > s.x - 260) return true;
+  return false;
 }
 
 /** Raids, the player's stalls, the late hour and the one move into view, before the phase's work. */
@@ -251,7 +252,7 @@ simMethods({
   endNoodle(): void {
     const n = this.noodle;
     if (!n) return;
-    for (const id of Object.keys(n.guests).map(Number)) this.releaseNoodleGuest(id, false);
+    for (const id of guestIds(n)) this.releaseNoodleGuest(id, false);
     for (const id of [n.owner, n.helper]) {
       const p = this.personLive(id);
       if (p) p.state = 'gone';

@@ -5,6 +5,7 @@ import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { NoodleCart } from '../noodle';
 import { silent } from '../../talk/speak';
+import { hasGuests } from './guests';
 
 const STATION_RIGHT = 132;
 const HAND_FOR = 0.8;
@@ -46,7 +47,7 @@ function chatter(sim: Sim, n: NoodleCart, cook: Person, helper: Person | undefin
   if (n.ready.length > 0 && helper && (traits?.grumpy ?? 0) > CHAT.grumpy) {
     sim.talk(cook, 'noodle.scold', 1, 2.2);
     sim.sayLater(helper, 'noodle.kid', CHAT.answer);
-  } else if ((traits?.talkative ?? 0) > CHAT.talkative && Object.keys(n.guests).length > 0) {
+  } else if ((traits?.talkative ?? 0) > CHAT.talkative && hasGuests(n)) {
     sim.talk(cook, 'noodle.chat', CHAT.chance, 2.4);
   }
 }

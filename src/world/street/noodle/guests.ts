@@ -57,12 +57,36 @@ function ate(sim: Sim, n: NoodleCart, p: Person, table: { x: number; y: number }
   sim.releaseNoodleGuest(p.id, true);
 }
 
+/**
+ * The guests' ids in the order the record lists them (rising ids). Each guest
+ * holds a table of its own from sitting down to leaving, so the four tables
+ * name them all; walking the record's keys makes a list as long as its highest id.
+ */
+export function guestIds(n: NoodleCart): number[] {
+  const ids: number[] = [];
+  for (let k = 0; k < n.tables.length; k++) {
+    const guest = n.tables[k].guest;
+    if (guest === null) continue;
+    // Sorted as they come: there are four ids at most.
+    let i = ids.length;
+    ids.push(guest);
+    for (; i > 0 && ids[i - 1] > guest; i--) ids[i] = ids[i - 1];
+    ids[i] = guest;
+  }
+  return ids;
+}
+
+export function hasGuests(n: NoodleCart): boolean {
+  return n.tables.some((table) => table.guest !== null);
+}
+
 export function guestsStep(sim: Sim, n: NoodleCart, dt: number): void {
   if (n.phase === 'serve') attract(sim, n, dt);
-  // Only the guest at hand leaves the record during the loop, so walking its keys sees what a copy would.
-  for (const key in n.guests) {
-    const g = n.guests[key];
-    const id = Number(key);
+  // Only the guest at hand leaves during the loop, so the ids listed first are still the ones to visit.
+  const ids = guestIds(n);
+  for (let k = 0; k < ids.length; k++) {
+    const id = ids[k];
+    const g = n.guests[id];
     const p = sim.personLive(id);
     const table = n.tables[g.table];
     if (!p || p.cast !== 'noodle') {
@@ -89,7 +113,7 @@ export function guestsStep(sim: Sim, n: NoodleCart, dt: number): void {
       if (g.t >= EAT.base + (id % EAT.spread)) ate(sim, n, p, table);
     }
   }
-  if (n.phase === 'serve' && sim.hour >= n.closeAt && Object.keys(n.guests).length === 0) {
+  if (n.phase === 'serve' && sim.hour >= n.closeAt && !hasGuests(n)) {
     n.phase = 'clean';
     const cook = sim.personLive(n.owner);
     if (cook) sim.talk(cook, 'noodle.clean', 1, 2.2);

@@ -9,8 +9,8 @@ import { inView, viewCentre } from '../../core/view';
 
 declare module '../../Sim' {
   interface Sim {
-    /** The cart's span at x keeps clear of everything it must. */
-    noodleSpotOk(x: number): boolean;
+    /** The cart's span at x keeps clear of everything it must, as gathered around it (by default just around x). */
+    noodleSpotOk(x: number, around?: Clearances): boolean;
     /** The best place for the cart near the view, or −1. */
     noodleSpotNear(): number;
   }
@@ -42,29 +42,68 @@ function spanScore(sim: Sim, x: number): number {
   return SCORE.perPx * Math.abs(x - viewCentre(sim)) + view + farHero;
 }
 
+/**
+ * What the cart must keep clear of on a stretch of street. The place near the
+ * view tries some thirty spots, so it gathers the stretch they all lie in once.
+ */
+export interface Clearances {
+  /** The cart's span must start at or after lo and end at or before hi. */
+  lo: number;
+  hi: number;
+  bus: number;
+  power: number | null;
+  /** x of each of the player's stalls, and of every table they may set out. */
+  slots: number[];
+  tables: number[];
+  /** Per piece of neighbours' gear out: its house's left and right ends, then its own x. */
+  gear: number[];
+}
+
+/** The clearances of every span that keeps within [left, right] with the gear's margin. */
+export function clearancesOver(sim: Sim, left: number, right: number): Clearances {
+  const cfg = sim.config;
+  const slots: number[] = [];
+  const tables: number[] = [];
+  for (const slot of sim.ownedSlots) {
+    slots.push(slot.x);
+    for (let k = 0; k < Sim.TABLE_LAYOUT.length; k++) tables.push(sim.tableAt(slot, k).x);
+  }
+  const gear: number[] = [];
+  for (const house of sim.houses(left, right)) {
+    const pieces = sim.gearOf(house);
+    if (pieces.length === 0) continue;
+    const from = sim.firstGearOut(house);
+    for (let i = 0; i < pieces.length; i++) if (i >= from) gear.push(house.x, house.x + house.w, pieces[i].x);
+  }
+  const power = sim.powerJob ? sim.powerJob.x : null;
+  return { lo: cfg.crossWidth + STREET_END, hi: sim.reachX - STREET_END, bus: busStopX(cfg), power, slots, tables, gear };
+}
+
+function clearAt(sim: Sim, x: number, c: Clearances): boolean {
+  const a = x - SPAN.left;
+  const b = x + SPAN.right;
+  if (a < c.lo || b > c.hi) return false;
+  const spacing = sim.config.slotSpacing;
+  for (const slotX of c.slots) if (a < slotX + spacing + SLOT_MARGIN && b > slotX - SLOT_MARGIN) return false;
+  for (const tableX of c.tables) if (outside(tableX, a, b) <= TABLE_CLEAR) return false;
+  if (outside(c.bus, a, b) <= BUS_CLEAR) return false;
+  if (c.power !== null && outside(c.power, a, b) <= POWER_CLEAR) return false;
+  // Only the gear of houses reaching within the margin of the span counts.
+  const gear = c.gear;
+  for (let i = 0; i < gear.length; i += 3) {
+    if (gear[i] < b + GEAR_CLEAR && gear[i + 1] > a - GEAR_CLEAR && outside(gear[i + 2], a, b) <= GEAR_CLEAR) return false;
+  }
+  return true;
+}
+
 simMethods({
-  noodleSpotOk(x: number): boolean {
-    const cfg = this.config;
-    const a = x - SPAN.left;
-    const b = x + SPAN.right;
-    if (a < cfg.crossWidth + STREET_END || b > this.reachX - STREET_END) return false;
-    for (const slot of this.ownedSlots) {
-      if (a < slot.x + cfg.slotSpacing + SLOT_MARGIN && b > slot.x - SLOT_MARGIN) return false;
-      for (let k = 0; k < Sim.TABLE_LAYOUT.length; k++) {
-        if (outside(this.tableAt(slot, k).x, a, b) <= TABLE_CLEAR) return false;
-      }
-    }
-    if (outside(busStopX(cfg), a, b) <= BUS_CLEAR) return false;
-    if (this.powerJob && outside(this.powerJob.x, a, b) <= POWER_CLEAR) return false;
-    for (const house of this.houses(a - GEAR_CLEAR, b + GEAR_CLEAR)) {
-      const gear = this.gearOf(house);
-      for (let i = 0; i < gear.length; i++) if (this.gearOut(house, i) && outside(gear[i].x, a, b) <= GEAR_CLEAR) return false;
-    }
-    return true;
+  noodleSpotOk(x: number, around?: Clearances): boolean {
+    return clearAt(this, x, around ?? clearancesOver(this, x - SPAN.left - GEAR_CLEAR, x + SPAN.right + GEAR_CLEAR));
   },
 
   noodleSpotNear(): number {
     const mid = viewCentre(this);
+    const around = clearancesOver(this, mid - TRY_REACH - SPAN.left - GEAR_CLEAR, mid + TRY_REACH + SPAN.right + GEAR_CLEAR);
     let best = -1;
     let bestScore = Infinity;
     for (let d = 0; d <= TRY_REACH; d += TRY_STEP) {
@@ -75,7 +114,7 @@ simMethods({
         const x = d === 0 ? mid : k === 0 ? mid + d : mid - d;
         // The score is cheap and the clearance dear: only a better place is looked at.
         const score = spanScore(this, x);
-        if (!(score < bestScore) || !this.noodleSpotOk(x)) continue;
+        if (!(score < bestScore) || !this.noodleSpotOk(x, around)) continue;
         best = x;
         bestScore = score;
       }
