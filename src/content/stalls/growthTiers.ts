@@ -14,7 +14,9 @@ export function addTier(tier: GrowthTier): GrowthTier {
 
 /** The tier with that number; any other number gives the highest tier. */
 export function tierDef(tier: number | undefined): GrowthTier {
-  return growthTiers.find((t) => t.tier === tier) ?? growthTiers[growthTiers.length - 1];
+  // A plain loop: every lot's counter and tier are asked for many times a step.
+  for (let i = 0; i < growthTiers.length; i++) if (growthTiers[i].tier === tier) return growthTiers[i];
+  return growthTiers[growthTiers.length - 1];
 }
 
 export function nextTier(tier: number): GrowthTier | null {
