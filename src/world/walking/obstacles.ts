@@ -16,20 +16,32 @@ declare module '../Sim' {
     hardCache: StepBoxes | null;
     /** Boxes a free walker steers around; pets only mind the bins. */
     hardBoxes(pets?: boolean): WalkBox[];
-    /** The noodle cart and the tables it has out. */
-    noodleBoxes(): WalkBox[];
     /** Boxes a route of this person to (x, y) must avoid; the list is reused by the next call. */
     walkBlocks(person: Person, x: number, y: number): WalkBox[];
   }
 }
 
+/**
+ * The step's boxes. Every box has the plain four-field shape, so the loops
+ * over them see one kind of object; what a zone or a table carries beyond
+ * its box sits in a list beside it. The lists and their boxes are rewritten
+ * in place each step, and are read only within the step.
+ */
 interface StepBoxes {
   at: number;
-  zones: Array<WalkBox & { walkIn: boolean }>;
+  zones: WalkBox[];
+  /** Whether zone i is a shop front people may walk into. */
+  walkIn: boolean[];
   bins: WalkBox[];
-  tables: Array<WalkBox & { sx: number; sy: number }>;
+  tables: WalkBox[];
+  /** The spot table i stands on. */
+  tableX: number[];
+  tableY: number[];
   /** Everything a free walker steers around, gathered on the step's first call of `hardBoxes`. */
-  full: WalkBox[] | null;
+  full: WalkBox[];
+  /** The cart's boxes in `full`. */
+  cart: WalkBox[];
+  fullAt: number;
 }
 
 /** A route's list, and the cart's boxes rewritten in place for it, as a walker plans every second. */
@@ -50,10 +62,6 @@ interface GearBoxes {
 /** The neighbours' gear changes with opening hours and raids, not from step to step. */
 const GEAR_FRESH = 0.5;
 const gearBoxes = new WeakMap<Sim, GearBoxes>();
-
-function binBox(x: number, y: number): WalkBox {
-  return { x0: x - 28, x1: x + 28, y0: y - 16, y1: y + 10 };
-}
 
 /** A table's box around its spot. */
 const TABLE = { left: 72, right: 30, up: 14, down: 12 } as const;
@@ -83,17 +91,20 @@ function gearWidth(kind: string): number {
   return kind === 'table' ? 60 : kind === 'rack' ? 44 : 26;
 }
 
-/** A lot's table with the spot it stands on, built in one literal so all share one shape. */
-function lotTableBox(x: number, y: number): WalkBox & { sx: number; sy: number } {
-  return { x0: x - TABLE.left, x1: x + TABLE.right, y0: y - TABLE.up, y1: y + TABLE.down, sx: x, sy: y };
-}
-
-function lotTables(sim: Sim): Array<WalkBox & { sx: number; sy: number }> {
-  const tables: Array<WalkBox & { sx: number; sy: number }> = [];
+/** Writes the lots' tables, with the spots they stand on. */
+function writeTables(sim: Sim, step: StepBoxes): void {
+  let n = 0;
   for (const slot of sim.ownedSlots) {
-    for (const { x, y } of sim.tablePlaces(slot)) tables.push(lotTableBox(x, y));
+    for (const { x, y } of sim.tablePlaces(slot)) {
+      setBox(step.tables, n, x - TABLE.left, x + TABLE.right, y - TABLE.up, y + TABLE.down);
+      step.tableX[n] = x;
+      step.tableY[n] = y;
+      n++;
+    }
   }
-  return tables;
+  step.tables.length = n;
+  step.tableX.length = n;
+  step.tableY.length = n;
 }
 
 /** Boxes of the sidewalk gear set out at the houses in and around the view. */
@@ -115,19 +126,46 @@ function gearInView(sim: Sim): WalkBox[] {
   return boxes;
 }
 
-function boxesOfStep(sim: Sim): StepBoxes {
-  const cached = sim.hardCache;
-  if (cached && cached.at === sim.elapsed) return cached;
+function writeZones(sim: Sim, step: StepBoxes): void {
   const facade = sim.config.facadeY;
-  const built: StepBoxes = {
-    at: sim.elapsed,
-    zones: sim.counterZones().map((z) => ({ x0: z.left, x1: z.right, y0: facade - 10, y1: z.frontY + 6, walkIn: z.walkIn })),
-    bins: sim.bins.map((b) => binBox(b.x, b.y)),
-    tables: lotTables(sim),
-    full: null,
-  };
-  sim.hardCache = built;
-  return built;
+  const zones = sim.counterZones();
+  for (let i = 0; i < zones.length; i++) {
+    const z = zones[i];
+    setBox(step.zones, i, z.left, z.right, facade - 10, z.frontY + 6);
+    step.walkIn[i] = z.walkIn;
+  }
+  step.zones.length = zones.length;
+  step.walkIn.length = zones.length;
+}
+
+function writeBins(sim: Sim, step: StepBoxes): void {
+  const bins = sim.bins;
+  for (let i = 0; i < bins.length; i++) setBox(step.bins, i, bins[i].x - 28, bins[i].x + 28, bins[i].y - 16, bins[i].y + 10);
+  step.bins.length = bins.length;
+}
+
+function boxesOfStep(sim: Sim): StepBoxes {
+  let step = sim.hardCache;
+  if (step && step.at === sim.elapsed) return step;
+  step ??= { at: 0, zones: [], walkIn: [], bins: [], tables: [], tableX: [], tableY: [], full: [], cart: [], fullAt: NaN };
+  step.at = sim.elapsed;
+  writeZones(sim, step);
+  writeBins(sim, step);
+  writeTables(sim, step);
+  sim.hardCache = step;
+  return step;
+}
+
+/** Gathers into `full` the bins, the tables, the cart's boxes as they stand now and the gear in view. */
+function gatherFull(sim: Sim, step: StepBoxes): void {
+  const full = step.full;
+  full.length = 0;
+  for (const box of step.bins) full.push(box);
+  for (const box of step.tables) full.push(box);
+  const cartCount = sim.noodle ? cartBoxes(sim.noodle, step.cart) : 0;
+  for (let i = 0; i < cartCount; i++) full.push(step.cart[i]);
+  for (const box of gearInView(sim)) full.push(box);
+  step.fullAt = step.at;
 }
 
 simFields(() => ({ hardCache: null }));
@@ -135,14 +173,9 @@ simFields(() => ({ hardCache: null }));
 simMethods({
   hardBoxes(pets = false): WalkBox[] {
     const step = boxesOfStep(this);
-    step.full ??= [...step.bins, ...step.tables, ...this.noodleBoxes(), ...gearInView(this)];
-    return pets ? step.bins : step.full;
-  },
-
-  noodleBoxes(): WalkBox[] {
-    const boxes: WalkBox[] = [];
-    if (this.noodle) cartBoxes(this.noodle, boxes);
-    return boxes;
+    if (pets) return step.bins;
+    if (step.fullAt !== step.at) gatherFull(this, step);
+    return step.full;
   },
 
   walkBlocks(person: Person, x: number, y: number): WalkBox[] {
@@ -155,7 +188,7 @@ simMethods({
     const list = mine.list;
     list.length = 0;
     const customer = person.kind === 'stall';
-    for (const zone of step.zones) if (!(customer && zone.walkIn)) list.push(zone);
+    for (let i = 0; i < step.zones.length; i++) if (!(customer && step.walkIn[i])) list.push(step.zones[i]);
     for (const bin of step.bins) list.push(bin);
     const animal = person.kind === 'animal';
     const cartCount = this.noodle ? cartBoxes(this.noodle, mine.cart) : 0;
@@ -165,9 +198,9 @@ simMethods({
       if (animal || !nearTarget) list.push(box);
     }
     if (!animal) {
-      for (const table of step.tables) {
-        if (Math.abs(table.sx - 20 - x) < 56 && Math.abs(table.sy - y) < 30) continue;
-        list.push(table);
+      for (let i = 0; i < step.tables.length; i++) {
+        if (Math.abs(step.tableX[i] - 20 - x) < 56 && Math.abs(step.tableY[i] - y) < 30) continue;
+        list.push(step.tables[i]);
       }
     }
     return list;
