@@ -75,6 +75,11 @@ function away(p: Person, b: WalkPoint): number {
   return Math.hypot(p.x - b.x, p.y - b.y);
 }
 
+/** The goal (x, y): the route's last point when it ends exactly there, as it mostly does, so no point is made every step. */
+function theGoal(last: WalkPoint, x: number, y: number): WalkPoint {
+  return last.x === x && last.y === y ? last : { x, y };
+}
+
 function plan(sim: Sim, p: Person, from: WalkPoint, goal: WalkPoint, margin: number): WalkPoint[] | null {
   const cfg = sim.config;
   const boxes = sim.walkBlocks(p, goal.x, goal.y);
@@ -158,7 +163,7 @@ simMethods({
     p.route = route;
     const pts = route.pts;
     while (pts.length > 1 && within(p.x - pts[0].x, p.y - pts[0].y, HEADWAY)) pts.shift();
-    if (pts.length === 1) return route.alt ?? { x, y };
-    return pts[0];
+    if (pts.length > 1) return pts[0];
+    return route.alt ?? theGoal(pts[0], x, y);
   },
 });
