@@ -6,6 +6,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, PersonAction, WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
+import { hypot } from '../walking';
 
 /** A goal an animal's instinct picks: where to go, what to do there, what to say. */
 export interface AnimalGoal {
@@ -134,7 +135,7 @@ function think(sim: Sim, a: Person, dt: number): void {
 }
 
 function followAim(sim: Sim, a: Person, aim: AnimalGoal, dt: number): void {
-  if (Math.hypot(aim.x - a.x, aim.y - a.y) > AT_GOAL) {
+  if (hypot(aim.x - a.x, aim.y - a.y) > AT_GOAL) {
     const pace = aim.run ? 1.8 : a.species === 'cat' ? 0.7 : 0.9;
     a.action = null;
     a.seated = false;

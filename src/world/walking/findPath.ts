@@ -4,6 +4,7 @@
 
 import type { Box } from '../../shared';
 import type { WalkPoint } from '../records';
+import { hypot } from './hypot';
 
 export const CELL = 24;
 export const MAX_CELLS = 20000;
@@ -176,7 +177,7 @@ function centreY(grid: Grid, cell: number): number {
 
 /** How many stretches of at most 12 px the sight line from a to b is sampled in. */
 function sightStretches(ax: number, ay: number, bx: number, by: number): number {
-  return Math.ceil(Math.hypot(bx - ax, by - ay) / SIGHT_STEP);
+  return Math.ceil(hypot(bx - ax, by - ay) / SIGHT_STEP);
 }
 
 /** The cell of the sight line's sample i of n. */

@@ -9,6 +9,7 @@ import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { moverLabels as L } from '../streetLife/streetTexts';
 import type { WalkBox } from './obstacles';
+import { hypot } from './hypot';
 
 declare module '../records' {
   interface PersonStates {
@@ -71,7 +72,7 @@ registerStates({
     const boxes = sim.hardBoxes(p.kind === 'animal');
     const x = followX(sim, p, leader);
     const y = followY(sim, p, leader, x, boxes);
-    const d = Math.hypot(x - p.x, y - p.y);
+    const d = hypot(x - p.x, y - p.y);
     if (d > CLOSE) {
       const pace = (d > CATCH_UP ? 1.35 : 1) * (leader.gait === 'jog' ? 2 : 1);
       if (blockedOnTheWay(boxes, p, x, y)) {

@@ -8,6 +8,7 @@ import './leaving';
 import './laneWalk';
 import './following';
 
+export { hypot } from './hypot';
 export { findPath, pathStats, setPathClock, CELL, MAX_CELLS, MAX_POPS } from './findPath';
 export type { WalkBox } from './obstacles';
 export { STOP_KINDS } from './laneWalk';

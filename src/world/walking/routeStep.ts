@@ -8,6 +8,7 @@ import type { Person, WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
 import { findPath } from './findPath';
 import { within } from './within';
+import { hypot } from './hypot';
 
 /**
  * A walker's sidewalk route. Routes come back from snapshots, so every field
@@ -72,7 +73,7 @@ const DETOURS: ReadonlyArray<readonly [number, number]> = [
 
 /** The walker's distance to b; asked every step, so no point of the walker's place is made for it. */
 function away(p: Person, b: WalkPoint): number {
-  return Math.hypot(p.x - b.x, p.y - b.y);
+  return hypot(p.x - b.x, p.y - b.y);
 }
 
 /** The goal (x, y): the route's last point when it ends exactly there, as it mostly does, so no point is made every step. */

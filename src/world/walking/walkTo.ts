@@ -7,6 +7,7 @@ import type { Sim } from '../Sim';
 import type { Person, WalkPoint } from '../records';
 import { moverLabels as L } from '../streetLife/streetTexts';
 import { within } from './within';
+import { hypot } from './hypot';
 
 declare module '../Sim' {
   interface Sim {
@@ -60,7 +61,7 @@ simMethods({
     const dx = nx - p.x;
     const dy = ny - p.y;
     if (Math.abs(dx) > TURN_DX) p.dir = dx > 0 ? 1 : -1;
-    const d = Math.hypot(dx, dy);
+    const d = hypot(dx, dy);
     if (d <= step) {
       p.x = nx;
       p.y = ny;
