@@ -66,12 +66,16 @@ const gearBoxes = new WeakMap<Sim, GearBoxes>();
 /** A table's box around its spot. */
 const TABLE = { left: 72, right: 30, up: 14, down: 12 } as const;
 
-/** Sets box i of the list, making it when the list is shorter. */
+/**
+ * Sets box i of the list, making it when the list is shorter. A box is made
+ * with fractions in its fields, so that a fraction written later never
+ * changes the shape of boxes made with whole numbers.
+ */
 function setBox(list: WalkBox[], i: number, x0: number, x1: number, y0: number, y1: number): void {
-  const box = list[i];
+  let box = list[i];
   if (!box) {
-    list.push({ x0, x1, y0, y1 });
-    return;
+    box = { x0: NaN, x1: NaN, y0: NaN, y1: NaN };
+    list.push(box);
   }
   box.x0 = x0;
   box.x1 = x1;
@@ -107,23 +111,28 @@ function writeTables(sim: Sim, step: StepBoxes): void {
   step.tableY.length = n;
 }
 
-/** Boxes of the sidewalk gear set out at the houses in and around the view. */
+/** Boxes of the sidewalk gear set out at the houses in and around the view, rewritten in place when stale. */
 function gearInView(sim: Sim): WalkBox[] {
-  const cached = gearBoxes.get(sim);
-  const fresh = cached && sim.elapsed - cached.at < GEAR_FRESH && sim.elapsed >= cached.at;
-  if (fresh && cached.left === sim.viewLeft && cached.right === sim.viewRight) return cached.boxes;
-  const boxes: WalkBox[] = [];
+  let gear = gearBoxes.get(sim);
+  const fresh = gear && sim.elapsed - gear.at < GEAR_FRESH && sim.elapsed >= gear.at;
+  if (gear && fresh && gear.left === sim.viewLeft && gear.right === sim.viewRight) return gear.boxes;
+  gear ??= { at: 0, left: 0, right: 0, boxes: [] };
+  let n = 0;
   for (const house of sim.houses(sim.viewLeft - 500, sim.viewRight + 500)) {
-    const gear = sim.gearOf(house);
-    for (let i = 0; i < gear.length; i++) {
+    const pieces = sim.gearOf(house);
+    for (let i = 0; i < pieces.length; i++) {
       if (!sim.gearOut(house, i)) continue;
-      const piece = gear[i];
+      const piece = pieces[i];
       const w = gearWidth(piece.kind);
-      boxes.push({ x0: piece.x - w, x1: piece.x + 0.6 * w, y0: piece.y - 14, y1: piece.y + 10 });
+      setBox(gear.boxes, n++, piece.x - w, piece.x + 0.6 * w, piece.y - 14, piece.y + 10);
     }
   }
-  gearBoxes.set(sim, { at: sim.elapsed, left: sim.viewLeft, right: sim.viewRight, boxes });
-  return boxes;
+  gear.boxes.length = n;
+  gear.at = sim.elapsed;
+  gear.left = sim.viewLeft;
+  gear.right = sim.viewRight;
+  gearBoxes.set(sim, gear);
+  return gear.boxes;
 }
 
 function writeZones(sim: Sim, step: StepBoxes): void {
