@@ -66,6 +66,11 @@ const gearBoxes = new WeakMap<Sim, GearBoxes>();
 /** A table's box around its spot. */
 const TABLE = { left: 72, right: 30, up: 14, down: 12 } as const;
 
+/** Drops the list's entries from n on. The engine sets a length slowly, so it is set only when the list shrinks. */
+function keepFirst<T>(list: T[], n: number): void {
+  if (list.length > n) list.length = n;
+}
+
 /**
  * Sets box i of the list, making it when the list is shorter. A box is made
  * with fractions in its fields, so that a fraction written later never
@@ -106,9 +111,9 @@ function writeTables(sim: Sim, step: StepBoxes): void {
       n++;
     }
   }
-  step.tables.length = n;
-  step.tableX.length = n;
-  step.tableY.length = n;
+  keepFirst(step.tables, n);
+  keepFirst(step.tableX, n);
+  keepFirst(step.tableY, n);
 }
 
 /** Boxes of the sidewalk gear set out at the houses in and around the view, rewritten in place when stale. */
@@ -127,7 +132,7 @@ function gearInView(sim: Sim): WalkBox[] {
       setBox(gear.boxes, n++, piece.x - w, piece.x + 0.6 * w, piece.y - 14, piece.y + 10);
     }
   }
-  gear.boxes.length = n;
+  keepFirst(gear.boxes, n);
   gear.at = sim.elapsed;
   gear.left = sim.viewLeft;
   gear.right = sim.viewRight;
@@ -143,14 +148,14 @@ function writeZones(sim: Sim, step: StepBoxes): void {
     setBox(step.zones, i, z.left, z.right, facade - 10, z.frontY + 6);
     step.walkIn[i] = z.walkIn;
   }
-  step.zones.length = zones.length;
-  step.walkIn.length = zones.length;
+  keepFirst(step.zones, zones.length);
+  keepFirst(step.walkIn, zones.length);
 }
 
 function writeBins(sim: Sim, step: StepBoxes): void {
   const bins = sim.bins;
   for (let i = 0; i < bins.length; i++) setBox(step.bins, i, bins[i].x - 28, bins[i].x + 28, bins[i].y - 16, bins[i].y + 10);
-  step.bins.length = bins.length;
+  keepFirst(step.bins, bins.length);
 }
 
 function boxesOfStep(sim: Sim): StepBoxes {
@@ -168,12 +173,13 @@ function boxesOfStep(sim: Sim): StepBoxes {
 /** Gathers into `full` the bins, the tables, the cart's boxes as they stand now and the gear in view. */
 function gatherFull(sim: Sim, step: StepBoxes): void {
   const full = step.full;
-  full.length = 0;
-  for (const box of step.bins) full.push(box);
-  for (const box of step.tables) full.push(box);
+  let n = 0;
+  for (const box of step.bins) full[n++] = box;
+  for (const box of step.tables) full[n++] = box;
   const cartCount = sim.noodle ? cartBoxes(sim.noodle, step.cart) : 0;
-  for (let i = 0; i < cartCount; i++) full.push(step.cart[i]);
-  for (const box of gearInView(sim)) full.push(box);
+  for (let i = 0; i < cartCount; i++) full[n++] = step.cart[i];
+  for (const box of gearInView(sim)) full[n++] = box;
+  keepFirst(full, n);
   step.fullAt = step.at;
 }
 
@@ -195,23 +201,24 @@ simMethods({
       scratch.set(this, mine);
     }
     const list = mine.list;
-    list.length = 0;
+    let n = 0;
     const customer = person.kind === 'stall';
-    for (let i = 0; i < step.zones.length; i++) if (!(customer && step.walkIn[i])) list.push(step.zones[i]);
-    for (const bin of step.bins) list.push(bin);
+    for (let i = 0; i < step.zones.length; i++) if (!(customer && step.walkIn[i])) list[n++] = step.zones[i];
+    for (const bin of step.bins) list[n++] = bin;
     const animal = person.kind === 'animal';
     const cartCount = this.noodle ? cartBoxes(this.noodle, mine.cart) : 0;
     for (let i = 0; i < cartCount; i++) {
       const box = mine.cart[i];
       const nearTarget = Math.abs((box.x0 + box.x1) / 2 - x) < 50 + (box.x1 - box.x0) / 2 && Math.abs((box.y0 + box.y1) / 2 - y) < 30;
-      if (animal || !nearTarget) list.push(box);
+      if (animal || !nearTarget) list[n++] = box;
     }
     if (!animal) {
       for (let i = 0; i < step.tables.length; i++) {
         if (Math.abs(step.tableX[i] - 20 - x) < 56 && Math.abs(step.tableY[i] - y) < 30) continue;
-        list.push(step.tables[i]);
+        list[n++] = step.tables[i];
       }
     }
+    keepFirst(list, n);
     return list;
   },
 });
