@@ -11,5 +11,5 @@ import './following';
 export { hypot } from './hypot';
 export { findPath, pathStats, setPathClock, CELL, MAX_CELLS, MAX_POPS } from './findPath';
 export type { WalkBox } from './obstacles';
-export { STOP_KINDS } from './laneWalk';
+export { walksToAStop } from './laneWalk';
 export { gaitPace, setOff } from './leaving';
