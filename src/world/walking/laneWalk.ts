@@ -35,7 +35,7 @@ function pace(p: Person): number {
 function laneLine(sim: Sim, p: Person): number {
   const cfg = sim.config;
   let lane = cfg.walkY + (p.dir === 1 ? LINE_OFFSET : -LINE_OFFSET);
-  if (sim.heat > 0.55 && p.id % 5 < 3) lane = cfg.facadeY + 70 + (p.dir === 1 ? 14 : -4);
+  if (p.id % 5 < 3 && sim.heat > 0.55) lane = cfg.facadeY + 70 + (p.dir === 1 ? 14 : -4);
   const ball = sim.football;
   if (ball && ball.phase !== 'gather' && Math.abs(ball.x0 - p.x) < 320) lane = cfg.facadeY + 72;
   const brawl = sim.brawl;
