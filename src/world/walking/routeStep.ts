@@ -143,28 +143,51 @@ function replan(sim: Sim, p: Person, old: WalkRoute | null, stuck: boolean, x: n
   return route;
 }
 
+/** The goal has moved too far from the one the route was planned for. */
+function goalMoved(route: WalkRoute, x: number, y: number): boolean {
+  return Math.abs(route.tx - x) > SAME_GOAL || Math.abs(route.ty - y) > SAME_GOAL;
+}
+
+/** No headway for too long. */
+function stuckOn(route: WalkRoute, p: Person, now: number): boolean {
+  return now - (route.lastAt ?? now) > STUCK_AFTER && away(p, route.last ?? p) < HEADWAY;
+}
+
+/** Time for the route's periodic plan, or nothing left of it. */
+function due(route: WalkRoute, now: number): boolean {
+  return route.pts.length === 0 || now - (route.at ?? -Infinity) > REPLAN_EVERY;
+}
+
+/** Moves the headway mark to the walker once it has come far enough; enough headway clears the stuck count. */
+function markHeadway(route: WalkRoute, p: Person, now: number): void {
+  const moved = away(p, route.last ?? p);
+  if (moved < HEADWAY) return;
+  route.gain = (route.gain ?? 0) + moved;
+  if (route.gain > RECOVERED) route.stuck = 0;
+  route.last = { x: p.x, y: p.y };
+  route.lastAt = now;
+}
+
+/** Drops the waypoints the walker has reached; the next one, or the goal (or its alternative) on the last leg. */
+function nextPoint(route: WalkRoute, p: Person, x: number, y: number): WalkPoint {
+  const pts = route.pts;
+  while (pts.length > 1 && within(p.x - pts[0].x, p.y - pts[0].y, HEADWAY)) pts.shift();
+  if (pts.length > 1) return pts[0];
+  return route.alt ?? theGoal(pts[0], x, y);
+}
+
+// Kept short, so that the engine can build the step of a walker on its way
+// into its callers; planning anew is the rare, long part.
 simMethods({
   routeStep(p: Person, x: number, y: number): WalkPoint {
     const now = this.elapsed;
     let route = p.route ?? null;
-    if (route && (Math.abs(route.tx - x) > SAME_GOAL || Math.abs(route.ty - y) > SAME_GOAL)) route = null;
+    if (route && goalMoved(route, x, y)) route = null;
     if (route && route.waitUntil != null && route.waitUntil > now) return { x: p.x, y: p.y };
-    const stuck = route !== null && now - (route.lastAt ?? now) > STUCK_AFTER && away(p, route.last ?? p) < HEADWAY;
-    if (!route || stuck || route.pts.length === 0 || now - (route.at ?? -Infinity) > REPLAN_EVERY) {
-      route = replan(this, p, route, stuck, x, y);
-    } else {
-      const moved = away(p, route.last ?? p);
-      if (moved >= HEADWAY) {
-        route.gain = (route.gain ?? 0) + moved;
-        if (route.gain > RECOVERED) route.stuck = 0;
-        route.last = { x: p.x, y: p.y };
-        route.lastAt = now;
-      }
-    }
+    const stuck = route !== null && stuckOn(route, p, now);
+    if (!route || stuck || due(route, now)) route = replan(this, p, route, stuck, x, y);
+    else markHeadway(route, p, now);
     p.route = route;
-    const pts = route.pts;
-    while (pts.length > 1 && within(p.x - pts[0].x, p.y - pts[0].y, HEADWAY)) pts.shift();
-    if (pts.length > 1) return pts[0];
-    return route.alt ?? theGoal(pts[0], x, y);
+    return nextPoint(route, p, x, y);
   },
 });
