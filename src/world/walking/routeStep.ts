@@ -176,8 +176,7 @@ function nextPoint(route: WalkRoute, p: Person, x: number, y: number): WalkPoint
   return route.alt ?? theGoal(pts[0], x, y);
 }
 
-// Kept short, so that the engine can build the step of a walker on its way
-// into its callers; planning anew is the rare, long part.
+// The step of a walker on its way is a few small decisions; planning anew is the rare, long part.
 simMethods({
   routeStep(p: Person, x: number, y: number): WalkPoint {
     const now = this.elapsed;
