@@ -159,9 +159,13 @@ function writeBins(sim: Sim, step: StepBoxes): void {
 }
 
 function boxesOfStep(sim: Sim): StepBoxes {
-  let step = sim.hardCache;
-  if (step && step.at === sim.elapsed) return step;
-  step ??= { at: 0, zones: [], walkIn: [], bins: [], tables: [], tableX: [], tableY: [], full: [], cart: [], fullAt: NaN };
+  const step = sim.hardCache;
+  return step && step.at === sim.elapsed ? step : rewriteStep(sim, step);
+}
+
+/** The lists for a new step, written over the last step's. */
+function rewriteStep(sim: Sim, last: StepBoxes | null): StepBoxes {
+  const step = last ?? { at: 0, zones: [], walkIn: [], bins: [], tables: [], tableX: [], tableY: [], full: [], cart: [], fullAt: NaN };
   step.at = sim.elapsed;
   writeZones(sim, step);
   writeBins(sim, step);
