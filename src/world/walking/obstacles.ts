@@ -41,6 +41,7 @@ interface StepBoxes {
   full: WalkBox[];
   /** The cart's boxes in `full`. */
   cart: WalkBox[];
+  /** The step `full` was gathered for. */
   fullAt: number;
 }
 
