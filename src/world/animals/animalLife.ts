@@ -6,6 +6,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, PersonAction, WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
+import { hypot } from '../walking';
 
 /** A goal an animal's instinct picks: where to go, what to do there, what to say. */
 export interface AnimalGoal {
@@ -59,18 +60,32 @@ const BEG_DX = 50;
 const STILL_TOO_LONG = 10;
 const AT_GOAL = 6;
 
-function near(sim: Sim, a: Person, kind: (p: Person) => boolean, reach: number): Person | undefined {
-  let best: Person | undefined;
-  for (const p of sim.people) {
-    if (!kind(p) || p === a || p.state === 'gone') continue;
-    const d = Math.abs(p.x - a.x);
-    if (d < reach && (!best || d < Math.abs(best.x - a.x))) best = p;
-  }
-  return best;
+/** The nearest sweeper within reach and, when asked for, the nearest diner within begging reach. */
+interface Nearby {
+  sweeper: Person | undefined;
+  diner: Person | undefined;
 }
 
-function sweeping(p: Person): boolean {
-  return p.kind === 'sweeper';
+/** Both in one look along the street: the street's people are many and animals ask often. */
+function lookAround(sim: Sim, a: Person, diners: boolean): Nearby {
+  let sweeper: Person | undefined;
+  let diner: Person | undefined;
+  let sweeperAway = SWEEPER_REACH;
+  let dinerAway = BEG_REACH;
+  for (const p of sim.people) {
+    if (p === a || p.state === 'gone') continue;
+    const d = Math.abs(p.x - a.x);
+    if (p.kind === 'sweeper') {
+      if (d < sweeperAway) {
+        sweeper = p;
+        sweeperAway = d;
+      }
+    } else if (diners && d < dinerAway && eating(p)) {
+      diner = p;
+      dinerAway = d;
+    }
+  }
+  return { sweeper, diner };
 }
 
 function eating(p: Person): boolean {
@@ -134,7 +149,7 @@ function think(sim: Sim, a: Person, dt: number): void {
 }
 
 function followAim(sim: Sim, a: Person, aim: AnimalGoal, dt: number): void {
-  if (Math.hypot(aim.x - a.x, aim.y - a.y) > AT_GOAL) {
+  if (hypot(aim.x - a.x, aim.y - a.y) > AT_GOAL) {
     const pace = aim.run ? 1.8 : a.species === 'cat' ? 0.7 : 0.9;
     a.action = null;
     a.seated = false;
@@ -192,20 +207,19 @@ export function animalStep(sim: Sim, a: Person, dt: number): void {
 simMethods({
   animalBrain(a: Person): AnimalGoal | null {
     const cfg = this.config;
-    const sweeper = near(this, a, sweeping, SWEEPER_REACH);
+    const rain = this.weather.rain > 0.3;
+    // Every third 20 s of the clock an animal does not beg.
+    const begs = !rain && (a.id + Math.floor(this.clock / 20)) % 3 !== 0;
+    const { sweeper, diner } = lookAround(this, a, begs);
     if (sweeper) {
       const away = a.x >= sweeper.x ? 1 : -1;
       return { x: a.x + away * FLEE, y: cfg.walkY - 20, act: 'sit', run: true, why: 'sweeper' };
     }
-    if (this.weather.rain > 0.3) return { x: a.x, y: cfg.facadeY + 18, act: 'lie', why: 'rain' };
-    const slot = Math.floor(this.clock / 20);
-    if ((a.id + slot) % 3 !== 0) {
-      const diner = near(this, a, eating, BEG_REACH);
-      if (diner) {
-        const side = a.x >= diner.x ? 1 : -1;
-        const say = a.species === 'cat' ? 'animal.cat' : 'animal.dog';
-        return { x: diner.x + side * BEG_DX, y: diner.y, act: 'sit', say, why: 'beg' };
-      }
+    if (rain) return { x: a.x, y: cfg.facadeY + 18, act: 'lie', why: 'rain' };
+    if (diner) {
+      const side = a.x >= diner.x ? 1 : -1;
+      const say = a.species === 'cat' ? 'animal.cat' : 'animal.dog';
+      return { x: diner.x + side * BEG_DX, y: diner.y, act: 'sit', say, why: 'beg' };
     }
     const h = this.hour;
     if (h >= 11.5 && h < 14.5 && this.weather.rain < 0.1 && a.id % 2 === 0) {

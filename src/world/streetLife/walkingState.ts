@@ -1,7 +1,7 @@
 // A walker on its way: its stop when it gets there, else the chance to turn
 // customer, then whatever its kind does on the way, then the walk itself.
 
-import { STOP_KINDS } from '../walking';
+import { walksToAStop } from '../walking';
 import { animalStep } from '../animals';
 import { passerActs, remark } from './passerActs';
 import { registerStates } from './personStates';
@@ -12,7 +12,7 @@ const AT_STOP = 4;
 
 registerStates({
   walking(sim, p, dt) {
-    if (STOP_KINDS.has(p.kind) && (p.approach || Math.abs(p.x - p.stopX) <= AT_STOP)) {
+    if (walksToAStop(p.kind) && (p.approach || Math.abs(p.x - p.stopX) <= AT_STOP)) {
       atStop(sim, p, dt);
       return;
     }

@@ -4,6 +4,7 @@
 
 import type { Box } from '../../shared';
 import type { WalkPoint } from '../records';
+import { hypot } from './hypot';
 
 export const CELL = 24;
 export const MAX_CELLS = 20000;
@@ -13,6 +14,12 @@ const BELOW_LINE_COST = 4;
 const SIGHT_STEP = 12;
 const HEAP_PER_CELL = 8;
 const MIN_CAPACITY = 1024;
+/**
+ * Each cell is closed once and then pushes each of its at most 8 neighbours
+ * once, so on a grid this small the search runs out of cells before it runs
+ * out of pops: it reaches the goal whenever any walk does.
+ */
+const EXHAUSTIVE_CELLS = Math.floor((MAX_POPS - 1) / 8);
 
 /** Searches so far and their wall-clock milliseconds, for the performance telemetry. */
 export const pathStats = { calls: 0, ms: 0 };
@@ -168,12 +175,51 @@ function centreY(grid: Grid, cell: number): number {
   return grid.top + Math.floor(cell / grid.cols) * CELL + CELL / 2;
 }
 
+/** How many stretches of at most 12 px the sight line from a to b is sampled in. */
+function sightStretches(ax: number, ay: number, bx: number, by: number): number {
+  return Math.ceil(hypot(bx - ax, by - ay) / SIGHT_STEP);
+}
+
+/** The cell of the sight line's sample i of n. */
+function sampleCell(grid: Grid, ax: number, ay: number, bx: number, by: number, i: number, n: number): number {
+  const t = i / n;
+  return cellAt(grid, ax + (bx - ax) * t, ay + (by - ay) * t);
+}
+
 /** No sample of the segment, every 12 px with both ends left out, lies in a blocked cell. */
 function visible(grid: Grid, ax: number, ay: number, bx: number, by: number): boolean {
-  const n = Math.ceil(Math.hypot(bx - ax, by - ay) / SIGHT_STEP);
+  const n = sightStretches(ax, ay, bx, by);
   for (let i = 1; i < n; i++) {
-    const t = i / n;
-    if (cellState[cellAt(grid, ax + (bx - ax) * t, ay + (by - ay) * t)] & BLOCKED) return false;
+    if (cellState[sampleCell(grid, ax, ay, bx, by, i, n)] & BLOCKED) return false;
+  }
+  return true;
+}
+
+/** The search could step from cell a to its neighbour (or itself) b: b is free and a diagonal cuts no blocked corner. */
+function canStep(grid: Grid, a: number, b: number): boolean {
+  if (a === b) return true;
+  if (cellState[b] & BLOCKED) return false;
+  const cols = grid.cols;
+  const ac = a % cols;
+  const bc = b % cols;
+  const ar = Math.floor(a / cols);
+  const br = Math.floor(b / cols);
+  return ac === bc || ar === br || !(cellState[ar * cols + bc] & BLOCKED || cellState[br * cols + ac] & BLOCKED);
+}
+
+/**
+ * The cells of the sight line from the start to the goal, sample by sample,
+ * are a walk the search could take (samples at most 12 px apart lie in the
+ * same or neighbouring cells). Then the goal is visible from the start, and
+ * so the search's path, whichever it finds, smooths to the goal alone.
+ */
+function straightWalk(grid: Grid, start: number, goal: number, x0: number, y0: number, x1: number, y1: number): boolean {
+  const n = Math.max(1, sightStretches(x0, y0, x1, y1));
+  let from = start;
+  for (let i = 1; i <= n; i++) {
+    const cell = i < n ? sampleCell(grid, x0, y0, x1, y1, i, n) : goal;
+    if (!canStep(grid, from, cell)) return false;
+    from = cell;
   }
   return true;
 }
@@ -218,6 +264,7 @@ function plan(
   boxes: readonly Box[],
   costLine: number,
   margin: number,
+  straight: boolean,
 ): WalkPoint[] | null {
   const left = Math.min(x0, x1) - margin;
   const width = Math.max(x0, x1) + margin - left;
@@ -229,14 +276,15 @@ function plan(
   if (cells > MAX_CELLS) return null;
   ensure(cells);
   cellState.fill(0, 0, cells);
-  g.fill(Infinity, 0, cells);
-  parent.fill(-1, 0, cells);
   blockBoxes(grid, boxes);
   const start = cellAt(grid, x0, y0);
   const goal = cellAt(grid, x1, y1);
   cellState[start] = 0;
   cellState[goal] = 0;
   if (start === goal) return [{ x: x1, y: y1 }];
+  if (straight && cells <= EXHAUSTIVE_CELLS && straightWalk(grid, start, goal, x0, y0, x1, y1)) return [{ x: x1, y: y1 }];
+  g.fill(Infinity, 0, cells);
+  parent.fill(-1, 0, cells);
   search(grid, start, goal, costLine);
   if (parent[goal] < 0) return null;
   return smooth(grid, walkBack(start, goal), x0, y0, x1, y1);
@@ -256,9 +304,24 @@ export function findPath(
 ): WalkPoint[] | null {
   const began = now();
   try {
-    return plan(x0, y0, x1, y1, yTop, yBottom, boxes, costLine, margin);
+    return plan(x0, y0, x1, y1, yTop, yBottom, boxes, costLine, margin, true);
   } finally {
     pathStats.calls += 1;
     pathStats.ms += now() - began;
   }
+}
+
+/** The path of the search alone, never answered by the straight walk: what findPath must always agree with. */
+export function searchedPath(
+  x0: number,
+  y0: number,
+  x1: number,
+  y1: number,
+  yTop: number,
+  yBottom: number,
+  boxes: readonly Box[],
+  costLine = Infinity,
+  margin = 320,
+): WalkPoint[] | null {
+  return plan(x0, y0, x1, y1, yTop, yBottom, boxes, costLine, margin, false);
 }

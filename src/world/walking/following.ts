@@ -9,6 +9,7 @@ import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { moverLabels as L } from '../streetLife/streetTexts';
 import type { WalkBox } from './obstacles';
+import { hypot } from './hypot';
 
 declare module '../records' {
   interface PersonStates {
@@ -25,31 +26,37 @@ function inBox(boxes: readonly WalkBox[], x: number, y: number): WalkBox | undef
   return undefined;
 }
 
-/** Some box stands across the straight line from the person to the spot. */
-function blockedOnTheWay(boxes: readonly WalkBox[], p: Person, spot: { x: number; y: number }): boolean {
-  const lo = Math.min(p.x, spot.x);
-  const hi = Math.max(p.x, spot.x);
-  for (const b of boxes) if (b.x1 > lo && b.x0 < hi && segmentHitsBox(p.x, p.y, spot.x, spot.y, b)) return true;
+/** Some box stands across the straight line from the person to (x, y). */
+function blockedOnTheWay(boxes: readonly WalkBox[], p: Person, x: number, y: number): boolean {
+  const lo = Math.min(p.x, x);
+  const hi = Math.max(p.x, x);
+  for (const b of boxes) if (b.x1 > lo && b.x0 < hi && segmentHitsBox(p.x, p.y, x, y, b)) return true;
   return false;
 }
 
-/** Where the follower wants to walk: behind the leader, its own distance back. */
-function followSpot(sim: Sim, p: Person, leader: Person, boxes: readonly WalkBox[]): { x: number; y: number } {
+function rainy(sim: Sim): boolean {
+  return sim.weather.rain > RAIN;
+}
+
+/** The x the follower wants to walk to: behind the leader, its own distance back. */
+function followX(sim: Sim, p: Person, leader: Person): number {
+  const stretch = rainy(sim) && p.kind !== 'animal' && p.body !== 'kid' ? 1.6 : 1;
+  return leader.x - leader.dir * p.stopX * stretch;
+}
+
+/** The y it wants to walk to at that x: beside the leader or just behind, and off any box there. */
+function followY(sim: Sim, p: Person, leader: Person, x: number, boxes: readonly WalkBox[]): number {
   const cfg = sim.config;
-  const animal = p.kind === 'animal';
-  const rain = sim.weather.rain > RAIN;
-  const stretch = rain && !animal && p.body !== 'kid' ? 1.6 : 1;
-  const x = leader.x - leader.dir * p.stopX * stretch;
   let y: number;
   if (p.pal !== undefined) y = leader.y + (leader.y <= cfg.walkY ? 30 : -30);
-  else if (animal) y = leader.y + 12;
-  else y = leader.y + (rain ? 22 : 6);
+  else if (p.kind === 'animal') y = leader.y + 12;
+  else y = leader.y + (rainy(sim) ? 22 : 6);
   const box = inBox(boxes, x, y);
   if (box) {
     const above = box.y0 - 22;
     y = Math.abs(above - y) <= Math.abs(box.y1 + 22 - y) && above > cfg.facadeY + 6 ? above : Math.min(cfg.curbY + 40, box.y1 + 22);
   }
-  return { x, y };
+  return y;
 }
 
 registerStates({
@@ -63,17 +70,18 @@ registerStates({
     if (joinFriend(sim, p, leader)) return;
     // One list for the spot and the way to it: the step's boxes do not change in between.
     const boxes = sim.hardBoxes(p.kind === 'animal');
-    const spot = followSpot(sim, p, leader, boxes);
-    const d = Math.hypot(spot.x - p.x, spot.y - p.y);
+    const x = followX(sim, p, leader);
+    const y = followY(sim, p, leader, x, boxes);
+    const d = hypot(x - p.x, y - p.y);
     if (d > CLOSE) {
       const pace = (d > CATCH_UP ? 1.35 : 1) * (leader.gait === 'jog' ? 2 : 1);
-      if (blockedOnTheWay(boxes, p, spot)) {
-        sim.walkTo(p, spot.x, spot.y, dt, pace);
+      if (blockedOnTheWay(boxes, p, x, y)) {
+        sim.walkTo(p, x, y, dt, pace);
       } else {
         const step = Math.min(d, sim.config.walkSpeed * dt * pace);
-        p.x += ((spot.x - p.x) / d) * step;
-        p.y += ((spot.y - p.y) / d) * step;
-        if (Math.abs(spot.x - p.x) > 2) p.dir = spot.x > p.x ? 1 : -1;
+        p.x += ((x - p.x) / d) * step;
+        p.y += ((y - p.y) / d) * step;
+        if (Math.abs(x - p.x) > 2) p.dir = x > p.x ? 1 : -1;
         sim.moved(p, L.follow);
       }
     } else {

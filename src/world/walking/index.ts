@@ -8,7 +8,8 @@ import './leaving';
 import './laneWalk';
 import './following';
 
+export { hypot } from './hypot';
 export { findPath, pathStats, setPathClock, CELL, MAX_CELLS, MAX_POPS } from './findPath';
 export type { WalkBox } from './obstacles';
-export { STOP_KINDS } from './laneWalk';
+export { walksToAStop } from './laneWalk';
 export { gaitPace, setOff } from './leaving';

@@ -4,7 +4,7 @@
 
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
-import type { Person } from '../records';
+import type { Person, PersonKind } from '../records';
 import { gaitPace } from './leaving';
 import { moverLabels as L } from '../streetLife/streetTexts';
 
@@ -15,8 +15,10 @@ declare module '../Sim' {
   }
 }
 
-/** Kinds whose walk ends at their stop; everyone else just walks on. */
-export const STOP_KINDS: ReadonlySet<string> = new Set(['goods', 'resident', 'visitor', 'atm', 'bus']);
+/** Whether a walker of this kind ends its walk at its stop; everyone else just walks on. Asked of every walker every step. */
+export function walksToAStop(kind: PersonKind): boolean {
+  return kind === 'goods' || kind === 'resident' || kind === 'visitor' || kind === 'atm' || kind === 'bus';
+}
 const LINE_OFFSET = 20;
 const CLIMB_BACK = 60;
 const AHEAD = 90;
@@ -33,7 +35,7 @@ function pace(p: Person): number {
 function laneLine(sim: Sim, p: Person): number {
   const cfg = sim.config;
   let lane = cfg.walkY + (p.dir === 1 ? LINE_OFFSET : -LINE_OFFSET);
-  if (sim.heat > 0.55 && p.id % 5 < 3) lane = cfg.facadeY + 70 + (p.dir === 1 ? 14 : -4);
+  if (p.id % 5 < 3 && sim.heat > 0.55) lane = cfg.facadeY + 70 + (p.dir === 1 ? 14 : -4);
   const ball = sim.football;
   if (ball && ball.phase !== 'gather' && Math.abs(ball.x0 - p.x) < 320) lane = cfg.facadeY + 72;
   const brawl = sim.brawl;
@@ -58,7 +60,7 @@ function aroundBoxes(sim: Sim, p: Person, lane: number): number {
 simMethods({
   walkLane(p: Person, dt: number): void {
     const cfg = this.config;
-    const goal = STOP_KINDS.has(p.kind) ? p.stopX : p.x + p.dir * 1000;
+    const goal = walksToAStop(p.kind) ? p.stopX : p.x + p.dir * 1000;
     if (goal !== p.x) p.dir = goal > p.x ? 1 : -1;
     const lane = aroundBoxes(this, p, laneLine(this, p));
     // Below its line (back from the kerb or the zebra) a walker first climbs back up.
@@ -71,6 +73,6 @@ simMethods({
     p.y += (lane - p.y) * rate;
     p.x += p.dir * Math.min(cfg.walkSpeed * dt * pace(p), Math.abs(goal - p.x));
     this.moved(p, L.lane);
-    if (!STOP_KINDS.has(p.kind) && this.offscreen(p.x, p.dir)) p.state = 'gone';
+    if (!walksToAStop(p.kind) && this.offscreen(p.x, p.dir)) p.state = 'gone';
   },
 });

@@ -16,20 +16,33 @@ declare module '../Sim' {
     hardCache: StepBoxes | null;
     /** Boxes a free walker steers around; pets only mind the bins. */
     hardBoxes(pets?: boolean): WalkBox[];
-    /** The noodle cart and the tables it has out. */
-    noodleBoxes(): WalkBox[];
     /** Boxes a route of this person to (x, y) must avoid; the list is reused by the next call. */
     walkBlocks(person: Person, x: number, y: number): WalkBox[];
   }
 }
 
+/**
+ * The step's boxes. Every box has the plain four-field shape, so the loops
+ * over them see one kind of object; what a zone or a table carries beyond
+ * its box sits in a list beside it. The lists and their boxes are rewritten
+ * in place each step, and are read only within the step.
+ */
 interface StepBoxes {
   at: number;
-  zones: Array<WalkBox & { walkIn: boolean }>;
+  zones: WalkBox[];
+  /** Whether zone i is a shop front people may walk into. */
+  walkIn: boolean[];
   bins: WalkBox[];
-  tables: Array<WalkBox & { sx: number; sy: number }>;
+  tables: WalkBox[];
+  /** The spot table i stands on. */
+  tableX: number[];
+  tableY: number[];
   /** Everything a free walker steers around, gathered on the step's first call of `hardBoxes`. */
-  full: WalkBox[] | null;
+  full: WalkBox[];
+  /** The cart's boxes in `full`. */
+  cart: WalkBox[];
+  /** The step `full` was gathered for. */
+  fullAt: number;
 }
 
 /** A route's list, and the cart's boxes rewritten in place for it, as a walker plans every second. */
@@ -51,19 +64,24 @@ interface GearBoxes {
 const GEAR_FRESH = 0.5;
 const gearBoxes = new WeakMap<Sim, GearBoxes>();
 
-function binBox(x: number, y: number): WalkBox {
-  return { x0: x - 28, x1: x + 28, y0: y - 16, y1: y + 10 };
-}
-
 /** A table's box around its spot. */
 const TABLE = { left: 72, right: 30, up: 14, down: 12 } as const;
 
-/** Sets box i of the list, making it when the list is shorter. */
+/** Drops the list's entries from n on. The engine sets a length slowly, so it is set only when the list shrinks. */
+function keepFirst<T>(list: T[], n: number): void {
+  if (list.length > n) list.length = n;
+}
+
+/**
+ * Sets box i of the list, making it when the list is shorter. A box is made
+ * with fractions in its fields, so that a fraction written later never
+ * changes the shape of boxes made with whole numbers.
+ */
 function setBox(list: WalkBox[], i: number, x0: number, x1: number, y0: number, y1: number): void {
-  const box = list[i];
+  let box = list[i];
   if (!box) {
-    list.push({ x0, x1, y0, y1 });
-    return;
+    box = { x0: NaN, x1: NaN, y0: NaN, y1: NaN };
+    list.push(box);
   }
   box.x0 = x0;
   box.x1 = x1;
@@ -83,51 +101,91 @@ function gearWidth(kind: string): number {
   return kind === 'table' ? 60 : kind === 'rack' ? 44 : 26;
 }
 
-/** A lot's table with the spot it stands on, built in one literal so all share one shape. */
-function lotTableBox(x: number, y: number): WalkBox & { sx: number; sy: number } {
-  return { x0: x - TABLE.left, x1: x + TABLE.right, y0: y - TABLE.up, y1: y + TABLE.down, sx: x, sy: y };
-}
-
-function lotTables(sim: Sim): Array<WalkBox & { sx: number; sy: number }> {
-  const tables: Array<WalkBox & { sx: number; sy: number }> = [];
+/** Writes the lots' tables, with the spots they stand on. */
+function writeTables(sim: Sim, step: StepBoxes): void {
+  let n = 0;
   for (const slot of sim.ownedSlots) {
-    for (const { x, y } of sim.tablePlaces(slot)) tables.push(lotTableBox(x, y));
-  }
-  return tables;
-}
-
-/** Boxes of the sidewalk gear set out at the houses in and around the view. */
-function gearInView(sim: Sim): WalkBox[] {
-  const cached = gearBoxes.get(sim);
-  const fresh = cached && sim.elapsed - cached.at < GEAR_FRESH && sim.elapsed >= cached.at;
-  if (fresh && cached.left === sim.viewLeft && cached.right === sim.viewRight) return cached.boxes;
-  const boxes: WalkBox[] = [];
-  for (const house of sim.houses(sim.viewLeft - 500, sim.viewRight + 500)) {
-    const gear = sim.gearOf(house);
-    for (let i = 0; i < gear.length; i++) {
-      if (!sim.gearOut(house, i)) continue;
-      const piece = gear[i];
-      const w = gearWidth(piece.kind);
-      boxes.push({ x0: piece.x - w, x1: piece.x + 0.6 * w, y0: piece.y - 14, y1: piece.y + 10 });
+    for (const { x, y } of sim.tablePlaces(slot)) {
+      setBox(step.tables, n, x - TABLE.left, x + TABLE.right, y - TABLE.up, y + TABLE.down);
+      step.tableX[n] = x;
+      step.tableY[n] = y;
+      n++;
     }
   }
-  gearBoxes.set(sim, { at: sim.elapsed, left: sim.viewLeft, right: sim.viewRight, boxes });
-  return boxes;
+  keepFirst(step.tables, n);
+  keepFirst(step.tableX, n);
+  keepFirst(step.tableY, n);
+}
+
+/** Boxes of the sidewalk gear set out at the houses in and around the view, rewritten in place when stale. */
+function gearInView(sim: Sim): WalkBox[] {
+  let gear = gearBoxes.get(sim);
+  const fresh = gear && sim.elapsed - gear.at < GEAR_FRESH && sim.elapsed >= gear.at;
+  if (gear && fresh && gear.left === sim.viewLeft && gear.right === sim.viewRight) return gear.boxes;
+  gear ??= { at: 0, left: 0, right: 0, boxes: [] };
+  let n = 0;
+  for (const house of sim.houses(sim.viewLeft - 500, sim.viewRight + 500)) {
+    const pieces = sim.gearOf(house);
+    for (let i = 0; i < pieces.length; i++) {
+      if (!sim.gearOut(house, i)) continue;
+      const piece = pieces[i];
+      const w = gearWidth(piece.kind);
+      setBox(gear.boxes, n++, piece.x - w, piece.x + 0.6 * w, piece.y - 14, piece.y + 10);
+    }
+  }
+  keepFirst(gear.boxes, n);
+  gear.at = sim.elapsed;
+  gear.left = sim.viewLeft;
+  gear.right = sim.viewRight;
+  gearBoxes.set(sim, gear);
+  return gear.boxes;
+}
+
+function writeZones(sim: Sim, step: StepBoxes): void {
+  const facade = sim.config.facadeY;
+  const zones = sim.counterZones();
+  for (let i = 0; i < zones.length; i++) {
+    const z = zones[i];
+    setBox(step.zones, i, z.left, z.right, facade - 10, z.frontY + 6);
+    step.walkIn[i] = z.walkIn;
+  }
+  keepFirst(step.zones, zones.length);
+  keepFirst(step.walkIn, zones.length);
+}
+
+function writeBins(sim: Sim, step: StepBoxes): void {
+  const bins = sim.bins;
+  for (let i = 0; i < bins.length; i++) setBox(step.bins, i, bins[i].x - 28, bins[i].x + 28, bins[i].y - 16, bins[i].y + 10);
+  keepFirst(step.bins, bins.length);
 }
 
 function boxesOfStep(sim: Sim): StepBoxes {
-  const cached = sim.hardCache;
-  if (cached && cached.at === sim.elapsed) return cached;
-  const facade = sim.config.facadeY;
-  const built: StepBoxes = {
-    at: sim.elapsed,
-    zones: sim.counterZones().map((z) => ({ x0: z.left, x1: z.right, y0: facade - 10, y1: z.frontY + 6, walkIn: z.walkIn })),
-    bins: sim.bins.map((b) => binBox(b.x, b.y)),
-    tables: lotTables(sim),
-    full: null,
-  };
-  sim.hardCache = built;
-  return built;
+  const step = sim.hardCache;
+  return step && step.at === sim.elapsed ? step : rewriteStep(sim, step);
+}
+
+/** The lists for a new step, written over the last step's. */
+function rewriteStep(sim: Sim, last: StepBoxes | null): StepBoxes {
+  const step = last ?? { at: 0, zones: [], walkIn: [], bins: [], tables: [], tableX: [], tableY: [], full: [], cart: [], fullAt: NaN };
+  step.at = sim.elapsed;
+  writeZones(sim, step);
+  writeBins(sim, step);
+  writeTables(sim, step);
+  sim.hardCache = step;
+  return step;
+}
+
+/** Gathers into `full` the bins, the tables, the cart's boxes as they stand now and the gear in view. */
+function gatherFull(sim: Sim, step: StepBoxes): void {
+  const full = step.full;
+  let n = 0;
+  for (const box of step.bins) full[n++] = box;
+  for (const box of step.tables) full[n++] = box;
+  const cartCount = sim.noodle ? cartBoxes(sim.noodle, step.cart) : 0;
+  for (let i = 0; i < cartCount; i++) full[n++] = step.cart[i];
+  for (const box of gearInView(sim)) full[n++] = box;
+  keepFirst(full, n);
+  step.fullAt = step.at;
 }
 
 simFields(() => ({ hardCache: null }));
@@ -135,14 +193,9 @@ simFields(() => ({ hardCache: null }));
 simMethods({
   hardBoxes(pets = false): WalkBox[] {
     const step = boxesOfStep(this);
-    step.full ??= [...step.bins, ...step.tables, ...this.noodleBoxes(), ...gearInView(this)];
-    return pets ? step.bins : step.full;
-  },
-
-  noodleBoxes(): WalkBox[] {
-    const boxes: WalkBox[] = [];
-    if (this.noodle) cartBoxes(this.noodle, boxes);
-    return boxes;
+    if (pets) return step.bins;
+    if (step.fullAt !== step.at) gatherFull(this, step);
+    return step.full;
   },
 
   walkBlocks(person: Person, x: number, y: number): WalkBox[] {
@@ -153,23 +206,24 @@ simMethods({
       scratch.set(this, mine);
     }
     const list = mine.list;
-    list.length = 0;
+    let n = 0;
     const customer = person.kind === 'stall';
-    for (const zone of step.zones) if (!(customer && zone.walkIn)) list.push(zone);
-    for (const bin of step.bins) list.push(bin);
+    for (let i = 0; i < step.zones.length; i++) if (!(customer && step.walkIn[i])) list[n++] = step.zones[i];
+    for (const bin of step.bins) list[n++] = bin;
     const animal = person.kind === 'animal';
     const cartCount = this.noodle ? cartBoxes(this.noodle, mine.cart) : 0;
     for (let i = 0; i < cartCount; i++) {
       const box = mine.cart[i];
       const nearTarget = Math.abs((box.x0 + box.x1) / 2 - x) < 50 + (box.x1 - box.x0) / 2 && Math.abs((box.y0 + box.y1) / 2 - y) < 30;
-      if (animal || !nearTarget) list.push(box);
+      if (animal || !nearTarget) list[n++] = box;
     }
     if (!animal) {
-      for (const table of step.tables) {
-        if (Math.abs(table.sx - 20 - x) < 56 && Math.abs(table.sy - y) < 30) continue;
-        list.push(table);
+      for (let i = 0; i < step.tables.length; i++) {
+        if (Math.abs(step.tableX[i] - 20 - x) < 56 && Math.abs(step.tableY[i] - y) < 30) continue;
+        list[n++] = step.tables[i];
       }
     }
+    keepFirst(list, n);
     return list;
   },
 });

@@ -8,6 +8,7 @@ import type { Person, WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
 import { findPath } from './findPath';
 import { within } from './within';
+import { hypot } from './hypot';
 
 /**
  * A walker's sidewalk route. Routes come back from snapshots, so every field
@@ -72,7 +73,12 @@ const DETOURS: ReadonlyArray<readonly [number, number]> = [
 
 /** The walker's distance to b; asked every step, so no point of the walker's place is made for it. */
 function away(p: Person, b: WalkPoint): number {
-  return Math.hypot(p.x - b.x, p.y - b.y);
+  return hypot(p.x - b.x, p.y - b.y);
+}
+
+/** The goal (x, y): the route's last point when it ends exactly there, as it mostly does, so no point is made every step. */
+function theGoal(last: WalkPoint, x: number, y: number): WalkPoint {
+  return last.x === x && last.y === y ? last : { x, y };
 }
 
 function plan(sim: Sim, p: Person, from: WalkPoint, goal: WalkPoint, margin: number): WalkPoint[] | null {
@@ -137,28 +143,50 @@ function replan(sim: Sim, p: Person, old: WalkRoute | null, stuck: boolean, x: n
   return route;
 }
 
+/** The goal has moved too far from the one the route was planned for. */
+function goalMoved(route: WalkRoute, x: number, y: number): boolean {
+  return Math.abs(route.tx - x) > SAME_GOAL || Math.abs(route.ty - y) > SAME_GOAL;
+}
+
+/** No headway for too long. */
+function stuckOn(route: WalkRoute, p: Person, now: number): boolean {
+  return now - (route.lastAt ?? now) > STUCK_AFTER && away(p, route.last ?? p) < HEADWAY;
+}
+
+/** Time for the route's periodic plan, or nothing left of it. */
+function due(route: WalkRoute, now: number): boolean {
+  return route.pts.length === 0 || now - (route.at ?? -Infinity) > REPLAN_EVERY;
+}
+
+/** Moves the headway mark to the walker once it has come far enough; enough headway clears the stuck count. */
+function markHeadway(route: WalkRoute, p: Person, now: number): void {
+  const moved = away(p, route.last ?? p);
+  if (moved < HEADWAY) return;
+  route.gain = (route.gain ?? 0) + moved;
+  if (route.gain > RECOVERED) route.stuck = 0;
+  route.last = { x: p.x, y: p.y };
+  route.lastAt = now;
+}
+
+/** Drops the waypoints the walker has reached; the next one, or the goal (or its alternative) on the last leg. */
+function nextPoint(route: WalkRoute, p: Person, x: number, y: number): WalkPoint {
+  const pts = route.pts;
+  while (pts.length > 1 && within(p.x - pts[0].x, p.y - pts[0].y, HEADWAY)) pts.shift();
+  if (pts.length > 1) return pts[0];
+  return route.alt ?? theGoal(pts[0], x, y);
+}
+
+// The step of a walker on its way is a few small decisions; planning anew is the rare, long part.
 simMethods({
   routeStep(p: Person, x: number, y: number): WalkPoint {
     const now = this.elapsed;
     let route = p.route ?? null;
-    if (route && (Math.abs(route.tx - x) > SAME_GOAL || Math.abs(route.ty - y) > SAME_GOAL)) route = null;
+    if (route && goalMoved(route, x, y)) route = null;
     if (route && route.waitUntil != null && route.waitUntil > now) return { x: p.x, y: p.y };
-    const stuck = route !== null && now - (route.lastAt ?? now) > STUCK_AFTER && away(p, route.last ?? p) < HEADWAY;
-    if (!route || stuck || route.pts.length === 0 || now - (route.at ?? -Infinity) > REPLAN_EVERY) {
-      route = replan(this, p, route, stuck, x, y);
-    } else {
-      const moved = away(p, route.last ?? p);
-      if (moved >= HEADWAY) {
-        route.gain = (route.gain ?? 0) + moved;
-        if (route.gain > RECOVERED) route.stuck = 0;
-        route.last = { x: p.x, y: p.y };
-        route.lastAt = now;
-      }
-    }
+    const stuck = route !== null && stuckOn(route, p, now);
+    if (!route || stuck || due(route, now)) route = replan(this, p, route, stuck, x, y);
+    else markHeadway(route, p, now);
     p.route = route;
-    const pts = route.pts;
-    while (pts.length > 1 && within(p.x - pts[0].x, p.y - pts[0].y, HEADWAY)) pts.shift();
-    if (pts.length === 1) return route.alt ?? { x, y };
-    return pts[0];
+    return nextPoint(route, p, x, y);
   },
 });

@@ -7,6 +7,7 @@ import type { Sim } from '../Sim';
 import type { Person, WalkPoint } from '../records';
 import { moverLabels as L } from '../streetLife/streetTexts';
 import { within } from './within';
+import { hypot } from './hypot';
 
 declare module '../Sim' {
   interface Sim {
@@ -31,33 +32,39 @@ function near(a: WalkPoint, x: number, y: number, d: number): boolean {
 simMethods({
   walkTo(p: Person, x: number, y: number, dt: number, speedFactor = 1): boolean {
     const cfg = this.config;
-    let next: WalkPoint;
+    // The point stepped toward: the goal itself unless the doorway, a route or the counters say otherwise.
+    let nx = x;
+    let ny = y;
     let label: string;
     if (p.kind !== 'animal' && p.y < cfg.facadeY - 4 && y >= cfg.facadeY && Math.abs(x - p.x) > DOORWAY_OUT) {
-      next = { x: p.x, y: cfg.facadeY + 8 };
+      nx = p.x;
+      ny = cfg.facadeY + 8;
       label = L.doorway;
     } else if (inBand(this, p.y) && inBand(this, y)) {
-      next = this.routeStep(p, x, y);
+      const next = this.routeStep(p, x, y);
+      nx = next.x;
+      ny = next.y;
       label = L.route;
     } else if (p.kind === 'animal') {
-      next = { x, y };
       label = L.animal;
     } else {
-      next = this.waypoint(p.x, p.y, x, y, p.kind === 'stall');
+      const next = this.waypoint(p.x, p.y, x, y, p.kind === 'stall');
+      nx = next.x;
+      ny = next.y;
       label = L.counters;
     }
     const alt = p.route?.alt ?? null;
     if (!near(p, x, y, LABEL_NEAR) && !(alt && near(p, alt.x, alt.y, LABEL_NEAR))) this.moved(p, label);
-    const arrives = (next.x === x && next.y === y) || (alt !== null && next.x === alt.x && next.y === alt.y);
+    const arrives = (nx === x && ny === y) || (alt !== null && nx === alt.x && ny === alt.y);
 
     const step = cfg.walkSpeed * dt * speedFactor;
-    const dx = next.x - p.x;
-    const dy = next.y - p.y;
+    const dx = nx - p.x;
+    const dy = ny - p.y;
     if (Math.abs(dx) > TURN_DX) p.dir = dx > 0 ? 1 : -1;
-    const d = Math.hypot(dx, dy);
+    const d = hypot(dx, dy);
     if (d <= step) {
-      p.x = next.x;
-      p.y = next.y;
+      p.x = nx;
+      p.y = ny;
       return arrives;
     }
     p.x += (dx / d) * step;

@@ -18,4 +18,21 @@ describe('animals', () => {
     const dog = putPerson(sim, 'animal', { species: 'dog', x: 2000 });
     expect(sim.animalBrain(dog)).toMatchObject({ x: 2000, y: sim.config.facadeY + 18, act: 'lie' });
   });
+
+  it('begs at the nearest diner, and minds only a sweeper on the street and within reach', () => {
+    const sim = streetAt(12);
+    const dog = putPerson(sim, 'animal', { species: 'dog', x: 2000, y: sim.config.walkY });
+    sim.clock = 20 * ((3 - (dog.id % 3) + 1) % 3);
+    putPerson(sim, 'stall', { state: 'served', x: 2300, y: sim.config.standY });
+    putPerson(sim, 'stall', { state: 'dining', seated: true, x: 1800, y: sim.config.standY });
+    putPerson(sim, 'stall', { state: 'dining', seated: false, x: 1950, y: sim.config.standY });
+    putPerson(sim, 'sweeper', { x: 2100, state: 'gone' });
+    putPerson(sim, 'sweeper', { x: 2160 });
+    expect(sim.animalBrain(dog)).toMatchObject({ x: 1850, act: 'sit', say: 'animal.dog', why: 'beg' });
+    // Two 20 s later is the dog's third that it does not beg.
+    sim.clock += 40;
+    expect(sim.animalBrain(dog)?.why).not.toBe('beg');
+    putPerson(sim, 'sweeper', { x: 1880 });
+    expect(sim.animalBrain(dog)).toMatchObject({ x: 2320, why: 'sweeper' });
+  });
 });

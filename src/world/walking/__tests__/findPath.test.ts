@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { CELL, MAX_CELLS, findPath, pathStats, setPathClock } from '../index';
 import type { WalkBox } from '../index';
+import { searchedPath } from '../findPath';
 
 const TOP = 1182;
 const BOTTOM = 1482;
@@ -109,5 +110,75 @@ describe('grid search', () => {
     setPathClock(() => 0);
     expect(pathStats.calls - before.calls).toBe(2);
     expect(pathStats.ms - before.ms).toBe(4);
+  });
+});
+
+describe('the straight walk', () => {
+  /** A small seeded generator, so a failing case can be replayed. */
+  function randomOf(seed: number): () => number {
+    let s = seed;
+    return () => {
+      s = (s * 1103515245 + 12345) % 2147483648;
+      return s / 2147483648;
+    };
+  }
+
+  it('answers exactly as the search does, over a sweep of boxes, ends, margins and cost lines', () => {
+    const rand = randomOf(7);
+    const pick = (lo: number, hi: number): number => lo + Math.floor(rand() * (hi - lo));
+    let straight = 0;
+    let around = 0;
+    for (let i = 0; i < 3000; i++) {
+      // Boxes on whole cells, a pixel in from their edges, so sight lines graze their corners.
+      const boxes: WalkBox[] = Array.from({ length: pick(0, 9) }, () => {
+        const x0 = 700 + pick(0, 30) * CELL + pick(-1, 2);
+        const y0 = TOP + pick(0, 12) * CELL + pick(-1, 2);
+        return { x0, x1: x0 + pick(1, 4) * CELL - pick(0, 2), y0, y1: y0 + pick(1, 3) * CELL - pick(0, 2) };
+      });
+      const x0 = pick(760, 1400) + rand();
+      const y0 = pick(TOP, BOTTOM) + rand();
+      const x1 = x0 + pick(-300, 300) + rand();
+      const y1 = pick(TOP, BOTTOM);
+      const costLine = rand() < 0.5 ? Infinity : 1420;
+      const margin = [320, 700, 40][pick(0, 3)];
+      const fast = findPath(x0, y0, x1, y1, TOP, BOTTOM, boxes, costLine, margin);
+      expect(fast).toEqual(searchedPath(x0, y0, x1, y1, TOP, BOTTOM, boxes, costLine, margin));
+      if (fast?.length === 1) straight++;
+      else around++;
+    }
+    expect(straight).toBeGreaterThan(300);
+    expect(around).toBeGreaterThan(300);
+  });
+
+  /** A staircase of single cells across the band, as in the corner test above, with a goal diagonally past one corner. */
+  function throughCorner(): Parameters<typeof findPath> {
+    const rows = Math.ceil((BOTTOM - TOP) / CELL);
+    const stairs = Array.from({ length: rows }, (_, r) => ({
+      x0: 704 + (10 + r) * CELL + 1,
+      x1: 704 + (10 + r) * CELL + CELL - 1,
+      y0: TOP + r * CELL + 1,
+      y1: TOP + r * CELL + CELL - 1,
+    }));
+    const x0 = 704 + 15 * CELL + CELL / 2;
+    return [x0, TOP + 6 * CELL + CELL / 2, x0 + CELL, TOP + 5 * CELL + CELL / 2, TOP, BOTTOM, stairs, Infinity, x0 - 704];
+  }
+
+  /** A clear line along the costly bottom row, while a low wall lets the search roam the cheap rows above it until its pops run out. */
+  function pastThePops(): Parameters<typeof findPath> {
+    const margin = 14400;
+    const x0 = 20000 + CELL / 2;
+    const left = x0 - margin;
+    const wall = { x0: left + (margin / CELL + 1) * CELL + 1, x1: x0 + 1000 * CELL, y0: TOP + 11 * CELL + 1, y1: TOP + 12 * CELL - 1 };
+    const y = TOP + 12 * CELL + 6;
+    return [x0, y, x0 + 300 * CELL, y, TOP, BOTTOM, [wall], TOP + 12 * CELL, margin];
+  }
+
+  it.each([
+    ['a sight line through a corner the search may not cut', throughCorner],
+    ['a grid too large for every walk to be searched', pastThePops],
+  ])('leaves the answer to the search for %s', (_what, layout) => {
+    const args = layout();
+    expect(searchedPath(...args)).toBeNull();
+    expect(findPath(...args)).toBeNull();
   });
 });
