@@ -31,6 +31,7 @@ export { segmentHitsBox } from './segmentHitsBox';
 export type { TaskKey } from './taskEquals';
 export { taskEquals } from './taskEquals';
 export { formatHour, formatK, secsText } from './formats';
+export { hypot } from './hypot';
 export { roundHalfUp } from './roundHalfUp';
 export { parseWorld, stringifyWorld } from './worldJson';
 export { Lcg } from './Lcg';

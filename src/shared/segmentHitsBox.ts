@@ -1,3 +1,4 @@
+import { hypot } from './hypot';
 export interface Box {
   x0: number;
   x1: number;
@@ -11,7 +12,7 @@ export interface Box {
  * inside a box may still leave it.
  */
 export function segmentHitsBox(x0: number, y0: number, x1: number, y1: number, box: Box): boolean {
-  const n = Math.max(1, Math.ceil(Math.hypot(x1 - x0, y1 - y0) / 10));
+  const n = Math.max(1, Math.ceil(hypot(x1 - x0, y1 - y0) / 10));
   for (let i = 1; i <= n; i++) {
     const t = i / n;
     const x = x0 + (x1 - x0) * t;

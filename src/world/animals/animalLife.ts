@@ -6,7 +6,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, PersonAction, WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
-import { hypot } from '../walking';
+import { hypot } from '../../shared';
 
 /** A goal an animal's instinct picks: where to go, what to do there, what to say. */
 export interface AnimalGoal {

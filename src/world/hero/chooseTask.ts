@@ -3,7 +3,7 @@
 // builds, tables, customers and the waving buyers, the nearer first on a
 // tie of urgency; else back home.
 
-import { agentCreditCap } from '../../shared';
+import { agentCreditCap, hypot } from '../../shared';
 import { goodsCatalog } from '../../content';
 import type { GoodsDef } from '../../content';
 import { simMethods } from '../extendSim';
@@ -154,6 +154,6 @@ simMethods({
     const lot = this.hero.atSlot === null ? undefined : this.slots[this.hero.atSlot];
     if (lot && lot.staff === 0 && goods.every((g) => (this.goodsStaff[g.id] ?? 0) > 0)) return null;
     const home = this.homeSpot();
-    return Math.hypot(this.hero.x - home.x, this.hero.y - home.y) > HOME_NEAR ? { kind: 'home' } : null;
+    return hypot(this.hero.x - home.x, this.hero.y - home.y) > HOME_NEAR ? { kind: 'home' } : null;
   },
 });

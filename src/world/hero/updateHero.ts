@@ -2,7 +2,7 @@
 // with his task or picks the most urgent one, unless a scene, the morning
 // set-up, a break or a visit holds him first.
 
-import { taskEquals } from '../../shared';
+import { hypot, taskEquals } from '../../shared';
 import { goodsCatalog } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
@@ -50,7 +50,7 @@ function open(sim: Sim): boolean {
 
 function atHome(sim: Sim): boolean {
   const home = sim.homeSpot();
-  return Math.hypot(sim.hero.x - home.x, sim.hero.y - home.y) <= HOME_NEAR;
+  return hypot(sim.hero.x - home.x, sim.hero.y - home.y) <= HOME_NEAR;
 }
 
 function idle(sim: Sim, dt: number): void {

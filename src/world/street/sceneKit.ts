@@ -4,6 +4,7 @@
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { inView } from '../core/view';
+import { hypot } from '../../shared';
 
 export const SCENE_PATIENCE = 999;
 /** Scenes look for their place and people inside the view by this margin. */
@@ -36,7 +37,7 @@ export function bystandersNear(
 ): Person[] {
   return sim.people
     .filter((p) => p.body === 'adult' && sim.bystander(p) && Math.abs(p.x - x) <= rx && Math.abs(p.y - y) <= ry && test(p))
-    .sort((a, b) => Math.hypot(a.x - x, a.y - y) - Math.hypot(b.x - x, b.y - y));
+    .sort((a, b) => hypot(a.x - x, a.y - y) - hypot(b.x - x, b.y - y));
 }
 
 /** The live people of the ids. */

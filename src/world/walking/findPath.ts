@@ -2,9 +2,8 @@
 // work arrays between calls and only grows them, so a search allocates
 // nothing but the path it returns.
 
-import type { Box } from '../../shared';
+import { hypot, type Box } from '../../shared';
 import type { WalkPoint } from '../records';
-import { hypot } from './hypot';
 
 export const CELL = 24;
 export const MAX_CELLS = 20000;

@@ -2,14 +2,13 @@
 // behind, keeping clear of obstacles and walking round them when needed; a
 // companion joins its friend's order at a lot.
 
-import { segmentHitsBox } from '../../shared';
+import { hypot, segmentHitsBox } from '../../shared';
 import { joinFriend } from '../population/customerStates';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { registerStates } from '../streetLife/personStates';
 import { moverLabels as L } from '../streetLife/streetTexts';
 import type { WalkBox } from './obstacles';
-import { hypot } from './hypot';
 
 declare module '../records' {
   interface PersonStates {

@@ -8,7 +8,6 @@ import './leaving';
 import './laneWalk';
 import './following';
 
-export { hypot } from './hypot';
 export { findPath, pathStats, setPathClock, CELL, MAX_CELLS, MAX_POPS } from './findPath';
 export type { WalkBox } from './obstacles';
 export { walksToAStop } from './laneWalk';

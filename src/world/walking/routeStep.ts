@@ -8,7 +8,7 @@ import type { Person, WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
 import { findPath } from './findPath';
 import { within } from './within';
-import { hypot } from './hypot';
+import { hypot } from '../../shared';
 
 /**
  * A walker's sidewalk route. Routes come back from snapshots, so every field

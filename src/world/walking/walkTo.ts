@@ -7,7 +7,7 @@ import type { Sim } from '../Sim';
 import type { Person, WalkPoint } from '../records';
 import { moverLabels as L } from '../streetLife/streetTexts';
 import { within } from './within';
-import { hypot } from './hypot';
+import { hypot } from '../../shared';
 
 declare module '../Sim' {
   interface Sim {

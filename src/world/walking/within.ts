@@ -1,9 +1,9 @@
 // Whether two points lie within d of each other, asked by walkers every step.
 
-import { hypot } from './hypot';
+import { hypot } from '../../shared';
 
 /**
- * Math.hypot(dx, dy) <= d. The hypotenuse is never below the longer side by
+ * The length of (dx, dy) is at most d. The hypotenuse is never below the longer side by
  * more than a rounding, so a side longer than d + 1 answers without the root.
  */
 export function within(dx: number, dy: number, d: number): boolean {

@@ -6,6 +6,7 @@ import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person, WorkSeq, Worker } from '../../records';
 import type { Actor } from './stumbles';
+import { hypot } from '../../../shared';
 
 declare module '../../Sim' {
   interface Sim {
@@ -41,7 +42,7 @@ function step(
   const to = sim.waypoint(actor.x, actor.y, x, y);
   const dx = to.x - actor.x;
   const dy = to.y - actor.y;
-  const dist = Math.hypot(dx, dy);
+  const dist = hypot(dx, dy);
   const stride = speed * dt;
   if (Math.abs(dx) > TURN_DX) actor.dir = dx > 0 ? 1 : -1;
   if (dist <= stride) {

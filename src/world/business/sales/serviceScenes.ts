@@ -7,6 +7,7 @@ import { pick } from '../../core/pick';
 import type { ServiceEvent } from '../../houses/serviceScripts';
 import type { Person, Slot, Worker } from '../../records';
 import { saleTexts } from '../texts';
+import { hypot } from '../../../shared';
 
 export interface ServiceState {
   cust: number;
@@ -146,7 +147,7 @@ simMethods({
     if (f >= ev.end) {
       st.ev = null;
       if (!side) person.scene = undefined;
-      return Boolean(side && worker && Math.hypot(worker.x - spot.bx, worker.y - spot.by) > ARRIVED);
+      return Boolean(side && worker && hypot(worker.x - spot.bx, worker.y - spot.by) > ARRIVED);
     }
     return Boolean(ev.pause);
   },
@@ -190,7 +191,7 @@ simMethods({
 function walkTo(speed: number, person: Person, x: number, y: number, dt: number): boolean {
   const dx = x - person.x;
   const dy = y - person.y;
-  const dist = Math.hypot(dx, dy);
+  const dist = hypot(dx, dy);
   const stride = speed * dt;
   if (dist <= stride) {
     person.x = x;

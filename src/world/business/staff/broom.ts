@@ -5,6 +5,7 @@ import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Litter } from '../../sweeper';
 import type { Actor } from '../sales/stumbles';
+import { hypot } from '../../../shared';
 
 export interface Broom {
   phase: 'go' | 'sweep' | 'toBin' | 'dump';
@@ -83,7 +84,7 @@ simMethods({
   claimLitter(x: number, y: number, r: number): Litter | null {
     let best: Litter | null = null;
     for (const item of this.litter) {
-      if (item.claimed || Math.hypot(item.x - x, 2 * (item.y - y)) >= r) continue;
+      if (item.claimed || hypot(item.x - x, 2 * (item.y - y)) >= r) continue;
       if (!best || Math.abs(item.x - x) < Math.abs(best.x - x)) best = item;
     }
     if (best) best.claimed = true;
@@ -91,7 +92,7 @@ simMethods({
   },
 
   sweepLitter(x: number, y: number, r: number): void {
-    this.litter = this.litter.filter((l) => l.claimed || Math.hypot(l.x - x, l.y - y) > r);
+    this.litter = this.litter.filter((l) => l.claimed || hypot(l.x - x, l.y - y) > r);
   },
 
   startBroom(x: number, y: number, r: number): Broom | null {

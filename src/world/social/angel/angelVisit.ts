@@ -4,7 +4,7 @@
 // While he talks he holds the stage.
 
 import { investorId } from '../../../content';
-import { busStopX } from '../../../shared';
+import { busStopX, hypot } from '../../../shared';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person, Vehicle } from '../../records';
@@ -150,7 +150,7 @@ function coming(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
 function call(sim: Sim, visit: AngelVisit, p: Person, dt: number): void {
   const s = sideOf(p.x, visit.meetX);
   const there = sim.walkTo(p, visit.meetX + s * BESIDE, visit.meetY, dt, CALL_PACE);
-  const heroThere = Math.hypot(sim.hero.x - visit.meetX, sim.hero.y - visit.meetY) <= HERO_NEAR;
+  const heroThere = hypot(sim.hero.x - visit.meetX, sim.hero.y - visit.meetY) <= HERO_NEAR;
   if ((there && heroThere) || visit.t > CALL_LIMIT) nextPhase(visit, 'talk');
 }
 

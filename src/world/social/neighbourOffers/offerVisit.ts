@@ -3,7 +3,7 @@
 // waits for the answer, and an accepted offer ends with a handshake and a
 // hand-over before the neighbour walks off.
 
-import { policeLook, type Look } from '../../../shared';
+import { hypot, policeLook, type Look } from '../../../shared';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
@@ -126,7 +126,7 @@ function step(sim: Sim, visit: OfferVisit, def: OfferDef, p: Person, dt: number)
     }
     case 'call': {
       const there = sim.walkTo(p, visit.meetX + s * BESIDE, visit.meetY, dt, CALL_SPEED);
-      const heroThere = Math.hypot(hero.x - visit.meetX, hero.y - visit.meetY) <= HERO_NEAR;
+      const heroThere = hypot(hero.x - visit.meetX, hero.y - visit.meetY) <= HERO_NEAR;
       if ((there && heroThere) || visit.t > CALL_LIMIT) {
         nextPhase(visit, 'talk');
       }

@@ -9,6 +9,7 @@ import type { Reaction } from '../../street/crowds';
 import type { Speaker } from '../../residents/speakers';
 import { clamp } from '../../core/clamp';
 import { investorHoldsStage } from '../angel/angelVisit';
+import { hypot } from '../../../shared';
 
 declare module '../../Sim' {
   interface Sim {
@@ -195,7 +196,7 @@ export function yieldReact(sim: Sim, p: Person, r: Reaction, dt: number): void {
   }
   const ax = r.ax ?? p.x;
   const ay = r.ay ?? p.y;
-  if (Math.hypot(ax - p.x, ay - p.y) > YIELD_NEAR) sim.walkTo(p, ax, ay, dt, YIELD_PACE);
+  if (hypot(ax - p.x, ay - p.y) > YIELD_NEAR) sim.walkTo(p, ax, ay, dt, YIELD_PACE);
   else if (p.kind === 'animal') p.scene = undefined;
   else {
     p.dir = (r.x ?? p.x) >= p.x ? 1 : -1;

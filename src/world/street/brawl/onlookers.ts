@@ -8,6 +8,7 @@ import type { Brawl } from '../scenes';
 import type { Reaction } from '../crowds';
 import { registerReactions, type ReactStep } from '../react/reactStep';
 import { every, face } from '../react/cues';
+import { hypot } from '../../../shared';
 
 const MAX_WATCHERS = 11;
 const RECRUIT_X = 700;
@@ -111,7 +112,7 @@ export function shoveAside(sim: Sim, b: Brawl, dt: number): void {
     if (p.cast || p.react || !SHOVE_STATES.has(p.state) || p.id === b.a || p.id === b.b) continue;
     const dx = p.x - b.x;
     const dy = (p.y - b.y) * SHOVE_Y;
-    const d = Math.hypot(dx, dy);
+    const d = hypot(dx, dy);
     if (d >= SHOVE_RADIUS || d === 0) continue;
     const speed = SHOVE_SPEED * (d <= SHOVE_FULL ? 1 : (SHOVE_RADIUS - d) / (SHOVE_RADIUS - SHOVE_FULL));
     p.x += (dx / d) * speed * dt;

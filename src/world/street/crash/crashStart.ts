@@ -11,6 +11,7 @@ import { pick } from '../../core/pick';
 import { fleeFrom, panicStaff } from '../scare';
 import { SCENE_PATIENCE } from '../sceneKit';
 import { nextPhase } from '../../core/nextPhase';
+import { hypot } from '../../../shared';
 
 const STYLES: readonly CrashStyle[] = ['brake', 'throttle', 'spin', 'wheelie', 'slide'];
 const MODELS: Readonly<Record<CrashStyle, readonly string[]>> = {
@@ -159,11 +160,11 @@ function approach(sim: Sim, c: Crash, v: Vehicle, rider: Person | undefined, dt:
         }
       } else {
         const speed = Math.min(560, 120 + 1600 * c.st);
-        const step = Math.min(1, (speed * dt) / Math.max(1, Math.hypot(c.x - v.x, c.y - v.y)));
+        const step = Math.min(1, (speed * dt) / Math.max(1, hypot(c.x - v.x, c.y - v.y)));
         v.x += (c.x - v.x) * step;
         v.y += (c.y - v.y) * step;
         v.tilt = Math.min(0.32, 0.32 * c.st);
-        return Math.hypot(c.x - v.x, c.y - v.y) < 6;
+        return hypot(c.x - v.x, c.y - v.y) < 6;
       }
       return false;
     }
@@ -186,7 +187,7 @@ function approach(sim: Sim, c: Crash, v: Vehicle, rider: Person | undefined, dt:
       } else {
         v.x += (c.x - v.x) * Math.min(1, 5 * dt);
         v.y += (c.y - v.y) * Math.min(1, 5 * dt);
-        return Math.hypot(c.x - v.x, c.y - v.y) < 6;
+        return hypot(c.x - v.x, c.y - v.y) < 6;
       }
       return false;
     }
@@ -239,7 +240,7 @@ function victimsOf(sim: Sim, c: Crash): Person[] {
       !p.cast && !p.uniform && !p.mounted && p.kind !== 'animal' && p.state !== 'gone' && p.fade > VICTIM_FADE &&
       Sim.CROWD_KINDS.has(p.kind) && p.body !== 'kid' && Math.abs(p.x - c.x) <= VICTIM_RX && Math.abs(p.y - c.y) <= VICTIM_RY,
   );
-  near.sort((a, b) => Math.hypot(a.x - c.x, a.y - c.y) - Math.hypot(b.x - c.x, b.y - c.y));
+  near.sort((a, b) => hypot(a.x - c.x, a.y - c.y) - hypot(b.x - c.x, b.y - c.y));
   return near.slice(0, near.length >= 2 && sim.rand() < 0.5 ? 2 : 1);
 }
 

@@ -9,6 +9,7 @@ import type { Reaction } from '../crowds';
 import type { ScenePose } from '../scenes';
 import { every, face, pointOrTalk, posed, speaking, type Cue } from '../react/cues';
 import { registerReactions } from '../react/reactStep';
+import { hypot } from '../../../shared';
 
 declare module '../../Sim' {
   interface Sim {
@@ -55,7 +56,7 @@ simMethods({
     if (!r.stay && !r.fled) {
       const ax = r.ax ?? p.x;
       const ay = r.ay ?? p.y;
-      if (!this.walkTo(p, ax, ay, dt, GATHER_WALK) && Math.hypot(ax - p.x, ay - p.y) > NEAR_PLACE) {
+      if (!this.walkTo(p, ax, ay, dt, GATHER_WALK) && hypot(ax - p.x, ay - p.y) > NEAR_PLACE) {
         posed(p, 'walk', 'surprised');
         return;
       }

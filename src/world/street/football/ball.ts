@@ -2,7 +2,7 @@
 // pavement, off the façade and the kerb, and off the counters, tables, bins,
 // posts and trees of the street.
 
-import { blockLeft, blockWidth, specialBlocks } from '../../../shared';
+import { blockLeft, blockWidth, hypot, specialBlocks } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Ball, Football } from '../scenes';
@@ -124,7 +124,7 @@ export function stepBall(sim: Sim, match: Football, dt: number): void {
   ball.x += ball.vx * dt;
   ball.y += ball.vy * dt;
   ball.z += ball.vz * dt;
-  ball.spin += Math.hypot(ball.vx, ball.vy) * SPIN * dt;
+  ball.spin += hypot(ball.vx, ball.vy) * SPIN * dt;
   if (ball.z > 0) {
     ball.vz -= GRAVITY * dt;
   } else {

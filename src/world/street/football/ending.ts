@@ -11,6 +11,7 @@ import { cueAt, pointOrTalk, speaking } from '../react/cues';
 import { sceneTexts as T } from '../streetTexts';
 import { players } from './pitch';
 import { nextPhase } from '../../core/nextPhase';
+import { hypot } from '../../../shared';
 
 const MOTHER_SHIRTS = [0xe7a0b8, 0xf2b8a2, 0xa8d5c2];
 const MOTHER_LOOK = { pants: 0x4a4440, head: 'hairLong', accent: 0xd9544d, top: 'baba' };
@@ -66,7 +67,7 @@ function goHome(sim: Sim, match: Football, dt: number, except?: number): void {
     p.scene = { pose: 'walk', mood: sad ? 'sad' : 'calm', ...(ball.held === p.id ? { hold: 'ball' } : {}) };
     if (p === carrier?.p && ball.held === null) {
       sim.walkTo(p, ball.x, ball.y, dt);
-      if (Math.hypot(ball.x - p.x, ball.y - p.y) <= DISPERSE.pickUp) {
+      if (hypot(ball.x - p.x, ball.y - p.y) <= DISPERSE.pickUp) {
         ball.held = p.id;
         sim.talk(p, 'ball.home');
       }
@@ -165,7 +166,7 @@ export function motherComes(sim: Sim, match: Football, dt: number): void {
     mom.scene = { pose: 'walk', mood: 'angry' };
     kid.dir = mom.x >= kid.x ? 1 : -1;
     kid.scene = { pose: 'cower', mood: 'sad' };
-    if (there || Math.hypot(kid.x + side * STORM.beside - mom.x, kid.y - mom.y) < STORM.near) nextPhase(match, 'scold');
+    if (there || hypot(kid.x + side * STORM.beside - mom.x, kid.y - mom.y) < STORM.near) nextPhase(match, 'scold');
   } else if (match.phase === 'scold') {
     mom.dir = kid.x >= mom.x ? 1 : -1;
     if (at(0.2)) sim.talk(mom, 'mom.scold');
@@ -174,7 +175,7 @@ export function motherComes(sim: Sim, match: Football, dt: number): void {
     mom.scene = { pose: pointOrTalk(match.t, 4), mood: 'angry', reach: ear };
     kid.scene = { pose: 'cower', mood: 'sad', look: { x: kid.x + kid.dir * 20, y: kid.y } };
     if (match.t >= SCOLD.over) {
-      const takes = ball.held === null && Math.hypot(ball.x - mom.x, ball.y - mom.y) <= SCOLD.ballWithin;
+      const takes = ball.held === null && hypot(ball.x - mom.x, ball.y - mom.y) <= SCOLD.ballWithin;
       nextPhase(match, takes ? 'confiscate' : 'lead');
     }
   } else if (match.phase === 'confiscate') {
@@ -198,7 +199,7 @@ function confiscate(sim: Sim, match: Football, mom: Person, kid: Person, dt: num
   }
   sim.walkTo(mom, ball.x, ball.y, dt, TAKE.pace);
   mom.scene = { pose: 'walk', mood: 'angry' };
-  if (ball.z >= TAKE.low || Math.hypot(ball.x - mom.x, ball.y - mom.y) > TAKE.reach) return;
+  if (ball.z >= TAKE.low || hypot(ball.x - mom.x, ball.y - mom.y) > TAKE.reach) return;
   ball.held = mom.id;
   match.t = 0;
   sim.talk(mom, 'mom.take');

@@ -6,6 +6,7 @@ import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Football } from '../scenes';
 import { band, players } from './pitch';
+import { hypot } from '../../../shared';
 
 const HITS_ABOVE = 18;
 const HIT_NEAR = 18;
@@ -50,7 +51,7 @@ export function playBlocks(sim: Sim, match: Football): void {
   for (const o of sim.people) {
     if (Math.abs(o.x - match.x0) > BLOCK.centre || o.y < top - BLOCK.band || o.y > bottom + BLOCK.band) continue;
     if (match.blocked.includes(o.id) || !sim.bystander(o)) continue;
-    const kid = kids.find(({ p }) => Math.hypot(p.x - o.x, p.y - o.y) <= BLOCK.kid);
+    const kid = kids.find(({ p }) => hypot(p.x - o.x, p.y - o.y) <= BLOCK.kid);
     if (!kid) continue;
     match.blocked.push(o.id);
     if (sim.rand() < BLOCK.chance) o.react = { kind: 'block', t: BLOCK.secs, t0: BLOCK.secs, x: kid.p.x, y: kid.p.y };

@@ -5,6 +5,7 @@ import type { Sim } from '../../Sim';
 import type { Ball, Football, FootballKid } from '../scenes';
 import type { Person } from '../../records';
 import { attack, GRAVITY, players } from './pitch';
+import { hypot } from '../../../shared';
 
 const AIM_AT = { from: 50, to: 190, y: 120, chance: 0.3, speed: 330, kidHead: 75, adultHead: 120 };
 const GOAL_AIM = 245;
@@ -17,7 +18,7 @@ const KICK_PAUSE = 0.45;
 
 /** Sends the ball toward (x, y) along the ground at this speed, with this upward speed. */
 function aim(ball: Ball, x: number, y: number, speed: number, up: number): void {
-  const d = Math.hypot(x - ball.x, y - ball.y) || 1;
+  const d = hypot(x - ball.x, y - ball.y) || 1;
   ball.vx = (speed * (x - ball.x)) / d;
   ball.vy = (speed * (y - ball.y)) / d;
   ball.vz = up;
@@ -36,7 +37,7 @@ export function kickBall(sim: Sim, match: Football, p: Person, kid: FootballKid)
   const goalX = match.x0 + GOAL_AIM * a;
   const victim = match.hitCool <= 0 ? target(sim, p) : undefined;
   if (victim && sim.rand() < AIM_AT.chance) {
-    const d = Math.hypot(victim.x - ball.x, victim.y - ball.y);
+    const d = hypot(victim.x - ball.x, victim.y - ball.y);
     const t = Math.max(0.05, d / AIM_AT.speed);
     const head = victim.body === 'kid' ? AIM_AT.kidHead : AIM_AT.adultHead;
     aim(ball, victim.x, victim.y, AIM_AT.speed, (head + (GRAVITY * t * t) / 2) / t);

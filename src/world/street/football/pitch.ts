@@ -5,6 +5,7 @@ import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Football, FootballKid } from '../scenes';
 import { clamp } from '../../core/clamp';
+import { hypot } from '../../../shared';
 
 export const GRAVITY = 1100;
 export const KID_NICKS: readonly string[] = ['Tí', 'Tèo', 'Bin', 'Su', 'Bo', 'Mít', 'Ốc', 'Cu Tủn'];
@@ -42,5 +43,5 @@ export function players(sim: Sim, match: Football): Array<{ p: Person; kid: Foot
 }
 
 export function groundSpeed(match: Football): number {
-  return Math.hypot(match.ball.vx, match.ball.vy);
+  return hypot(match.ball.vx, match.ball.vy);
 }

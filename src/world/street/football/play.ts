@@ -10,6 +10,7 @@ import { pick } from '../../core/pick';
 import { kickBall } from './kick';
 import { attack, band, GOAL_LINE, groundSpeed, onPitch, players } from './pitch';
 import { nextPhase } from '../../core/nextPhase';
+import { hypot } from '../../../shared';
 
 const KID_SHIRTS = [0xf3c64b, 0x7fb6d9, 0xf2b8a2, 0xa8d5c2, 0xd9544d, 0xffffff];
 const KID_PANTS = [0x3f5f86, 0x3c3a38, 0x4a4440];
@@ -87,7 +88,7 @@ export function gather(sim: Sim, match: Football, dt: number): void {
   let placed = match.kids.every((k) => k.id >= 0);
   for (const { p, kid, k } of players(sim, match)) {
     const place = kickOffPlace(match, kid, k);
-    const there = sim.walkTo(p, place.x, place.y, dt, KICK_OFF.pace) || Math.hypot(place.x - p.x, place.y - p.y) < KICK_OFF.near;
+    const there = sim.walkTo(p, place.x, place.y, dt, KICK_OFF.pace) || hypot(place.x - p.x, place.y - p.y) < KICK_OFF.near;
     if (there) p.dir = p.x < match.x0 ? 1 : -1;
     p.scene = { pose: there ? 'stand' : 'jog', mood: 'happy', ...(match.ball.held === p.id ? { hold: 'ball' } : {}) };
     placed &&= there;
@@ -106,7 +107,7 @@ function needsFetch(sim: Sim, match: Football): boolean {
   if (match.goalT > 0) return match.goalT < FETCH.pauseUnder;
   const { top, bottom } = band(sim);
   const out = ball.y < top - FETCH.outBy || ball.y > bottom + FETCH.outBy;
-  const far = Math.hypot(ball.x - match.x0, ball.y - match.y0) > FETCH.far;
+  const far = hypot(ball.x - match.x0, ball.y - match.y0) > FETCH.far;
   return far || (out && groundSpeed(match) < FETCH.slowerThan) || match.still >= FETCH.stillFor;
 }
 
@@ -115,7 +116,7 @@ function nearestKid(sim: Sim, match: Football, team?: 0 | 1): Person | undefined
   let best: Person | undefined;
   for (const { p, kid } of players(sim, match)) {
     if (team !== undefined && kid.team !== team) continue;
-    if (!best || Math.hypot(p.x - ball.x, p.y - ball.y) < Math.hypot(best.x - ball.x, best.y - ball.y)) best = p;
+    if (!best || hypot(p.x - ball.x, p.y - ball.y) < hypot(best.x - ball.x, best.y - ball.y)) best = p;
   }
   return best;
 }
@@ -136,13 +137,13 @@ function askAdult(sim: Sim, match: Football, kid: Person): void {
   const fetch = match.fetch;
   const ball = match.ball;
   if (!fetch || fetch.ask !== 0) return;
-  const far = Math.hypot(ball.x - kid.x, ball.y - kid.y) > FETCH.askFar;
+  const far = hypot(ball.x - kid.x, ball.y - kid.y) > FETCH.askFar;
   if (!far || ball.z > 0 || groundSpeed(match) >= FETCH.askSlower) return;
   const adult = sim.people.find(
     (o) =>
       o.body !== 'kid' &&
       WALKERS.has(o.state) &&
-      Math.hypot(o.x - ball.x, o.y - ball.y) <= FETCH.askNear &&
+      hypot(o.x - ball.x, o.y - ball.y) <= FETCH.askNear &&
       Sim.CROWD_KINDS.has(o.kind) &&
       sim.bystander(o),
   );
@@ -185,7 +186,7 @@ function stepFetch(sim: Sim, match: Football, dt: number): void {
   if (ball.held !== null && ball.held !== kid.id) return;
   sim.walkTo(kid, ball.x, ball.y, dt, FETCH.run);
   kid.scene = { pose: 'jog', mood: 'happy' };
-  if (ball.z < FETCH.low && Math.hypot(ball.x - kid.x, ball.y - kid.y) <= FETCH.reach) {
+  if (ball.z < FETCH.low && hypot(ball.x - kid.x, ball.y - kid.y) <= FETCH.reach) {
     fetch.carry = true;
     ball.held = kid.id;
   }
@@ -212,7 +213,7 @@ function chase(sim: Sim, match: Football, p: Person, kid: FootballKid, dt: numbe
   const kicking = kid.kickT > 0;
   sim.walkTo(p, ball.x - a * CHASE.behind, ball.y, dt, alone ? CHASE.alone : CHASE.paced);
   p.scene = { pose: kicking ? 'kick' : 'jog', mood: 'happy' };
-  const near = Math.hypot(ball.x - p.x, ball.y - p.y) <= CHASE.reach;
+  const near = hypot(ball.x - p.x, ball.y - p.y) <= CHASE.reach;
   if (near && ball.held === null && ball.z < CHASE.low && kid.cool <= 0) kickBall(sim, match, p, kid);
 }
 
@@ -245,7 +246,7 @@ function pickChaser(sim: Sim, match: Football): Person | undefined {
   const nearest = nearestKid(sim, match);
   const current = sim.personLive(match.chaser);
   if (!nearest || !current || current.cast !== 'football') return nearest;
-  const d = (p: Person) => Math.hypot(p.x - ball.x, p.y - ball.y);
+  const d = (p: Person) => hypot(p.x - ball.x, p.y - ball.y);
   return d(nearest) < d(current) - CHASE.switchBy ? nearest : current;
 }
 

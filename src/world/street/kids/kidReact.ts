@@ -2,7 +2,7 @@
 // bumping into someone, tag, tugging at a parent, and the adult asked to
 // kick a football back.
 
-import { personCallName } from '../../../shared';
+import { hypot, personCallName } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
@@ -71,7 +71,7 @@ function beg(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: n
     const side = kid.x <= adult.x ? -1 : 1;
     const arrived = sim.walkTo(kid, adult.x + side * BEG_BESIDE, adult.y, dt, BEG_RUN);
     posed(kid, 'jog', 'happy');
-    if (!arrived && Math.hypot(adult.x - kid.x, adult.y - kid.y) > BEG_NEAR) {
+    if (!arrived && hypot(adult.x - kid.x, adult.y - kid.y) > BEG_NEAR) {
       if (e > BEG_GIVE_UP) r.t = 0;
       return;
     }
@@ -108,7 +108,7 @@ function bump(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: 
   if (r.ang === undefined) {
     sim.walkTo(kid, adult.x, adult.y, dt, BUMP_RUN);
     posed(kid, 'jog', 'laugh');
-    if (Math.hypot(adult.x - kid.x, adult.y - kid.y) > BUMP_NEAR) {
+    if (hypot(adult.x - kid.x, adult.y - kid.y) > BUMP_NEAR) {
       if (e > BUMP_GIVE_UP) r.t = 0;
       return;
     }
@@ -161,7 +161,7 @@ function tag(sim: Sim, kid: Person, r: Reaction, dt: number): void {
 }
 
 function tugging(sim: Sim, kid: Person, r: Reaction, parent: Person, e: number, at: Cue, dt: number): void {
-  const away = Math.hypot(parent.x - kid.x, parent.y - kid.y);
+  const away = hypot(parent.x - kid.x, parent.y - kid.y);
   if ((parent.idleT ?? 0) < TUG_WALK.leave && away > TUG_WALK.away) {
     r.t = 0;
     return;

@@ -7,6 +7,7 @@ import type { Person } from '../../records';
 import type { Reaction } from '../crowds';
 import { every, face, type Cue, pointOrTalk, posed, speaking } from './cues';
 import { registerReactions } from './reactStep';
+import { hypot } from '../../../shared';
 
 /** Heights above the feet where the eyes look at a face and a phone is held. */
 const FACE_UP = 110;
@@ -69,7 +70,7 @@ function flee(sim: Sim, p: Person, r: Reaction, e: number, at: Cue, dt: number):
   const look = { x: r.x ?? p.x, y: (r.y ?? p.y) - FOCUS_UP };
   if (e < FLEE_RUN_FOR && r.ax !== undefined) {
     const ay = r.ay ?? p.y;
-    if (sim.walkTo(p, r.ax, ay, dt, FLEE_RUN) || Math.hypot(r.ax - p.x, ay - p.y) < ARRIVED) {
+    if (sim.walkTo(p, r.ax, ay, dt, FLEE_RUN) || hypot(r.ax - p.x, ay - p.y) < ARRIVED) {
       r.ax = undefined;
       r.ay = undefined;
     }

@@ -8,6 +8,7 @@ import type { Reaction } from '../crowds';
 import { type Cue, every, pointOrTalk, posed, speaking } from './cues';
 import { registerReactions } from './reactStep';
 import { silent } from '../../talk/speak';
+import { hypot } from '../../../shared';
 
 const SHELTER_RUN = 1.8;
 const RAIN_STOPPED = 0.22;
@@ -39,7 +40,7 @@ function shelter(sim: Sim, p: Person, r: Reaction, e: number, at: Cue, dt: numbe
   if (!r.stay) {
     const ax = r.ax ?? p.x;
     const ay = r.ay ?? p.y;
-    if (sim.walkTo(p, ax, ay, dt, SHELTER_RUN) || Math.hypot(ax - p.x, ay - p.y) < SHELTER_NEAR) {
+    if (sim.walkTo(p, ax, ay, dt, SHELTER_RUN) || hypot(ax - p.x, ay - p.y) < SHELTER_NEAR) {
       r.stay = true;
       r.ang = e;
       sim.talk(p, 'rain.shelter', 0.8, 2.2);

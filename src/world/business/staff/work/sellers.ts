@@ -10,6 +10,7 @@ import type { Person, Worker } from '../../../records';
 import { patienceRatio } from '../../sales/serving';
 import { breakOf } from './breaks';
 import { leaveParty } from './party';
+import { hypot } from '../../../../shared';
 
 declare module '../../../Sim' {
   interface Sim {
@@ -154,7 +155,7 @@ simMethods({
       const pairs: Array<{ w: Worker; p: Person; d: number }> = [];
       for (const w of sellers) {
         for (const p of buyers) {
-          const d = Math.hypot(p.x - w.x, p.y - w.y) - (1 - patienceRatio(p)) * IMPATIENCE_PX;
+          const d = hypot(p.x - w.x, p.y - w.y) - (1 - patienceRatio(p)) * IMPATIENCE_PX;
           pairs.push({ w, p, d });
         }
       }
