@@ -26,24 +26,28 @@ const lengths: Partial<Record<VehicleShape, number>> = {
   bus: 820,
 };
 const OTHER_LENGTH = 200;
-const twoWheelers: ReadonlySet<VehicleShape> = new Set(['bike', 'bicycle']);
 const TWO_WHEEL_HALF = 16;
 const CAR_HALF = 38;
 const OTHER_HALF = 46;
 
 /** The shape of a kind; a kind missing from the catalog counts as `missing`, on the road a car. */
 export function shapeOf(kindId: string, missing: VehicleShape = 'car'): VehicleShape {
-  return vehicleKinds.has(kindId) ? vehicleKinds.get(kindId).shape : missing;
+  // Asked several times a step for every vehicle: one look into the catalog's map.
+  return vehicleKinds.items.get(kindId)?.shape ?? missing;
+}
+
+function twoWheeled(shape: VehicleShape): boolean {
+  return shape === 'bike' || shape === 'bicycle';
 }
 
 export function isTwoWheeler(vehicle: Vehicle): boolean {
-  return twoWheelers.has(shapeOf(vehicle.defId));
+  return twoWheeled(shapeOf(vehicle.defId));
 }
 
 /** Half of the width a vehicle takes across its lane, for side-by-side tests. */
 export function halfWidth(vehicle: Vehicle): number {
   const shape = shapeOf(vehicle.defId);
-  if (twoWheelers.has(shape)) return TWO_WHEEL_HALF;
+  if (twoWheeled(shape)) return TWO_WHEEL_HALF;
   return shape === 'car' ? CAR_HALF : OTHER_HALF;
 }
 
