@@ -120,10 +120,32 @@ interface RoadNow {
   flood: number;
   /** The people a vehicle may have to stop for. */
   walkers: readonly Person[];
+  /**
+   * Somewhere a crowd watches, a work zone is set up, a siren sounds, a
+   * fender-bender stands; mostly none of these, and no vehicle looks for them.
+   */
+  crowded: boolean;
+  working: boolean;
+  sirens: boolean;
+  wrecks: boolean;
 }
 
 function roadNow(sim: Sim): RoadNow {
-  return { light: sim.light, flood: 1 - FLOOD_SLOW * sim.tideLv, walkers: peopleInLanes(sim) };
+  let sirens = false;
+  let wrecks = false;
+  for (const v of sim.vehicles) {
+    if (v.siren) sirens = true;
+    if (v.fender) wrecks = true;
+  }
+  return {
+    light: sim.light,
+    flood: 1 - FLOOD_SLOW * sim.tideLv,
+    walkers: peopleInLanes(sim),
+    crowded: sim.hotspotsNow.some(isCrowd),
+    working: sim.workZonesNow.length > 0,
+    sirens,
+    wrecks,
+  };
 }
 
 /** 0..1 from the id: how pushy its driver is. */
@@ -136,8 +158,8 @@ function riderOf(sim: Sim, v: Vehicle) {
   return rider && rider.mounted ? rider : undefined;
 }
 
-function startYielding(sim: Sim, v: Vehicle): boolean {
-  if (v.siren) return false;
+function startYielding(sim: Sim, v: Vehicle, road: RoadNow): boolean {
+  if (v.siren || !road.sirens) return false;
   for (const o of sim.vehicles) {
     if (o === v || !o.siren || o.state !== 'moving' || o.yard || o.dir !== v.dir) continue;
     const behind = (v.x - o.x) * v.dir;
@@ -160,15 +182,18 @@ function wreckNear(sim: Sim, v: Vehicle): boolean {
   return false;
 }
 
-function swerve(sim: Sim, v: Vehicle, two: boolean): void {
-  if (!v.fender && wreckAhead(sim, v)) v.lat = v.dir === 1 ? -SWERVE_LAT : SWERVE_LAT;
-  if (!two && Math.abs(v.lat ?? 0) > SWERVED && !wreckNear(sim, v)) v.lat = 0;
+function swerve(sim: Sim, v: Vehicle, two: boolean, road: RoadNow): void {
+  const wrecks = road.wrecks;
+  if (wrecks && !v.fender && wreckAhead(sim, v)) v.lat = v.dir === 1 ? -SWERVE_LAT : SWERVE_LAT;
+  if (!two && Math.abs(v.lat ?? 0) > SWERVED && !(wrecks && wreckNear(sim, v))) v.lat = 0;
+}
+
+function isCrowd(spot: Sim['hotspotsNow'][number]): boolean {
+  return spot.watchers >= CROWD_WATCHERS && spot.kind !== 'fun';
 }
 
 function crowdNear(sim: Sim, x: number): boolean {
-  for (const h of sim.hotspotsNow) {
-    if (h.watchers >= CROWD_WATCHERS && h.kind !== 'fun' && Math.abs(h.x - x) < CROWD_REACH) return true;
-  }
+  for (const h of sim.hotspotsNow) if (isCrowd(h) && Math.abs(h.x - x) < CROWD_REACH) return true;
   return false;
 }
 
@@ -178,13 +203,13 @@ function workNear(sim: Sim, v: Vehicle): boolean {
 }
 
 /** Speed factor from what slows the street down around the vehicle. */
-function slowdowns(sim: Sim, v: Vehicle): number {
+function slowdowns(sim: Sim, v: Vehicle, road: RoadNow): number {
   if (v.siren) return 1;
   let w = 1;
   const officer = sim.orderly(v.x);
   if (officer) w *= OFFICER_SLOW;
-  if (crowdNear(sim, v.x) && !officer) w *= CROWD_SLOW;
-  if (workNear(sim, v)) w *= WORK_ZONE_SLOW;
+  if (road.crowded && crowdNear(sim, v.x) && !officer) w *= CROWD_SLOW;
+  if (road.working && workNear(sim, v)) w *= WORK_ZONE_SLOW;
   return w;
 }
 
@@ -260,7 +285,7 @@ function driveOne(sim: Sim, v: Vehicle, road: RoadNow, dt: number): void {
   const s = v.x * v.dir;
   const len = v.length;
 
-  const yielding = startYielding(sim, v);
+  const yielding = startYielding(sim, v, road);
   if (yielding && !v.yielding) {
     const rider = riderOf(sim, v);
     if (rider) sim.talk(rider, 'yield.siren', ...YIELD_LINE);
@@ -271,7 +296,7 @@ function driveOne(sim: Sim, v: Vehicle, road: RoadNow, dt: number): void {
     v.hurry = hurryOf(v.id);
     v.lat = two ? ownOffset(v.id) : 0;
   }
-  swerve(sim, v, two);
+  swerve(sim, v, two, road);
 
   const lead = findLeader(sim, v);
   let c = s + lead.gap;
@@ -309,7 +334,7 @@ function driveOne(sim: Sim, v: Vehicle, road: RoadNow, dt: number): void {
   const free = Math.max(0, c - s);
   const stopping = creep(sim, v, lead, free, Math.sqrt(BRAKE * free), dt);
   const q = (v.siren ? 1 : PACE + PACE_PER_HURRY * (v.hurry ?? 0)) * road.flood;
-  const cruise = kindSpeed * (v.siren ? SIREN_SPEED : 1) * (yielding ? YIELD_SPEED : 1) * slowdowns(sim, v) * q;
+  const cruise = kindSpeed * (v.siren ? SIREN_SPEED : 1) * (yielding ? YIELD_SPEED : 1) * slowdowns(sim, v, road) * q;
   const target = Math.min(cruise, stopping);
   v.speed = target > v.speed ? Math.min(target, v.speed + ACCEL * dt) : target;
   const move = Math.min(v.speed * dt, free);
