@@ -59,9 +59,12 @@ const NO_ONE: readonly Person[] = [];
  */
 export function peopleInLanes(sim: Sim): readonly Person[] {
   const cfg = sim.config;
+  const kerb = cfg.curbY + OFF_KERB;
   let found: Person[] | null = null;
   for (const p of sim.people) {
-    if (p.mounted || (outOfLane(cfg, p, cfg.laneNearY) && outOfLane(cfg, p, cfg.laneFarY))) continue;
+    // `outOfLane` for both lanes, its kerb test first: it rules out nearly everyone.
+    if (p.y < kerb || p.mounted) continue;
+    if (Math.abs(p.y - cfg.laneNearY) > IN_LANE && Math.abs(p.y - cfg.laneFarY) > IN_LANE) continue;
     (found ??= []).push(p);
   }
   return found ?? NO_ONE;
