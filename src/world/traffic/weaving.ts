@@ -54,5 +54,6 @@ export function weave(sim: Sim, v: Vehicle, lane: number, lead: Lead, kindSpeed:
   }
   if (leader !== null && lead.gap <= CLEAR_AHEAD) return;
   const own = ownOffset(v.id);
-  if (offsetFree(sim, v, lane, own)) v.lat = lat + (own - lat) * Math.min(1, 0.4 * dt);
+  // On its own line already (as most are): drifting would leave it there.
+  if (v.lat !== own && offsetFree(sim, v, lane, own)) v.lat = lat + (own - lat) * Math.min(1, 0.4 * dt);
 }
