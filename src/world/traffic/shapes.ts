@@ -26,8 +26,15 @@ const lengths: Partial<Record<VehicleShape, number>> = {
   bus: 820,
 };
 const OTHER_LENGTH = 200;
-const TWO_WHEEL_HALF = 16;
-const CAR_HALF = 38;
+// Tables rather than comparisons: a shape first met late in a run then
+// leaves the optimised code of the traffic's steps as it is.
+const twoWheelers: ReadonlySet<VehicleShape> = new Set(['bike', 'bicycle']);
+/** Half of the width a vehicle takes across its lane, by shape; any other shape takes `OTHER_HALF`. */
+const halfWidths: ReadonlyMap<VehicleShape, number> = new Map([
+  ['bike', 16],
+  ['bicycle', 16],
+  ['car', 38],
+]);
 const OTHER_HALF = 46;
 
 /** The shape of a kind; a kind missing from the catalog counts as `missing`, on the road a car. */
@@ -36,19 +43,13 @@ export function shapeOf(kindId: string, missing: VehicleShape = 'car'): VehicleS
   return vehicleKinds.items.get(kindId)?.shape ?? missing;
 }
 
-function twoWheeled(shape: VehicleShape): boolean {
-  return shape === 'bike' || shape === 'bicycle';
-}
-
 export function isTwoWheeler(vehicle: Vehicle): boolean {
-  return twoWheeled(shapeOf(vehicle.defId));
+  return twoWheelers.has(shapeOf(vehicle.defId));
 }
 
 /** Half of the width a vehicle takes across its lane, for side-by-side tests. */
 export function halfWidth(vehicle: Vehicle): number {
-  const shape = shapeOf(vehicle.defId);
-  if (twoWheeled(shape)) return TWO_WHEEL_HALF;
-  return shape === 'car' ? CAR_HALF : OTHER_HALF;
+  return halfWidths.get(shapeOf(vehicle.defId)) ?? OTHER_HALF;
 }
 
 function drawModel(sim: Sim, kindId: string): { model: string; color: number } {
