@@ -185,7 +185,7 @@ function wreckNear(sim: Sim, v: Vehicle): boolean {
 function swerve(sim: Sim, v: Vehicle, two: boolean, road: RoadNow): void {
   const wrecks = road.wrecks;
   if (wrecks && !v.fender && wreckAhead(sim, v)) v.lat = v.dir === 1 ? -SWERVE_LAT : SWERVE_LAT;
-  if (!two && Math.abs(v.lat ?? 0) > SWERVED && !(wrecks && wreckNear(sim, v))) v.lat = 0;
+  if (Math.abs(v.lat ?? 0) > SWERVED && !two && !(wrecks && wreckNear(sim, v))) v.lat = 0;
 }
 
 function isCrowd(spot: Sim['hotspotsNow'][number]): boolean {
@@ -205,12 +205,11 @@ function workNear(sim: Sim, v: Vehicle): boolean {
 /** Speed factor from what slows the street down around the vehicle. */
 function slowdowns(sim: Sim, v: Vehicle, road: RoadNow): number {
   if (v.siren) return 1;
-  let w = 1;
   const officer = sim.orderly(v.x);
-  if (officer) w *= OFFICER_SLOW;
-  if (road.crowded && crowdNear(sim, v.x) && !officer) w *= CROWD_SLOW;
-  if (road.working && workNear(sim, v)) w *= WORK_ZONE_SLOW;
-  return w;
+  const crowd = road.crowded && crowdNear(sim, v.x) && !officer;
+  const working = road.working && workNear(sim, v);
+  if (!officer && !crowd && !working) return 1;
+  return (officer ? OFFICER_SLOW : 1) * (crowd ? CROWD_SLOW : 1) * (working ? WORK_ZONE_SLOW : 1);
 }
 
 /** Lane traffic that a vehicle merging into `lane` waits for. */
@@ -270,7 +269,8 @@ function keepLane(sim: Sim, v: Vehicle, lane: number, two: boolean, merging: boo
   const hurry = v.hurry ?? 0;
   const pullOver = v.dir === 1 ? cfg.laneNearY + PULL_OVER_NEAR : cfg.parkY + PULL_OVER_FAR;
   const target = v.yielding ? pullOver : lane + (v.lat ?? 0);
-  v.blink = Boolean(v.yielding) || (!two && Math.abs(v.y - target) > BLINK_OFF);
+  const astray = Math.abs(v.y - target) > BLINK_OFF;
+  v.blink = Boolean(v.yielding) || (!two && astray);
   if (merging) return;
   const rate = two ? STEER_TWO + STEER_TWO_PER_HURRY * hurry : v.yielding ? STEER_YIELDING : STEER;
   v.y += (target - v.y) * Math.min(1, rate * dt);
@@ -346,7 +346,7 @@ function driveOne(sim: Sim, v: Vehicle, road: RoadNow, dt: number): void {
     return;
   }
   keepLane(sim, v, lane, two, merging, dt);
-  if (sim.offscreen(v.x, v.dir, len) && (v.x - v.exitX) * v.dir > 0) {
+  if ((v.x - v.exitX) * v.dir > 0 && sim.offscreen(v.x, v.dir, len)) {
     v.state = 'gone';
     const rider = sim.personById(v.riderId);
     if (rider && rider.vehicleId === v.id) rider.state = 'gone';
