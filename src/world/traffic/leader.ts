@@ -21,7 +21,9 @@ export function findLeader(sim: Sim, v: Vehicle): Lead {
   const margin = isTwoWheeler(v) ? 14 : 30;
   const half = halfWidth(v);
   const lead: Lead = { vehicle: null, gap: Infinity };
-  for (const o of sim.vehicles) {
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const o = vehicles[i];
     if (o === v || o.state !== 'moving' || o.dir !== v.dir) continue;
     if (v.siren && (o.yielding || o.speed < SLOW)) continue;
     const dy = Math.abs(o.y - v.y);

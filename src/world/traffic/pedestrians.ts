@@ -60,8 +60,11 @@ const NO_ONE: readonly Person[] = [];
 export function peopleInLanes(sim: Sim): readonly Person[] {
   const cfg = sim.config;
   const kerb = cfg.curbY + OFF_KERB;
+  const people = sim.people;
   let found: Person[] | null = null;
-  for (const p of sim.people) {
+  // By index, like the vehicles' other scans of every step: no iterator is made while the code is still cold.
+  for (let i = 0; i < people.length; i++) {
+    const p = people[i];
     // `outOfLane` for both lanes, its kerb test first: it rules out nearly everyone.
     if (p.y < kerb || p.mounted) continue;
     if (Math.abs(p.y - cfg.laneNearY) > IN_LANE && Math.abs(p.y - cfg.laneFarY) > IN_LANE) continue;
@@ -86,7 +89,7 @@ function onCrossing(sim: Sim, p: Person, lane: number): boolean {
 }
 
 function someoneCrossing(sim: Sim, walkers: readonly Person[], lane: number): boolean {
-  for (const p of walkers) if (onCrossing(sim, p, lane)) return true;
+  for (let i = 0; i < walkers.length; i++) if (onCrossing(sim, walkers[i], lane)) return true;
   return false;
 }
 
@@ -110,7 +113,8 @@ export function laneStop(sim: Sim, v: Vehicle, lane: number, onZebra: boolean, w
   const front = s + v.length / 2;
   const swerved = Math.abs(v.lat ?? 0) >= 60;
   let stop: number | null = null;
-  for (const p of walkers) {
+  for (let i = 0; i < walkers.length; i++) {
+    const p = walkers[i];
     if (outOfLane(cfg, p, lane)) continue;
     if (p.state === 'gone' || p.mounted || isDirecting(p) || (p.state === 'crossWait' && !sim.crossing(p))) continue;
     if (p.cast && (Math.abs(p.x - v.x) < v.length / 2 + 12 || swerved)) continue;

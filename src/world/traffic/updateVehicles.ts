@@ -133,7 +133,9 @@ interface RoadNow {
 function roadNow(sim: Sim): RoadNow {
   let sirens = false;
   let wrecks = false;
-  for (const v of sim.vehicles) {
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const v = vehicles[i];
     if (v.siren) sirens = true;
     if (v.fender) wrecks = true;
   }
@@ -357,7 +359,9 @@ simMethods({
   updateVehicles(dt: number): void {
     lapseUnmannedHold(this);
     let road: RoadNow | null = null;
-    for (const v of this.vehicles) {
+    const vehicles = this.vehicles;
+    for (let i = 0; i < vehicles.length; i++) {
+      const v = vehicles[i];
       if (v.state === 'gone' || v.crash || v.scripted) continue;
       if ((v.halt ?? 0) > 0) {
         v.halt = Math.max(0, (v.halt ?? 0) - dt);

@@ -17,7 +17,9 @@ export function ownOffset(id: number): number {
 
 function offsetFree(sim: Sim, v: Vehicle, lane: number, offset: number): boolean {
   const y = lane + offset;
-  for (const o of sim.vehicles) {
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const o = vehicles[i];
     if (o === v || o.state !== 'moving' || o.dir !== v.dir) continue;
     if (Math.abs(o.y - y) >= halfWidth(o) + 16) continue;
     const ahead = (o.x - v.x) * v.dir > 0;
