@@ -49,7 +49,7 @@ export function weave(sim: Sim, v: Vehicle, lane: number, lead: Lead, kindSpeed:
   const leader = lead.vehicle;
   const blocked = leader !== null && lead.gap < 90 + 140 * hurry;
   const slow = leader !== null && leader.speed < cruise * (hurry > 0.5 ? 0.85 : 0.3);
-  if (!sim.orderly(v.x) && blocked && slow) {
+  if (blocked && slow && !sim.orderly(v.x)) {
     const free = nearestFreeOffset(sim, v, lane, lat);
     if (free !== undefined) v.lat = free;
     return;
