@@ -39,8 +39,14 @@ const PLACES = [-110, -40, 30, 100, 170];
 const PLACE_TAKEN = 20;
 const SEAT_CLEAR = 50;
 
+// Asked every step: a plain loop makes no closure.
 function busOnStreet(sim: Sim): Vehicle | undefined {
-  return sim.vehicles.find((v) => v.defId === BUS_KIND && v.state !== 'gone');
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const v = vehicles[i];
+    if (v.defId === BUS_KIND && v.state !== 'gone') return v;
+  }
+  return undefined;
 }
 
 function sendBus(sim: Sim): void {

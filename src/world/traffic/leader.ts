@@ -19,15 +19,18 @@ const SLOW = 60;
 export function findLeader(sim: Sim, v: Vehicle): Lead {
   const s = v.x * v.dir;
   const margin = isTwoWheeler(v) ? 14 : 30;
+  const half = halfWidth(v);
   const lead: Lead = { vehicle: null, gap: Infinity };
-  for (const o of sim.vehicles) {
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const o = vehicles[i];
     if (o === v || o.state !== 'moving' || o.dir !== v.dir) continue;
+    const os = o.x * o.dir;
+    if (os < s || (os === s && o.id > v.id)) continue;
     if (v.siren && (o.yielding || o.speed < SLOW)) continue;
     const dy = Math.abs(o.y - v.y);
     if (dy > SAME_LANE_DY || (dy > SLOW_LANE_DY && o.speed < SLOW)) continue;
-    if (dy >= halfWidth(v) + halfWidth(o) - 4) continue;
-    const os = o.x * o.dir;
-    if (os < s || (os === s && o.id > v.id)) continue;
+    if (dy >= half + halfWidth(o) - 4) continue;
     const gap = os - s - (v.length + o.length) / 2 - margin;
     if (gap < lead.gap) {
       lead.gap = gap;

@@ -34,19 +34,24 @@ function banned(sim: Sim, c: number, length: number, forced: boolean): boolean {
   return Math.min(n, blockWidth - n) < length / 2 + DRIVEWAY_CLEAR;
 }
 
+// Both asked for each of up to `TRIES` spots: plain loops make no closures.
 function inWorkZone(sim: Sim, c: number, x: number, forced: boolean): boolean {
-  return sim.workZonesNow.some((zone) => {
-    if (forced && Math.abs(zone.x - x) < ZONE_SHARE * zone.r) return false;
-    return Math.abs(zone.x - c) < ZONE_SHARE * zone.r;
-  });
+  for (const zone of sim.workZonesNow) {
+    if (forced && Math.abs(zone.x - x) < ZONE_SHARE * zone.r) continue;
+    if (Math.abs(zone.x - c) < ZONE_SHARE * zone.r) return true;
+  }
+  return false;
 }
 
 function taken(sim: Sim, c: number, length: number): boolean {
-  return sim.vehicles.some((v) => {
-    if (v.state === 'gone' || (v.state !== 'parked' && v.targetX === null)) return false;
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const v = vehicles[i];
+    if (v.state === 'gone' || (v.state !== 'parked' && v.targetX === null)) continue;
     const at = v.targetX ?? v.x;
-    return Math.abs(at - c) < (v.length + length) / 2 + PARKED_GAP;
-  });
+    if (Math.abs(at - c) < (v.length + length) / 2 + PARKED_GAP) return true;
+  }
+  return false;
 }
 
 simMethods({

@@ -19,12 +19,9 @@ laterVehicleFields('pedWait');
 /** After this long waiting for people in the road a driver goes regardless, until the wait reaches PED_RESET. */
 export const PED_PATIENCE = 12;
 const PED_RESET = 16;
-
-export interface ZebraSpan {
-  /** Near and far edge of the crossing along the vehicle's way. */
-  m: number;
-  h: number;
-}
+/** A person is in the road this far below the kerb, and in a lane this far to either side of its line. */
+const OFF_KERB = 10;
+const IN_LANE = 110;
 
 type ZebraPlace = Pick<WorldConfig, 'zebra'>;
 
@@ -38,44 +35,87 @@ function onStripes(cfg: ZebraPlace, x: number): boolean {
   return x >= cfg.zebra[0] - 20 && x <= cfg.zebra[1] + 20;
 }
 
-export function zebraSpan(sim: Sim, v: Vehicle): ZebraSpan {
-  const [from, to] = sim.config.zebra;
-  return v.dir === 1 ? { m: from, h: to } : { m: -to, h: -from };
+/** The near edge of the crossing along a vehicle's way. */
+export function zebraNear(cfg: ZebraPlace, dir: -1 | 1): number {
+  return dir === 1 ? cfg.zebra[0] : -cfg.zebra[1];
+}
+
+/** The far edge of the crossing along a vehicle's way. */
+export function zebraFar(cfg: ZebraPlace, dir: -1 | 1): number {
+  return dir === 1 ? cfg.zebra[1] : -cfg.zebra[0];
+}
+
+function outOfLane(cfg: WorldConfig, p: Person, lane: number): boolean {
+  return p.y < cfg.curbY + OFF_KERB || Math.abs(p.y - lane) > IN_LANE;
+}
+
+const NO_ONE: readonly Person[] = [];
+
+/**
+ * Everyone on foot in either lane: the only people a vehicle can stop for.
+ * Vehicles neither move anyone nor mount or unmount a rider, so one list
+ * serves all vehicles of a step, which then test each person as before.
+ * Mostly no one is out there, and no list is made.
+ */
+export function peopleInLanes(sim: Sim): readonly Person[] {
+  const cfg = sim.config;
+  const kerb = cfg.curbY + OFF_KERB;
+  const people = sim.people;
+  let found: Person[] | null = null;
+  // By index, like the vehicles' other scans of every step: no iterator is made while the code is still cold.
+  for (let i = 0; i < people.length; i++) {
+    const p = people[i];
+    // `outOfLane` for both lanes, its kerb test first: it rules out nearly everyone.
+    if (p.y < kerb || p.mounted) continue;
+    if (Math.abs(p.y - cfg.laneNearY) > IN_LANE && Math.abs(p.y - cfg.laneFarY) > IN_LANE) continue;
+    (found ??= []).push(p);
+  }
+  return found ?? NO_ONE;
 }
 
 function isDirecting(p: Person): boolean {
   return p.state === 'directing';
 }
 
-// The place tests come first: they rule out nearly everyone.
+// The place tests come first: they rule out nearly everyone. The crossing's
+// band lies inside the lane's of `outOfLane`.
 function onCrossing(sim: Sim, p: Person, lane: number): boolean {
   const cfg = sim.config;
-  if (!onStripes(cfg, p.x) || p.y < cfg.curbY + 10 || p.y > cfg.laneNearY + 120 || Math.abs(p.y - lane) > 105) {
+  if (!onStripes(cfg, p.x) || p.y < cfg.curbY + OFF_KERB || p.y > cfg.laneNearY + 120 || Math.abs(p.y - lane) > 105) {
     return false;
   }
   if (p.mounted || p.kind === 'animal' || isDirecting(p)) return false;
   return p.state !== 'crossWait' || sim.crossing(p);
 }
 
-/** The stop before the zebra when someone crosses or the officer holds traffic, else null. */
-export function zebraStop(sim: Sim, v: Vehicle, lane: number, zebra: ZebraSpan): number | null {
-  const s = v.x * v.dir;
-  const front = s + v.length / 2;
-  if (front > zebra.m + 2 || (v.pedWait ?? 0) >= PED_PATIENCE) return null;
-  if (sim.zebraHold <= 0 && !sim.people.some((p) => onCrossing(sim, p, lane))) return null;
-  return zebra.m - 10 - v.length / 2;
+function someoneCrossing(sim: Sim, walkers: readonly Person[], lane: number): boolean {
+  for (let i = 0; i < walkers.length; i++) if (onCrossing(sim, walkers[i], lane)) return true;
+  return false;
 }
 
-/** The nearest stop short of a person standing ahead in the vehicle's lane, else null. */
-export function laneStop(sim: Sim, v: Vehicle, lane: number, onZebra: boolean): number | null {
+/**
+ * The stop before the zebra (its near edge `near`) when someone of `walkers`
+ * crosses or the officer holds traffic, else null.
+ */
+export function zebraStop(sim: Sim, v: Vehicle, lane: number, near: number, walkers: readonly Person[]): number | null {
+  const s = v.x * v.dir;
+  const front = s + v.length / 2;
+  if (front > near + 2 || (v.pedWait ?? 0) >= PED_PATIENCE) return null;
+  if (sim.zebraHold <= 0 && !someoneCrossing(sim, walkers, lane)) return null;
+  return near - 10 - v.length / 2;
+}
+
+/** The nearest stop short of a person of `walkers` standing ahead in the vehicle's lane, else null. */
+export function laneStop(sim: Sim, v: Vehicle, lane: number, onZebra: boolean, walkers: readonly Person[]): number | null {
   if ((v.pedWait ?? 0) >= PED_PATIENCE) return null;
   const cfg = sim.config;
   const s = v.x * v.dir;
   const front = s + v.length / 2;
   const swerved = Math.abs(v.lat ?? 0) >= 60;
   let stop: number | null = null;
-  for (const p of sim.people) {
-    if (p.y < cfg.curbY + 10 || Math.abs(p.y - lane) > 110) continue;
+  for (let i = 0; i < walkers.length; i++) {
+    const p = walkers[i];
+    if (outOfLane(cfg, p, lane)) continue;
     if (p.state === 'gone' || p.mounted || isDirecting(p) || (p.state === 'crossWait' && !sim.crossing(p))) continue;
     if (p.cast && (Math.abs(p.x - v.x) < v.length / 2 + 12 || swerved)) continue;
     const ps = p.x * v.dir;

@@ -26,14 +26,21 @@ const lengths: Partial<Record<VehicleShape, number>> = {
   bus: 820,
 };
 const OTHER_LENGTH = 200;
+// Tables rather than comparisons: a shape first met late in a run then
+// leaves the optimised code of the traffic's steps as it is.
 const twoWheelers: ReadonlySet<VehicleShape> = new Set(['bike', 'bicycle']);
-const TWO_WHEEL_HALF = 16;
-const CAR_HALF = 38;
+/** Half of the width a vehicle takes across its lane, by shape; any other shape takes `OTHER_HALF`. */
+const halfWidths: ReadonlyMap<VehicleShape, number> = new Map([
+  ['bike', 16],
+  ['bicycle', 16],
+  ['car', 38],
+]);
 const OTHER_HALF = 46;
 
 /** The shape of a kind; a kind missing from the catalog counts as `missing`, on the road a car. */
 export function shapeOf(kindId: string, missing: VehicleShape = 'car'): VehicleShape {
-  return vehicleKinds.has(kindId) ? vehicleKinds.get(kindId).shape : missing;
+  // Asked several times a step for every vehicle: one look into the catalog's map.
+  return vehicleKinds.items.get(kindId)?.shape ?? missing;
 }
 
 export function isTwoWheeler(vehicle: Vehicle): boolean {
@@ -42,9 +49,7 @@ export function isTwoWheeler(vehicle: Vehicle): boolean {
 
 /** Half of the width a vehicle takes across its lane, for side-by-side tests. */
 export function halfWidth(vehicle: Vehicle): number {
-  const shape = shapeOf(vehicle.defId);
-  if (twoWheelers.has(shape)) return TWO_WHEEL_HALF;
-  return shape === 'car' ? CAR_HALF : OTHER_HALF;
+  return halfWidths.get(shapeOf(vehicle.defId)) ?? OTHER_HALF;
 }
 
 function drawModel(sim: Sim, kindId: string): { model: string; color: number } {

@@ -5,10 +5,11 @@
 import { vehicleKinds } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
-import type { Vehicle } from '../records';
+import type { Person, Vehicle } from '../records';
 import { findLeader } from './leader';
 import type { Lead } from './leader';
-import { countPedWait, laneStop, zebraSpan, zebraStop } from './pedestrians';
+import type { LightColour } from './light';
+import { countPedWait, laneStop, peopleInLanes, zebraFar, zebraNear, zebraStop } from './pedestrians';
 import { stepYard } from './policeYard';
 import { isTwoWheeler } from './shapes';
 import { ownOffset, weave } from './weaving';
@@ -112,6 +113,43 @@ const STEER_TWO_PER_HURRY = 2.2;
 const STEER_YIELDING = 3;
 const STEER = 2.2;
 
+/** What every vehicle of a step reads alike. */
+interface RoadNow {
+  light: LightColour;
+  /** The share of its speed the flood leaves a vehicle. */
+  flood: number;
+  /** The people a vehicle may have to stop for. */
+  walkers: readonly Person[];
+  /**
+   * Somewhere a crowd watches, a work zone is set up, a siren sounds, a
+   * fender-bender stands; mostly none of these, and no vehicle looks for them.
+   */
+  crowded: boolean;
+  working: boolean;
+  sirens: boolean;
+  wrecks: boolean;
+}
+
+function roadNow(sim: Sim): RoadNow {
+  let sirens = false;
+  let wrecks = false;
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const v = vehicles[i];
+    if (v.siren) sirens = true;
+    if (v.fender) wrecks = true;
+  }
+  return {
+    light: sim.light,
+    flood: 1 - FLOOD_SLOW * sim.tideLv,
+    walkers: peopleInLanes(sim),
+    crowded: sim.hotspotsNow.some(isCrowd),
+    working: sim.workZonesNow.length > 0,
+    sirens,
+    wrecks,
+  };
+}
+
 /** 0..1 from the id: how pushy its driver is. */
 function hurryOf(id: number): number {
   return ((Math.imul(id, 2654435761) >>> 0) / 4294967296) ** HURRY_SKEW;
@@ -122,41 +160,69 @@ function riderOf(sim: Sim, v: Vehicle) {
   return rider && rider.mounted ? rider : undefined;
 }
 
-function startYielding(sim: Sim, v: Vehicle): boolean {
-  if (v.siren) return false;
-  return sim.vehicles.some((o) => {
-    if (o === v || !o.siren || o.state !== 'moving' || o.yard || o.dir !== v.dir) return false;
+function startYielding(sim: Sim, v: Vehicle, road: RoadNow): boolean {
+  if (v.siren || !road.sirens) return false;
+  for (const o of sim.vehicles) {
+    if (o === v || !o.siren || o.state !== 'moving' || o.yard || o.dir !== v.dir) continue;
     const behind = (v.x - o.x) * v.dir;
-    return behind > 0 && behind < SIREN_REACH;
-  });
+    if (behind > 0 && behind < SIREN_REACH) return true;
+  }
+  return false;
 }
 
-function swerve(sim: Sim, v: Vehicle): void {
-  const ahead = (o: Vehicle) => (o.x - v.x) * v.dir;
-  if (!v.fender) {
-    const near = (o: Vehicle) => ahead(o) >= -WRECK_BEHIND && ahead(o) <= WRECK_AHEAD;
-    const wreck = sim.vehicles.some((o) => o.fender && o.dir === v.dir && near(o));
-    if (wreck) v.lat = v.dir === 1 ? -SWERVE_LAT : SWERVE_LAT;
+function wreckAhead(sim: Sim, v: Vehicle): boolean {
+  for (const o of sim.vehicles) {
+    if (!o.fender || o.dir !== v.dir) continue;
+    const ahead = (o.x - v.x) * v.dir;
+    if (ahead >= -WRECK_BEHIND && ahead <= WRECK_AHEAD) return true;
   }
-  if (!isTwoWheeler(v) && Math.abs(v.lat ?? 0) > SWERVED) {
-    const near = sim.vehicles.some((o) => o.fender && Math.abs(o.x - v.x) < FENDER_CLEAR);
-    if (!near) v.lat = 0;
-  }
+  return false;
+}
+
+function wreckNear(sim: Sim, v: Vehicle): boolean {
+  for (const o of sim.vehicles) if (o.fender && Math.abs(o.x - v.x) < FENDER_CLEAR) return true;
+  return false;
+}
+
+function swerve(sim: Sim, v: Vehicle, two: boolean, road: RoadNow): void {
+  const wrecks = road.wrecks;
+  if (wrecks && !v.fender && wreckAhead(sim, v)) v.lat = v.dir === 1 ? -SWERVE_LAT : SWERVE_LAT;
+  if (Math.abs(v.lat ?? 0) > SWERVED && !two && !(wrecks && wreckNear(sim, v))) v.lat = 0;
+}
+
+function isCrowd(spot: Sim['hotspotsNow'][number]): boolean {
+  return spot.watchers >= CROWD_WATCHERS && spot.kind !== 'fun';
+}
+
+function crowdNear(sim: Sim, x: number): boolean {
+  for (const h of sim.hotspotsNow) if (isCrowd(h) && Math.abs(h.x - x) < CROWD_REACH) return true;
+  return false;
+}
+
+function workNear(sim: Sim, v: Vehicle): boolean {
+  for (const z of sim.workZonesNow) if (z.truck !== v.id && Math.abs(z.x - v.x) < z.r + WORK_ZONE_MARGIN) return true;
+  return false;
 }
 
 /** Speed factor from what slows the street down around the vehicle. */
-function slowdowns(sim: Sim, v: Vehicle): number {
+function slowdowns(sim: Sim, v: Vehicle, road: RoadNow): number {
   if (v.siren) return 1;
-  let w = 1;
   const officer = sim.orderly(v.x);
-  if (officer) w *= OFFICER_SLOW;
-  const crowd = sim.hotspotsNow.some(
-    (h) => h.watchers >= CROWD_WATCHERS && h.kind !== 'fun' && Math.abs(h.x - v.x) < CROWD_REACH,
-  );
-  if (crowd && !officer) w *= CROWD_SLOW;
-  const working = sim.workZonesNow.some((z) => z.truck !== v.id && Math.abs(z.x - v.x) < z.r + WORK_ZONE_MARGIN);
-  if (working) w *= WORK_ZONE_SLOW;
-  return w;
+  const crowd = road.crowded && crowdNear(sim, v.x) && !officer;
+  const working = road.working && workNear(sim, v);
+  if (!officer && !crowd && !working) return 1;
+  return (officer ? OFFICER_SLOW : 1) * (crowd ? CROWD_SLOW : 1) * (working ? WORK_ZONE_SLOW : 1);
+}
+
+/** Lane traffic that a vehicle merging into `lane` waits for. */
+function mergeBlocked(sim: Sim, v: Vehicle, lane: number): boolean {
+  for (const o of sim.vehicles) {
+    if (o === v || o.state !== 'moving' || o.dir !== v.dir || o.speed <= MERGE_MOVING) continue;
+    if (Math.abs(o.y - lane) > MERGE_LANE) continue;
+    const rel = (o.x - v.x) * v.dir;
+    if (rel >= -MERGE_BEHIND && rel <= (v.length + o.length) / 2 + MERGE_AHEAD) return true;
+  }
+  return false;
 }
 
 /** A stuck driver creeps after a slow leader and sooner or later loses patience. */
@@ -200,27 +266,28 @@ function park(sim: Sim, v: Vehicle, lane: number, dt: number): void {
   if (rider) sim.onParked(rider, v);
 }
 
-function keepLane(sim: Sim, v: Vehicle, lane: number, merging: boolean, dt: number): void {
+function keepLane(sim: Sim, v: Vehicle, lane: number, two: boolean, merging: boolean, dt: number): void {
   const cfg = sim.config;
   const hurry = v.hurry ?? 0;
-  const two = isTwoWheeler(v);
   const pullOver = v.dir === 1 ? cfg.laneNearY + PULL_OVER_NEAR : cfg.parkY + PULL_OVER_FAR;
   const target = v.yielding ? pullOver : lane + (v.lat ?? 0);
-  v.blink = Boolean(v.yielding) || (!two && Math.abs(v.y - target) > BLINK_OFF);
+  const astray = Math.abs(v.y - target) > BLINK_OFF;
+  v.blink = Boolean(v.yielding) || (!two && astray);
   if (merging) return;
   const rate = two ? STEER_TWO + STEER_TWO_PER_HURRY * hurry : v.yielding ? STEER_YIELDING : STEER;
   v.y += (target - v.y) * Math.min(1, rate * dt);
 }
 
-function driveOne(sim: Sim, v: Vehicle, dt: number): void {
+function driveOne(sim: Sim, v: Vehicle, road: RoadNow, dt: number): void {
   const cfg = sim.config;
-  const def = vehicleKinds.has(v.defId) ? vehicleKinds.get(v.defId) : null;
-  const kindSpeed = def ? def.speed : v.speed;
+  const kind = vehicleKinds.items.get(v.defId);
+  const kindSpeed = kind ? kind.speed : v.speed;
+  const two = isTwoWheeler(v);
   const lane = v.dir === 1 ? cfg.laneNearY : cfg.laneFarY;
   const s = v.x * v.dir;
   const len = v.length;
 
-  const yielding = startYielding(sim, v);
+  const yielding = startYielding(sim, v, road);
   if (yielding && !v.yielding) {
     const rider = riderOf(sim, v);
     if (rider) sim.talk(rider, 'yield.siren', ...YIELD_LINE);
@@ -229,22 +296,23 @@ function driveOne(sim: Sim, v: Vehicle, dt: number): void {
 
   if (v.hurry === undefined) {
     v.hurry = hurryOf(v.id);
-    v.lat = isTwoWheeler(v) ? ownOffset(v.id) : 0;
+    v.lat = two ? ownOffset(v.id) : 0;
   }
-  swerve(sim, v);
+  swerve(sim, v, two, road);
 
   const lead = findLeader(sim, v);
   let c = s + lead.gap;
   const parking = v.targetX !== null;
-  if (isTwoWheeler(v) && !v.siren && !yielding && !parking && Math.abs(v.y - lane) <= WEAVE_LANE) {
+  if (two && !v.siren && !yielding && !parking && Math.abs(v.y - lane) <= WEAVE_LANE) {
     weave(sim, v, lane, lead, kindSpeed, dt);
   }
 
-  const zebra = zebraSpan(sim, v);
+  const zebraM = zebraNear(cfg, v.dir);
+  const zebraH = zebraFar(cfg, v.dir);
   const front = s + len / 2;
-  const onZebra = front > zebra.m && s - len / 2 < zebra.h;
-  const atZebra = zebraStop(sim, v, lane, zebra);
-  const inLane = laneStop(sim, v, lane, onZebra);
+  const onZebra = front > zebraM && s - len / 2 < zebraH;
+  const atZebra = zebraStop(sim, v, lane, zebraM, road.walkers);
+  const inLane = laneStop(sim, v, lane, onZebra, road.walkers);
   let pedStop: number | null = inLane;
   if (atZebra !== null) {
     c = Math.min(c, atZebra);
@@ -253,30 +321,22 @@ function driveOne(sim: Sim, v: Vehicle, dt: number): void {
   if (inLane !== null) c = Math.min(c, inLane);
   countPedWait(v, pedStop, dt);
 
-  if (sim.light !== 'green' && !v.siren) {
+  if (road.light !== 'green' && !v.siren) {
     const line = v.dir === 1 ? cfg.stopLineRight : -cfg.stopLineLeft;
     const braking = (v.speed * v.speed) / BRAKE;
-    const held = front <= line + LINE_PASSED && (sim.light === 'red' || line - front > braking);
+    const held = front <= line + LINE_PASSED && (road.light === 'red' || line - front > braking);
     if (held) c = Math.min(c, line - LINE_GAP - len / 2);
   }
-  if (!onZebra && c + len / 2 > zebra.m && c - len / 2 < zebra.h) c = Math.min(c, zebra.m - ZEBRA_GAP - len / 2);
+  if (!onZebra && c + len / 2 > zebraM && c - len / 2 < zebraH) c = Math.min(c, zebraM - ZEBRA_GAP - len / 2);
 
-  const merging =
-    !parking &&
-    Math.abs(v.y - lane) > MERGE_OFF &&
-    sim.vehicles.some((o) => {
-      if (o === v || o.state !== 'moving' || o.dir !== v.dir || o.speed <= MERGE_MOVING) return false;
-      if (Math.abs(o.y - lane) > MERGE_LANE) return false;
-      const rel = (o.x - v.x) * v.dir;
-      return rel >= -MERGE_BEHIND && rel <= (len + o.length) / 2 + MERGE_AHEAD;
-    });
+  const merging = !parking && Math.abs(v.y - lane) > MERGE_OFF && mergeBlocked(sim, v, lane);
   if (merging) c = s;
   if (parking) c = Math.min(c, (v.targetX as number) * v.dir);
 
   const free = Math.max(0, c - s);
   const stopping = creep(sim, v, lead, free, Math.sqrt(BRAKE * free), dt);
-  const q = (v.siren ? 1 : PACE + PACE_PER_HURRY * (v.hurry ?? 0)) * (1 - FLOOD_SLOW * sim.tideLv);
-  const cruise = kindSpeed * (v.siren ? SIREN_SPEED : 1) * (yielding ? YIELD_SPEED : 1) * slowdowns(sim, v) * q;
+  const q = (v.siren ? 1 : PACE + PACE_PER_HURRY * (v.hurry ?? 0)) * road.flood;
+  const cruise = kindSpeed * (v.siren ? SIREN_SPEED : 1) * (yielding ? YIELD_SPEED : 1) * slowdowns(sim, v, road) * q;
   const target = Math.min(cruise, stopping);
   v.speed = target > v.speed ? Math.min(target, v.speed + ACCEL * dt) : target;
   const move = Math.min(v.speed * dt, free);
@@ -287,8 +347,8 @@ function driveOne(sim: Sim, v: Vehicle, dt: number): void {
     park(sim, v, lane, dt);
     return;
   }
-  keepLane(sim, v, lane, merging, dt);
-  if (sim.offscreen(v.x, v.dir, len) && (v.x - v.exitX) * v.dir > 0) {
+  keepLane(sim, v, lane, two, merging, dt);
+  if ((v.x - v.exitX) * v.dir > 0 && sim.offscreen(v.x, v.dir, len)) {
     v.state = 'gone';
     const rider = sim.personById(v.riderId);
     if (rider && rider.vehicleId === v.id) rider.state = 'gone';
@@ -298,7 +358,10 @@ function driveOne(sim: Sim, v: Vehicle, dt: number): void {
 simMethods({
   updateVehicles(dt: number): void {
     lapseUnmannedHold(this);
-    for (const v of this.vehicles) {
+    let road: RoadNow | null = null;
+    const vehicles = this.vehicles;
+    for (let i = 0; i < vehicles.length; i++) {
+      const v = vehicles[i];
       if (v.state === 'gone' || v.crash || v.scripted) continue;
       if ((v.halt ?? 0) > 0) {
         v.halt = Math.max(0, (v.halt ?? 0) - dt);
@@ -306,7 +369,9 @@ simMethods({
         continue;
       }
       if (stepYard(this, v, dt)) continue;
-      if (v.state === 'moving') driveOne(this, v, dt);
+      if (v.state !== 'moving') continue;
+      road ??= roadNow(this);
+      driveOne(this, v, road, dt);
     }
   },
 });

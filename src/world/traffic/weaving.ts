@@ -17,12 +17,29 @@ export function ownOffset(id: number): number {
 
 function offsetFree(sim: Sim, v: Vehicle, lane: number, offset: number): boolean {
   const y = lane + offset;
-  return !sim.vehicles.some((o) => {
-    if (o === v || o.state !== 'moving' || o.dir !== v.dir) return false;
-    if (Math.abs(o.y - y) >= halfWidth(o) + 16) return false;
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const o = vehicles[i];
+    if (o === v || o.state !== 'moving' || o.dir !== v.dir) continue;
+    if (Math.abs(o.y - y) >= halfWidth(o) + 16) continue;
     const ahead = (o.x - v.x) * v.dir > 0;
-    return Math.abs(o.x - v.x) < (v.length + o.length) / 2 + 30 + (ahead ? 60 : 0);
-  });
+    if (Math.abs(o.x - v.x) < (v.length + o.length) / 2 + 30 + (ahead ? 60 : 0)) return false;
+  }
+  return true;
+}
+
+/** The free offset nearest to `lat` that is a real change from it (the first of `OFFSETS` on a tie), if any. */
+function nearestFreeOffset(sim: Sim, v: Vehicle, lane: number, lat: number): number | undefined {
+  let best: number | undefined;
+  let bestOff = Infinity;
+  for (const o of OFFSETS) {
+    const off = Math.abs(o - lat);
+    if (off > MIN_CHANGE && off < bestOff && offsetFree(sim, v, lane, o)) {
+      best = o;
+      bestOff = off;
+    }
+  }
+  return best;
 }
 
 export function weave(sim: Sim, v: Vehicle, lane: number, lead: Lead, kindSpeed: number, dt: number): void {
@@ -32,15 +49,13 @@ export function weave(sim: Sim, v: Vehicle, lane: number, lead: Lead, kindSpeed:
   const leader = lead.vehicle;
   const blocked = leader !== null && lead.gap < 90 + 140 * hurry;
   const slow = leader !== null && leader.speed < cruise * (hurry > 0.5 ? 0.85 : 0.3);
-  if (!sim.orderly(v.x) && blocked && slow) {
-    const choices = OFFSETS.filter((o) => Math.abs(o - lat) > MIN_CHANGE).sort(
-      (a, b) => Math.abs(a - lat) - Math.abs(b - lat),
-    );
-    const free = choices.find((o) => offsetFree(sim, v, lane, o));
+  if (blocked && slow && !sim.orderly(v.x)) {
+    const free = nearestFreeOffset(sim, v, lane, lat);
     if (free !== undefined) v.lat = free;
     return;
   }
   if (leader !== null && lead.gap <= CLEAR_AHEAD) return;
   const own = ownOffset(v.id);
-  if (offsetFree(sim, v, lane, own)) v.lat = lat + (own - lat) * Math.min(1, 0.4 * dt);
+  // On its own line already (as most are): drifting would leave it there.
+  if (v.lat !== own && offsetFree(sim, v, lane, own)) v.lat = lat + (own - lat) * Math.min(1, 0.4 * dt);
 }

@@ -29,12 +29,20 @@ const HOLD_KEEP = 0.8;
 const HOLD_LONGEST = 20;
 const REST = 10;
 
+// Scans of every step for each waiting walker, by index: no closure or iterator is made.
 function vehicleAt(sim: Sim, x: number): boolean {
-  return sim.vehicles.some((v) => v.state === 'moving' && Math.abs(v.x - x) < v.length / 2 + 25);
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const v = vehicles[i];
+    if (v.state === 'moving' && Math.abs(v.x - x) < v.length / 2 + 25) return true;
+  }
+  return false;
 }
 
 function someoneWaits(sim: Sim): boolean {
-  return sim.people.some((p) => p.state === 'crossWait');
+  const people = sim.people;
+  for (let i = 0; i < people.length; i++) if (people[i].state === 'crossWait') return true;
+  return false;
 }
 
 function officerAtZebra(sim: Sim): boolean {

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { customerKinds } from '../../../content';
+import type { HotspotKind } from '../../street/crowds';
 import { drive, plainLook, putPerson, putRider, putVehicle, streetAt } from '../../streetLife/__tests__/streetFixture';
 
 const front = (v: { x: number; length: number; dir: number }) => v.x + (v.dir * v.length) / 2;
@@ -49,6 +50,42 @@ describe('following', () => {
     const cruise = 440 * (0.88 + 0.3 * (car.hurry ?? 0));
     expect(car.speed).toBeCloseTo(0.35 * cruise, 0);
     expect(siren.yielding).toBe(false);
+  });
+
+  it('a car swerves round a fender-bender ahead in its direction, and back to its line once the wreck is cleared', () => {
+    const sim = streetAt(10);
+    const wreck = putVehicle(sim, 'xemay', { x: 3000, halt: 60, speed: 0, fender: true });
+    const car = putVehicle(sim, 'oto', { x: 2700, speed: 0 });
+    const oncoming = putVehicle(sim, 'oto', { dir: -1, x: 3300, speed: 0 });
+    drive(sim, 0.5);
+    expect(car.lat).toBe(-82);
+    expect(car.y).toBeLessThan(sim.config.laneNearY - 20);
+    expect(oncoming.lat).toBe(0);
+    wreck.fender = false;
+    drive(sim, 0.1);
+    expect(car.lat).toBe(0);
+  });
+});
+
+describe('what slows the street down', () => {
+  const crowd = (dx: number, watchers: number, kind: HotspotKind = 'danger') => ({ dx, watchers, kind });
+  it.each([
+    ['nothing', [], [], 1],
+    ['a crowd of three just ahead', [crowd(100, 3)], [], 0.85],
+    ['a crowd of two', [crowd(100, 2)], [], 1],
+    ['a crowd round something fun', [crowd(100, 5, 'fun')], [], 1],
+    ['a crowd 400 px away', [crowd(400, 3)], [], 1],
+    ['a work zone', [], [{ dx: 200, own: false }], 0.78],
+    ['its own work zone', [], [{ dx: 200, own: true }], 1],
+    ['a crowd and a work zone', [crowd(-100, 4)], [{ dx: 0, own: false }], 0.85 * 0.78],
+  ])('a car cruises past %s at that share of its speed', (_, crowds, zones, share) => {
+    const sim = streetAt(10);
+    const car = putVehicle(sim, 'oto', { x: 4000, speed: 1000 });
+    sim.hotspotsNow = crowds.map((c, i) => ({ key: `c${i}`, x: car.x + c.dx, y: 1600, kind: c.kind, topic: 'fight', power: 1, watchers: c.watchers }));
+    sim.workZonesNow = zones.map((z, i) => ({ key: `z${i}`, x: car.x + z.dx, r: 300, cast: [], truck: z.own ? car.id : null }));
+    drive(sim, 1 / 60);
+    const cruise = 440 * (0.88 + 0.3 * (car.hurry ?? 0));
+    expect(car.speed).toBeCloseTo(share * cruise, 6);
   });
 });
 
