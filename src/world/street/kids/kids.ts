@@ -6,6 +6,7 @@
 import { simFields, simMethods } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
+import type { Football } from '../scenes';
 import { inView } from '../../core/view';
 import { pick } from '../../core/pick';
 import { clamp } from '../../core/clamp';
@@ -59,6 +60,22 @@ const WALKERS: ReadonlySet<string> = new Set(['walking', 'leaving']);
 
 function isKid(p: Person): boolean {
   return p.body === 'kid' && p.kind !== 'animal' && p.state !== 'gone';
+}
+
+/** Passes every kid through the guard; false when there is none. The guard neither makes nor ends a kid. */
+function guardKids(sim: Sim): boolean {
+  let any = false;
+  for (const p of sim.people) {
+    if (!isKid(p)) continue;
+    any = true;
+    sim.kidGuard(p);
+  }
+  return any;
+}
+
+function playsIn(match: Football, kid: Person): boolean {
+  for (const k of match.kids) if (k.id === kid.id) return true;
+  return false;
 }
 
 /** The kid starts tugging at the parent it follows. */
@@ -136,12 +153,10 @@ simFields(() => ({ kidPlayT: 5 }));
 
 simMethods({
   updateKids(dt: number): void {
-    const kids = this.people.filter(isKid);
-    if (kids.length === 0) return;
-    for (const kid of kids) this.kidGuard(kid);
+    if (!guardKids(this)) return;
     if (this.phase !== 'open' || this.demo || this.intro !== null || this.angelLive()) return;
-    for (const kid of kids) {
-      if (kid.followId === null || (kid.idleT ?? 0) < TUG.kidStill || !this.bystander(kid)) continue;
+    for (const kid of this.people) {
+      if (!isKid(kid) || kid.followId === null || (kid.idleT ?? 0) < TUG.kidStill || !this.bystander(kid)) continue;
       const parent = stillParent(this, kid);
       if (parent) tug(this, kid, parent, TUG.secs + TUG.spread * this.rand());
     }
@@ -153,7 +168,7 @@ simMethods({
 
   kidGuard(kid: Person): void {
     const match = this.football;
-    if (kid.cast === 'football' && (!match || !match.kids.some((k) => k.id === kid.id))) {
+    if (kid.cast === 'football' && (!match || !playsIn(match, kid))) {
       this.releaseCast(kid);
       return;
     }
