@@ -96,6 +96,22 @@ function kick(sim: Sim, p: Person, animal: Person): void {
   defend(sim, p);
 }
 
+function animalsInView(sim: Sim): Person[] {
+  const animals: Person[] = [];
+  for (const a of sim.people) {
+    if (a.kind === 'animal' && a.state !== 'gone' && a.fade > FADED_IN && inView(sim, a.x, NEAR_VIEW)) animals.push(a);
+  }
+  return animals;
+}
+
+/** The first of the animals near the walker that does not follow it. */
+function animalNear(animals: readonly Person[], p: Person): Person | undefined {
+  for (const a of animals) {
+    if (a.followId !== p.id && Math.abs(a.x - p.x) <= NEAR.x && Math.abs(a.y - p.y) <= NEAR.y) return a;
+  }
+  return undefined;
+}
+
 /** Whether the person grumbles at the animal at all, and whether it kicks. */
 function grumbleOf(sim: Sim, p: Person, animal: Person): { grumbles: boolean; kicks: boolean } {
   const r = p.rid === undefined ? null : sim.resident(p.rid);
@@ -138,15 +154,11 @@ simMethods({
 
   petGrumps(): void {
     if (this.rand() < QUIET_STEP) return;
-    const animals = this.people.filter(
-      (a) => a.kind === 'animal' && a.state !== 'gone' && a.fade > FADED_IN && inView(this, a.x, NEAR_VIEW),
-    );
+    const animals = animalsInView(this);
     if (animals.length === 0) return;
     for (const p of this.people) {
       if (!Sim.CROWD_KINDS.has(p.kind) || p.body === 'kid' || !WALKERS.has(p.state) || !this.bystander(p)) continue;
-      const animal = animals.find(
-        (a) => a.followId !== p.id && Math.abs(a.x - p.x) <= NEAR.x && Math.abs(a.y - p.y) <= NEAR.y,
-      );
+      const animal = animalNear(animals, p);
       if (!animal) continue;
       const last = this.petGrumpAt.get(p.id);
       if (last !== undefined && this.elapsed - last < GRUMBLE_AGAIN) continue;
