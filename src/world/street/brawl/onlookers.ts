@@ -7,7 +7,7 @@ import type { Person } from '../../records';
 import type { Brawl } from '../scenes';
 import type { Reaction } from '../crowds';
 import { registerReactions, type ReactStep } from '../react/reactStep';
-import { every, face } from '../react/cues';
+import { cueAt, every, face } from '../react/cues';
 
 const MAX_WATCHERS = 11;
 const RECRUIT_X = 700;
@@ -137,12 +137,13 @@ function walkToPlace(sim: Sim, p: Person, r: Reaction, dt: number, pace: number)
   return false;
 }
 
-const crowdReact: ReactStep = (sim, p, r, e, at, dt) => {
+const crowdReact: ReactStep = (sim, p, r, e, dt) => {
   const b = sim.brawl;
   if (!b) {
     r.t = Math.min(r.t, 1);
     return;
   }
+  const at = cueAt(e, dt);
   const look = { x: b.x, y: b.y - FOCUS_UP };
   const police = POLICE_PHASES.has(b.phase);
   if (police && !r.fled) {

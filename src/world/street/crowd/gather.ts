@@ -5,15 +5,15 @@ import { dialogueLines } from '../../../content';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { Reaction } from '../crowds';
+import type { Hotspot, Reaction } from '../crowds';
 import type { ScenePose } from '../scenes';
-import { every, face, pointOrTalk, posed, speaking, type Cue } from '../react/cues';
+import { cueAt, every, face, pointOrTalk, posed, speaking } from '../react/cues';
 import { registerReactions } from '../react/reactStep';
 
 declare module '../../Sim' {
   interface Sim {
     /** The "gather" reaction: to its place round the hotspot, then watching by its variant. */
-    gatherReact(person: Person, react: Reaction, e: number, at: Cue, dt: number): void;
+    gatherReact(person: Person, react: Reaction, e: number, dt: number): void;
   }
 }
 
@@ -35,9 +35,15 @@ function watchLine(topic: string, variant: number): string {
 }
 
 /** Talks about the hotspot: a first remark, then now and then another. */
-function talkAbout(sim: Sim, p: Person, topic: string, variant: number, s: number, at: Cue, dt: number): void {
+function talkAbout(sim: Sim, p: Person, topic: string, variant: number, s: number, dt: number): void {
+  const at = cueAt(s, dt);
   const again = every(s, dt, 4, 5.5) && sim.rand() < 0.5;
   if (at(1 + 0.7 * (p.id % 3)) || again) sim.talk(p, watchLine(topic, variant), 0.9, 2.4);
+}
+
+function hotspotOf(sim: Sim, key: string | undefined): Hotspot | undefined {
+  for (const h of sim.hotspotsNow) if (h.key === key) return h;
+  return undefined;
 }
 
 /** The phone held out ahead of where the watcher stands now. */
@@ -46,8 +52,8 @@ function phoneOut(p: Person): ScenePose {
 }
 
 simMethods({
-  gatherReact(p: Person, r: Reaction, e: number, _at: Cue, dt: number): void {
-    const spot = this.hotspotsNow.find((h) => h.key === r.hot);
+  gatherReact(p: Person, r: Reaction, e: number, dt: number): void {
+    const spot = hotspotOf(this, r.hot);
     if (spot) {
       r.x = spot.x;
       r.y = spot.y;
@@ -65,7 +71,7 @@ simMethods({
     face(p, r.x);
     // The watching runs from the moment the watcher stands at its place.
     const s = e - (r.ang ?? e);
-    const at = (c: number) => s - dt < c && c <= s;
+    const at = cueAt(s, dt);
     const n = r.n ?? 0;
     const mood = MOODS[spot?.kind ?? ''] ?? 'calm';
     if (n === FILMS) {
@@ -77,7 +83,7 @@ simMethods({
       if (at(0.6)) this.talk(p, 'crowd.call', 1, 2.6);
       posed(p, 'phone', 'surprised', phone);
     } else {
-      talkAbout(this, p, spot?.topic ?? 'generic', n, s, at, dt);
+      talkAbout(this, p, spot?.topic ?? 'generic', n, s, dt);
       const pose = !speaking(p) ? 'stand' : n === GOSSIPS ? 'talk' : pointOrTalk(s, 4);
       posed(p, pose, mood);
     }
@@ -85,4 +91,4 @@ simMethods({
   },
 });
 
-registerReactions({ gather: (sim, p, r, e, at, dt) => sim.gatherReact(p, r, e, at, dt) });
+registerReactions({ gather: (sim, p, r, e, dt) => sim.gatherReact(p, r, e, dt) });

@@ -7,7 +7,7 @@ import { simMethods } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Reaction } from '../crowds';
-import { face, pointOrTalk, posed, speaking, type Cue } from '../react/cues';
+import { cueAt, face, pointOrTalk, posed, speaking } from '../react/cues';
 import { clamp } from '../../core/clamp';
 import { silent } from '../../talk/speak';
 import { sceneTexts as T } from '../streetTexts';
@@ -15,7 +15,7 @@ import { sceneTexts as T } from '../streetTexts';
 declare module '../../Sim' {
   interface Sim {
     /** The "kid" reaction of a kid or of the adult it pesters, by its variant `n`. */
-    kidReact(person: Person, react: Reaction, e: number, at: Cue, dt: number): void;
+    kidReact(person: Person, react: Reaction, e: number, dt: number): void;
   }
 }
 
@@ -96,7 +96,8 @@ function beg(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: n
   if (s >= BEG_OVER) r.t = 0;
 }
 
-function begged(sim: Sim, adult: Person, r: Reaction, kid: Person, e: number, at: Cue): void {
+function begged(sim: Sim, adult: Person, r: Reaction, kid: Person, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   face(adult, kid.x);
   if (at(1.2)) sim.talk(adult, r.stay ? 'kid.begYes' : 'kid.begNo', 1, 2.2);
   if (r.stay) posed(adult, 'stand', 'happy', e >= 1.6 && e < 2.8 ? { hold: 'envelope', reach: { x: kid.x, y: adult.y - REACH_UP } } : {});
@@ -127,7 +128,8 @@ function bump(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: 
   if (there || e - r.ang >= RUN_ON.after) r.t = 0;
 }
 
-function bumped(sim: Sim, adult: Person, kid: Person, e: number, at: Cue, dt: number): void {
+function bumped(sim: Sim, adult: Person, kid: Person, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   if (e < STAGGER.secs) adult.x += (adult.x >= kid.x ? 1 : -1) * STAGGER.speed * dt;
   if (at(0.5)) sim.talk(adult, 'kid.bumped', 1, 2);
   if (e >= STAGGER.secs) face(adult, kid.x);
@@ -160,7 +162,8 @@ function tag(sim: Sim, kid: Person, r: Reaction, dt: number): void {
   touch(sim, kid.id, 'tagBump');
 }
 
-function tugging(sim: Sim, kid: Person, r: Reaction, parent: Person, e: number, at: Cue, dt: number): void {
+function tugging(sim: Sim, kid: Person, r: Reaction, parent: Person, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   const away = Math.hypot(parent.x - kid.x, parent.y - kid.y);
   if ((parent.idleT ?? 0) < TUG_WALK.leave && away > TUG_WALK.away) {
     r.t = 0;
@@ -225,7 +228,7 @@ function kickBack(sim: Sim, adult: Person, r: Reaction, kid: Person, e: number, 
 }
 
 simMethods({
-  kidReact(p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+  kidReact(p: Person, r: Reaction, e: number, dt: number): void {
     const partner = partnerOf(this, r);
     const n = r.n ?? 0;
     if (n === TAG) {
@@ -238,10 +241,10 @@ simMethods({
     }
     if (n === KICK_BACK) kickBack(this, p, r, partner, e, dt);
     else if (n === BEG) beg(this, p, r, partner, e, dt);
-    else if (n === BEGGED) begged(this, p, r, partner, e, at);
+    else if (n === BEGGED) begged(this, p, r, partner, e, dt);
     else if (n === BUMP) bump(this, p, r, partner, e, dt);
-    else if (n === BUMPED) bumped(this, p, partner, e, at, dt);
-    else if (n === TUG) tugging(this, p, r, partner, e, at, dt);
+    else if (n === BUMPED) bumped(this, p, partner, e, dt);
+    else if (n === TUG) tugging(this, p, r, partner, e, dt);
     else r.t = 0;
   },
 });

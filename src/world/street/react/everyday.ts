@@ -5,7 +5,7 @@
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Reaction } from '../crowds';
-import { every, face, type Cue, pointOrTalk, posed, speaking } from './cues';
+import { cueAt, every, face, pointOrTalk, posed, speaking } from './cues';
 import { registerReactions } from './reactStep';
 
 /** Heights above the feet where the eyes look at a face and a phone is held. */
@@ -21,7 +21,8 @@ const FLEE_RUN = 2.3;
 const FLEE_RUN_FOR = 2.6;
 const ARRIVED = 4;
 
-function hit(sim: Sim, p: Person, r: Reaction, e: number, at: Cue): void {
+function hit(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   if (at(0.05)) {
     p.say = null;
     p.sayTimer = 0;
@@ -32,12 +33,14 @@ function hit(sim: Sim, p: Person, r: Reaction, e: number, at: Cue): void {
   posed(p, early && r.head ? 'hurt' : pointOrTalk(e, 4), early ? 'surprised' : 'angry');
 }
 
-function block(sim: Sim, p: Person, _r: Reaction, e: number, at: Cue): void {
+function block(sim: Sim, p: Person, _r: Reaction, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   if (at(0.1)) sim.talk(p, 'ball.block', 1, 2.2);
   posed(p, pointOrTalk(e, 3.5), 'angry');
 }
 
-function splash(sim: Sim, p: Person, _r: Reaction, e: number, at: Cue, dt: number): void {
+function splash(sim: Sim, p: Person, _r: Reaction, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   if (at(0.1)) sim.talk(p, 'rain.splash', 0.8, 1.8);
   p.x += SPLASH_SWAY * Math.sin(5 * e) * dt;
   posed(p, 'jog', 'laugh', { dy: -SPLASH_HOP * Math.abs(Math.sin(7 * e)) });
@@ -55,7 +58,8 @@ function meet(sim: Sim, p: Person, r: Reaction, e: number): void {
   else posed(p, Math.sin(2 * e + p.id) > MEET_WAVE ? 'wave' : 'stand', 'calm', { look });
 }
 
-function lost(sim: Sim, p: Person, r: Reaction, e: number, at: Cue): void {
+function lost(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   if (at(0.4)) sim.talk(p, r.foe ? 'lost.waiting' : 'lost.closed');
   if (at(2) && r.n === 1) sim.talk(p, 'lost.switch', 1, 1.8);
   const look = { x: r.x ?? p.x, y: sim.config.stallY - LOST_LOOK_UP };
@@ -64,7 +68,8 @@ function lost(sim: Sim, p: Person, r: Reaction, e: number, at: Cue): void {
   posed(p, pose, p.grumpy ? 'angry' : 'sad', { look });
 }
 
-function flee(sim: Sim, p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+function flee(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   if (at(0.05)) sim.talk(p, 'crash.scream', 0.9, 1.4);
   const look = { x: r.x ?? p.x, y: (r.y ?? p.y) - FOCUS_UP };
   if (e < FLEE_RUN_FOR && r.ax !== undefined) {

@@ -7,14 +7,14 @@ import { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Reaction } from '../crowds';
 import { inView } from '../../core/view';
-import { type Cue, pointOrTalk, posed, speaking } from './cues';
+import { cueAt, pointOrTalk, posed, speaking } from './cues';
 import { registerReactions } from './reactStep';
 import { silent } from '../../talk/speak';
 
 declare module '../../Sim' {
   interface Sim {
     /** The kick at a stray: walk up to it, kick it away and curse. */
-    kickPet(person: Person, react: Reaction, e: number, at: Cue, dt: number): void;
+    kickPet(person: Person, react: Reaction, e: number, dt: number): void;
     /** Now and then one walker near an animal grumbles at it or kicks it (once per step). */
     petGrumps(): void;
   }
@@ -44,11 +44,12 @@ function animalOf(sim: Sim, r: Reaction): Person | undefined {
   return typeof r.foe === 'number' ? sim.personLive(r.foe) : undefined;
 }
 
-function pet(sim: Sim, p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+function pet(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
   if (r.n === 1) {
-    sim.kickPet(p, r, e, at, dt);
+    sim.kickPet(p, r, e, dt);
     return;
   }
+  const at = cueAt(e, dt);
   const animal = animalOf(sim, r);
   if (animal) {
     r.x = animal.x;
@@ -124,7 +125,8 @@ function grumbleOf(sim: Sim, p: Person, animal: Person): { grumbles: boolean; ki
 }
 
 simMethods({
-  kickPet(p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+  kickPet(p: Person, r: Reaction, e: number, dt: number): void {
+    const at = cueAt(e, dt);
     const animal = animalOf(this, r);
     const free = animal !== undefined && !animal.bolt;
     if (e < 1.5 && animal) {
