@@ -5,7 +5,7 @@
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Brawl } from '../scenes';
-import type { Reaction } from '../crowds';
+import { newReaction, type Reaction } from '../crowds';
 import { registerReactions, type ReactStep } from '../react/reactStep';
 import { cueAt, every, face } from '../react/cues';
 
@@ -64,7 +64,7 @@ function recruit(sim: Sim, b: Brawl, p: Person): void {
   const kind = roleFor(sim, b, p);
   const place = ringPlace(sim, b, k);
   const goes = RECRUIT_STATES.has(p.state);
-  const r: Reaction = { kind, t: WATCH_SECS, t0: WATCH_SECS, x: b.x, y: b.y, ang: place.ang, n: 0 };
+  const r = newReaction(kind, WATCH_SECS, WATCH_SECS, { x: b.x, y: b.y, ang: place.ang, n: 0 });
   if (goes) {
     r.ax = place.x;
     r.ay = place.y;

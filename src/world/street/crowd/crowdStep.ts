@@ -7,7 +7,7 @@ import { roundHalfUp } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { Hotspot, HotspotKind } from '../crowds';
+import { newReaction, type Hotspot, type HotspotKind } from '../crowds';
 import { clamp } from '../../core/clamp';
 
 declare module '../../Sim' {
@@ -75,7 +75,7 @@ function join(sim: Sim, p: Person, spot: Hotspot, watchers: number): void {
     ax = spot.x + side * Math.cos(a) * (ARC.base + ARC.spread * sim.rand() + ARC.perWatcher * watchers);
   }
   const ay = clamp(spot.y - PLACE_Y.up + PLACE_Y.spread * (sim.rand() - 0.5), cfg.facadeY + PLACE_Y.belowFacade, cfg.curbY - PLACE_Y.aboveCurb);
-  p.react = { kind: 'gather', t, t0: t, x: spot.x, y: spot.y, ax, ay, n, hot: spot.key };
+  p.react = newReaction('gather', t, t, { x: spot.x, y: spot.y, ax, ay, n, hot: spot.key });
 }
 
 /** Draws new watchers to a hotspot, checking its cap before each. */

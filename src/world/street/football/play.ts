@@ -10,6 +10,7 @@ import { pick } from '../../core/pick';
 import { kickBall } from './kick';
 import { attack, band, GOAL_LINE, groundSpeed, onPitch, players } from './pitch';
 import { nextPhase } from '../../core/nextPhase';
+import { newReaction } from '../crowds';
 
 const KID_SHIRTS = [0xf3c64b, 0x7fb6d9, 0xf2b8a2, 0xa8d5c2, 0xd9544d, 0xffffff];
 const KID_PANTS = [0x3f5f86, 0x3c3a38, 0x4a4440];
@@ -151,7 +152,7 @@ function askAdult(sim: Sim, match: Football, kid: Person): void {
     return;
   }
   fetch.ask = adult.id;
-  adult.react = { kind: 'kid', n: 104, t: FETCH.adultSecs, t0: FETCH.adultSecs, foe: kid.id, x: ball.x, y: ball.y };
+  adult.react = newReaction('kid', FETCH.adultSecs, FETCH.adultSecs, { n: 104, foe: kid.id, x: ball.x, y: ball.y });
   sim.talkAs(kid, 'ball.askBack', sim.auntie(adult));
   sim.emit('game', 'kidTouch', kid.id, { kind: 'askBall' });
 }

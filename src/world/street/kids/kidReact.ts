@@ -6,7 +6,7 @@ import { personCallName } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { Reaction } from '../crowds';
+import { newReaction, type Reaction } from '../crowds';
 import { cueAt, face, pointOrTalk, posed, speaking } from '../react/cues';
 import { clamp } from '../../core/clamp';
 import { silent } from '../../talk/speak';
@@ -81,7 +81,7 @@ function beg(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: n
     }
     r.ang = e;
     r.stay = sim.rand() < GIVES;
-    adult.react = { kind: 'kid', n: BEGGED, t: BEGGED_SECS, t0: BEGGED_SECS, foe: kid.id, x: kid.x, y: kid.y, stay: r.stay };
+    adult.react = newReaction('kid', BEGGED_SECS, BEGGED_SECS, { n: BEGGED, foe: kid.id, x: kid.x, y: kid.y, stay: r.stay });
     clearLine(adult);
     sim.talkAs(kid, 'kid.beg', sim.auntie(adult), 2.4);
     touch(sim, kid.id, 'beg');
@@ -115,7 +115,7 @@ function bump(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: 
     }
     r.ang = e;
     if (sim.bystander(adult)) {
-      adult.react = { kind: 'kid', n: BUMPED, t: BUMPED_SECS, t0: BUMPED_SECS, foe: kid.id, x: kid.x, y: kid.y };
+      adult.react = newReaction('kid', BUMPED_SECS, BUMPED_SECS, { n: BUMPED, foe: kid.id, x: kid.x, y: kid.y });
       clearLine(adult);
     }
     sim.talk(kid, 'kid.bumpSorry', 1, 1.8);
@@ -157,7 +157,7 @@ function tag(sim: Sim, kid: Person, r: Reaction, dt: number): void {
   );
   if (!hit) return;
   r.stay = true;
-  hit.react = { kind: 'kid', n: BUMPED, t: TAG_BUMPED_SECS, t0: TAG_BUMPED_SECS, foe: kid.id, x: kid.x, y: kid.y };
+  hit.react = newReaction('kid', TAG_BUMPED_SECS, TAG_BUMPED_SECS, { n: BUMPED, foe: kid.id, x: kid.x, y: kid.y });
   clearLine(hit);
   touch(sim, kid.id, 'tagBump');
 }

@@ -5,7 +5,7 @@
 import { simMethods } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { Reaction } from '../crowds';
+import { newReaction, type Reaction } from '../crowds';
 import { inView } from '../../core/view';
 import { cueAt, pointOrTalk, posed, speaking } from './cues';
 import { registerReactions } from './reactStep';
@@ -168,7 +168,7 @@ simMethods({
       const { grumbles, kicks } = grumbleOf(this, p, animal);
       if (!grumbles) continue;
       const secs = kicks ? KICK_SECS : GRUMBLE_SECS;
-      p.react = { kind: 'pet', t: secs, t0: secs, x: animal.x, y: animal.y, foe: animal.id, ...(kicks ? { n: 1 } : {}) };
+      p.react = newReaction('pet', secs, secs, { x: animal.x, y: animal.y, foe: animal.id, n: kicks ? 1 : undefined });
       return;
     }
   },
