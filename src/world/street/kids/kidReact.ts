@@ -11,6 +11,7 @@ import { cueAt, face, pointOrTalk, posed, speaking } from '../react/cues';
 import { clamp } from '../../core/clamp';
 import { silent } from '../../talk/speak';
 import { sceneTexts as T } from '../streetTexts';
+import { registerReactions } from '../react/reactStep';
 
 declare module '../../Sim' {
   interface Sim {
@@ -248,3 +249,5 @@ simMethods({
     else r.t = 0;
   },
 });
+
+registerReactions({ kid: (sim, p, r, e, dt) => sim.kidReact(p, r, e, dt) });

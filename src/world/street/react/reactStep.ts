@@ -41,13 +41,10 @@ simMethods({
       return;
     }
     const e = r.t0 - r.t;
-    if (r.kind === 'kid') {
-      this.kidReact(p, r, e, dt);
-    } else {
-      face(p, r.x);
-      const step = steps.get(r.kind);
-      step?.(this, p, r, e, dt);
-    }
+    // A kid's reaction turns the kid itself; the others face what they react to.
+    if (r.kind !== 'kid') face(p, r.x);
+    const step = steps.get(r.kind);
+    step?.(this, p, r, e, dt);
     this.reactDone(p, r);
   },
 
