@@ -375,7 +375,7 @@ simMethods({
     claim(f);
     this.brawl = {
       phase: 'meet', t: 0, a: a.id, b: f.id, x, y: cfg.walkY, watchers: [], caller: null, truck: null, cops: [],
-      nextHit: 0, turn: 0, boarded: [], kin, bikes,
+      nextHit: 0, turn: 0, boarded: [], kin, bikes, duty: undefined,
     };
   },
 

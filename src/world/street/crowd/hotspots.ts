@@ -20,8 +20,9 @@ const POWER_UP = 30;
 const BELOW_STAND = 60;
 const WEDDING_BELOW = 60;
 
+/** A scene's hotspot, laid out as a flash is (with no expiry) so that all hotspots share one layout. */
 function spot(key: string, x: number, y: number, kind: HotspotKind, topic: string, power: number): Hotspot {
-  return { key, x, y, kind, topic, power };
+  return { key, x, y, kind, topic, power, until: undefined };
 }
 
 /** The scenes of the police, the raids and the power job. */
