@@ -95,13 +95,18 @@ function recruit(sim: Sim, spot: Hotspot & { watchers: number }): void {
   }
 }
 
+/** The hotspot of the key among the few of the moment. */
+function spotOf<T extends Hotspot>(spots: readonly T[], key: string): T | undefined {
+  for (const s of spots) if (s.key === key) return s;
+  return undefined;
+}
+
 function countWatchers(sim: Sim, spots: Hotspot[]): Array<Hotspot & { watchers: number }> {
-  const now = spots.map((s) => ({ ...s, watchers: 0 }));
-  const byKey = new Map(now.map((s) => [s.key, s]));
+  const now = spots.map(({ key, x, y, kind, topic, power, until }) => ({ key, x, y, kind, topic, power, until, watchers: 0 }));
   for (const p of sim.people) {
     const r = p.react;
     if (r?.kind !== 'gather' || p.state === 'gone') continue;
-    const spot = r.hot === undefined ? undefined : byKey.get(r.hot);
+    const spot = r.hot === undefined ? undefined : spotOf(now, r.hot);
     if (spot) {
       spot.watchers += 1;
     } else if (!r.fled) {
@@ -114,10 +119,9 @@ function countWatchers(sim: Sim, spots: Hotspot[]): Array<Hotspot & { watchers: 
 }
 
 function spreadRumours(sim: Sim): void {
-  const now = new Map(sim.hotspotsNow.map((s) => [s.key, s]));
-  for (const [key, prev] of sim.prevSpots) {
-    if (!now.has(key) && prev.watchers >= 1) sim.rumors.push({ topic: prev.topic, day: sim.day, hour: sim.hour, told: 0 });
-  }
+  sim.prevSpots.forEach((prev, key) => {
+    if (!spotOf(sim.hotspotsNow, key) && prev.watchers >= 1) sim.rumors.push({ topic: prev.topic, day: sim.day, hour: sim.hour, told: 0 });
+  });
   if (sim.rumors.length > MAX_RUMOURS) sim.rumors.splice(0, sim.rumors.length - MAX_RUMOURS);
   const next = new Map<string, { topic: string; watchers: number }>();
   for (const s of sim.hotspotsNow) {
