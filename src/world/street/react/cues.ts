@@ -20,9 +20,15 @@ export function every(e: number, dt: number, start: number, period: number): boo
   return Math.floor((e - start) / period) !== before;
 }
 
-/** Sets the pose the person views draw for the person. */
-export function posed(p: Person, pose: string, mood: string, extra?: ScenePose): void {
-  p.scene = extra === undefined ? { pose, mood } : { pose, mood, ...extra };
+/**
+ * Sets the pose the person views draw for the person. The extras are copied
+ * field by field, not spread: reactions pose their people anew every step.
+ */
+export function posed(p: Person, pose: string, mood: string, extra?: Omit<ScenePose, 'pose' | 'mood'>): void {
+  p.scene =
+    extra === undefined
+      ? { pose, mood }
+      : { pose, mood, hold: extra.hold, reach: extra.reach, reach2: extra.reach2, look: extra.look, dy: extra.dy };
 }
 
 /** Points and talks by turns at this pace. */
