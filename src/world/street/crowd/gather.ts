@@ -7,7 +7,7 @@ import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Hotspot, Reaction } from '../crowds';
 import type { ScenePose } from '../scenes';
-import { cueAt, every, face, pointOrTalk, posed, speaking } from '../react/cues';
+import { cuePassed, every, face, pointOrTalk, posed, speaking } from '../react/cues';
 import { registerReactions } from '../react/reactStep';
 
 declare module '../../Sim' {
@@ -36,9 +36,8 @@ function watchLine(topic: string, variant: number): string {
 
 /** Talks about the hotspot: a first remark, then now and then another. */
 function talkAbout(sim: Sim, p: Person, topic: string, variant: number, s: number, dt: number): void {
-  const at = cueAt(s, dt);
   const again = every(s, dt, 4, 5.5) && sim.rand() < 0.5;
-  if (at(1 + 0.7 * (p.id % 3)) || again) sim.talk(p, watchLine(topic, variant), 0.9, 2.4);
+  if (cuePassed(s, dt, 1 + 0.7 * (p.id % 3)) || again) sim.talk(p, watchLine(topic, variant), 0.9, 2.4);
 }
 
 function hotspotOf(sim: Sim, key: string | undefined): Hotspot | undefined {
@@ -71,16 +70,15 @@ simMethods({
     face(p, r.x);
     // The watching runs from the moment the watcher stands at its place.
     const s = e - (r.ang ?? e);
-    const at = cueAt(s, dt);
     const n = r.n ?? 0;
     const mood = MOODS[spot?.kind ?? ''] ?? 'calm';
     if (n === FILMS) {
       const phone = phoneOut(p);
-      if (at(1.2) || every(s, dt, 3, 6.5)) this.talk(p, 'crowd.live', 0.7, 2.2);
+      if (cuePassed(s, dt, 1.2) || every(s, dt, 3, 6.5)) this.talk(p, 'crowd.live', 0.7, 2.2);
       posed(p, 'stand', 'surprised', phone);
     } else if (n === PHONES && s < PHONE_FOR) {
       const phone = phoneOut(p);
-      if (at(0.6)) this.talk(p, 'crowd.call', 1, 2.6);
+      if (cuePassed(s, dt, 0.6)) this.talk(p, 'crowd.call', 1, 2.6);
       posed(p, 'phone', 'surprised', phone);
     } else {
       talkAbout(this, p, spot?.topic ?? 'generic', n, s, dt);

@@ -7,7 +7,7 @@ import { simMethods } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import { newReaction, type Reaction } from '../crowds';
-import { cueAt, face, pointOrTalk, posed, speaking } from '../react/cues';
+import { cuePassed, face, pointOrTalk, posed, speaking } from '../react/cues';
 import { clamp } from '../../core/clamp';
 import { silent } from '../../talk/speak';
 import { sceneTexts as T } from '../streetTexts';
@@ -89,7 +89,7 @@ function beg(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: n
   }
   const s = e - r.ang;
   face(kid, adult.x);
-  if (s - dt < 3 && 3 <= s) sim.talk(kid, r.stay ? 'kid.thanks' : 'kid.sulk');
+  if (cuePassed(s, dt, 3)) sim.talk(kid, r.stay ? 'kid.thanks' : 'kid.sulk');
   const envelope = r.stay && s >= ENVELOPE_FROM ? { hold: 'envelope' } : {};
   if (s < HAND_OUT) posed(kid, 'stand', 'happy', { ...envelope, reach: { x: adult.x, y: kid.y - REACH_UP } });
   else if (r.stay) posed(kid, 'wave', 'laugh', envelope);
@@ -98,9 +98,8 @@ function beg(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: n
 }
 
 function begged(sim: Sim, adult: Person, r: Reaction, kid: Person, e: number, dt: number): void {
-  const at = cueAt(e, dt);
   face(adult, kid.x);
-  if (at(1.2)) sim.talk(adult, r.stay ? 'kid.begYes' : 'kid.begNo', 1, 2.2);
+  if (cuePassed(e, dt, 1.2)) sim.talk(adult, r.stay ? 'kid.begYes' : 'kid.begNo', 1, 2.2);
   if (r.stay) posed(adult, 'stand', 'happy', e >= 1.6 && e < 2.8 ? { hold: 'envelope', reach: { x: kid.x, y: adult.y - REACH_UP } } : {});
   else posed(adult, speaking(adult) ? 'talk' : 'stand', 'calm');
 }
@@ -130,9 +129,8 @@ function bump(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: 
 }
 
 function bumped(sim: Sim, adult: Person, kid: Person, e: number, dt: number): void {
-  const at = cueAt(e, dt);
   if (e < STAGGER.secs) adult.x += (adult.x >= kid.x ? 1 : -1) * STAGGER.speed * dt;
-  if (at(0.5)) sim.talk(adult, 'kid.bumped', 1, 2);
+  if (cuePassed(e, dt, 0.5)) sim.talk(adult, 'kid.bumped', 1, 2);
   if (e >= STAGGER.secs) face(adult, kid.x);
   posed(adult, e < STAGGER.secs ? 'hurt' : pointOrTalk(e, 4), 'angry');
 }
@@ -164,7 +162,6 @@ function tag(sim: Sim, kid: Person, r: Reaction, dt: number): void {
 }
 
 function tugging(sim: Sim, kid: Person, r: Reaction, parent: Person, e: number, dt: number): void {
-  const at = cueAt(e, dt);
   const away = Math.hypot(parent.x - kid.x, parent.y - kid.y);
   if ((parent.idleT ?? 0) < TUG_WALK.leave && away > TUG_WALK.away) {
     r.t = 0;
@@ -173,7 +170,7 @@ function tugging(sim: Sim, kid: Person, r: Reaction, parent: Person, e: number, 
   if (silent(parent) && !parent.react && away > TUG_WALK.calls) {
     sim.talkAs(parent, 'kid.callBack', personCallName(kid) || T.kidCall);
   }
-  if (at(NAG.at) && sim.rand() < NAG.chance) {
+  if (cuePassed(e, dt, NAG.at) && sim.rand() < NAG.chance) {
     sim.talk(kid, 'kid.nag', 1, 2);
     if (silent(parent) && !parent.react && !(parent.sayQueue?.length ?? 0)) sim.sayLater(parent, 'kid.parentNo', NAG.answerAfter, kid);
     touch(sim, kid.id, 'nag');

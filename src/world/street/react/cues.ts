@@ -8,9 +8,14 @@ import { silent } from '../../talk/speak';
 
 export type Cue = (s: number) => boolean;
 
+/** Whether the cue "at s" of a timeline that now stands at e after a step of dt fires in this step. */
+export function cuePassed(e: number, dt: number, s: number): boolean {
+  return e - dt < s && s <= e;
+}
+
 /** The cues of a timeline that now stands at e after a step of dt. */
 export function cueAt(e: number, dt: number): Cue {
-  return (s) => e - dt < s && s <= e;
+  return (s) => cuePassed(e, dt, s);
 }
 
 /** A repeating cue: at `start` and every `period` seconds after. */

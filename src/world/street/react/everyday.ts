@@ -5,7 +5,7 @@
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Reaction } from '../crowds';
-import { cueAt, every, face, pointOrTalk, posed, speaking } from './cues';
+import { cueAt, cuePassed, every, face, pointOrTalk, posed, speaking } from './cues';
 import { registerReactions } from './reactStep';
 
 /** Heights above the feet where the eyes look at a face and a phone is held. */
@@ -34,14 +34,12 @@ function hit(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
 }
 
 function block(sim: Sim, p: Person, _r: Reaction, e: number, dt: number): void {
-  const at = cueAt(e, dt);
-  if (at(0.1)) sim.talk(p, 'ball.block', 1, 2.2);
+  if (cuePassed(e, dt, 0.1)) sim.talk(p, 'ball.block', 1, 2.2);
   posed(p, pointOrTalk(e, 3.5), 'angry');
 }
 
 function splash(sim: Sim, p: Person, _r: Reaction, e: number, dt: number): void {
-  const at = cueAt(e, dt);
-  if (at(0.1)) sim.talk(p, 'rain.splash', 0.8, 1.8);
+  if (cuePassed(e, dt, 0.1)) sim.talk(p, 'rain.splash', 0.8, 1.8);
   p.x += SPLASH_SWAY * Math.sin(5 * e) * dt;
   posed(p, 'jog', 'laugh', { dy: -SPLASH_HOP * Math.abs(Math.sin(7 * e)) });
 }

@@ -12,6 +12,7 @@ import { setOff } from '../../walking';
 import { isTwoWheeler, shapeOf } from '../../traffic';
 import { sceneTexts as T } from '../streetTexts';
 import { partyOver } from './tideParty';
+import { cuePassed } from '../react/cues';
 
 declare module '../../Sim' {
   interface Sim {
@@ -113,7 +114,7 @@ function stepFalls(sim: Sim, dt: number): void {
       return false;
     }
     v.fallen = f.t < FALL.tipped;
-    if (f.t - dt < FALL.sits && FALL.sits <= f.t) sim.talk(rider, 'tide.fall', 1, 2.8);
+    if (cuePassed(f.t, dt, FALL.sits)) sim.talk(rider, 'tide.fall', 1, 2.8);
     if (f.t < FALL.sits) return true;
     if (f.t < FALL.rides) {
       const side = Math.sin(LOOK_ABOUT.pace * f.t) > 0 ? 1 : -1;
