@@ -57,7 +57,7 @@ function plainRider(sim: Sim, v: Vehicle): Person | undefined {
 }
 
 function comeBack(sim: Sim): void {
-  if (sim.phase !== 'open') return;
+  if (sim.phase !== 'open' || sim.tideLeft.length === 0) return;
   const now = sim.tideNow;
   sim.tideLeft = sim.tideLeft.filter((left) => {
     const v = sim.vehicleById(left.vid);
@@ -104,6 +104,7 @@ function fall(sim: Sim): void {
 
 /** Riders down: they sit, curse, stand looking about, and ride on once the bike is up. */
 function stepFalls(sim: Sim, dt: number): void {
+  if (sim.tideFalls.length === 0) return;
   sim.tideFalls = sim.tideFalls.filter((f) => {
     f.t += dt;
     const v = sim.vehicleById(f.vid);
