@@ -41,7 +41,12 @@ export function bystandersNear(
 
 /** The live people of the ids. */
 export function livePeople(sim: Sim, ids: readonly (number | null | undefined)[]): Person[] {
-  return ids.map((id) => sim.personLive(id)).filter((p): p is Person => p !== undefined);
+  const live: Person[] = [];
+  for (const id of ids) {
+    const p = sim.personLive(id);
+    if (p !== undefined) live.push(p);
+  }
+  return live;
 }
 
 /** Lets go of every one of the ids the scene still holds under its cast. */
