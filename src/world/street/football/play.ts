@@ -114,9 +114,14 @@ function needsFetch(sim: Sim, match: Football): boolean {
 function nearestKid(sim: Sim, match: Football, team?: 0 | 1): Person | undefined {
   const ball = match.ball;
   let best: Person | undefined;
+  let bestD = Infinity;
   for (const { p, kid } of players(sim, match)) {
     if (team !== undefined && kid.team !== team) continue;
-    if (!best || Math.hypot(p.x - ball.x, p.y - ball.y) < Math.hypot(best.x - ball.x, best.y - ball.y)) best = p;
+    const d = Math.hypot(p.x - ball.x, p.y - ball.y);
+    if (!best || d < bestD) {
+      best = p;
+      bestD = d;
+    }
   }
   return best;
 }
