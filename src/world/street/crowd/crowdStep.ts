@@ -9,6 +9,7 @@ import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import { newReaction, type Hotspot, type HotspotKind } from '../crowds';
 import { clamp } from '../../core/clamp';
+import { widenFields } from '../../core/layout';
 
 declare module '../../Sim' {
   interface Sim {
@@ -101,8 +102,15 @@ function spotOf<T extends Hotspot>(spots: readonly T[], key: string): T | undefi
   return undefined;
 }
 
+/** This round's record of the hotspot, its watchers to be counted, widened as the hotspots are. */
+function watched({ key, x, y, kind, topic, power, until }: Hotspot): Hotspot & { watchers: number } {
+  const spot = { key, x, y, kind, topic, power, until, watchers: 0 };
+  widenFields(spot);
+  return spot;
+}
+
 function countWatchers(sim: Sim, spots: Hotspot[]): Array<Hotspot & { watchers: number }> {
-  const now = spots.map(({ key, x, y, kind, topic, power, until }) => ({ key, x, y, kind, topic, power, until, watchers: 0 }));
+  const now = spots.map(watched);
   for (const p of sim.people) {
     const r = p.react;
     if (r?.kind !== 'gather' || p.state === 'gone') continue;
