@@ -5,7 +5,7 @@ import { dialogueLines } from '../../../content';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { Hotspot, Reaction } from '../crowds';
+import type { Hotspot, HotspotKind, Reaction } from '../crowds';
 import type { ScenePose } from '../scenes';
 import { cuePassed, every, face, pointOrTalk, posed, speaking } from '../react/cues';
 import { registerReactions } from '../react/reactStep';
@@ -25,7 +25,6 @@ const GOSSIPS = 3;
 const PHONE_FOR = 5;
 const PHONE_AHEAD = 34;
 const PHONE_UP = 92;
-const MOODS: Readonly<Record<string, string>> = { fun: 'laugh', danger: 'surprised' };
 const BECOMES_CUSTOMER = 0.28;
 
 function watchLine(topic: string, variant: number): string {
@@ -43,6 +42,12 @@ function talkAbout(sim: Sim, p: Person, topic: string, variant: number, s: numbe
 function hotspotOf(sim: Sim, key: string | undefined): Hotspot | undefined {
   for (const h of sim.hotspotsNow) if (h.key === key) return h;
   return undefined;
+}
+
+/** A watcher laughs at fun, is alarmed at danger and calm at the rest. */
+function watcherMood(kind: HotspotKind | undefined): string {
+  if (kind === 'fun') return 'laugh';
+  return kind === 'danger' ? 'surprised' : 'calm';
 }
 
 /** The phone held out ahead of where the watcher stands now. */
@@ -71,7 +76,6 @@ simMethods({
     // The watching runs from the moment the watcher stands at its place.
     const s = e - (r.ang ?? e);
     const n = r.n ?? 0;
-    const mood = MOODS[spot?.kind ?? ''] ?? 'calm';
     if (n === FILMS) {
       const phone = phoneOut(p);
       if (cuePassed(s, dt, 1.2) || every(s, dt, 3, 6.5)) this.talk(p, 'crowd.live', 0.7, 2.2);
@@ -83,7 +87,7 @@ simMethods({
     } else {
       talkAbout(this, p, spot?.topic ?? 'generic', n, s, dt);
       const pose = !speaking(p) ? 'stand' : n === GOSSIPS ? 'talk' : pointOrTalk(s, 4);
-      posed(p, pose, mood);
+      posed(p, pose, watcherMood(spot?.kind));
     }
     if (r.t <= 0 && this.rand() < BECOMES_CUSTOMER * this.lively.mult) this.maybeBecomeCustomer(p);
   },
