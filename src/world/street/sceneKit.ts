@@ -59,11 +59,18 @@ export function smallSceneTime(sim: Sim): boolean {
   return !sim.demo && sim.prologue === null && sim.phase === 'open';
 }
 
-/** A timer that counts down each step; at 0 in scene time it restarts at base + spread·r and says to try now. */
-export function timerDue(sim: Sim, left: number, dt: number, base: number, spread: number): [left: number, due: boolean] {
-  const next = left - dt;
-  if (next > 0 || !smallSceneTime(sim)) return [next, false];
-  return [base + spread * sim.rand(), true];
+/** The small scenes' timers on the world. */
+type SceneTimer = 'fenderTimer' | 'lodeTimer' | 'dogPairTimer';
+
+/** Counts the timer down by dt; at 0 in scene time it restarts at base + spread·r and says to try now. */
+export function timerDue(sim: Sim, timer: SceneTimer, dt: number, base: number, spread: number): boolean {
+  const next = sim[timer] - dt;
+  if (next > 0 || !smallSceneTime(sim)) {
+    sim[timer] = next;
+    return false;
+  }
+  sim[timer] = base + spread * sim.rand();
+  return true;
 }
 
 /** Where extras come in from: just beyond the view on that side. */

@@ -118,9 +118,7 @@ simMethods({
   updateDogPair(dt: number): void {
     const d = this.dogPair;
     if (!d) {
-      const [left, due] = timerDue(this, this.dogPairTimer, dt, NEXT_TRY.base, NEXT_TRY.spread);
-      this.dogPairTimer = left;
-      if (due) start(this);
+      if (timerDue(this, 'dogPairTimer', dt, NEXT_TRY.base, NEXT_TRY.spread)) start(this);
       return;
     }
     d.t += dt;

@@ -210,9 +210,7 @@ simMethods({
   updateFender(dt: number): void {
     const f = this.fender;
     if (!f) {
-      const [left, due] = timerDue(this, this.fenderTimer, dt, FIRST_TRY.base, FIRST_TRY.spread);
-      this.fenderTimer = left;
-      if (due) start(this);
+      if (timerDue(this, 'fenderTimer', dt, FIRST_TRY.base, FIRST_TRY.spread)) start(this);
       return;
     }
     f.t += dt;

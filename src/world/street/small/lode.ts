@@ -148,9 +148,7 @@ simMethods({
   updateLode(dt: number): void {
     const l = this.lode;
     if (!l) {
-      const [left, due] = timerDue(this, this.lodeTimer, dt, NEXT_TRY.base, NEXT_TRY.spread);
-      this.lodeTimer = left;
-      if (due) start(this);
+      if (timerDue(this, 'lodeTimer', dt, NEXT_TRY.base, NEXT_TRY.spread)) start(this);
       return;
     }
     l.t += dt;
