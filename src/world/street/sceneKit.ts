@@ -59,18 +59,14 @@ export function smallSceneTime(sim: Sim): boolean {
   return !sim.demo && sim.prologue === null && sim.phase === 'open';
 }
 
-/** The small scenes' timers on the world. */
-type SceneTimer = 'fenderTimer' | 'lodeTimer' | 'dogPairTimer';
+/** A small scene's timer, counted down to `left`, has run out in scene time: the scene is tried now. */
+export function timerUp(sim: Sim, left: number): boolean {
+  return !(left > 0) && smallSceneTime(sim);
+}
 
-/** Counts the timer down by dt; at 0 in scene time it restarts at base + spread·r and says to try now. */
-export function timerDue(sim: Sim, timer: SceneTimer, dt: number, base: number, spread: number): boolean {
-  const next = sim[timer] - dt;
-  if (next > 0 || !smallSceneTime(sim)) {
-    sim[timer] = next;
-    return false;
-  }
-  sim[timer] = base + spread * sim.rand();
-  return true;
+/** The wait for a small scene's next try: base + spread·r seconds. */
+export function nextTry(sim: Sim, wait: { base: number; spread: number }): number {
+  return wait.base + wait.spread * sim.rand();
 }
 
 /** Where extras come in from: just beyond the view on that side. */
