@@ -121,17 +121,6 @@ function replanSpread(left: number): number {
   return Math.max(0, Math.min(REPLAN_SPREAD, left));
 }
 
-/** A planned hour (−1 for none) that has come by hour h. */
-function hasCome(at: number, h: number): boolean {
-  return at >= 0 && h >= at;
-}
-
-/** Some random event's planned hour has come: the street is asked whether it allows one only then. */
-function someDue(sim: Sim, h: number): boolean {
-  for (const type of EVENT_ORDER) if (hasCome(sim.evAt[type], h)) return true;
-  return false;
-}
-
 /** Frees one of the event's people: the stalled rider rides off, others walk off the street. */
 function releaseEventPerson(sim: Sim, ev: StreetEvent, id: number): void {
   const p = sim.personLive(id);
@@ -191,10 +180,11 @@ simMethods({
       else this.updateStreetEvent(dt);
       return;
     }
+    if (!this.sceneOk() || this.crash || this.brawl || this.check) return;
     const h = this.hour;
-    if (!someDue(this, h) || !this.sceneOk() || this.crash || this.brawl || this.check) return;
     for (const type of EVENT_ORDER) {
-      if (!hasCome(this.evAt[type], h)) continue;
+      const at = this.evAt[type];
+      if (at < 0 || h < at) continue;
       const started = this.startEvent(type);
       this.evAt[type] = started || h > EVENT_LAST_TRY ? -1 : h + EVENT_RETRY;
       if (started) return;
