@@ -63,17 +63,6 @@ function isKid(p: Person): boolean {
   return p.body === 'kid' && p.kind !== 'animal' && p.state !== 'gone';
 }
 
-/** Passes every kid through the guard; false when there is none. The guard neither makes nor ends a kid. */
-function guardKids(sim: Sim): boolean {
-  let any = false;
-  for (const p of sim.people) {
-    if (!isKid(p)) continue;
-    any = true;
-    sim.kidGuard(p);
-  }
-  return any;
-}
-
 function playsIn(match: Football, kid: Person): boolean {
   for (const k of match.kids) if (k.id === kid.id) return true;
   return false;
@@ -154,10 +143,12 @@ simFields(() => ({ kidPlayT: 5 }));
 
 simMethods({
   updateKids(dt: number): void {
-    if (!guardKids(this)) return;
+    const kids = this.people.filter(isKid);
+    if (kids.length === 0) return;
+    for (const kid of kids) this.kidGuard(kid);
     if (this.phase !== 'open' || this.demo || this.intro !== null || this.angelLive()) return;
-    for (const kid of this.people) {
-      if (!isKid(kid) || kid.followId === null || (kid.idleT ?? 0) < TUG.kidStill || !this.bystander(kid)) continue;
+    for (const kid of kids) {
+      if (kid.followId === null || (kid.idleT ?? 0) < TUG.kidStill || !this.bystander(kid)) continue;
       const parent = stillParent(this, kid);
       if (parent) tug(this, kid, parent, TUG.secs + TUG.spread * this.rand());
     }
