@@ -10,6 +10,7 @@ import type { Person } from '../../records';
 import { newReaction, type Hotspot, type HotspotKind } from '../crowds';
 import { clamp } from '../../core/clamp';
 import { widenFields } from '../../core/layout';
+import { hotspotOf } from './hotspots';
 
 declare module '../../Sim' {
   interface Sim {
@@ -96,12 +97,6 @@ function recruit(sim: Sim, spot: Hotspot & { watchers: number }): void {
   }
 }
 
-/** The hotspot of the key among the few of the moment. */
-function spotOf<T extends Hotspot>(spots: readonly T[], key: string): T | undefined {
-  for (const s of spots) if (s.key === key) return s;
-  return undefined;
-}
-
 /** This round's record of the hotspot, its watchers to be counted, widened as the hotspots are. */
 function watched({ key, x, y, kind, topic, power, until }: Hotspot): Hotspot & { watchers: number } {
   const spot = { key, x, y, kind, topic, power, until, watchers: 0 };
@@ -114,7 +109,7 @@ function countWatchers(sim: Sim, spots: Hotspot[]): Array<Hotspot & { watchers: 
   for (const p of sim.people) {
     const r = p.react;
     if (r?.kind !== 'gather' || p.state === 'gone') continue;
-    const spot = r.hot === undefined ? undefined : spotOf(now, r.hot);
+    const spot = hotspotOf(now, r.hot);
     if (spot) {
       spot.watchers += 1;
     } else if (!r.fled) {
@@ -128,7 +123,7 @@ function countWatchers(sim: Sim, spots: Hotspot[]): Array<Hotspot & { watchers: 
 
 function spreadRumours(sim: Sim): void {
   sim.prevSpots.forEach((prev, key) => {
-    if (!spotOf(sim.hotspotsNow, key) && prev.watchers >= 1) sim.rumors.push({ topic: prev.topic, day: sim.day, hour: sim.hour, told: 0 });
+    if (!hotspotOf(sim.hotspotsNow, key) && prev.watchers >= 1) sim.rumors.push({ topic: prev.topic, day: sim.day, hour: sim.hour, told: 0 });
   });
   if (sim.rumors.length > MAX_RUMOURS) sim.rumors.splice(0, sim.rumors.length - MAX_RUMOURS);
   const next = new Map<string, { topic: string; watchers: number }>();

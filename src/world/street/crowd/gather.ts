@@ -5,7 +5,8 @@ import { dialogueLines } from '../../../content';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { Hotspot, HotspotKind, Reaction } from '../crowds';
+import type { HotspotKind, Reaction } from '../crowds';
+import { hotspotOf } from './hotspots';
 import type { ScenePose } from '../scenes';
 import { cuePassed, every, face, pointOrTalk, posed, speaking } from '../react/cues';
 import { registerReactions } from '../react/reactStep';
@@ -39,11 +40,6 @@ function talkAbout(sim: Sim, p: Person, topic: string, variant: number, s: numbe
   if (cuePassed(s, dt, 1 + 0.7 * (p.id % 3)) || again) sim.talk(p, watchLine(topic, variant), 0.9, 2.4);
 }
 
-function hotspotOf(sim: Sim, key: string | undefined): Hotspot | undefined {
-  for (const h of sim.hotspotsNow) if (h.key === key) return h;
-  return undefined;
-}
-
 /** A watcher laughs at fun, is alarmed at danger and calm at the rest. */
 function watcherMood(kind: HotspotKind | undefined): string {
   if (kind === 'fun') return 'laugh';
@@ -57,7 +53,7 @@ function phoneOut(p: Person): ScenePose {
 
 simMethods({
   gatherReact(p: Person, r: Reaction, e: number, dt: number): void {
-    const spot = hotspotOf(this, r.hot);
+    const spot = hotspotOf(this.hotspotsNow, r.hot);
     if (spot) {
       r.x = spot.x;
       r.y = spot.y;

@@ -31,6 +31,12 @@ function newHotspot(key: string, x: number, y: number, kind: HotspotKind, topic:
   return spot;
 }
 
+/** The hotspot of the key among the few of the moment. */
+export function hotspotOf<T extends Hotspot>(spots: readonly T[], key: string | undefined): T | undefined {
+  for (const s of spots) if (s.key === key) return s;
+  return undefined;
+}
+
 /** The scenes of the police, the raids and the power job. */
 function troubleSpots(sim: Sim, out: Hotspot[]): void {
   const cfg = sim.config;
