@@ -54,7 +54,10 @@ function loseFoot(sim: Sim, p: Person): void {
     else sim.leaveStreet(p, p.x >= oldCounter ? 1 : -1);
   }
   const t = LOST_SECS.base + LOST_SECS.spread * sim.rand();
-  p.react = newReaction('lost', t, LOST_SECS.nominal, { x: oldCounter, n: switched ? 1 : undefined, foe: ordered ? 1 : undefined });
+  const r = newReaction('lost', t, LOST_SECS.nominal, { x: oldCounter });
+  if (switched) r.n = 1;
+  if (ordered) r.foe = 1;
+  p.react = r;
 }
 
 simMethods({

@@ -76,7 +76,9 @@ function seconds(sim: Sim, relation: Relation): number {
 function stopToTalk(sim: Sim, p: Person, other: Person, secs: number, cold: boolean): void {
   p.metAt = sim.elapsed;
   p.dir = other.x >= p.x ? 1 : -1;
-  p.react = newReaction('meet', secs, secs, { x: other.x, foe: other.id, n: cold ? 1 : undefined });
+  const r = newReaction('meet', secs, secs, { x: other.x, foe: other.id });
+  if (cold) r.n = 1;
+  p.react = r;
 }
 
 function meet(sim: Sim, a: Person, b: Person, relation: Relation): void {

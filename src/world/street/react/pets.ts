@@ -168,7 +168,9 @@ simMethods({
       const { grumbles, kicks } = grumbleOf(this, p, animal);
       if (!grumbles) continue;
       const secs = kicks ? KICK_SECS : GRUMBLE_SECS;
-      p.react = newReaction('pet', secs, secs, { x: animal.x, y: animal.y, foe: animal.id, n: kicks ? 1 : undefined });
+      const r = newReaction('pet', secs, secs, { x: animal.x, y: animal.y, foe: animal.id });
+      if (kicks) r.n = 1;
+      p.react = r;
       return;
     }
   },
