@@ -62,14 +62,11 @@ function startScenes(sim: Sim): void {
 simMethods({
   updateScenes(dt: number): void {
     startScenes(this);
-    // Each scene's step returns at once while its scene is not on. Called every
-    // step, it is no untried call in this hot step when a scene starts, which
-    // would throw away the step's compiled form.
-    this.updateFootball(dt);
+    if (this.football) this.updateFootball(dt);
     this.updateKids(dt);
-    this.updateBrawl(dt);
-    this.updateGangFight(dt);
-    this.updateCrash(dt);
+    if (this.brawl) this.updateBrawl(dt);
+    if (this.gangFight) this.updateGangFight(dt);
+    if (this.crash) this.updateCrash(dt);
     this.guardLiquidation();
     this.updateLiquidation(dt);
     this.settleLiqWages();
