@@ -57,6 +57,34 @@ export interface Reaction {
   zone?: string;
 }
 
+/** A reaction's fields besides its kind and clock. */
+export type ReactionFields = Omit<Partial<Reaction>, 'kind' | 't' | 't0'>;
+
+/**
+ * A reaction of the kind with t of its t0 seconds left. Every reaction is
+ * made here with all its fields, set or not, in one order: reactions of all
+ * kinds then share one layout, and the people step reads theirs fast.
+ */
+export function newReaction(kind: ReactionKind, t: number, t0: number, fields: ReactionFields = {}): Reaction {
+  return {
+    kind,
+    t,
+    t0,
+    x: fields.x,
+    y: fields.y,
+    ax: fields.ax,
+    ay: fields.ay,
+    n: fields.n,
+    foe: fields.foe,
+    stay: fields.stay,
+    fled: fields.fled,
+    ang: fields.ang,
+    head: fields.head,
+    hot: fields.hot,
+    zone: fields.zone,
+  };
+}
+
 export type HotspotKind = 'danger' | 'scandal' | 'odd' | 'fun';
 
 /** Something people gather round: a scene's spot, or a short flash (key "f" and a fresh id). */

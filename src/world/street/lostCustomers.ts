@@ -6,6 +6,7 @@ import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
 import { setOff } from '../walking';
+import { newReaction } from './crowds';
 
 declare module '../Sim' {
   interface Sim {
@@ -53,7 +54,10 @@ function loseFoot(sim: Sim, p: Person): void {
     else sim.leaveStreet(p, p.x >= oldCounter ? 1 : -1);
   }
   const t = LOST_SECS.base + LOST_SECS.spread * sim.rand();
-  p.react = { kind: 'lost', t, t0: LOST_SECS.nominal, x: oldCounter, ...(switched ? { n: 1 } : {}), ...(ordered ? { foe: 1 } : {}) };
+  const r = newReaction('lost', t, LOST_SECS.nominal, { x: oldCounter });
+  if (switched) r.n = 1;
+  if (ordered) r.foe = 1;
+  p.react = r;
 }
 
 simMethods({

@@ -4,6 +4,7 @@
 
 import { Sim } from '../Sim';
 import type { Person } from '../records';
+import { newReaction } from './crowds';
 
 export interface Scare {
   x: number;
@@ -34,16 +35,13 @@ export function fleeFrom(sim: Sim, s: Scare): Person[] {
     const side = p.x >= s.x ? 1 : -1;
     const v = sim.rand();
     const run = s.run[0] + (s.run[1] - s.run[0]) * sim.rand();
-    p.react = {
-      kind: 'flee',
-      t: s.secs,
-      t0: s.secs,
+    p.react = newReaction('flee', s.secs, s.secs, {
       x: s.x,
       y: s.y,
       ax: s.x + side * run,
       ay: p.y,
       n: v < VARIANT_FILM ? 1 : v < VARIANT_CURSE ? 2 : 0,
-    };
+    });
     if (s.line) sim.talk(p, s.line.key, s.line.chance, FLEE_LINE_SECS);
     scared.push(p);
   }

@@ -42,7 +42,12 @@ export function bystandersNear(
 
 /** The live people of the ids. */
 export function livePeople(sim: Sim, ids: readonly (number | null | undefined)[]): Person[] {
-  return ids.map((id) => sim.personLive(id)).filter((p): p is Person => p !== undefined);
+  const live: Person[] = [];
+  for (const id of ids) {
+    const p = sim.personLive(id);
+    if (p !== undefined) live.push(p);
+  }
+  return live;
 }
 
 /** Lets go of every one of the ids the scene still holds under its cast. */
@@ -55,11 +60,14 @@ export function smallSceneTime(sim: Sim): boolean {
   return !sim.demo && sim.prologue === null && sim.phase === 'open';
 }
 
-/** A timer that counts down each step; at 0 in scene time it restarts at base + spread·r and says to try now. */
-export function timerDue(sim: Sim, left: number, dt: number, base: number, spread: number): [left: number, due: boolean] {
-  const next = left - dt;
-  if (next > 0 || !smallSceneTime(sim)) return [next, false];
-  return [base + spread * sim.rand(), true];
+/** A small scene's timer, counted down to `left`, has run out in scene time: the scene is tried now. */
+export function timerUp(sim: Sim, left: number): boolean {
+  return !(left > 0) && smallSceneTime(sim);
+}
+
+/** The wait for a small scene's next try: base + spread·r seconds. */
+export function nextTry(sim: Sim, wait: { base: number; spread: number }): number {
+  return wait.base + wait.spread * sim.rand();
 }
 
 /** Where extras come in from: just beyond the view on that side. */

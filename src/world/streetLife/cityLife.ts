@@ -9,6 +9,7 @@ import type { Person } from '../records';
 import { pick } from '../core/pick';
 import { inView } from '../core/view';
 import { stepBusLine } from '../traffic';
+import { newReaction } from '../street/crowds';
 
 declare module '../Sim' {
   interface Sim {
@@ -90,7 +91,7 @@ function shelter(sim: Sim, dt: number): void {
   const taken = sheltering.map((o) => Number(o.react?.ax ?? o.x));
   const x = shelterSpot(sim, p, taken);
   if (x === null) return;
-  p.react = { kind: 'shelter', t: 60, t0: 60, x, ax: x, ay: cfg.facadeY + 16 + sim.rand() * 24 };
+  p.react = newReaction('shelter', 60, 60, { x, ax: x, ay: cfg.facadeY + 16 + sim.rand() * 24 });
 }
 
 function splash(sim: Sim, dt: number): void {
@@ -100,7 +101,7 @@ function splash(sim: Sim, dt: number): void {
   );
   if (kids.length === 0) return;
   const kid = pick(sim, kids);
-  kid.react = { kind: 'splash', t: 3.5, t0: 3.5, x: kid.x };
+  kid.react = newReaction('splash', 3.5, 3.5, { x: kid.x });
 }
 
 function gust(sim: Sim, dt: number): void {
@@ -111,7 +112,7 @@ function gust(sim: Sim, dt: number): void {
   const p = pick(sim, who);
   const right = sim.rand() < 0.5;
   const x = p.x + (right ? 1 : -1) * (180 + sim.rand() * 80);
-  p.react = { kind: 'gust', t: 6.2, t0: 6.2, x, n: right ? 1 : 0 };
+  p.react = newReaction('gust', 6.2, 6.2, { x, n: right ? 1 : 0 });
   sim.flash(p.x, p.y, 'fun', 'gust', 0.3, 6);
 }
 

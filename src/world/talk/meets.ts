@@ -8,6 +8,7 @@ import type { Person } from '../records';
 import { inView } from '../core/view';
 import { silent } from './speak';
 import { laterPersonFields } from '../core/people';
+import { newReaction } from '../street/crowds';
 
 declare module '../records' {
   interface Person {
@@ -75,7 +76,9 @@ function seconds(sim: Sim, relation: Relation): number {
 function stopToTalk(sim: Sim, p: Person, other: Person, secs: number, cold: boolean): void {
   p.metAt = sim.elapsed;
   p.dir = other.x >= p.x ? 1 : -1;
-  p.react = { kind: 'meet', t: secs, t0: secs, x: other.x, foe: other.id, ...(cold ? { n: 1 } : {}) };
+  const r = newReaction('meet', secs, secs, { x: other.x, foe: other.id });
+  if (cold) r.n = 1;
+  p.react = r;
 }
 
 function meet(sim: Sim, a: Person, b: Person, relation: Relation): void {

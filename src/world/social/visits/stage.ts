@@ -5,7 +5,7 @@
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
-import type { Reaction } from '../../street/crowds';
+import { newReaction, type Reaction } from '../../street/crowds';
 import type { Speaker } from '../../residents/speakers';
 import { clamp } from '../../core/clamp';
 import { investorHoldsStage } from '../angel/angelVisit';
@@ -147,7 +147,7 @@ simMethods({
       p.sayTimer = 0;
       const side: -1 | 1 = p.x >= stage.x ? 1 : -1;
       const ay = clamp(p.y + (this.rand() - 0.5) * YIELD_Y.spread, cfg.facadeY + YIELD_Y.belowFacade, cfg.curbY - YIELD_Y.aboveCurb);
-      p.react = { kind: 'yield', t: YIELD_T, t0: YIELD_T, x: stage.x, y: stage.y, ax: this.yieldSpot(p, stage.x, side), ay };
+      p.react = newReaction('yield', YIELD_T, YIELD_T, { x: stage.x, y: stage.y, ax: this.yieldSpot(p, stage.x, side), ay });
     }
   },
 

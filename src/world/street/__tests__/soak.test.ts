@@ -4,13 +4,15 @@ import { livelinessAt, Sim, type Person } from '../../index';
 import { STEP, WHOLE_DAYS, worldState } from '../../__tests__/worldFixture';
 import { openStall } from './sceneFixture';
 import { smallSceneCast } from '../small/castHolders';
+import { newReaction, type Reaction } from '../crowds';
 
 // A busy street (liveliness level 2) run for four short days through the
 // real update step, up to the end of the first flood (days 3 and 4), with
 // football, crowds, kids, rain and the sweeper on the way: every scene that
 // can leave a cast or a reaction behind. Every scene's people and every
 // reaction must end with the scene that holds them, and two worlds of one
-// seed must stay the same world.
+// seed must stay the same world. Every reaction keeps the one layout that
+// all reactions are made with.
 
 const SEED = 20260925;
 const DAYS = 4;
@@ -45,9 +47,16 @@ function castProblem(sim: Sim, p: Person): string | null {
   return null;
 }
 
+const REACTION_FIELDS = fields(newReaction('watch', 1, 1));
+
+function fields(r: Reaction): string {
+  return Object.getOwnPropertyNames(r).join(',');
+}
+
 function reactionProblem(sim: Sim, p: Person, spotGoneFor: number): string | null {
   const r = p.react;
   if (!r) return null;
+  if (fields(r) !== REACTION_FIELDS) return `${r.kind} laid out as ${fields(r)}`;
   if (r.kind === 'yield') {
     const held = r.zone === undefined ? sim.angelStageNow !== null : sim.workZonesNow.some((z) => z.key === r.zone);
     return !held && r.t > (r.zone === undefined ? STAGE_FLEE : ZONE_FLEE) ? 'yield' : null;

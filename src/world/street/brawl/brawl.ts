@@ -69,10 +69,6 @@ function kinOf(b: Brawl, lead: number): number[] {
   return b.kin.filter((k) => k.of === lead).map((k) => k.id);
 }
 
-function fighters(sim: Sim, b: Brawl): [Person | undefined, Person | undefined] {
-  return [sim.personLive(b.a), sim.personLive(b.b)];
-}
-
 function officers(sim: Sim, b: Brawl): Person[] {
   return livePeople(sim, b.cops);
 }
@@ -92,17 +88,24 @@ function enlist(sim: Sim, b: Brawl): boolean {
   return true;
 }
 
-function kinStand(sim: Sim, b: Brawl, dt: number, mood: string): void {
-  for (const lead of [b.a, b.b]) {
-    const p = sim.personLive(lead);
-    const other = sim.personLive(lead === b.a ? b.b : b.a);
-    if (!p) continue;
-    const side = other && other.x > p.x ? -1 : 1;
-    kinOf(b, lead).forEach((id, k) => {
-      const kin = sim.personLive(id);
-      if (kin && !b.boarded.includes(id)) sim.kinNear(kin, p, side, k, dt, mood);
-    });
+/** The lead's companions stand beside it, on the side away from the other fighter. */
+function standBy(sim: Sim, b: Brawl, lead: number, other: number, dt: number, mood: string): void {
+  const p = sim.personLive(lead);
+  if (!p) return;
+  const o = sim.personLive(other);
+  const side = o && o.x > p.x ? -1 : 1;
+  let k = 0;
+  for (const { id, of } of b.kin) {
+    if (of !== lead) continue;
+    const kin = sim.personLive(id);
+    if (kin && !b.boarded.includes(id)) sim.kinNear(kin, p, side, k, dt, mood);
+    k += 1;
   }
+}
+
+function kinStand(sim: Sim, b: Brawl, dt: number, mood: string): void {
+  standBy(sim, b, b.a, b.b, dt, mood);
+  standBy(sim, b, b.b, b.a, dt, mood);
   const officer = sim.personLive(b.duty?.id);
   if (officer && b.phase !== 'load' && b.phase !== 'leave') {
     for (const id of b.duty?.kin ?? []) {
@@ -375,7 +378,7 @@ simMethods({
     claim(f);
     this.brawl = {
       phase: 'meet', t: 0, a: a.id, b: f.id, x, y: cfg.walkY, watchers: [], caller: null, truck: null, cops: [],
-      nextHit: 0, turn: 0, boarded: [], kin, bikes,
+      nextHit: 0, turn: 0, boarded: [], kin, bikes, duty: undefined,
     };
   },
 
@@ -383,7 +386,8 @@ simMethods({
     const b = this.brawl;
     if (!b) return;
     b.t += dt;
-    const [a, f] = fighters(this, b);
+    const a = this.personLive(b.a);
+    const f = this.personLive(b.b);
     if (!a || !f) {
       this.endBrawl();
       return;

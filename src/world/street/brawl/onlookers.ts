@@ -5,9 +5,9 @@
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Brawl } from '../scenes';
-import type { Reaction } from '../crowds';
+import { newReaction, type Reaction } from '../crowds';
 import { registerReactions, type ReactStep } from '../react/reactStep';
-import { every, face } from '../react/cues';
+import { cueAt, every, face } from '../react/cues';
 import { hypot } from '../../../shared';
 
 const MAX_WATCHERS = 11;
@@ -65,7 +65,7 @@ function recruit(sim: Sim, b: Brawl, p: Person): void {
   const kind = roleFor(sim, b, p);
   const place = ringPlace(sim, b, k);
   const goes = RECRUIT_STATES.has(p.state);
-  const r: Reaction = { kind, t: WATCH_SECS, t0: WATCH_SECS, x: b.x, y: b.y, ang: place.ang, n: 0 };
+  const r = newReaction(kind, WATCH_SECS, WATCH_SECS, { x: b.x, y: b.y, ang: place.ang, n: 0 });
   if (goes) {
     r.ax = place.x;
     r.ay = place.y;
@@ -138,12 +138,13 @@ function walkToPlace(sim: Sim, p: Person, r: Reaction, dt: number, pace: number)
   return false;
 }
 
-const crowdReact: ReactStep = (sim, p, r, e, at, dt) => {
+const crowdReact: ReactStep = (sim, p, r, e, dt) => {
   const b = sim.brawl;
   if (!b) {
     r.t = Math.min(r.t, 1);
     return;
   }
+  const at = cueAt(e, dt);
   const look = { x: b.x, y: b.y - FOCUS_UP };
   const police = POLICE_PHASES.has(b.phase);
   if (police && !r.fled) {

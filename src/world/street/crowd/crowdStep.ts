@@ -7,8 +7,10 @@ import { roundHalfUp } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { Hotspot, HotspotKind } from '../crowds';
+import { newReaction, type Hotspot, type HotspotKind } from '../crowds';
 import { clamp } from '../../core/clamp';
+import { widenFields } from '../../core/layout';
+import { hotspotOf } from './hotspots';
 
 declare module '../../Sim' {
   interface Sim {
@@ -75,7 +77,7 @@ function join(sim: Sim, p: Person, spot: Hotspot, watchers: number): void {
     ax = spot.x + side * Math.cos(a) * (ARC.base + ARC.spread * sim.rand() + ARC.perWatcher * watchers);
   }
   const ay = clamp(spot.y - PLACE_Y.up + PLACE_Y.spread * (sim.rand() - 0.5), cfg.facadeY + PLACE_Y.belowFacade, cfg.curbY - PLACE_Y.aboveCurb);
-  p.react = { kind: 'gather', t, t0: t, x: spot.x, y: spot.y, ax, ay, n, hot: spot.key };
+  p.react = newReaction('gather', t, t, { x: spot.x, y: spot.y, ax, ay, n, hot: spot.key });
 }
 
 /** Draws new watchers to a hotspot, checking its cap before each. */
@@ -95,13 +97,19 @@ function recruit(sim: Sim, spot: Hotspot & { watchers: number }): void {
   }
 }
 
+/** This round's record of the hotspot, its watchers to be counted, widened as the hotspots are. */
+function watched({ key, x, y, kind, topic, power, until }: Hotspot): Hotspot & { watchers: number } {
+  const spot = { key, x, y, kind, topic, power, until, watchers: 0 };
+  widenFields(spot);
+  return spot;
+}
+
 function countWatchers(sim: Sim, spots: Hotspot[]): Array<Hotspot & { watchers: number }> {
-  const now = spots.map((s) => ({ ...s, watchers: 0 }));
-  const byKey = new Map(now.map((s) => [s.key, s]));
+  const now = spots.map(watched);
   for (const p of sim.people) {
     const r = p.react;
     if (r?.kind !== 'gather' || p.state === 'gone') continue;
-    const spot = r.hot === undefined ? undefined : byKey.get(r.hot);
+    const spot = hotspotOf(now, r.hot);
     if (spot) {
       spot.watchers += 1;
     } else if (!r.fled) {
@@ -114,10 +122,9 @@ function countWatchers(sim: Sim, spots: Hotspot[]): Array<Hotspot & { watchers: 
 }
 
 function spreadRumours(sim: Sim): void {
-  const now = new Map(sim.hotspotsNow.map((s) => [s.key, s]));
-  for (const [key, prev] of sim.prevSpots) {
-    if (!now.has(key) && prev.watchers >= 1) sim.rumors.push({ topic: prev.topic, day: sim.day, hour: sim.hour, told: 0 });
-  }
+  sim.prevSpots.forEach((prev, key) => {
+    if (!hotspotOf(sim.hotspotsNow, key) && prev.watchers >= 1) sim.rumors.push({ topic: prev.topic, day: sim.day, hour: sim.hour, told: 0 });
+  });
   if (sim.rumors.length > MAX_RUMOURS) sim.rumors.splice(0, sim.rumors.length - MAX_RUMOURS);
   const next = new Map<string, { topic: string; watchers: number }>();
   for (const s of sim.hotspotsNow) {

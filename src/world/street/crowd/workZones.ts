@@ -5,7 +5,7 @@
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { WorkZone } from '../crowds';
+import { newReaction, type WorkZone } from '../crowds';
 import { clamp } from '../../core/clamp';
 
 declare module '../../Sim' {
@@ -59,7 +59,7 @@ function clearZone(sim: Sim, zone: WorkZone): void {
     p.say = null;
     p.sayTimer = 0;
     const ay = clamp(p.y, cfg.facadeY + YIELD_Y.belowFacade, cfg.curbY - YIELD_Y.aboveCurb);
-    p.react = { kind: 'yield', t: YIELD_SECS, t0: YIELD_SECS, x: zone.x, y: cfg.standY, ax: asideX(zone, p), ay, zone: zone.key };
+    p.react = newReaction('yield', YIELD_SECS, YIELD_SECS, { x: zone.x, y: cfg.standY, ax: asideX(zone, p), ay, zone: zone.key });
   }
 }
 

@@ -7,6 +7,7 @@ import type { Person } from '../../records';
 import type { Football } from '../scenes';
 import { band, players } from './pitch';
 import { hypot } from '../../../shared';
+import { newReaction } from '../crowds';
 
 const HITS_ABOVE = 18;
 const HIT_NEAR = 18;
@@ -22,7 +23,7 @@ const SORRY = 0.55;
 function hit(sim: Sim, match: Football, victim: Person): void {
   const ball = match.ball;
   const head = ball.z > (victim.body === 'kid' ? HEAD_ABOVE.kid : HEAD_ABOVE.adult);
-  victim.react = { kind: 'hit', t: HIT_SECS, t0: HIT_SECS, x: ball.x, y: ball.y, head };
+  victim.react = newReaction('hit', HIT_SECS, HIT_SECS, { x: ball.x, y: ball.y, head });
   sim.remember(victim, head ? 'hit' : 'hitBody');
   sim.emit('game', 'ballHit', victim.id, { x: ball.x, y: ball.y, head });
   ball.vx *= HIT_REBOUND;
@@ -54,7 +55,7 @@ export function playBlocks(sim: Sim, match: Football): void {
     const kid = kids.find(({ p }) => hypot(p.x - o.x, p.y - o.y) <= BLOCK.kid);
     if (!kid) continue;
     match.blocked.push(o.id);
-    if (sim.rand() < BLOCK.chance) o.react = { kind: 'block', t: BLOCK.secs, t0: BLOCK.secs, x: kid.p.x, y: kid.p.y };
+    if (sim.rand() < BLOCK.chance) o.react = newReaction('block', BLOCK.secs, BLOCK.secs, { x: kid.p.x, y: kid.p.y });
     match.blockCool = BLOCK.cool;
     match.sorryKid = kid.p.id;
     match.sorryT = BLOCK.sorryAfter;

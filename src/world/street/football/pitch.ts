@@ -35,10 +35,11 @@ export function onPitch(sim: Sim, match: Football, x: number, y: number): { x: n
 /** The persons of the kids who have come out, with their records. */
 export function players(sim: Sim, match: Football): Array<{ p: Person; kid: FootballKid; k: number }> {
   const out: Array<{ p: Person; kid: FootballKid; k: number }> = [];
-  match.kids.forEach((kid, k) => {
+  for (let k = 0; k < match.kids.length; k++) {
+    const kid = match.kids[k];
     const p = kid.id >= 0 ? sim.personLive(kid.id) : undefined;
     if (p) out.push({ p, kid, k });
-  });
+  }
   return out;
 }
 

@@ -11,6 +11,7 @@ import { kickBall } from './kick';
 import { attack, band, GOAL_LINE, groundSpeed, onPitch, players } from './pitch';
 import { nextPhase } from '../../core/nextPhase';
 import { hypot } from '../../../shared';
+import { newReaction } from '../crowds';
 
 const KID_SHIRTS = [0xf3c64b, 0x7fb6d9, 0xf2b8a2, 0xa8d5c2, 0xd9544d, 0xffffff];
 const KID_PANTS = [0x3f5f86, 0x3c3a38, 0x4a4440];
@@ -114,9 +115,14 @@ function needsFetch(sim: Sim, match: Football): boolean {
 function nearestKid(sim: Sim, match: Football, team?: 0 | 1): Person | undefined {
   const ball = match.ball;
   let best: Person | undefined;
+  let bestD = Infinity;
   for (const { p, kid } of players(sim, match)) {
     if (team !== undefined && kid.team !== team) continue;
-    if (!best || hypot(p.x - ball.x, p.y - ball.y) < hypot(best.x - ball.x, best.y - ball.y)) best = p;
+    const d = hypot(p.x - ball.x, p.y - ball.y);
+    if (!best || d < bestD) {
+      best = p;
+      bestD = d;
+    }
   }
   return best;
 }
@@ -152,7 +158,7 @@ function askAdult(sim: Sim, match: Football, kid: Person): void {
     return;
   }
   fetch.ask = adult.id;
-  adult.react = { kind: 'kid', n: 104, t: FETCH.adultSecs, t0: FETCH.adultSecs, foe: kid.id, x: ball.x, y: ball.y };
+  adult.react = newReaction('kid', FETCH.adultSecs, FETCH.adultSecs, { n: 104, foe: kid.id, x: ball.x, y: ball.y });
   sim.talkAs(kid, 'ball.askBack', sim.auntie(adult));
   sim.emit('game', 'kidTouch', kid.id, { kind: 'askBall' });
 }

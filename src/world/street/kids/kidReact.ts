@@ -6,16 +6,17 @@ import { hypot, personCallName } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { Reaction } from '../crowds';
-import { face, pointOrTalk, posed, speaking, type Cue } from '../react/cues';
+import { newReaction, type Reaction } from '../crowds';
+import { cuePassed, face, pointOrTalk, posed, speaking } from '../react/cues';
 import { clamp } from '../../core/clamp';
 import { silent } from '../../talk/speak';
 import { sceneTexts as T } from '../streetTexts';
+import { registerReactions } from '../react/reactStep';
 
 declare module '../../Sim' {
   interface Sim {
     /** The "kid" reaction of a kid or of the adult it pesters, by its variant `n`. */
-    kidReact(person: Person, react: Reaction, e: number, at: Cue, dt: number): void;
+    kidReact(person: Person, react: Reaction, e: number, dt: number): void;
   }
 }
 
@@ -81,14 +82,14 @@ function beg(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: n
     }
     r.ang = e;
     r.stay = sim.rand() < GIVES;
-    adult.react = { kind: 'kid', n: BEGGED, t: BEGGED_SECS, t0: BEGGED_SECS, foe: kid.id, x: kid.x, y: kid.y, stay: r.stay };
+    adult.react = newReaction('kid', BEGGED_SECS, BEGGED_SECS, { n: BEGGED, foe: kid.id, x: kid.x, y: kid.y, stay: r.stay });
     clearLine(adult);
     sim.talkAs(kid, 'kid.beg', sim.auntie(adult), 2.4);
     touch(sim, kid.id, 'beg');
   }
   const s = e - r.ang;
   face(kid, adult.x);
-  if (s - dt < 3 && 3 <= s) sim.talk(kid, r.stay ? 'kid.thanks' : 'kid.sulk');
+  if (cuePassed(s, dt, 3)) sim.talk(kid, r.stay ? 'kid.thanks' : 'kid.sulk');
   const envelope = r.stay && s >= ENVELOPE_FROM ? { hold: 'envelope' } : {};
   if (s < HAND_OUT) posed(kid, 'stand', 'happy', { ...envelope, reach: { x: adult.x, y: kid.y - REACH_UP } });
   else if (r.stay) posed(kid, 'wave', 'laugh', envelope);
@@ -96,9 +97,9 @@ function beg(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: n
   if (s >= BEG_OVER) r.t = 0;
 }
 
-function begged(sim: Sim, adult: Person, r: Reaction, kid: Person, e: number, at: Cue): void {
+function begged(sim: Sim, adult: Person, r: Reaction, kid: Person, e: number, dt: number): void {
   face(adult, kid.x);
-  if (at(1.2)) sim.talk(adult, r.stay ? 'kid.begYes' : 'kid.begNo', 1, 2.2);
+  if (cuePassed(e, dt, 1.2)) sim.talk(adult, r.stay ? 'kid.begYes' : 'kid.begNo', 1, 2.2);
   if (r.stay) posed(adult, 'stand', 'happy', e >= 1.6 && e < 2.8 ? { hold: 'envelope', reach: { x: kid.x, y: adult.y - REACH_UP } } : {});
   else posed(adult, speaking(adult) ? 'talk' : 'stand', 'calm');
 }
@@ -114,7 +115,7 @@ function bump(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: 
     }
     r.ang = e;
     if (sim.bystander(adult)) {
-      adult.react = { kind: 'kid', n: BUMPED, t: BUMPED_SECS, t0: BUMPED_SECS, foe: kid.id, x: kid.x, y: kid.y };
+      adult.react = newReaction('kid', BUMPED_SECS, BUMPED_SECS, { n: BUMPED, foe: kid.id, x: kid.x, y: kid.y });
       clearLine(adult);
     }
     sim.talk(kid, 'kid.bumpSorry', 1, 1.8);
@@ -127,9 +128,9 @@ function bump(sim: Sim, kid: Person, r: Reaction, adult: Person, e: number, dt: 
   if (there || e - r.ang >= RUN_ON.after) r.t = 0;
 }
 
-function bumped(sim: Sim, adult: Person, kid: Person, e: number, at: Cue, dt: number): void {
+function bumped(sim: Sim, adult: Person, kid: Person, e: number, dt: number): void {
   if (e < STAGGER.secs) adult.x += (adult.x >= kid.x ? 1 : -1) * STAGGER.speed * dt;
-  if (at(0.5)) sim.talk(adult, 'kid.bumped', 1, 2);
+  if (cuePassed(e, dt, 0.5)) sim.talk(adult, 'kid.bumped', 1, 2);
   if (e >= STAGGER.secs) face(adult, kid.x);
   posed(adult, e < STAGGER.secs ? 'hurt' : pointOrTalk(e, 4), 'angry');
 }
@@ -155,12 +156,12 @@ function tag(sim: Sim, kid: Person, r: Reaction, dt: number): void {
   );
   if (!hit) return;
   r.stay = true;
-  hit.react = { kind: 'kid', n: BUMPED, t: TAG_BUMPED_SECS, t0: TAG_BUMPED_SECS, foe: kid.id, x: kid.x, y: kid.y };
+  hit.react = newReaction('kid', TAG_BUMPED_SECS, TAG_BUMPED_SECS, { n: BUMPED, foe: kid.id, x: kid.x, y: kid.y });
   clearLine(hit);
   touch(sim, kid.id, 'tagBump');
 }
 
-function tugging(sim: Sim, kid: Person, r: Reaction, parent: Person, e: number, at: Cue, dt: number): void {
+function tugging(sim: Sim, kid: Person, r: Reaction, parent: Person, e: number, dt: number): void {
   const away = hypot(parent.x - kid.x, parent.y - kid.y);
   if ((parent.idleT ?? 0) < TUG_WALK.leave && away > TUG_WALK.away) {
     r.t = 0;
@@ -169,7 +170,7 @@ function tugging(sim: Sim, kid: Person, r: Reaction, parent: Person, e: number, 
   if (silent(parent) && !parent.react && away > TUG_WALK.calls) {
     sim.talkAs(parent, 'kid.callBack', personCallName(kid) || T.kidCall);
   }
-  if (at(NAG.at) && sim.rand() < NAG.chance) {
+  if (cuePassed(e, dt, NAG.at) && sim.rand() < NAG.chance) {
     sim.talk(kid, 'kid.nag', 1, 2);
     if (silent(parent) && !parent.react && !(parent.sayQueue?.length ?? 0)) sim.sayLater(parent, 'kid.parentNo', NAG.answerAfter, kid);
     touch(sim, kid.id, 'nag');
@@ -225,7 +226,7 @@ function kickBack(sim: Sim, adult: Person, r: Reaction, kid: Person, e: number, 
 }
 
 simMethods({
-  kidReact(p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+  kidReact(p: Person, r: Reaction, e: number, dt: number): void {
     const partner = partnerOf(this, r);
     const n = r.n ?? 0;
     if (n === TAG) {
@@ -238,10 +239,12 @@ simMethods({
     }
     if (n === KICK_BACK) kickBack(this, p, r, partner, e, dt);
     else if (n === BEG) beg(this, p, r, partner, e, dt);
-    else if (n === BEGGED) begged(this, p, r, partner, e, at);
+    else if (n === BEGGED) begged(this, p, r, partner, e, dt);
     else if (n === BUMP) bump(this, p, r, partner, e, dt);
-    else if (n === BUMPED) bumped(this, p, partner, e, at, dt);
-    else if (n === TUG) tugging(this, p, r, partner, e, at, dt);
+    else if (n === BUMPED) bumped(this, p, partner, e, dt);
+    else if (n === TUG) tugging(this, p, r, partner, e, dt);
     else r.t = 0;
   },
 });
+
+registerReactions({ kid: (sim, p, r, e, dt) => sim.kidReact(p, r, e, dt) });

@@ -6,6 +6,8 @@
 import { simFields, simMethods } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
+import type { Football } from '../scenes';
+import { newReaction } from '../crowds';
 import { inView } from '../../core/view';
 import { pick } from '../../core/pick';
 import { clamp } from '../../core/clamp';
@@ -61,9 +63,14 @@ function isKid(p: Person): boolean {
   return p.body === 'kid' && p.kind !== 'animal' && p.state !== 'gone';
 }
 
+function playsIn(match: Football, kid: Person): boolean {
+  for (const k of match.kids) if (k.id === kid.id) return true;
+  return false;
+}
+
 /** The kid starts tugging at the parent it follows. */
 function tug(sim: Sim, kid: Person, parent: Person, secs: number): void {
-  kid.react = { kind: 'kid', n: 5, t: secs, t0: secs, foe: parent.id, x: parent.x, y: parent.y };
+  kid.react = newReaction('kid', secs, secs, { n: 5, foe: parent.id, x: parent.x, y: parent.y });
 }
 
 function stillParent(sim: Sim, kid: Person): Person | undefined {
@@ -109,7 +116,7 @@ function startPlay(sim: Sim): void {
   const group = groupOf(sim, kid);
   const c = sim.rand();
   if (adult && c < BEG_BELOW) {
-    kid.react = { kind: 'kid', n: 1, t: BEG_SECS, t0: BEG_SECS, foe: adult.id, x: adult.x, y: adult.y };
+    kid.react = newReaction('kid', BEG_SECS, BEG_SECS, { n: 1, foe: adult.id, x: adult.x, y: adult.y });
   } else if (adult && c < BUMP_BELOW) {
     bump(kid, adult);
   } else if (group.length >= 2) {
@@ -117,7 +124,7 @@ function startPlay(sim: Sim): void {
     const x = clamp(group[0].x, sim.viewLeft + TAG_INSIDE_VIEW, sim.viewRight - TAG_INSIDE_VIEW);
     for (const p of group) {
       const t = TAG_SECS.base + TAG_SECS.spread * sim.rand();
-      p.react = { kind: 'kid', n: 3, t, t0: t, x, y: cfg.walkY };
+      p.react = newReaction('kid', t, t, { n: 3, x, y: cfg.walkY });
     }
     sim.talk(group[1], 'kid.tag');
     sim.emit('game', 'kidTouch', group[1].id, { kind: 'tag' });
@@ -129,7 +136,7 @@ function startPlay(sim: Sim): void {
 function bump(kid: Person, adult: Person): void {
   kid.say = null;
   kid.sayTimer = 0;
-  kid.react = { kind: 'kid', n: 2, t: BUMP_SECS, t0: BUMP_SECS, foe: adult.id, x: adult.x, y: adult.y };
+  kid.react = newReaction('kid', BUMP_SECS, BUMP_SECS, { n: 2, foe: adult.id, x: adult.x, y: adult.y });
 }
 
 simFields(() => ({ kidPlayT: 5 }));
@@ -153,7 +160,7 @@ simMethods({
 
   kidGuard(kid: Person): void {
     const match = this.football;
-    if (kid.cast === 'football' && (!match || !match.kids.some((k) => k.id === kid.id))) {
+    if (kid.cast === 'football' && (!match || !playsIn(match, kid))) {
       this.releaseCast(kid);
       return;
     }

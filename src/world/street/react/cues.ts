@@ -8,9 +8,14 @@ import { silent } from '../../talk/speak';
 
 export type Cue = (s: number) => boolean;
 
+/** Whether the cue "at s" of a timeline that now stands at e after a step of dt fires in this step. */
+export function cuePassed(e: number, dt: number, s: number): boolean {
+  return e - dt < s && s <= e;
+}
+
 /** The cues of a timeline that now stands at e after a step of dt. */
 export function cueAt(e: number, dt: number): Cue {
-  return (s) => e - dt < s && s <= e;
+  return (s) => cuePassed(e, dt, s);
 }
 
 /** A repeating cue: at `start` and every `period` seconds after. */
@@ -20,9 +25,15 @@ export function every(e: number, dt: number, start: number, period: number): boo
   return Math.floor((e - start) / period) !== before;
 }
 
-/** Sets the pose the person views draw for the person. */
-export function posed(p: Person, pose: string, mood: string, extra?: ScenePose): void {
-  p.scene = extra === undefined ? { pose, mood } : { pose, mood, ...extra };
+/**
+ * Sets the pose the person views draw for the person. The extras are copied
+ * field by field, not spread: reactions pose their people anew every step.
+ */
+export function posed(p: Person, pose: string, mood: string, extra?: Omit<ScenePose, 'pose' | 'mood'>): void {
+  p.scene =
+    extra === undefined
+      ? { pose, mood }
+      : { pose, mood, hold: extra.hold, reach: extra.reach, reach2: extra.reach2, look: extra.look, dy: extra.dy };
 }
 
 /** Points and talks by turns at this pace. */

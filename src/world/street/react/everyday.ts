@@ -5,7 +5,7 @@
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Reaction } from '../crowds';
-import { every, face, type Cue, pointOrTalk, posed, speaking } from './cues';
+import { cueAt, cuePassed, every, face, pointOrTalk, posed, speaking } from './cues';
 import { registerReactions } from './reactStep';
 import { hypot } from '../../../shared';
 
@@ -22,7 +22,8 @@ const FLEE_RUN = 2.3;
 const FLEE_RUN_FOR = 2.6;
 const ARRIVED = 4;
 
-function hit(sim: Sim, p: Person, r: Reaction, e: number, at: Cue): void {
+function hit(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   if (at(0.05)) {
     p.say = null;
     p.sayTimer = 0;
@@ -33,13 +34,13 @@ function hit(sim: Sim, p: Person, r: Reaction, e: number, at: Cue): void {
   posed(p, early && r.head ? 'hurt' : pointOrTalk(e, 4), early ? 'surprised' : 'angry');
 }
 
-function block(sim: Sim, p: Person, _r: Reaction, e: number, at: Cue): void {
-  if (at(0.1)) sim.talk(p, 'ball.block', 1, 2.2);
+function block(sim: Sim, p: Person, _r: Reaction, e: number, dt: number): void {
+  if (cuePassed(e, dt, 0.1)) sim.talk(p, 'ball.block', 1, 2.2);
   posed(p, pointOrTalk(e, 3.5), 'angry');
 }
 
-function splash(sim: Sim, p: Person, _r: Reaction, e: number, at: Cue, dt: number): void {
-  if (at(0.1)) sim.talk(p, 'rain.splash', 0.8, 1.8);
+function splash(sim: Sim, p: Person, _r: Reaction, e: number, dt: number): void {
+  if (cuePassed(e, dt, 0.1)) sim.talk(p, 'rain.splash', 0.8, 1.8);
   p.x += SPLASH_SWAY * Math.sin(5 * e) * dt;
   posed(p, 'jog', 'laugh', { dy: -SPLASH_HOP * Math.abs(Math.sin(7 * e)) });
 }
@@ -56,7 +57,8 @@ function meet(sim: Sim, p: Person, r: Reaction, e: number): void {
   else posed(p, Math.sin(2 * e + p.id) > MEET_WAVE ? 'wave' : 'stand', 'calm', { look });
 }
 
-function lost(sim: Sim, p: Person, r: Reaction, e: number, at: Cue): void {
+function lost(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   if (at(0.4)) sim.talk(p, r.foe ? 'lost.waiting' : 'lost.closed');
   if (at(2) && r.n === 1) sim.talk(p, 'lost.switch', 1, 1.8);
   const look = { x: r.x ?? p.x, y: sim.config.stallY - LOST_LOOK_UP };
@@ -65,7 +67,8 @@ function lost(sim: Sim, p: Person, r: Reaction, e: number, at: Cue): void {
   posed(p, pose, p.grumpy ? 'angry' : 'sad', { look });
 }
 
-function flee(sim: Sim, p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+function flee(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   if (at(0.05)) sim.talk(p, 'crash.scream', 0.9, 1.4);
   const look = { x: r.x ?? p.x, y: (r.y ?? p.y) - FOCUS_UP };
   if (e < FLEE_RUN_FOR && r.ax !== undefined) {

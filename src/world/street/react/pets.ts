@@ -5,16 +5,16 @@
 import { simMethods } from '../../extendSim';
 import { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { Reaction } from '../crowds';
+import { newReaction, type Reaction } from '../crowds';
 import { inView } from '../../core/view';
-import { type Cue, pointOrTalk, posed, speaking } from './cues';
+import { cueAt, pointOrTalk, posed, speaking } from './cues';
 import { registerReactions } from './reactStep';
 import { silent } from '../../talk/speak';
 
 declare module '../../Sim' {
   interface Sim {
     /** The kick at a stray: walk up to it, kick it away and curse. */
-    kickPet(person: Person, react: Reaction, e: number, at: Cue, dt: number): void;
+    kickPet(person: Person, react: Reaction, e: number, dt: number): void;
     /** Now and then one walker near an animal grumbles at it or kicks it (once per step). */
     petGrumps(): void;
   }
@@ -44,11 +44,12 @@ function animalOf(sim: Sim, r: Reaction): Person | undefined {
   return typeof r.foe === 'number' ? sim.personLive(r.foe) : undefined;
 }
 
-function pet(sim: Sim, p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+function pet(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
   if (r.n === 1) {
-    sim.kickPet(p, r, e, at, dt);
+    sim.kickPet(p, r, e, dt);
     return;
   }
+  const at = cueAt(e, dt);
   const animal = animalOf(sim, r);
   if (animal) {
     r.x = animal.x;
@@ -96,6 +97,22 @@ function kick(sim: Sim, p: Person, animal: Person): void {
   defend(sim, p);
 }
 
+function animalsInView(sim: Sim): Person[] {
+  const animals: Person[] = [];
+  for (const a of sim.people) {
+    if (a.kind === 'animal' && a.state !== 'gone' && a.fade > FADED_IN && inView(sim, a.x, NEAR_VIEW)) animals.push(a);
+  }
+  return animals;
+}
+
+/** The first of the animals near the walker that does not follow it. */
+function animalNear(animals: readonly Person[], p: Person): Person | undefined {
+  for (const a of animals) {
+    if (a.followId !== p.id && Math.abs(a.x - p.x) <= NEAR.x && Math.abs(a.y - p.y) <= NEAR.y) return a;
+  }
+  return undefined;
+}
+
 /** Whether the person grumbles at the animal at all, and whether it kicks. */
 function grumbleOf(sim: Sim, p: Person, animal: Person): { grumbles: boolean; kicks: boolean } {
   const r = p.rid === undefined ? null : sim.resident(p.rid);
@@ -108,7 +125,8 @@ function grumbleOf(sim: Sim, p: Person, animal: Person): { grumbles: boolean; ki
 }
 
 simMethods({
-  kickPet(p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+  kickPet(p: Person, r: Reaction, e: number, dt: number): void {
+    const at = cueAt(e, dt);
     const animal = animalOf(this, r);
     const free = animal !== undefined && !animal.bolt;
     if (e < 1.5 && animal) {
@@ -138,15 +156,11 @@ simMethods({
 
   petGrumps(): void {
     if (this.rand() < QUIET_STEP) return;
-    const animals = this.people.filter(
-      (a) => a.kind === 'animal' && a.state !== 'gone' && a.fade > FADED_IN && inView(this, a.x, NEAR_VIEW),
-    );
+    const animals = animalsInView(this);
     if (animals.length === 0) return;
     for (const p of this.people) {
       if (!Sim.CROWD_KINDS.has(p.kind) || p.body === 'kid' || !WALKERS.has(p.state) || !this.bystander(p)) continue;
-      const animal = animals.find(
-        (a) => a.followId !== p.id && Math.abs(a.x - p.x) <= NEAR.x && Math.abs(a.y - p.y) <= NEAR.y,
-      );
+      const animal = animalNear(animals, p);
       if (!animal) continue;
       const last = this.petGrumpAt.get(p.id);
       if (last !== undefined && this.elapsed - last < GRUMBLE_AGAIN) continue;
@@ -154,7 +168,9 @@ simMethods({
       const { grumbles, kicks } = grumbleOf(this, p, animal);
       if (!grumbles) continue;
       const secs = kicks ? KICK_SECS : GRUMBLE_SECS;
-      p.react = { kind: 'pet', t: secs, t0: secs, x: animal.x, y: animal.y, foe: animal.id, ...(kicks ? { n: 1 } : {}) };
+      const r = newReaction('pet', secs, secs, { x: animal.x, y: animal.y, foe: animal.id });
+      if (kicks) r.n = 1;
+      p.react = r;
       return;
     }
   },

@@ -7,7 +7,7 @@ import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Reaction, ReactionKind } from '../crowds';
 import { yieldReact } from '../../social/visits/stage';
-import { cueAt, face, type Cue } from './cues';
+import { face } from './cues';
 
 declare module '../../Sim' {
   interface Sim {
@@ -18,8 +18,8 @@ declare module '../../Sim' {
   }
 }
 
-/** One step of a kind of reaction, e seconds in. */
-export type ReactStep = (sim: Sim, p: Person, r: Reaction, e: number, at: Cue, dt: number) => void;
+/** One step of a kind of reaction, e seconds in after a step of dt; a step with cues makes them with `cueAt(e, dt)`. */
+export type ReactStep = (sim: Sim, p: Person, r: Reaction, e: number, dt: number) => void;
 
 const steps = new Map<ReactionKind, ReactStep>();
 
@@ -41,14 +41,10 @@ simMethods({
       return;
     }
     const e = r.t0 - r.t;
-    const at = cueAt(e, dt);
-    if (r.kind === 'kid') {
-      this.kidReact(p, r, e, at, dt);
-    } else {
-      face(p, r.x);
-      const step = steps.get(r.kind);
-      step?.(this, p, r, e, at, dt);
-    }
+    // A kid's reaction turns the kid itself; the others face what they react to.
+    if (r.kind !== 'kid') face(p, r.x);
+    const step = steps.get(r.kind);
+    step?.(this, p, r, e, dt);
     this.reactDone(p, r);
   },
 

@@ -5,7 +5,7 @@
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
 import type { Reaction } from '../crowds';
-import { type Cue, every, pointOrTalk, posed, speaking } from './cues';
+import { cueAt, every, pointOrTalk, posed, speaking } from './cues';
 import { registerReactions } from './reactStep';
 import { silent } from '../../talk/speak';
 import { hypot } from '../../../shared';
@@ -31,7 +31,7 @@ function settledShelterer(o: Person, p: Person): boolean {
   return o !== p && o.react?.kind === 'shelter' && o.react.stay === true && Math.abs(o.x - p.x) <= CHAT_NEAR;
 }
 
-function shelter(sim: Sim, p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+function shelter(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
   if (sim.weather.rain < RAIN_STOPPED && !r.fled) {
     r.fled = true;
     r.t = Math.min(r.t, SHELTER_LEAVE.base + SHELTER_LEAVE.spread * sim.rand());
@@ -66,7 +66,8 @@ function onlookerRemark(sim: Sim, p: Person): void {
   if (other) sim.talk(other, sim.rand() < 0.5 ? 'rain.laugh' : 'rain.help');
 }
 
-function gust(sim: Sim, p: Person, r: Reaction, e: number, at: Cue, dt: number): void {
+function gust(sim: Sim, p: Person, r: Reaction, e: number, dt: number): void {
+  const at = cueAt(e, dt);
   const s = r.n === 1 ? 1 : -1;
   p.dir = s === 1 ? -1 : 1;
   if (e < 0.8) {

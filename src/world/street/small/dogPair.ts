@@ -10,7 +10,7 @@ import { pick } from '../../core/pick';
 import { viewCentre } from '../../core/view';
 import { dogBreeds, petLook } from '../../population/followers';
 import { cueAt, every, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, inBand, livePeople, releaseAll, timerDue } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, inBand, livePeople, nextTry, releaseAll, timerUp } from '../sceneKit';
 import { nextPhase } from '../../core/nextPhase';
 
 const NEXT_TRY = { base: 260, spread: 280 };
@@ -118,9 +118,11 @@ simMethods({
   updateDogPair(dt: number): void {
     const d = this.dogPair;
     if (!d) {
-      const [left, due] = timerDue(this, this.dogPairTimer, dt, NEXT_TRY.base, NEXT_TRY.spread);
-      this.dogPairTimer = left;
-      if (due) start(this);
+      this.dogPairTimer -= dt;
+      if (timerUp(this, this.dogPairTimer)) {
+        this.dogPairTimer = nextTry(this, NEXT_TRY);
+        start(this);
+      }
       return;
     }
     d.t += dt;

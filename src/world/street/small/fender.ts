@@ -9,7 +9,7 @@ import type { Person, Vehicle } from '../../records';
 import type { Fender } from '../smallScenes';
 import { silent } from '../../talk/speak';
 import { cueAt, every, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, inBand, livePeople, nearerSide, releaseAll, timerDue } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, inBand, livePeople, nearerSide, nextTry, releaseAll, timerUp } from '../sceneKit';
 import { nextPhase } from '../../core/nextPhase';
 
 const FIRST_TRY = { base: 260, spread: 300 };
@@ -210,9 +210,11 @@ simMethods({
   updateFender(dt: number): void {
     const f = this.fender;
     if (!f) {
-      const [left, due] = timerDue(this, this.fenderTimer, dt, FIRST_TRY.base, FIRST_TRY.spread);
-      this.fenderTimer = left;
-      if (due) start(this);
+      this.fenderTimer -= dt;
+      if (timerUp(this, this.fenderTimer)) {
+        this.fenderTimer = nextTry(this, FIRST_TRY);
+        start(this);
+      }
       return;
     }
     f.t += dt;

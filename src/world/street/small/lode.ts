@@ -13,7 +13,7 @@ import { identitiesOut } from '../../residents/assignResident';
 import { silent } from '../../talk/speak';
 import { sceneTexts } from '../streetTexts';
 import { cueAt, face } from '../react/cues';
-import { beyondView, bystandersNear, claimFor, nearerSide, releaseAll, timerDue } from '../sceneKit';
+import { beyondView, bystandersNear, claimFor, nearerSide, nextTry, releaseAll, timerUp } from '../sceneKit';
 import { nextPhase } from '../../core/nextPhase';
 
 const NEXT_TRY = { base: 140, spread: 160 };
@@ -148,9 +148,11 @@ simMethods({
   updateLode(dt: number): void {
     const l = this.lode;
     if (!l) {
-      const [left, due] = timerDue(this, this.lodeTimer, dt, NEXT_TRY.base, NEXT_TRY.spread);
-      this.lodeTimer = left;
-      if (due) start(this);
+      this.lodeTimer -= dt;
+      if (timerUp(this, this.lodeTimer)) {
+        this.lodeTimer = nextTry(this, NEXT_TRY);
+        start(this);
+      }
       return;
     }
     l.t += dt;

@@ -12,6 +12,7 @@ import { setOff } from '../../walking';
 import { isTwoWheeler, shapeOf } from '../../traffic';
 import { sceneTexts as T } from '../streetTexts';
 import { partyOver } from './tideParty';
+import { cuePassed } from '../react/cues';
 
 declare module '../../Sim' {
   interface Sim {
@@ -56,7 +57,7 @@ function plainRider(sim: Sim, v: Vehicle): Person | undefined {
 }
 
 function comeBack(sim: Sim): void {
-  if (sim.phase !== 'open') return;
+  if (sim.phase !== 'open' || sim.tideLeft.length === 0) return;
   const now = sim.tideNow;
   sim.tideLeft = sim.tideLeft.filter((left) => {
     const v = sim.vehicleById(left.vid);
@@ -103,6 +104,7 @@ function fall(sim: Sim): void {
 
 /** Riders down: they sit, curse, stand looking about, and ride on once the bike is up. */
 function stepFalls(sim: Sim, dt: number): void {
+  if (sim.tideFalls.length === 0) return;
   sim.tideFalls = sim.tideFalls.filter((f) => {
     f.t += dt;
     const v = sim.vehicleById(f.vid);
@@ -113,7 +115,7 @@ function stepFalls(sim: Sim, dt: number): void {
       return false;
     }
     v.fallen = f.t < FALL.tipped;
-    if (f.t - dt < FALL.sits && FALL.sits <= f.t) sim.talk(rider, 'tide.fall', 1, 2.8);
+    if (cuePassed(f.t, dt, FALL.sits)) sim.talk(rider, 'tide.fall', 1, 2.8);
     if (f.t < FALL.sits) return true;
     if (f.t < FALL.rides) {
       const side = Math.sin(LOOK_ABOUT.pace * f.t) > 0 ? 1 : -1;
