@@ -17,13 +17,13 @@ export function castAuthoredSecrets(
   kin: Kinship,
   noodleOwner: number,
   storyCast: Iterable<number>,
-): { cast: Record<string, Record<string, number>>; excluded: Set<number> } {
+): { cast: Record<string, Record<string, number>>; excluded: ReadonlySet<number> } {
   const picker = new CastPicker(residents, noodleOwner > 0 ? [noodleOwner, ...storyCast] : storyCast);
   const first = residents[0]?.id ?? 0;
   const pick = (key: string, test: (r: Resident) => boolean): number => {
     const chosen = picker.pick(key, test);
     if (chosen !== null) return chosen;
-    picker.excluded.add(first);
+    picker.exclude(first);
     return first;
   };
   const spouse = (id: number) => kin.spouseOf(id);
@@ -34,7 +34,7 @@ export function castAuthoredSecrets(
 
   const A = pick('affair/A', (r) => !r.female && adult(r) && spouse(r.id) !== null && r.home !== null);
   const spouseOfA = spouse(A);
-  if (spouseOfA !== null) picker.excluded.add(spouseOfA);
+  if (spouseOfA !== null) picker.exclude(spouseOfA);
   const B = pick('affair/B', (r) => r.female && adult(r) && spouse(r.id) !== null && unit(r.id) !== unit(A) && hasGrownHousemate(kin, r.id));
   const affair = { A, B, spouseA: spouseOfA ?? A, spouseB: spouse(B) ?? B };
 

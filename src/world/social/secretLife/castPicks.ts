@@ -6,43 +6,70 @@ import type { Resident } from '../../../content';
 import { hash01 } from '../../../shared';
 import type { Kinship } from '../kinship';
 
+/** The ids of those that pass a steady test and were not excluded when the excluded list had `applied` entries. */
+interface Pool {
+  left: number[];
+  applied: number;
+}
+
 /** Picks among the residents not yet excluded that pass a test; each pick is excluded from then on. */
 export class CastPicker {
   readonly residents: readonly Resident[];
-  readonly excluded: Set<number>;
-
-  /** Those that pass a test whose answer depends on the resident alone, found once per pool key. */
-  readonly #pools = new Map<object, Resident[]>();
+  readonly #excluded: Set<number>;
+  /** The excluded ids in the order they were excluded, for the pools to catch up with. */
+  readonly #order: number[];
+  readonly #pools = new Map<object, Pool>();
 
   constructor(residents: readonly Resident[], excluded: Iterable<number>) {
     this.residents = residents;
-    this.excluded = new Set(excluded);
+    this.#excluded = new Set(excluded);
+    this.#order = [...this.#excluded];
+  }
+
+  get excluded(): ReadonlySet<number> {
+    return this.#excluded;
+  }
+
+  /** Leaves the resident out of every later pick. */
+  exclude(id: number): void {
+    if (this.#excluded.has(id)) return;
+    this.#excluded.add(id);
+    this.#order.push(id);
   }
 
   /** The resident at the key's hashed index among those that pass, or null when none does. */
   pick(key: string, test: (r: Resident) => boolean): number | null {
-    return this.#choose(key, this.residents.filter((r) => !this.excluded.has(r.id) && test(r)));
+    return this.#choose(key, this.#passing(test));
   }
 
   /**
    * As `pick`, for a test that reads only the resident and the fixed town: the
    * residents passing it are found on the pool key's first pick, and later
-   * picks only leave out the excluded, so the candidates and their order are
-   * the same as `pick` would give.
+   * picks only take out those excluded since, so the candidates and their
+   * order are the same as `pick` would give.
    */
   pickSteady(key: string, poolKey: object, test: (r: Resident) => boolean): number | null {
     let pool = this.#pools.get(poolKey);
     if (!pool) {
-      pool = this.residents.filter(test);
+      pool = { left: this.#passing(test), applied: this.#order.length };
       this.#pools.set(poolKey, pool);
     }
-    return this.#choose(key, pool.filter((r) => !this.excluded.has(r.id)));
+    for (; pool.applied < this.#order.length; pool.applied++) {
+      const at = pool.left.indexOf(this.#order[pool.applied]);
+      if (at >= 0) pool.left.splice(at, 1);
+    }
+    return this.#choose(key, pool.left);
   }
 
-  #choose(key: string, candidates: readonly Resident[]): number | null {
+  /** The ids of the residents not excluded that pass the test, in town order. */
+  #passing(test: (r: Resident) => boolean): number[] {
+    return this.residents.filter((r) => !this.#excluded.has(r.id) && test(r)).map((r) => r.id);
+  }
+
+  #choose(key: string, candidates: readonly number[]): number | null {
     if (candidates.length === 0) return null;
-    const chosen = candidates[Math.floor(hash01(key) * candidates.length)].id;
-    this.excluded.add(chosen);
+    const chosen = candidates[Math.floor(hash01(key) * candidates.length)];
+    this.exclude(chosen);
     return chosen;
   }
 }

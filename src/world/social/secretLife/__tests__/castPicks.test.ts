@@ -31,4 +31,19 @@ describe('the cast picker', () => {
     for (const id of ids) expect(excluded.includes(id!)).toBe(false);
     expect([...steady.excluded]).toEqual([...plain.excluded]);
   });
+
+  it('leaves out of a kept pool whoever was excluded since its last pick, by a pick or by hand', () => {
+    const plain = new CastPicker(town, []);
+    const steady = new CastPicker(town, []);
+    const byHand = town.filter((r, i) => i % 7 === 3 && grown(r)).map((r) => r.id);
+    for (let round = 0; round < 60; round++) {
+      const [key, test] = PICKS[round % PICKS.length];
+      const id = byHand[round];
+      plain.exclude(id);
+      steady.exclude(id);
+      steady.exclude(id);
+      expect(steady.pickSteady(`${key}${round}`, test, test)).toBe(plain.pick(`${key}${round}`, test));
+    }
+    expect([...steady.excluded]).toEqual([...plain.excluded]);
+  });
 });
