@@ -75,7 +75,7 @@ export function generateResidents(houseKeys: readonly string[], seed = residentS
     // Housemates first, then those met, each once: every draw is made even once the list is full.
     const friends: number[] = [];
     const household = resident.home === null ? NO_HOUSEHOLD : households.get(resident.home)!;
-    for (const id of household) if (id !== resident.id && friends.length < maxFriends) friends.push(id);
+    for (let i = 0; i < household.length && friends.length < maxFriends; i++) if (household[i] !== resident.id) friends.push(household[i]);
     const attempts = 2 + Math.floor(rand.next() * 5);
     for (let i = 0; i < attempts; i++) {
       const other = residents[Math.floor(rand.next() * residents.length)];
