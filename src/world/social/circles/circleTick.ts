@@ -9,6 +9,7 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import { silent } from '../../talk/speak';
 import { CIRCLE_BASE, isCirclePerson } from './circleTable';
+import { circleMetas } from './generateCircles';
 import { isLetIn } from './standing';
 import { circleTexts } from './texts';
 
@@ -44,7 +45,7 @@ function noticeFaces(sim: Sim): void {
 function openOne(sim: Sim): void {
   const soc = sim.soc;
   const reachable = (s: number) => (s <= CIRCLE_BASE ? soc.tier(s) >= 1 : isLetIn(sim, s));
-  for (const meta of Object.values(sim.circles.meta)) {
+  for (const meta of circleMetas(sim.circles)) {
     if (isLetIn(sim, meta.rid) || !meta.sponsors.some(reachable)) continue;
     const ready = sim.circleReady(meta);
     if (!ready.ok) continue;

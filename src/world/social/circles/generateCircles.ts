@@ -48,6 +48,18 @@ export interface CircleWorld {
   anchors: Record<string, number[]>;
 }
 
+const metaLists = new WeakMap<CircleWorld['meta'], CircleMeta[]>();
+
+/** The circle people's places in id order, listed once: a world's places are drawn once and never change. */
+export function circleMetas(world: CircleWorld): readonly CircleMeta[] {
+  let list = metaLists.get(world.meta);
+  if (!list) {
+    list = Object.values(world.meta);
+    metaLists.set(world.meta, list);
+  }
+  return list;
+}
+
 export const CIRCLE_SEED = 9091;
 const ANCHORS_MAX = 4;
 const FEMALE_BELOW = 0.42;

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { callName } from '../../../../content';
-import { checkBooks, type Sim } from '../../../index';
+import { checkBooks, Sim } from '../../../index';
 import { fixRandom } from '../../../business/leases/__tests__/fixture';
 import { circleDefs } from '../circleTable';
-import { generateCircles, type CircleMeta } from '../generateCircles';
+import { circleMetas, generateCircles, type CircleMeta } from '../generateCircles';
 import { socialWorld, standing } from '../../__tests__/socialFixture';
 
 function metas(sim: Sim, test: (m: CircleMeta) => boolean): CircleMeta[] {
@@ -49,6 +49,19 @@ describe('the circles world', () => {
       for (const s of m.sponsors) expect(sim.circleOf(s)?.depth).toBe(m.depth - 1);
     }
     for (const tie of world.ties) expect(sim.circleOf(tie.a)!.depth).toBeGreaterThanOrEqual(2);
+  });
+});
+
+describe('the places in id order', () => {
+  it('are every person’s place as the record lists them, for a drawn world and for one loaded from a save', () => {
+    const sim = socialWorld();
+    const loaded = new Sim();
+    loaded.load(JSON.parse(JSON.stringify(sim.save())) as object);
+    for (const world of [sim.circles, loaded.circles]) {
+      expect(circleMetas(world)).toEqual(Object.values(world.meta));
+      expect(circleMetas(world).map((m) => m.rid)).toEqual(world.people.map((r) => r.id));
+      expect(circleMetas(world)[0]).toBe(world.meta[world.people[0].id]);
+    }
   });
 });
 
