@@ -6,13 +6,24 @@ import type { Resident } from '../../../content';
 import { hash01 } from '../../../shared';
 import type { Kinship } from '../kinship';
 
-/** The ids of those that pass a steady test and were not excluded when the excluded list had `applied` entries. */
+/**
+ * Those that pass a steady test and were not excluded when the excluded list
+ * had `applied` entries, in town order; `ids` beside them to find one by.
+ */
 interface Pool {
-  left: number[];
+  people: Resident[];
+  ids: number[];
   applied: number;
 }
 
-/** Picks among the residents not yet excluded that pass a test; each pick is excluded from then on. */
+/**
+ * Picks among the residents not yet excluded that pass a test; each pick is
+ * excluded from then on. A test is given in two parts: `steady` reads only
+ * the resident and the fixed town, so the residents passing it are found on
+ * the pool key's first pick and later picks only take out those excluded
+ * since; `test` is asked only of those left. The candidates and their order
+ * are those a scan of every resident with both parts would give.
+ */
 export class CastPicker {
   readonly residents: readonly Resident[];
   readonly #excluded: Set<number>;
@@ -37,40 +48,30 @@ export class CastPicker {
     this.#order.push(id);
   }
 
-  /** The resident at the key's hashed index among those that pass, or null when none does. */
-  pick(key: string, test: (r: Resident) => boolean): number | null {
-    return this.#choose(key, this.#passing(test));
+  /** The resident at the key's hashed index among those left that pass both parts, or null when none does. */
+  pick(key: string, poolKey: object, steady: (r: Resident) => boolean, test?: (r: Resident) => boolean): number | null {
+    const { people } = this.#pool(poolKey, steady);
+    const candidates = test ? people.filter(test) : people;
+    if (candidates.length === 0) return null;
+    const chosen = candidates[Math.floor(hash01(key) * candidates.length)].id;
+    this.exclude(chosen);
+    return chosen;
   }
 
-  /**
-   * As `pick`, for a test that reads only the resident and the fixed town: the
-   * residents passing it are found on the pool key's first pick, and later
-   * picks only take out those excluded since, so the candidates and their
-   * order are the same as `pick` would give.
-   */
-  pickSteady(key: string, poolKey: object, test: (r: Resident) => boolean): number | null {
+  #pool(poolKey: object, steady: (r: Resident) => boolean): Pool {
     let pool = this.#pools.get(poolKey);
     if (!pool) {
-      pool = { left: this.#passing(test), applied: this.#order.length };
+      const people = this.residents.filter((r) => !this.#excluded.has(r.id) && steady(r));
+      pool = { people, ids: people.map((r) => r.id), applied: this.#order.length };
       this.#pools.set(poolKey, pool);
     }
     for (; pool.applied < this.#order.length; pool.applied++) {
-      const at = pool.left.indexOf(this.#order[pool.applied]);
-      if (at >= 0) pool.left.splice(at, 1);
+      const at = pool.ids.indexOf(this.#order[pool.applied]);
+      if (at < 0) continue;
+      pool.ids.splice(at, 1);
+      pool.people.splice(at, 1);
     }
-    return this.#choose(key, pool.left);
-  }
-
-  /** The ids of the residents not excluded that pass the test, in town order. */
-  #passing(test: (r: Resident) => boolean): number[] {
-    return this.residents.filter((r) => !this.#excluded.has(r.id) && test(r)).map((r) => r.id);
-  }
-
-  #choose(key: string, candidates: readonly number[]): number | null {
-    if (candidates.length === 0) return null;
-    const chosen = candidates[Math.floor(hash01(key) * candidates.length)];
-    this.exclude(chosen);
-    return chosen;
+    return pool;
   }
 }
 
