@@ -137,7 +137,8 @@ export class Kinship {
       if (couple) this.parents.set(couple[pivotAt], [...elders]);
     } else {
       const pivot = couple ? couple[pivotAt] : others[0];
-      const siblings = [...new Set([pivot, ...others])].filter((id) => id !== undefined);
+      // Without a couple the pivot is the first of the others; with neither there is no one.
+      const siblings = pivot === undefined ? [] : [pivot, ...others.filter((id) => id !== pivot)];
       for (let i = 0; i < siblings.length; i++) {
         for (let j = i + 1; j < siblings.length; j++) this.addSib(siblings[i], siblings[j]);
       }
