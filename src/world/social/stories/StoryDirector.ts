@@ -88,6 +88,8 @@ export class StoryDirector {
   watch: Watch[] = [];
   checkT = 0;
   choosing: { story: string; beat: string } | null = null;
+  /** The residents of each sex and age group in town order, and the resident list they were taken from. */
+  #groups: { of: readonly Resident[]; byKey: Map<string, Resident[]> } | null = null;
 
   constructor(host: StoryHost, state: StoryState, stories: readonly StoryDef[]) {
     this.host = host;
@@ -120,7 +122,7 @@ export class StoryDirector {
     const homeOf = (rid: number) => this.host.resident(rid)?.home ?? null;
     const cast: Record<string, number> = {};
     for (const role of story.roles) {
-      let candidates = this.host.residents.filter((r) => !taken.has(r.id) && this.fits(r, role, cast, homes, homeOf));
+      let candidates = this.among(role).filter((r) => !taken.has(r.id) && this.fits(r, role, cast, homes, homeOf));
       if (candidates.length === 0) return null;
       const related = role.rel ? this.related(candidates, cast[role.rel[0]], role.rel[1]) : [];
       if (related.length > 0) candidates = related;
@@ -129,6 +131,20 @@ export class StoryDirector {
       taken.add(chosen.id);
     }
     return cast;
+  }
+
+  /** The residents a role may fit, in town order: those of its sex and age group when it asks for both. */
+  private among(role: StoryRole): readonly Resident[] {
+    const all = this.host.residents;
+    if (role.female === undefined || role.age === undefined) return all;
+    if (this.#groups?.of !== all) this.#groups = { of: all, byKey: new Map() };
+    const key = `${role.female}/${role.age}`;
+    let group = this.#groups.byKey.get(key);
+    if (!group) {
+      group = all.filter((r) => r.female === role.female && r.age === role.age);
+      this.#groups.byKey.set(key, group);
+    }
+    return group;
   }
 
   private related(candidates: Resident[], other: number | undefined, relation: string): Resident[] {
