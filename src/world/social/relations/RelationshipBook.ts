@@ -77,7 +77,7 @@ export class RelationshipBook {
     if (!r) return 0;
     // Asked for every acquaintance several times a check: counted without building lists.
     let kinds = 0;
-    for (const n of Object.values(r.k)) if ((n ?? 0) > 0) kinds++;
+    for (const kind in r.k) if ((r.k[kind as RelationKind] ?? 0) > 0) kinds++;
     let tier = 0;
     for (let i = 0; i < relationshipTiers.length; i++) {
       const row = relationshipTiers[i];
@@ -154,6 +154,20 @@ export class RelationshipBook {
   /** Everyone with a record, in no set order: for counts and bests that need no ranking. */
   ids(): number[] {
     return Object.keys(this.state.rel).map(Number);
+  }
+
+  /** How many people with a record stand at this tier or above. */
+  countFrom(minTier: number): number {
+    let n = 0;
+    for (const id in this.state.rel) if (this.tier(Number(id)) >= minTier) n++;
+    return n;
+  }
+
+  /** The highest tier of anyone with a record, 0 with no one. */
+  topTier(): number {
+    let top = 0;
+    for (const id in this.state.rel) top = Math.max(top, this.tier(Number(id)));
+    return top;
   }
 
   /** Everyone with a record, best score first, equal scores by id. */

@@ -80,6 +80,20 @@ describe('the relationship book', () => {
     expect(JSON.stringify(b.state)).toBe(before);
   });
 
+  it('counts those at a tier or above and finds the top tier as a list of every record would', () => {
+    const b = book();
+    expect([b.countFrom(0), b.countFrom(1), b.topTier()]).toEqual([0, 0, 0]);
+    const kinds = ['buy', 'talk', 'help', 'favor', 'hurt'] as const;
+    for (let id = 1; id <= 60; id++) {
+      const k = Object.fromEntries(kinds.slice(0, id % 6).map((kind, i) => [kind, (id + i) % 3]));
+      b.state.rel[id * 7] = { t: (id * 37) % 101, k, first: DAY, last: DAY };
+    }
+    const tiers = b.ids().map((id) => b.tier(id));
+    for (let tier = 0; tier <= 7; tier++) expect(b.countFrom(tier), `tier ${tier}`).toBe(tiers.filter((t) => t >= tier).length);
+    expect(b.topTier()).toBe(Math.max(...tiers));
+    expect(new Set(tiers).size).toBeGreaterThan(4);
+  });
+
   it('keeps eight notes at most, without repeats, dropping the oldest', () => {
     const b = book();
     for (let i = 0; i < 9; i++) b.note(1, `n${i}`, DAY);
