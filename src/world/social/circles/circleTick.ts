@@ -45,7 +45,10 @@ function noticeFaces(sim: Sim): void {
 function openOne(sim: Sim): void {
   const soc = sim.soc;
   const reachable = (s: number) => (s <= CIRCLE_BASE ? soc.tier(s) >= 1 : isLetIn(sim, s));
-  for (const meta of circleMetas(sim.circles)) {
+  const metas = circleMetas(sim.circles);
+  // Walked by index: once a second over every circle person, often before the engine optimises it.
+  for (let i = 0; i < metas.length; i++) {
+    const meta = metas[i];
     if (isLetIn(sim, meta.rid) || !meta.sponsors.some(reachable)) continue;
     const ready = sim.circleReady(meta);
     if (!ready.ok) continue;

@@ -262,6 +262,7 @@ export class StoryDirector {
   }
 
   private watchStep(): void {
+    if (this.watch.length === 0) return;
     const left = this.host.viewLeft - VIEW_MARGIN;
     const right = this.host.viewRight + VIEW_MARGIN;
     this.watch = this.watch.filter((w) => {
