@@ -58,6 +58,13 @@ export function tierOfScore(score: number): number {
   return tier;
 }
 
+/** How many kinds of contact a record counts. */
+function kindsOf(r: Relation): number {
+  let kinds = 0;
+  for (const kind in r.k) if ((r.k[kind as RelationKind] ?? 0) > 0) kinds++;
+  return kinds;
+}
+
 export class RelationshipBook {
   readonly state: SocialState;
   /** The highest score a person may reach; everyone reaches 100 without one. */
@@ -72,18 +79,20 @@ export class RelationshipBook {
     return this.state.rel[id];
   }
 
+  /** The highest tier whose score and variety are both met. */
   tier(id: number): number {
     const r = this.get(id);
     if (!r) return 0;
-    // Asked for every acquaintance several times a check: counted without building lists.
-    let kinds = 0;
-    for (const kind in r.k) if ((r.k[kind as RelationKind] ?? 0) > 0) kinds++;
-    let tier = 0;
-    for (let i = 0; i < relationshipTiers.length; i++) {
+    // Asked for every acquaintance several times a check: from the top, the kinds counted only once a score is met.
+    let kinds = -1;
+    for (let i = relationshipTiers.length - 1; i > 0; i--) {
       const row = relationshipTiers[i];
-      if (r.t >= row.score && kinds >= row.kinds) tier = i;
+      if (r.t >= row.score) {
+        if (kinds < 0) kinds = kindsOf(r);
+        if (kinds >= row.kinds) return i;
+      }
     }
-    return tier;
+    return 0;
   }
 
   tierName(id: number): string {

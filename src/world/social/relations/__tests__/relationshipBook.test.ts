@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { newSocialState, RelationshipBook, tierOfScore } from '../index';
+import { newSocialState, RelationshipBook, relationshipTiers, tierOfScore } from '../index';
 import { callName } from '../../../../content';
 import { putPerson } from '../../../__tests__/worldFixture';
 import { fixRandom } from '../../../business/leases/__tests__/fixture';
@@ -78,6 +78,21 @@ describe('the relationship book', () => {
     const before = JSON.stringify(b.state);
     expect(attempt(b)).toBe(false);
     expect(JSON.stringify(b.state)).toBe(before);
+  });
+
+  it('gives the highest tier whose score and kinds are both met, across scores and kinds of every tier', () => {
+    const b = book();
+    const kinds = ['buy', 'talk', 'help', 'favor', 'hurt'] as const;
+    const scores = [...new Set(relationshipTiers.flatMap((row) => [row.score - 0.01, row.score, row.score + 0.5]))].filter((t) => t >= 0);
+    let id = 0;
+    for (const t of [...scores, 100]) {
+      for (let n = 0; n <= kinds.length; n++) {
+        const k = Object.fromEntries(kinds.map((kind, i) => [kind, i < n ? 1 : 0]));
+        b.state.rel[++id] = { t, k, first: DAY, last: DAY };
+        const plain = relationshipTiers.reduce((tier, row, i) => (t >= row.score && n >= row.kinds ? i : tier), 0);
+        expect(b.tier(id), `score ${t}, ${n} kinds`).toBe(plain);
+      }
+    }
   });
 
   it('counts those at a tier or above and finds the top tier as a list of every record would', () => {
