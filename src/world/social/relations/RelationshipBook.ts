@@ -65,6 +65,23 @@ function kindsOf(r: Relation): number {
   return kinds;
 }
 
+/**
+ * The highest tier whose score and variety a record both meet. Asked for
+ * every acquaintance several times a check: read from the top, the kinds
+ * counted only once a score is met.
+ */
+function tierOf(r: Relation): number {
+  let kinds = -1;
+  for (let i = relationshipTiers.length - 1; i > 0; i--) {
+    const row = relationshipTiers[i];
+    if (r.t >= row.score) {
+      if (kinds < 0) kinds = kindsOf(r);
+      if (kinds >= row.kinds) return i;
+    }
+  }
+  return 0;
+}
+
 export class RelationshipBook {
   readonly state: SocialState;
   /** The highest score a person may reach; everyone reaches 100 without one. */
@@ -79,20 +96,10 @@ export class RelationshipBook {
     return this.state.rel[id];
   }
 
-  /** The highest tier whose score and variety are both met. */
+  /** The highest tier whose score and variety are both met, 0 without a record. */
   tier(id: number): number {
     const r = this.get(id);
-    if (!r) return 0;
-    // Asked for every acquaintance several times a check: from the top, the kinds counted only once a score is met.
-    let kinds = -1;
-    for (let i = relationshipTiers.length - 1; i > 0; i--) {
-      const row = relationshipTiers[i];
-      if (r.t >= row.score) {
-        if (kinds < 0) kinds = kindsOf(r);
-        if (kinds >= row.kinds) return i;
-      }
-    }
-    return 0;
+    return r ? tierOf(r) : 0;
   }
 
   tierName(id: number): string {
@@ -165,17 +172,19 @@ export class RelationshipBook {
     return Object.keys(this.state.rel).map(Number);
   }
 
-  /** How many people with a record stand at this tier or above. */
+  /** How many people with a record stand at this tier or above, read from the records. */
   countFrom(minTier: number): number {
+    const rel = this.state.rel;
     let n = 0;
-    for (const id in this.state.rel) if (this.tier(Number(id)) >= minTier) n++;
+    for (const id in rel) if (tierOf(rel[id]) >= minTier) n++;
     return n;
   }
 
-  /** The highest tier of anyone with a record, 0 with no one. */
+  /** The highest tier of anyone with a record, 0 with no one, read from the records. */
   topTier(): number {
+    const rel = this.state.rel;
     let top = 0;
-    for (const id in this.state.rel) top = Math.max(top, this.tier(Number(id)));
+    for (const id in rel) top = Math.max(top, tierOf(rel[id]));
     return top;
   }
 
@@ -187,6 +196,27 @@ export class RelationshipBook {
       .map((id) => ({ id, t: rel[id].t }))
       .sort((a, b) => b.t - a.t || a.id - b.id)
       .map((entry) => entry.id);
+  }
+
+  /** The first n of `acquaintances()`, kept in order as the records are read instead of sorting everyone. */
+  best(n: number): number[] {
+    const rel = this.state.rel;
+    const ids: number[] = [];
+    const scores: number[] = [];
+    for (const key in rel) {
+      const id = Number(key);
+      const t = rel[key].t;
+      let at = ids.length;
+      while (at > 0 && (scores[at - 1] < t || (scores[at - 1] === t && ids[at - 1] > id))) at--;
+      if (at >= n) continue;
+      ids.splice(at, 0, id);
+      scores.splice(at, 0, t);
+      if (ids.length > n) {
+        ids.pop();
+        scores.pop();
+      }
+    }
+    return ids;
   }
 
   /** The state cut for saving: the best 4000, and everyone an introduction, a note or a circle holds. */

@@ -109,6 +109,17 @@ describe('the relationship book', () => {
     expect(new Set(tiers).size).toBeGreaterThan(4);
   });
 
+  it('gives the first n acquaintances in the order of the whole sorted list, ties by id', () => {
+    for (const [records, spread] of [[0, 10], [5, 3], [80, 7], [300, 40], [300, 1000]]) {
+      const b = book();
+      for (let i = 0; i < records; i++) {
+        const id = (i * 7919) % 5003;
+        b.state.rel[id] = { t: ((i * 31) % spread) / 2, k: {}, first: DAY, last: DAY };
+      }
+      for (const n of [0, 1, 7, 60, 400]) expect(b.best(n), `${records} records, best ${n}`).toEqual(b.acquaintances().slice(0, n));
+    }
+  });
+
   it('keeps eight notes at most, without repeats, dropping the oldest', () => {
     const b = book();
     for (let i = 0; i < 9; i++) b.note(1, `n${i}`, DAY);
