@@ -61,15 +61,17 @@ export class CastPicker {
   #pool(poolKey: object, steady: (r: Resident) => boolean): Pool {
     let pool = this.#pools.get(poolKey);
     if (!pool) {
-      const people = this.residents.filter((r) => !this.#excluded.has(r.id) && steady(r));
-      pool = { people, ids: people.map((r) => r.id), applied: this.#order.length };
+      // Everyone who passes, the excluded then taken out as for an older pool: a few removals instead of a look-up per resident.
+      const people = this.residents.filter(steady);
+      pool = { people, ids: people.map((r) => r.id), applied: 0 };
       this.#pools.set(poolKey, pool);
     }
     for (; pool.applied < this.#order.length; pool.applied++) {
-      const at = pool.ids.indexOf(this.#order[pool.applied]);
-      if (at < 0) continue;
-      pool.ids.splice(at, 1);
-      pool.people.splice(at, 1);
+      const id = this.#order[pool.applied];
+      for (let at = pool.ids.indexOf(id); at >= 0; at = pool.ids.indexOf(id, at)) {
+        pool.ids.splice(at, 1);
+        pool.people.splice(at, 1);
+      }
     }
     return pool;
   }

@@ -45,6 +45,18 @@ describe('the cast picker', () => {
     expect([...picker.excluded]).toEqual([...plain]);
   });
 
+  it('leaves out every record of an excluded id, as a scan would', () => {
+    const twice = [...town.slice(0, 300), ...town.slice(100, 200)];
+    const plain = new Set<number>([150]);
+    const picker = new CastPicker(twice, [150]);
+    for (const [key, steady, test] of PICKS) {
+      const candidates = twice.filter((r) => !plain.has(r.id) && steady(r) && (test?.(r) ?? true));
+      const expected = candidates.length === 0 ? null : candidates[Math.floor(hash01(key) * candidates.length)].id;
+      if (expected !== null) plain.add(expected);
+      expect(picker.pick(key, steady, steady, test)).toBe(expected);
+    }
+  });
+
   it('leaves out of a kept pool whoever was excluded since its last pick, by a pick or by hand', () => {
     const plain = new Set<number>();
     const picker = new CastPicker(town, []);
