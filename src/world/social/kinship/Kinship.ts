@@ -77,19 +77,20 @@ export class Kinship {
       households.set(`${ALLEY_PREFIX}${n}`, homeless.slice(at, at + size));
       at += size;
     }
-    for (const [key, ids] of households) {
+    // Built once per town before the engine has optimised anything: callbacks and indexes, not iterators.
+    households.forEach((ids, key) => {
       this.members.set(key, ids);
-      for (const id of ids) this.household.set(id, key);
+      for (let i = 0; i < ids.length; i++) this.household.set(ids[i], key);
       if (ids.length <= ONE_UNIT_MAX) {
         this.#addUnit(ids, `${key}#0`);
-        continue;
+        return;
       }
       for (let at = 0, i = 0; at < ids.length; i++) {
         const size = Math.min(ids.length - at, UNIT_MIN + Math.floor(rand.next() * UNIT_SPREAD));
         this.#addUnit(ids.slice(at, at + size), `${key}#${i}`);
         at += size;
       }
-    }
+    });
   }
 
   get(id: number): Resident | null {
@@ -105,8 +106,8 @@ export class Kinship {
     let woman: Resident | undefined;
     const adults: number[] = [];
     const kids: number[] = [];
-    for (const id of ids) {
-      const r = this.get(id);
+    for (let i = 0; i < ids.length; i++) {
+      const r = this.get(ids[i]);
       if (r === null) continue;
       if (r.age === 'elder') {
         if (r.female) elderWoman ??= r;
@@ -254,7 +255,7 @@ export class Kinship {
   }
 
   #addUnit(ids: readonly number[], key: string): void {
-    for (const id of ids) this.unit.set(id, key);
+    for (let i = 0; i < ids.length; i++) this.unit.set(ids[i], key);
     this.arrange(ids, key);
   }
 
