@@ -104,10 +104,13 @@ export class StoryDirector {
   // ------------------------------------------------------------ casting
 
   castAll(): void {
+    // The street's homes once for all the stories still to cast.
+    let homes: Map<string, StoryHome> | null = null;
     for (const story of this.stories) {
       const cast = this.state.cast[story.id];
       if (cast && story.roles.every((r) => cast[r.name] !== undefined)) continue;
-      const made = this.cast(story);
+      homes ??= this.homesByKey();
+      const made = this.cast(story, homes);
       if (made) this.state.cast[story.id] = made;
     }
   }
@@ -116,9 +119,12 @@ export class StoryDirector {
     return new Set(Object.values(this.state.cast).flatMap((c) => Object.values(c)));
   }
 
-  cast(story: StoryDef): Record<string, number> | null {
+  private homesByKey(): Map<string, StoryHome> {
+    return new Map(this.host.streetHomes().map((h) => [h.key, h]));
+  }
+
+  cast(story: StoryDef, homes = this.homesByKey()): Record<string, number> | null {
     const taken = this.taken();
-    const homes = new Map(this.host.streetHomes().map((h) => [h.key, h]));
     const homeOf = (rid: number) => this.host.resident(rid)?.home ?? null;
     const cast: Record<string, number> = {};
     for (const role of story.roles) {
