@@ -48,7 +48,8 @@ export class Kinship {
    * Built from the residents, or a copy of `base` (built from the same
    * residents) to link on: its facts in their insertion order, the parents'
    * lists shared (they are replaced, never changed in place), and sibling sets
-   * and member lists of its own, as a build would give.
+   * of its own, as a build would give. Households, members and units are only
+   * made by a build and links never change them, so a copy shares its base's.
    */
   constructor(residents: readonly Resident[], base?: Kinship) {
     this.res = residents;
@@ -57,9 +58,9 @@ export class Kinship {
     this.grand = new RevisionedMap(base?.grand);
     this.sib = new Map(base ? Array.from(base.sib, ([id, set]): [number, Set<number>] => [id, new Set(set)]) : undefined);
     this.order = new Set(base?.order);
-    this.household = new Map(base?.household);
-    this.members = new Map(base ? Array.from(base.members, ([key, ids]): [string, number[]] => [key, [...ids]]) : undefined);
-    this.unit = new Map(base?.unit);
+    this.household = base?.household ?? new Map();
+    this.members = base?.members ?? new Map();
+    this.unit = base?.unit ?? new Map();
     this.#children = new ReverseIndex(this.parents);
     this.#grandchildren = new ReverseIndex(this.grand);
     if (base) return;
