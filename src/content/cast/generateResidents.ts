@@ -34,6 +34,7 @@ export const residentHair: Readonly<Record<AgeGroup, { female: readonly string[]
 };
 
 const maxFriends = 10;
+const NO_HOUSEHOLD: readonly number[] = [];
 
 function ageFor(draw: number): AgeGroup {
   if (draw < 0.2) return 'kid';
@@ -65,20 +66,23 @@ export function generateResidents(houseKeys: readonly string[], seed = residentS
   const households = new Map<string, number[]>();
   for (const resident of residents) {
     if (resident.home === null) continue;
-    const members = households.get(resident.home) ?? [];
-    members.push(resident.id);
-    households.set(resident.home, members);
+    const members = households.get(resident.home);
+    if (members) members.push(resident.id);
+    else households.set(resident.home, [resident.id]);
   }
 
   for (const resident of residents) {
-    const housemates = resident.home === null ? [] : households.get(resident.home)!.filter((id) => id !== resident.id);
+    // Housemates first, then those met, each once: every draw is made even once the list is full.
+    const friends: number[] = [];
+    const household = resident.home === null ? NO_HOUSEHOLD : households.get(resident.home)!;
+    for (let i = 0; i < household.length && friends.length < maxFriends; i++) if (household[i] !== resident.id) friends.push(household[i]);
     const attempts = 2 + Math.floor(rand.next() * 5);
-    const met: number[] = [];
     for (let i = 0; i < attempts; i++) {
       const other = residents[Math.floor(rand.next() * residents.length)];
-      if (other.id !== resident.id && other.age === resident.age) met.push(other.id);
+      if (other.id === resident.id || other.age !== resident.age) continue;
+      if (friends.length < maxFriends && !friends.includes(other.id)) friends.push(other.id);
     }
-    resident.friends = [...new Set([...housemates, ...met])].slice(0, maxFriends);
+    resident.friends = friends;
   }
   return residents;
 }

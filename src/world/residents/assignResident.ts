@@ -73,8 +73,8 @@ function remembered(sim: Sim): number[] {
 /** The residents the player knows, each coming out the more likely the better known, then those the town remembers. */
 function familiarFaces(sim: Sim): Resident[] {
   const list: Resident[] = [];
-  const known = sim.soc.acquaintances();
-  for (let i = 0; i < known.length && i < ACQUAINTANCES_LOOKED_AT; i++) {
+  const known = sim.soc.best(ACQUAINTANCES_LOOKED_AT);
+  for (let i = 0; i < known.length; i++) {
     const id = known[i];
     const points = sim.soc.get(id)?.t ?? 0;
     const r = sim.resident(id);

@@ -9,6 +9,7 @@ import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import { silent } from '../../talk/speak';
 import { CIRCLE_BASE, isCirclePerson } from './circleTable';
+import { circleMetas, type CircleMeta, type CircleWorld } from './generateCircles';
 import { isLetIn } from './standing';
 import { circleTexts } from './texts';
 
@@ -40,12 +41,50 @@ function noticeFaces(sim: Sim): void {
   }
 }
 
-/** The first person whose sponsors are within reach and ready is let in. */
+/** Who vouches for whom: each sponsor's circle people in id order, and the sponsors who are residents. */
+interface Vouching {
+  of: Map<number, CircleMeta[]>;
+  residents: number[];
+}
+
+const vouchings = new WeakMap<CircleWorld['meta'], Vouching>();
+
+/** Listed once per circle world: its places never change. */
+function vouchingOf(world: CircleWorld): Vouching {
+  let vouching = vouchings.get(world.meta);
+  if (!vouching) {
+    vouching = { of: new Map(), residents: [] };
+    for (const meta of circleMetas(world)) {
+      for (const sponsor of new Set(meta.sponsors)) {
+        const list = vouching.of.get(sponsor);
+        if (list) list.push(meta);
+        else vouching.of.set(sponsor, [meta]);
+      }
+    }
+    for (const sponsor of vouching.of.keys()) if (sponsor <= CIRCLE_BASE) vouching.residents.push(sponsor);
+    vouchings.set(world.meta, vouching);
+  }
+  return vouching;
+}
+
+/**
+ * The first person, in id order, with a sponsor within reach (a resident the
+ * player knows, or a circle person the player is let in with) who is ready
+ * is let in. Only the people of those sponsors are looked at.
+ */
 function openOne(sim: Sim): void {
   const soc = sim.soc;
-  const reachable = (s: number) => (s <= CIRCLE_BASE ? soc.tier(s) >= 1 : isLetIn(sim, s));
-  for (const meta of Object.values(sim.circles.meta)) {
-    if (isLetIn(sim, meta.rid) || !meta.sponsors.some(reachable)) continue;
+  const vouching = vouchingOf(sim.circles);
+  const within: CircleMeta[] = [];
+  for (const sponsor of vouching.residents) if (soc.tier(sponsor) >= 1) within.push(...vouching.of.get(sponsor)!);
+  for (const key of Object.keys(sim.social.open ?? {})) {
+    const sponsor = Number(key);
+    if (sponsor > CIRCLE_BASE) within.push(...(vouching.of.get(sponsor) ?? []));
+  }
+  within.sort((a, b) => a.rid - b.rid);
+  for (let i = 0; i < within.length; i++) {
+    const meta = within[i];
+    if (meta === within[i - 1] || isLetIn(sim, meta.rid)) continue;
     const ready = sim.circleReady(meta);
     if (!ready.ok) continue;
     sim.circleOpenUp(meta.rid, ready.by);
@@ -55,6 +94,8 @@ function openOne(sim: Sim): void {
 
 function revealTies(sim: Sim): void {
   const social = sim.social;
+  // A tie comes to light only through a person the player is let in with.
+  if (Object.keys(social.open ?? {}).length === 0) return;
   const known = new Set(social.ties ?? []);
   sim.circles.ties.forEach((tie, index) => {
     if (known.has(index) || !isLetIn(sim, tie.a) || sim.circleDepth(tie.circle) < tie.depth) return;

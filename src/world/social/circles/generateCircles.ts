@@ -48,6 +48,18 @@ export interface CircleWorld {
   anchors: Record<string, number[]>;
 }
 
+const metaLists = new WeakMap<CircleWorld['meta'], CircleMeta[]>();
+
+/** The circle people's places in id order, listed once: a world's places are drawn once and never change. */
+export function circleMetas(world: CircleWorld): readonly CircleMeta[] {
+  let list = metaLists.get(world.meta);
+  if (!list) {
+    list = Object.values(world.meta);
+    metaLists.set(world.meta, list);
+  }
+  return list;
+}
+
 export const CIRCLE_SEED = 9091;
 const ANCHORS_MAX = 4;
 const FEMALE_BELOW = 0.42;
@@ -80,12 +92,19 @@ export function generateCircles(
   const rand = new Lcg(seed);
   const pickOf = <T>(list: readonly T[]): T => rand.pick(list);
 
-  // Each grown resident's job once, not once per circle.
-  const grown = residents.filter((r) => r.age !== 'kid').map((r) => ({ r, job: jobOf(r.id) }));
+  // Each grown resident's job once, and the grown of each job by their place in town order, not a pass per circle.
+  const grown = residents.filter((r) => r.age !== 'kid');
+  const byJob = new Map<string, number[]>();
+  grown.forEach((r, at) => {
+    const job = jobOf(r.id);
+    const list = byJob.get(job);
+    if (list) list.push(at);
+    else byJob.set(job, [at]);
+  });
   const anchors: Record<string, number[]> = {};
   for (const def of circleDefs) {
-    const jobs = new Set(def.anchorJobs);
-    const candidates = grown.filter(({ r, job }) => jobs.has(job) && (!def.women || r.female)).map(({ r }) => r);
+    const places = [...new Set(def.anchorJobs)].flatMap((job) => byJob.get(job) ?? []).sort((a, b) => a - b);
+    const candidates = places.map((at) => grown[at]).filter((r) => !def.women || r.female);
     const taken: number[] = [];
     while (taken.length < ANCHORS_MAX && candidates.length > 0) {
       taken.push(candidates.splice(Math.floor(rand.next() * candidates.length), 1)[0].id);
@@ -136,7 +155,7 @@ export function generateCircles(
     m.vouch = m.depth >= TWO_VOUCH_FROM && m.sponsors.length >= 2 ? 2 : 1;
   }
 
-  const adults = residents.filter((r) => r.age !== 'kid').map((r) => r.id);
+  const adults = grown.map((r) => r.id);
   const ties: CircleTie[] = [];
   const tied = new Set<string>();
   for (const def of circleDefs) {

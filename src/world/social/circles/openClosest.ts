@@ -1,4 +1,5 @@
 import type { Sim } from '../../Sim';
+import { circleMetas } from './generateCircles';
 import { isLetIn } from './standing';
 
 /**
@@ -8,7 +9,7 @@ import { isLetIn } from './standing';
  */
 export function openClosest(sim: Sim, circle: string, depth: number, sponsor: number): number | null {
   let best: { rid: number; gap: number } | null = null;
-  for (const meta of Object.values(sim.circles.meta)) {
+  for (const meta of circleMetas(sim.circles)) {
     if (meta.circle !== circle || isLetIn(sim, meta.rid)) continue;
     const gap = Math.abs(meta.depth - depth);
     if (!best || gap < best.gap || (gap === best.gap && meta.rid < best.rid)) best = { rid: meta.rid, gap };

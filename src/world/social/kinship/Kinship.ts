@@ -48,7 +48,8 @@ export class Kinship {
    * Built from the residents, or a copy of `base` (built from the same
    * residents) to link on: its facts in their insertion order, the parents'
    * lists shared (they are replaced, never changed in place), and sibling sets
-   * and member lists of its own, as a build would give.
+   * of its own, as a build would give. Households, members and units are only
+   * made by a build and links never change them, so a copy shares its base's.
    */
   constructor(residents: readonly Resident[], base?: Kinship) {
     this.res = residents;
@@ -57,9 +58,9 @@ export class Kinship {
     this.grand = new RevisionedMap(base?.grand);
     this.sib = new Map(base ? Array.from(base.sib, ([id, set]): [number, Set<number>] => [id, new Set(set)]) : undefined);
     this.order = new Set(base?.order);
-    this.household = new Map(base?.household);
-    this.members = new Map(base ? Array.from(base.members, ([key, ids]): [string, number[]] => [key, [...ids]]) : undefined);
-    this.unit = new Map(base?.unit);
+    this.household = base?.household ?? new Map();
+    this.members = base?.members ?? new Map();
+    this.unit = base?.unit ?? new Map();
     this.#children = new ReverseIndex(this.parents);
     this.#grandchildren = new ReverseIndex(this.grand);
     if (base) return;
@@ -77,19 +78,20 @@ export class Kinship {
       households.set(`${ALLEY_PREFIX}${n}`, homeless.slice(at, at + size));
       at += size;
     }
-    for (const [key, ids] of households) {
+    // Built once per town before the engine has optimised anything: callbacks and indexes, not iterators.
+    households.forEach((ids, key) => {
       this.members.set(key, ids);
-      for (const id of ids) this.household.set(id, key);
+      for (let i = 0; i < ids.length; i++) this.household.set(ids[i], key);
       if (ids.length <= ONE_UNIT_MAX) {
         this.#addUnit(ids, `${key}#0`);
-        continue;
+        return;
       }
       for (let at = 0, i = 0; at < ids.length; i++) {
         const size = Math.min(ids.length - at, UNIT_MIN + Math.floor(rand.next() * UNIT_SPREAD));
         this.#addUnit(ids.slice(at, at + size), `${key}#${i}`);
         at += size;
       }
-    }
+    });
   }
 
   get(id: number): Resident | null {
@@ -105,8 +107,8 @@ export class Kinship {
     let woman: Resident | undefined;
     const adults: number[] = [];
     const kids: number[] = [];
-    for (const id of ids) {
-      const r = this.get(id);
+    for (let i = 0; i < ids.length; i++) {
+      const r = this.get(ids[i]);
       if (r === null) continue;
       if (r.age === 'elder') {
         if (r.female) elderWoman ??= r;
@@ -137,7 +139,8 @@ export class Kinship {
       if (couple) this.parents.set(couple[pivotAt], [...elders]);
     } else {
       const pivot = couple ? couple[pivotAt] : others[0];
-      const siblings = [...new Set([pivot, ...others])].filter((id) => id !== undefined);
+      // Without a couple the pivot is the first of the others; with neither there is no one.
+      const siblings = pivot === undefined ? [] : [pivot, ...others.filter((id) => id !== pivot)];
       for (let i = 0; i < siblings.length; i++) {
         for (let j = i + 1; j < siblings.length; j++) this.addSib(siblings[i], siblings[j]);
       }
@@ -253,7 +256,7 @@ export class Kinship {
   }
 
   #addUnit(ids: readonly number[], key: string): void {
-    for (const id of ids) this.unit.set(id, key);
+    for (let i = 0; i < ids.length; i++) this.unit.set(ids[i], key);
     this.arrange(ids, key);
   }
 

@@ -32,14 +32,16 @@ export class ReverseIndex {
     this.#revision = this.#source.revision;
     this.#lists = new Map();
     this.#position = new Map();
-    let i = 0;
-    for (const [id, list] of this.#source.entries()) {
-      this.#position.set(id, i++);
-      for (const other of list) {
-        const reverse = this.#lists.get(other);
+    const lists = this.#lists;
+    const position = this.#position;
+    // Built once per kinship, before the engine has optimised anything: a callback per entry, not an iterator.
+    this.#source.forEach((list, id) => {
+      position.set(id, position.size);
+      for (let i = 0; i < list.length; i++) {
+        const reverse = lists.get(list[i]);
         if (reverse) reverse.push(id);
-        else this.#lists.set(other, [id]);
+        else lists.set(list[i], [id]);
       }
-    }
+    });
   }
 }

@@ -34,8 +34,8 @@ export class RevisionedMap<K, V> {
     this.#revision += 1;
   }
 
-  /** Entries in the order their keys were first inserted. */
-  entries(): IterableIterator<[K, V]> {
-    return this.#map.entries();
+  /** Calls `visit` for every entry in the order their keys were first inserted. */
+  forEach(visit: (value: V, key: K) => void): void {
+    this.#map.forEach((value, key) => visit(value, key));
   }
 }

@@ -34,7 +34,7 @@ const tiesKnown = (sim: Sim) => sim.social.ties?.length ?? 0;
 const depths = (sim: Sim) => circleDefs.map((def) => sim.circleDepth(def.id));
 const deepest = (sim: Sim) => Math.max(0, ...depths(sim));
 const circlesIn = (sim: Sim) => depths(sim).filter((d) => d >= 1).length;
-const topTier = (sim: Sim) => Math.max(0, ...sim.soc.ids().map((id) => sim.soc.tier(id)));
+const topTier = (sim: Sim) => sim.soc.topTier();
 
 function distinctJobs(sim: Sim): number {
   return new Set(acquainted(sim).map((id) => sim.jobOf(id)).filter((job) => job !== '')).size;
@@ -47,6 +47,8 @@ function closeStaff(sim: Sim): number {
 /** Some circle has people and the player is let in with every one of them. */
 function fullCircle(sim: Sim): boolean {
   const open = sim.social.open ?? {};
+  // With nobody let in yet, no circle is full.
+  if (Object.keys(open).length === 0) return false;
   const { people, meta } = sim.circles;
   // One pass over the people, not one per circle: a circle stays full while each of its people is let in.
   const full = new Map<string, boolean>();
@@ -60,11 +62,15 @@ function fullCircle(sim: Sim): boolean {
 /**
  * A story's outcome: it ended that way, or that option of its choice was
  * taken (an option that does not end the story leaves a later beat to end it).
+ * The options' seen keys are made once, not at every check.
  */
-function storyWent(sim: Sim, story: string, choice: string, options: readonly string[]): boolean {
-  const ended = sim.story.ended[story];
-  if (ended !== undefined && options.includes(ended)) return true;
-  return options.some((option) => sim.story.seen[`${story}/${choice}=${option}`] !== undefined);
+function storyWent(story: string, choice: string, options: readonly string[]): (sim: Sim) => boolean {
+  const taken = options.map((option) => `${story}/${choice}=${option}`);
+  return (sim) => {
+    const ended = sim.story.ended[story];
+    if (ended !== undefined && options.includes(ended)) return true;
+    return taken.some((key) => sim.story.seen[key] !== undefined);
+  };
 }
 
 const revealed = (sim: Sim, id: string) => sim.secrets[id]?.revealed !== undefined;
@@ -87,43 +93,43 @@ const storyRows: Achievement[] = [
   {
     id: 'attic_report', group: 'chuyện', title: 'Người tốt của xóm', how: 'Báo công an quận dẹp sòng bạc trên gác tiệm sửa xe.',
     secret: ATTIC, perk: 'Tiếng tăm +10% · bà con góp vốn', action: { label: 'Nhờ bà con góp vốn', cooldown: 5 },
-    done: (sim) => storyWent(sim, 'attic', 'decide', ['report']),
+    done: storyWent('attic', 'decide', ['report']),
   },
   {
     id: 'attic_turn', group: 'chuyện', title: 'Chỗ dựa của anh công an', how: 'Nói riêng với anh công an, cho anh tự gỡ.',
     secret: 'Anh công an sáng nào cũng ghé…', perk: 'Được nhắc lịch ra quân của phường',
     action: { label: 'Hỏi lịch ra quân của phường', cooldown: 3 },
-    done: (sim) => storyWent(sim, 'attic', 'decide', ['turn']),
+    done: storyWent('attic', 'decide', ['turn']),
   },
   {
     id: 'attic_silent', group: 'chuyện', title: 'Người biết điều', how: 'Im lặng, buôn bán yên ổn.',
     secret: 'Có những chuyện biết mà không nói…', perk: 'Giang hồ ít ghé', action: { label: 'Nhờ chú sửa xe dàn xếp', cooldown: 3 },
-    done: (sim) => storyWent(sim, 'attic', 'decide', ['silent']),
+    done: storyWent('attic', 'decide', ['silent']),
   },
   {
     id: 'sisters_meet', group: 'chuyện', title: 'Người hòa giải', how: 'Giúp hai chị em sát vách nói chuyện lại với nhau.',
     secret: SISTERS, perk: 'Khách đi nhóm nhiều hơn', action: { label: 'Nhờ hai chị em dẫn khách tới', cooldown: 1 },
-    done: (sim) => storyWent(sim, 'sisters', 'mediate', ['meet', 'broker']),
+    done: storyWent('sisters', 'mediate', ['meet', 'broker']),
   },
   {
     id: 'sisters_out', group: 'chuyện', title: 'Người ngoài cuộc', how: 'Không xen vào chuyện hai chị em.',
     secret: SISTERS, perk: 'Căn nhà thờ bị bán', bad: true,
-    done: (sim) => storyWent(sim, 'sisters', 'mediate', ['out']),
+    done: storyWent('sisters', 'mediate', ['out']),
   },
   {
     id: 'ticket_repay', group: 'chuyện', title: 'Quầy vé có tâm', how: 'Bù tiền cho ông cụ bị tráo vé trúng.',
     secret: TICKET, perk: 'Lì xì trúng số ×2', action: { label: 'Nhờ ông cụ rủ bạn già mua vé', cooldown: 1 },
-    done: (sim) => storyWent(sim, 'ticket', 'justice', ['repay']),
+    done: storyWent('ticket', 'justice', ['repay']),
   },
   {
     id: 'ticket_police', group: 'chuyện', title: 'Rõ ràng sòng phẳng', how: 'Đưa người bán vé dạo tráo vé lên phường.',
     secret: TICKET, perk: 'Ít người lấy sỉ', bad: true,
-    done: (sim) => storyWent(sim, 'ticket', 'justice', ['police']),
+    done: storyWent('ticket', 'justice', ['police']),
   },
   {
     id: 'ticket_quiet', group: 'chuyện', title: 'Ngoảnh mặt làm ngơ', how: 'Coi như ông cụ lẫn.',
     secret: TICKET, perk: 'Ông cụ không ghé nữa', bad: true,
-    done: (sim) => storyWent(sim, 'ticket', 'justice', ['quiet']),
+    done: storyWent('ticket', 'justice', ['quiet']),
   },
   {
     id: 'secret_hutieu', group: 'chuyện', title: 'Bà chủ đẩy xe hủ tiếu', how: 'Khám phá bí mật của cô bán hủ tiếu gõ.',
@@ -147,7 +153,7 @@ const storyRows: Achievement[] = [
   },
 ];
 
-const know = (sim: Sim) => acquainted(sim).length;
+const know = (sim: Sim) => sim.soc.countFrom(1);
 
 const neighbourRows: Achievement[] = [
   { id: 'know20', group: 'xóm', title: 'Gương mặt thân quen', how: 'Quen mặt 20 người trong xóm.', ...atLeast(know, 20, true) },

@@ -58,6 +58,30 @@ export function tierOfScore(score: number): number {
   return tier;
 }
 
+/** How many kinds of contact a record counts. */
+function kindsOf(r: Relation): number {
+  let kinds = 0;
+  for (const kind in r.k) if ((r.k[kind as RelationKind] ?? 0) > 0) kinds++;
+  return kinds;
+}
+
+/**
+ * The highest tier whose score and variety a record both meet. Asked for
+ * every acquaintance several times a check: read from the top, the kinds
+ * counted only once a score is met.
+ */
+function tierOf(r: Relation): number {
+  let kinds = -1;
+  for (let i = relationshipTiers.length - 1; i > 0; i--) {
+    const row = relationshipTiers[i];
+    if (r.t >= row.score) {
+      if (kinds < 0) kinds = kindsOf(r);
+      if (kinds >= row.kinds) return i;
+    }
+  }
+  return 0;
+}
+
 export class RelationshipBook {
   readonly state: SocialState;
   /** The highest score a person may reach; everyone reaches 100 without one. */
@@ -72,18 +96,10 @@ export class RelationshipBook {
     return this.state.rel[id];
   }
 
+  /** The highest tier whose score and variety are both met, 0 without a record. */
   tier(id: number): number {
     const r = this.get(id);
-    if (!r) return 0;
-    // Asked for every acquaintance several times a check: counted without building lists.
-    let kinds = 0;
-    for (const n of Object.values(r.k)) if ((n ?? 0) > 0) kinds++;
-    let tier = 0;
-    for (let i = 0; i < relationshipTiers.length; i++) {
-      const row = relationshipTiers[i];
-      if (r.t >= row.score && kinds >= row.kinds) tier = i;
-    }
-    return tier;
+    return r ? tierOf(r) : 0;
   }
 
   tierName(id: number): string {
@@ -156,6 +172,22 @@ export class RelationshipBook {
     return Object.keys(this.state.rel).map(Number);
   }
 
+  /** How many people with a record stand at this tier or above, read from the records. */
+  countFrom(minTier: number): number {
+    const rel = this.state.rel;
+    let n = 0;
+    for (const id in rel) if (tierOf(rel[id]) >= minTier) n++;
+    return n;
+  }
+
+  /** The highest tier of anyone with a record, 0 with no one, read from the records. */
+  topTier(): number {
+    const rel = this.state.rel;
+    let top = 0;
+    for (const id in rel) top = Math.max(top, tierOf(rel[id]));
+    return top;
+  }
+
   /** Everyone with a record, best score first, equal scores by id. */
   acquaintances(): number[] {
     // Sorted often: each score is read once, not at every comparison.
@@ -164,6 +196,27 @@ export class RelationshipBook {
       .map((id) => ({ id, t: rel[id].t }))
       .sort((a, b) => b.t - a.t || a.id - b.id)
       .map((entry) => entry.id);
+  }
+
+  /** The first n of `acquaintances()`, kept in order as the records are read instead of sorting everyone. */
+  best(n: number): number[] {
+    const rel = this.state.rel;
+    const ids: number[] = [];
+    const scores: number[] = [];
+    for (const key in rel) {
+      const id = Number(key);
+      const t = rel[key].t;
+      let at = ids.length;
+      while (at > 0 && (scores[at - 1] < t || (scores[at - 1] === t && ids[at - 1] > id))) at--;
+      if (at >= n) continue;
+      ids.splice(at, 0, id);
+      scores.splice(at, 0, t);
+      if (ids.length > n) {
+        ids.pop();
+        scores.pop();
+      }
+    }
+    return ids;
   }
 
   /** The state cut for saving: the best 4000, and everyone an introduction, a note or a circle holds. */

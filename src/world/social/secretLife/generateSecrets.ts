@@ -73,10 +73,8 @@ function castRoles(template: SecretTemplate, prefix: string, picker: CastPicker,
   const c: RoleContext = { ...context, cast };
   for (const role of template.roles) {
     const key = `${prefix}/${role.name}`;
-    const test = (r: Resident) => role.test!(r, c);
-    // With no role cast yet, the test reads only the resident and the town.
-    const first = Object.keys(cast).length === 0;
-    const id = role.derive ? role.derive(c) : first ? picker.pickSteady(key, role, test) : picker.pick(key, test);
+    const { who, test } = role;
+    const id = role.derive ? role.derive(c) : picker.pick(key, who!, (r) => who!(r, c), test && ((r) => test(r, c)));
     if (id === null) return null;
     cast[role.name] = id;
   }
@@ -113,7 +111,7 @@ export function generateSecrets(
       if (!cast) continue;
       let requires: string | undefined;
       if (l === 0) {
-        const bridge = picker.pickSteady(`${prefix}/bridge`, grownTalker, grownTalker);
+        const bridge = picker.pick(`${prefix}/bridge`, grownTalker, grownTalker);
         if (bridge === null) continue;
         cast.bridge = bridge;
       } else {

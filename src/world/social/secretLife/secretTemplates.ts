@@ -14,9 +14,15 @@ export interface RoleContext {
   resident(id: number): Resident | null;
 }
 
-/** A role picked among the residents that pass its test, or derived from the roles before it. */
+/**
+ * A role picked among the residents that pass both its tests, or derived from
+ * the roles before it. `who` reads only the resident and the town, so those
+ * passing it are found once for every role it is given to; `test` may read
+ * the roles picked before.
+ */
 export interface TemplateRole {
   name: string;
+  who?: (r: Resident, c: RoleContext) => boolean;
   test?: (r: Resident, c: RoleContext) => boolean;
   derive?: (c: RoleContext) => number | null;
 }
@@ -36,6 +42,7 @@ const notKid = (r: Resident) => r.age !== 'kid';
 const adult = (r: Resident) => r.age === 'adult';
 const married = (r: Resident, c: RoleContext) => c.kin.spouseOf(r.id) !== null;
 const otherUnit = (r: Resident, c: RoleContext) => c.kin.unitOf(r.id) !== c.kin.unitOf(c.cast.A);
+const marriedMan = (r: Resident, c: RoleContext) => !r.female && adult(r) && married(r, c);
 
 /** A told clue of a template: its teller, needs, place and scene. */
 function clue(
@@ -62,7 +69,7 @@ function clue(
 export const secretTemplates: readonly SecretTemplate[] = [
   {
     id: 'rich',
-    roles: [{ name: 'A', test: (r, c) => notKid(r) && c.kin.household.has(r.id) }],
+    roles: [{ name: 'A', who: (r, c) => notKid(r) && c.kin.household.has(r.id) }],
     hint: 'Người sống giản dị mà hay đi ngân hàng…',
     title: 'Giàu ngầm',
     vary: ['một dãy phòng trọ hai chục phòng', 'ba lô đất ở quê mới lên giá', 'tờ vé số trúng độc đắc năm xưa', 'tiệm vàng đứng tên con ở quận khác'],
@@ -96,7 +103,7 @@ export const secretTemplates: readonly SecretTemplate[] = [
   {
     id: 'debt',
     roles: [
-      { name: 'A', test: (r, c) => !r.female && adult(r) && married(r, c) },
+      { name: 'A', who: marriedMan },
       { name: 'S', derive: (c) => c.kin.spouseOf(c.cast.A) },
     ],
     hint: 'Có người dạo này hay bị người lạ tìm…',
@@ -152,14 +159,11 @@ export const secretTemplates: readonly SecretTemplate[] = [
   {
     id: 'child',
     roles: [
-      { name: 'A', test: (r, c) => notKid(r) && !r.female && married(r, c) },
+      { name: 'A', who: (r, c) => notKid(r) && !r.female && married(r, c) },
       {
         name: 'C',
-        test: (r, c) =>
-          r.age !== 'elder' &&
-          c.kin.parentsOf(r.id).length < 2 &&
-          otherUnit(r, c) &&
-          (c.resident(c.cast.A)?.age !== 'elder' || r.age === 'adult'),
+        who: (r, c) => r.age !== 'elder' && c.kin.parentsOf(r.id).length < 2,
+        test: (r, c) => otherUnit(r, c) && (c.resident(c.cast.A)?.age !== 'elder' || r.age === 'adult'),
       },
     ],
     hint: 'Có người hay đứng nhìn một đứa nhỏ từ xa…',
@@ -212,8 +216,8 @@ export const secretTemplates: readonly SecretTemplate[] = [
   {
     id: 'oldlove',
     roles: [
-      { name: 'A', test: (r, c) => !r.female && adult(r) && married(r, c) },
-      { name: 'B', test: (r, c) => r.female && adult(r) && married(r, c) && otherUnit(r, c) && c.kin.spouseOf(c.cast.A) !== r.id },
+      { name: 'A', who: marriedMan },
+      { name: 'B', who: (r, c) => r.female && adult(r) && married(r, c), test: (r, c) => otherUnit(r, c) && c.kin.spouseOf(c.cast.A) !== r.id },
     ],
     hint: 'Có hai người gặp nhau là ngượng…',
     title: 'Tình cũ',
@@ -242,7 +246,7 @@ export const secretTemplates: readonly SecretTemplate[] = [
   },
   {
     id: 'talent',
-    roles: [{ name: 'A', test: adult }],
+    roles: [{ name: 'A', who: adult }],
     hint: 'Có người tối nào cũng đi đâu đó, sáng về phờ phạc…',
     title: 'Nghề bí mật',
     vary: ['ca sĩ phòng trà hát tối thứ bảy', 'nhà văn ký bút danh, sách bán khắp nơi', 'thầy võ từng vô địch toàn quốc', 'nghệ sĩ cải lương một thời'],
@@ -289,8 +293,8 @@ export const secretTemplates: readonly SecretTemplate[] = [
   {
     id: 'crush',
     roles: [
-      { name: 'A', test: (r, c) => !r.female && adult(r) && !married(r, c) },
-      { name: 'B', test: (r, c) => r.female && adult(r) && !married(r, c) && otherUnit(r, c) },
+      { name: 'A', who: (r, c) => !r.female && adult(r) && !married(r, c) },
+      { name: 'B', who: (r, c) => r.female && adult(r) && !married(r, c), test: otherUnit },
     ],
     hint: 'Có người hay ghé quầy đúng giờ một người khác ghé…',
     title: 'Tương tư',
@@ -338,7 +342,7 @@ export const secretTemplates: readonly SecretTemplate[] = [
   },
   {
     id: 'hui',
-    roles: [{ name: 'A', test: (r) => notKid(r) && r.female && r.talkative > 0.4 }],
+    roles: [{ name: 'A', who: (r) => notKid(r) && r.female && r.talkative > 0.4 }],
     hint: 'Có bà cuối tháng nào cũng đi gom tiền…',
     title: 'Chủ hụi',
     vary: ['hụi hai chục phần', 'hụi chết mỗi tháng', 'hụi sống lãi cao'],
@@ -361,7 +365,7 @@ export const secretTemplates: readonly SecretTemplate[] = [
   {
     id: 'land',
     roles: [
-      { name: 'A', test: (r, c) => adult(r) && c.kin.hasSiblings(r.id) },
+      { name: 'A', who: (r, c) => adult(r) && c.kin.hasSiblings(r.id) },
       { name: 'B', derive: (c) => c.kin.siblingsOf(c.cast.A)[0] ?? null },
     ],
     hint: 'Có hai anh em ruột không nhìn mặt nhau…',

@@ -160,7 +160,7 @@ simMethods({
     if (!revealedAtLeast(this, need.revealed)) return false;
     if (need.day !== undefined && this.day < need.day) return false;
     if (need.worth !== undefined && this.netWorth() < need.worth) return false;
-    if (need.friends && !this.soc.acquaintances().some((id) => this.soc.tier(id) >= FRIEND_TIER)) return false;
+    if (need.friends && this.soc.topTier() < FRIEND_TIER) return false;
     return true;
   },
 

@@ -88,6 +88,8 @@ export class StoryDirector {
   watch: Watch[] = [];
   checkT = 0;
   choosing: { story: string; beat: string } | null = null;
+  /** The residents of each sex and age group in town order, and the resident list they were taken from. */
+  #groups: { of: readonly Resident[]; byKey: Map<string, Resident[]> } | null = null;
 
   constructor(host: StoryHost, state: StoryState, stories: readonly StoryDef[]) {
     this.host = host;
@@ -102,10 +104,13 @@ export class StoryDirector {
   // ------------------------------------------------------------ casting
 
   castAll(): void {
+    // The street's homes once for all the stories still to cast.
+    let homes: Map<string, StoryHome> | null = null;
     for (const story of this.stories) {
       const cast = this.state.cast[story.id];
       if (cast && story.roles.every((r) => cast[r.name] !== undefined)) continue;
-      const made = this.cast(story);
+      homes ??= this.homesByKey();
+      const made = this.cast(story, homes);
       if (made) this.state.cast[story.id] = made;
     }
   }
@@ -114,13 +119,16 @@ export class StoryDirector {
     return new Set(Object.values(this.state.cast).flatMap((c) => Object.values(c)));
   }
 
-  cast(story: StoryDef): Record<string, number> | null {
+  private homesByKey(): Map<string, StoryHome> {
+    return new Map(this.host.streetHomes().map((h) => [h.key, h]));
+  }
+
+  cast(story: StoryDef, homes = this.homesByKey()): Record<string, number> | null {
     const taken = this.taken();
-    const homes = new Map(this.host.streetHomes().map((h) => [h.key, h]));
     const homeOf = (rid: number) => this.host.resident(rid)?.home ?? null;
     const cast: Record<string, number> = {};
     for (const role of story.roles) {
-      let candidates = this.host.residents.filter((r) => !taken.has(r.id) && this.fits(r, role, cast, homes, homeOf));
+      let candidates = this.among(role).filter((r) => !taken.has(r.id) && this.fits(r, role, cast, homes, homeOf));
       if (candidates.length === 0) return null;
       const related = role.rel ? this.related(candidates, cast[role.rel[0]], role.rel[1]) : [];
       if (related.length > 0) candidates = related;
@@ -129,6 +137,20 @@ export class StoryDirector {
       taken.add(chosen.id);
     }
     return cast;
+  }
+
+  /** The residents a role may fit, in town order: those of its sex and age group when it asks for both. */
+  private among(role: StoryRole): readonly Resident[] {
+    const all = this.host.residents;
+    if (role.female === undefined || role.age === undefined) return all;
+    if (this.#groups?.of !== all) this.#groups = { of: all, byKey: new Map() };
+    const key = `${role.female}/${role.age}`;
+    let group = this.#groups.byKey.get(key);
+    if (!group) {
+      group = all.filter((r) => r.female === role.female && r.age === role.age);
+      this.#groups.byKey.set(key, group);
+    }
+    return group;
   }
 
   private related(candidates: Resident[], other: number | undefined, relation: string): Resident[] {
@@ -246,6 +268,7 @@ export class StoryDirector {
   }
 
   private watchStep(): void {
+    if (this.watch.length === 0) return;
     const left = this.host.viewLeft - VIEW_MARGIN;
     const right = this.host.viewRight + VIEW_MARGIN;
     this.watch = this.watch.filter((w) => {

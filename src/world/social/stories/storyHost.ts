@@ -145,8 +145,9 @@ simMethods({
 
   flushStorySay(): void {
     if (this.storySay.length === 0) return;
+    // Asked every step while lines wait for their time: the queue is split only once one is due.
+    if (!this.storySay.some((line) => line.at <= this.elapsed)) return;
     const due = this.storySay.filter((line) => line.at <= this.elapsed);
-    if (due.length === 0) return;
     this.storySay = this.storySay.filter((line) => line.at > this.elapsed);
     for (const line of due) {
       const who = line.who === 'hero' ? this.hero : this.personById(line.who);

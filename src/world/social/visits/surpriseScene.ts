@@ -53,7 +53,8 @@ function scenesQuiet(sim: Sim): boolean {
 }
 
 function startNext(sim: Sim): void {
-  const due = sim.repayQueue.find((entry) => sim.hour >= entry.at);
+  // Asked every step: with nothing queued, no search.
+  const due = sim.repayQueue.length === 0 ? undefined : sim.repayQueue.find((entry) => sim.hour >= entry.at);
   if (due && scenesQuiet(sim)) {
     startRepayment(sim, due);
     return;

@@ -1,9 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { callName } from '../../../../content';
-import { checkBooks, type Sim } from '../../../index';
+import { checkBooks, Sim } from '../../../index';
+import { Lcg } from '../../../../shared';
 import { fixRandom } from '../../../business/leases/__tests__/fixture';
 import { circleDefs } from '../circleTable';
-import { generateCircles, type CircleMeta } from '../generateCircles';
+import { circleMetas, generateCircles, type CircleMeta } from '../generateCircles';
 import { socialWorld, standing } from '../../__tests__/socialFixture';
 
 function metas(sim: Sim, test: (m: CircleMeta) => boolean): CircleMeta[] {
@@ -49,6 +50,19 @@ describe('the circles world', () => {
       for (const s of m.sponsors) expect(sim.circleOf(s)?.depth).toBe(m.depth - 1);
     }
     for (const tie of world.ties) expect(sim.circleOf(tie.a)!.depth).toBeGreaterThanOrEqual(2);
+  });
+});
+
+describe('the places in id order', () => {
+  it('are every person’s place as the record lists them, for a drawn world and for one loaded from a save', () => {
+    const sim = socialWorld();
+    const loaded = new Sim();
+    loaded.load(JSON.parse(JSON.stringify(sim.save())) as object);
+    for (const world of [sim.circles, loaded.circles]) {
+      expect(circleMetas(world)).toEqual(Object.values(world.meta));
+      expect(circleMetas(world).map((m) => m.rid)).toEqual(world.people.map((r) => r.id));
+      expect(circleMetas(world)[0]).toBe(world.meta[world.people[0].id]);
+    }
   });
 });
 
@@ -98,6 +112,32 @@ describe('readiness', () => {
     expect(sim.circleReady(head).ok).toBe(false);
     sim.social.ties.push(ties[2][1]);
     expect(sim.circleReady(head).ok).toBe(true);
+  });
+
+  it('lets in the first person in id order a scan of everyone would, over many standings of the sponsors', () => {
+    const rand = new Lcg(11);
+    const base = socialWorld();
+    const sponsors = [...new Set(Object.values(base.circles.meta).flatMap((m) => m.sponsors))];
+    let opened = 0;
+    for (let round = 0; round < 40; round++) {
+      const sim = socialWorld();
+      const share = rand.next() * 0.04;
+      for (const s of sponsors) {
+        const draw = rand.next();
+        if (draw < share) atTier(sim, s, ([2, 3, 4, 5] as const)[Math.floor(rand.next() * 4)]);
+        else if (draw < 2 * share) standing(sim, s, 3, ['buy']);
+      }
+      sim.social.ties = sim.circles.ties.map((_t, i) => i).filter(() => rand.next() < 0.5);
+      const open = { ...sim.social.open };
+      const reachable = (s: number) => (s <= 2500 ? sim.soc.tier(s) >= 1 : open[s] !== undefined);
+      const plain = Object.values(sim.circles.meta).find((m) => open[m.rid] === undefined && m.sponsors.some(reachable) && sim.circleReady(m).ok);
+      tick(sim);
+      const now = Object.keys(sim.social.open ?? {}).map(Number).filter((id) => open[id] === undefined);
+      expect(now, `round ${round}`).toEqual(plain ? [plain.rid] : []);
+      if (plain) opened++;
+    }
+    expect(opened).toBeGreaterThan(10);
+    expect(opened).toBeLessThan(40);
   });
 
   it('lets in one person a second, even when several are ready', () => {

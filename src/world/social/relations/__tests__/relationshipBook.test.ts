@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { newSocialState, RelationshipBook, tierOfScore } from '../index';
+import { newSocialState, RelationshipBook, relationshipTiers, tierOfScore } from '../index';
 import { callName } from '../../../../content';
 import { putPerson } from '../../../__tests__/worldFixture';
 import { fixRandom } from '../../../business/leases/__tests__/fixture';
@@ -78,6 +78,46 @@ describe('the relationship book', () => {
     const before = JSON.stringify(b.state);
     expect(attempt(b)).toBe(false);
     expect(JSON.stringify(b.state)).toBe(before);
+  });
+
+  it('gives the highest tier whose score and kinds are both met, across scores and kinds of every tier', () => {
+    const b = book();
+    const kinds = ['buy', 'talk', 'help', 'favor', 'hurt'] as const;
+    const scores = [...new Set(relationshipTiers.flatMap((row) => [row.score - 0.01, row.score, row.score + 0.5]))].filter((t) => t >= 0);
+    let id = 0;
+    for (const t of [...scores, 100]) {
+      for (let n = 0; n <= kinds.length; n++) {
+        const k = Object.fromEntries(kinds.map((kind, i) => [kind, i < n ? 1 : 0]));
+        b.state.rel[++id] = { t, k, first: DAY, last: DAY };
+        const plain = relationshipTiers.reduce((tier, row, i) => (t >= row.score && n >= row.kinds ? i : tier), 0);
+        expect(b.tier(id), `score ${t}, ${n} kinds`).toBe(plain);
+      }
+    }
+  });
+
+  it('counts those at a tier or above and finds the top tier as a list of every record would', () => {
+    const b = book();
+    expect([b.countFrom(0), b.countFrom(1), b.topTier()]).toEqual([0, 0, 0]);
+    const kinds = ['buy', 'talk', 'help', 'favor', 'hurt'] as const;
+    for (let id = 1; id <= 60; id++) {
+      const k = Object.fromEntries(kinds.slice(0, id % 6).map((kind, i) => [kind, (id + i) % 3]));
+      b.state.rel[id * 7] = { t: (id * 37) % 101, k, first: DAY, last: DAY };
+    }
+    const tiers = b.ids().map((id) => b.tier(id));
+    for (let tier = 0; tier <= 7; tier++) expect(b.countFrom(tier), `tier ${tier}`).toBe(tiers.filter((t) => t >= tier).length);
+    expect(b.topTier()).toBe(Math.max(...tiers));
+    expect(new Set(tiers).size).toBeGreaterThan(4);
+  });
+
+  it('gives the first n acquaintances in the order of the whole sorted list, ties by id', () => {
+    for (const [records, spread] of [[0, 10], [5, 3], [80, 7], [300, 40], [300, 1000]]) {
+      const b = book();
+      for (let i = 0; i < records; i++) {
+        const id = (i * 7919) % 5003;
+        b.state.rel[id] = { t: ((i * 31) % spread) / 2, k: {}, first: DAY, last: DAY };
+      }
+      for (const n of [0, 1, 7, 60, 400]) expect(b.best(n), `${records} records, best ${n}`).toEqual(b.acquaintances().slice(0, n));
+    }
   });
 
   it('keeps eight notes at most, without repeats, dropping the oldest', () => {

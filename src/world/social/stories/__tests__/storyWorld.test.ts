@@ -1,4 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { generateResidents } from '../../../../content';
+import { hash01 } from '../../../../shared';
 import { checkBooks } from '../../../index';
 import { newStoryState } from '../../story';
 import { socialWorld } from '../../../social/__tests__/socialFixture';
@@ -6,7 +8,7 @@ import { newWorld } from '../../../__tests__/worldFixture';
 import { authoredStories } from '../authoredStories';
 import { storyKinLinks } from '../storyKinLinks';
 import { FakeHost, fixtureCast, fixtureHomes } from './storyFixture';
-import { StoryDirector } from '../StoryDirector';
+import { StoryDirector, type StoryHome } from '../StoryDirector';
 
 describe('casting the stories on the town', () => {
   it('casts every story the same way in every world of the town, each role fitting its constraints', () => {
@@ -40,6 +42,33 @@ describe('casting the stories on the town', () => {
     expect(links).toContainEqual([gossip, apprentice, 'grandchild']);
     expect(sim.kin.siblingsOf(mechanic)).toContain(lover);
     expect(sim.kin.grandchildrenOf(gossip)).toContain(apprentice);
+  });
+
+  it('casts on every town as a plain scan of every resident would, one role after another', () => {
+    const shops = ['suaxe', 'gao', 'pho', 'pho'];
+    for (const [blocks, seed] of [[2, 1], [4, 7], [6, 20260926], [9, 42], [14, 5]]) {
+      const homes: StoryHome[] = [];
+      for (let i = 0; i < blocks * 2; i++) homes.push({ key: `t${i >> 1}-${i & 1}`, door: 100 * i, shop: shops[(i + seed) % shops.length] });
+      const residents = generateResidents(homes.map((h) => h.key), seed);
+      const director = new StoryDirector(new FakeHost(residents, homes), newStoryState(), authoredStories);
+      const byKey = new Map(homes.map((h) => [h.key, h]));
+      const homeOf = (rid: number) => residents[rid - 1]?.home ?? null;
+      const taken = new Set<number>();
+      for (const story of authoredStories) {
+        const plain: Record<string, number> = {};
+        for (const role of story.roles) {
+          const candidates = residents.filter((r) => !taken.has(r.id) && director.fits(r, role, plain, byKey, homeOf));
+          if (candidates.length === 0) break;
+          plain[role.name] = candidates[Math.floor(hash01(`${story.id}/${role.name}`) * candidates.length)].id;
+          taken.add(plain[role.name]);
+        }
+        const cast = director.cast(story);
+        const whole = Object.keys(plain).length === story.roles.length;
+        expect(cast, `${blocks} blocks, ${story.id}`).toEqual(whole ? plain : null);
+        if (cast) director.state.cast[story.id] = cast;
+        else for (const id of Object.values(plain)) taken.delete(id);
+      }
+    }
   });
 
   it('never casts the repair-shop story in a town without a repair shop; the others wait on it', () => {
