@@ -8,6 +8,7 @@ import type { WorldConfig } from '../shared';
 import { goodsCatalog } from '../content';
 import { layOutFields } from './fieldRegistry';
 import { widenFields } from './core/layout';
+import { laterHeroFields } from './hero/heroFields';
 import type {
   DayStats,
   Hero,
@@ -166,6 +167,7 @@ export class Sim {
       sayTimer: 2.5,
       timer: 0,
       carried: new Map(),
+      ...laterHeroFields.unset,
     };
     this.today = this.freshStats();
     this.planRain();

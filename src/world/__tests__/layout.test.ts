@@ -24,9 +24,11 @@ function playedWorld(): Sim {
 }
 
 describe('one layout', () => {
-  it('a world, its lots, its people and its vehicles keep the fields they were made with through a whole day', () => {
+  it('a world, its hero, its lots, its workers, its people and its vehicles keep the fields they were made with through a whole day', () => {
     const sim = playedWorld();
     const world = fields(sim);
+    const hero = fields(sim.hero);
+    let worker: string | null = null;
     const lotFields = fields(sim.slots[0]);
     const rider = sim.newPerson('passer', null, plainLook, 0, 0, 1);
     const person = fields(rider);
@@ -39,11 +41,17 @@ describe('one layout', () => {
       if (lot.stallId && !lot.setup && lot.staff === 0 && sim.phase === 'open') sim.setStaff(0, 2);
       if (step % hourSteps !== 0) continue;
       if (fields(sim) !== world) changed.add('world');
+      if (fields(sim.hero) !== hero) changed.add('hero');
+      for (const w of sim.workers) {
+        worker ??= fields(w);
+        if (fields(w) !== worker) changed.add(`worker ${w.id}`);
+      }
       for (const s of sim.slots) if (fields(s) !== lotFields) changed.add(`lot ${s.index}`);
       for (const p of sim.people) if (fields(p) !== person) changed.add(`person ${p.kind} ${p.state}`);
       for (const v of sim.vehicles) if (fields(v) !== vehicle) changed.add(`vehicle ${v.defId}`);
     }
     expect(sim.phase).toBe('summary');
+    expect(worker).not.toBeNull();
     expect([...changed]).toEqual([]);
   }, WHOLE_DAYS);
 });

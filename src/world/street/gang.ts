@@ -2,6 +2,7 @@
 // and the fight are in extortion/.
 
 import { simFields } from '../extendSim';
+import { laterHeroFields } from '../hero/heroFields';
 
 export interface GangState {
   paid: number;
@@ -43,6 +44,8 @@ declare module '../records' {
     brawl: true;
   }
 }
+
+laterHeroFields.register(['punch']);
 
 declare module '../Sim' {
   interface Sim {

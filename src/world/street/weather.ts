@@ -3,6 +3,8 @@
 
 import { simFields } from '../extendSim';
 import type { Look } from '../records';
+import { laterHeroFields } from '../hero/heroFields';
+import { laterWorkerFields } from '../business/staff/workerFields';
 
 export type WeatherKind = 'nang' | 'rao' | 'dam' | 'giong' | 'lanh' | 'thuong';
 
@@ -46,6 +48,9 @@ declare module '../records' {
     fun?: PartyGame | null;
   }
 }
+
+laterHeroFields.register(['fun']);
+laterWorkerFields.register(['fun']);
 
 declare module '../Sim' {
   interface Sim {

@@ -7,6 +7,8 @@ import type { Sim } from '../Sim';
 import type { LineVars } from '../records';
 import { laterPersonFields } from '../core/people';
 import { isHero, isPerson, type Speaker } from '../residents/speakers';
+import { laterHeroFields } from '../hero/heroFields';
+import { laterWorkerFields } from '../business/staff/workerFields';
 
 /** A line queued to be said later; `to` is a person id, −1 for the hero, or null for nobody. */
 export interface QueuedLine {
@@ -29,6 +31,8 @@ declare module '../records' {
 }
 
 laterPersonFields('sayQueue');
+laterHeroFields.register(['sayQueue']);
+laterWorkerFields.register(['sayQueue']);
 
 declare module '../Sim' {
   interface Sim {

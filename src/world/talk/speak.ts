@@ -5,6 +5,8 @@ import { personCallName, sayDuration } from '../../shared';
 import type { Hero, Person } from '../records';
 import { isHero, type Speaker } from '../residents/speakers';
 import { laterPersonFields } from '../core/people';
+import { laterHeroFields } from '../hero/heroFields';
+import { laterWorkerFields } from '../business/staff/workerFields';
 
 declare module '../records' {
   interface Person {
@@ -26,6 +28,8 @@ declare module '../records' {
 }
 
 laterPersonFields('sayKey', 'saySeen');
+laterHeroFields.register(['sayKey', 'saySeen']);
+laterWorkerFields.register(['say', 'sayTimer', 'sayKey', 'saySeen']);
 
 /** The hero's own words carry this key; dialogue lines carry theirs. */
 export const HERO_SAY_KEY = 'hero.say';

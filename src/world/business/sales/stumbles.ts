@@ -4,6 +4,8 @@
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Hero, Worker } from '../../records';
+import { laterHeroFields } from '../../hero/heroFields';
+import { laterWorkerFields } from '../staff/workerFields';
 
 export type Actor = Hero | Worker;
 
@@ -16,6 +18,9 @@ declare module '../../records' {
     stumble?: number | null;
   }
 }
+
+laterHeroFields.register(['stumble']);
+laterWorkerFields.register(['stumble']);
 
 declare module '../../Sim' {
   interface Sim {

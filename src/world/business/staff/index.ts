@@ -2,6 +2,7 @@
 // and build crews with the broom work and the morning preparation. Code
 // outside the staff loads and imports it from here.
 
+import './staffRecords';
 import './wages';
 import './work';
 import './deliveries';

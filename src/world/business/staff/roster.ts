@@ -11,6 +11,8 @@ import { simMethods } from '../../extendSim';
 import type { Look, Slot, Worker } from '../../records';
 import { stallOf } from '../stallNames';
 import { leaveMidDay } from './payouts';
+import { laterWorkerFields } from './workerFields';
+import { widenFields } from '../../core/layout';
 
 declare module '../../Sim' {
   interface Sim {
@@ -106,7 +108,9 @@ function hire(sim: Sim, post: Post): Worker {
     shift: 'off',
     shiftTimer: 0,
     earned: 0,
+    ...laterWorkerFields.unset,
   };
+  widenFields(worker);
   const home = sim.workerHome(worker);
   if (sim.phase === 'open') {
     const side = sim.rand() < 0.5 ? -1 : 1;

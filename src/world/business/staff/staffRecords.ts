@@ -5,6 +5,8 @@ import type { ContactErrand } from '../../social/contacts';
 import type { LiquidationItem } from '../liquidation';
 import type { Broom } from './broom';
 import type { Lunch } from './work/lunch';
+import { laterHeroFields } from '../../hero/heroFields';
+import { laterWorkerFields } from './workerFields';
 
 /** A table carried out or in: the lot, which way, its stage 0..1 and the seconds in it. */
 export interface TableJob {
@@ -68,3 +70,21 @@ declare module '../../records' {
     setup: true;
   }
 }
+
+laterHeroFields.register(['hunger', 'tableJob', 'carry', 'chore', 'choreX', 'broom', 'brk', 'snack']);
+laterWorkerFields.register([
+  'helping',
+  'idle',
+  'hawkX',
+  'hawkT',
+  'lostT',
+  'snack',
+  'act',
+  'chore',
+  'brk',
+  'errand',
+  'tableJob',
+  'carryTable',
+  'broom',
+  'panic',
+]);

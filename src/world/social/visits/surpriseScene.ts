@@ -14,6 +14,7 @@ import { lifeRequest, type RequestAnswer } from './lifeRequests';
 import { surpriseTexts as T } from './texts';
 import { nextPhase } from '../../core/nextPhase';
 import { heroLeavesTasks } from './heroToMeeting';
+import { laterHeroFields } from '../../hero/heroFields';
 
 const KEY = 'surprise.';
 const TALK_DX = 110;
@@ -47,6 +48,8 @@ declare module '../../records' {
     surpriseMet?: number;
   }
 }
+
+laterHeroFields.register(['surpriseMet']);
 
 function scenesQuiet(sim: Sim): boolean {
   return sim.phase === 'open' && !sim.dealVisit && !sim.angelLive() && !sim.raid && !sim.crash;

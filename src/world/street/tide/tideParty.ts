@@ -7,6 +7,7 @@ import { Sim } from '../../Sim';
 import type { Worker } from '../../records';
 import type { PartyGame } from '../weather';
 import { silent } from '../../talk/speak';
+import { laterHeroFields } from '../../hero/heroFields';
 
 declare module '../../records' {
   interface Hero {
@@ -14,6 +15,8 @@ declare module '../../records' {
     tideSaidAt?: number;
   }
 }
+
+laterHeroFields.register(['tideSaidAt']);
 
 declare module '../../Sim' {
   interface Sim {

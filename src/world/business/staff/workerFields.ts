@@ -1,0 +1,12 @@
+// A worker's optional fields, registered unset by the concerns that write
+// them, so that every worker is hired with all of them and all share one
+// layout (workers are read on every step).
+
+import { LaterFields } from '../../core/layout';
+import type { Worker } from '../../records';
+
+export type LaterWorkerField = {
+  [K in keyof Worker]-?: undefined extends Worker[K] ? K : never;
+}[keyof Worker];
+
+export const laterWorkerFields = new LaterFields<LaterWorkerField>('worker');
