@@ -1,6 +1,8 @@
 // One fixed step of the whole world. The order below is binding: later steps
 // see what earlier ones changed in the same step, and the world's random
 // draws happen in this order, so a world replays identically from its seed.
+// The lists walked every step are walked by index: a for-of loop makes an
+// iterator and a result per item for as long as the code is not optimised.
 
 import { agentDebtLimit } from '../shared';
 import { Sim } from './Sim';
@@ -188,7 +190,9 @@ simMethods({
     stepOrders(this, dt);
     stepAutoSupply(this);
     stepFeatures(this, dt);
-    for (const p of this.people) {
+    const people = this.people;
+    for (let i = 0; i < people.length; i++) {
+      const p = people[i];
       if (p.kind === 'goods' && p.state === 'buying' && !this.claimed(p)) p.state = 'waving';
     }
     this.updateVehicles(dt);
@@ -273,7 +277,9 @@ function stepRaid(sim: Sim, dt: number): void {
 
 /** How long each lot has waited for its tables, and the stowing of tables beyond the lot's count. */
 function stepTables(sim: Sim, dt: number): void {
-  for (const slot of sim.ownedSlots) {
+  const owned = sim.ownedSlots;
+  for (let i = 0; i < owned.length; i++) {
+    const slot = owned[i];
     const tables = sim.tableCount(slot);
     const waiting = sim.phase === 'open' && !sim.raid && !slot.setup && !slot.paused && slot.tablesOut < tables;
     slot.tableWait = waiting ? (slot.tableWait ?? 0) + dt : 0;
@@ -326,7 +332,9 @@ function stepSweepers(sim: Sim, dt: number): void {
 
 /** A supplier who vanished sends his order back to be dispatched again a second later. */
 function stepOrders(sim: Sim, dt: number): void {
-  for (const order of sim.pending) {
+  const pending = sim.pending;
+  for (let i = 0; i < pending.length; i++) {
+    const order = pending[i];
     order.eta -= dt;
     if (!order.dispatched && order.eta <= DISPATCH_AHEAD) {
       if (sim.dispatchSupplier(order)) order.dispatched = true;
@@ -347,7 +355,9 @@ function stepOrders(sim: Sim, dt: number): void {
 
 function stepAutoSupply(sim: Sim): void {
   if (sim.phase !== 'open' || !sim.autoSupply) return;
-  for (const slot of sim.ownedSlots) {
+  const owned = sim.ownedSlots;
+  for (let i = 0; i < owned.length; i++) {
+    const slot = owned[i];
     if (!sim.needsSupply(slot)) continue;
     const refusal = sim.orderSupply(slot.index, sim.supplyFill);
     const unstaffed = !sim.workers.some((w) => w.slot === slot.index);

@@ -72,7 +72,10 @@ function lookAround(sim: Sim, a: Person, diners: boolean): Nearby {
   let diner: Person | undefined;
   let sweeperAway = SWEEPER_REACH;
   let dinerAway = BEG_REACH;
-  for (const p of sim.people) {
+  // By index: every animal looks every step, and a for-of loop makes an iterator while the code is cold.
+  const people = sim.people;
+  for (let i = 0; i < people.length; i++) {
+    const p = people[i];
     if (p === a || p.state === 'gone') continue;
     const d = Math.abs(p.x - a.x);
     if (p.kind === 'sweeper') {

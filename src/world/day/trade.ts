@@ -19,8 +19,11 @@ const SOLD_OUT_KEY = 'out.';
 
 simMethods({
   stepTrade(dt: number, h: number): void {
-    for (const slot of this.ownedSlots) stepLot(this, slot, dt, h);
-    for (const goods of goodsCatalog.list()) if (this.unlocked(goods)) stepGoods(this, goods, dt, h);
+    // By index, as every step's lists are walked: a for-of loop makes an iterator while the code is cold.
+    const owned = this.ownedSlots;
+    for (let i = 0; i < owned.length; i++) stepLot(this, owned[i], dt, h);
+    const goods = goodsCatalog.list();
+    for (let i = 0; i < goods.length; i++) if (this.unlocked(goods[i])) stepGoods(this, goods[i], dt, h);
   },
 });
 
@@ -82,7 +85,11 @@ function stepGoods(sim: Sim, goods: GoodsDef, dt: number, h: number): void {
   const big = level.art === 'agency' || level.art === 'tower';
   if (big && sim.selling && stock >= 100) {
     let wholesalers = 0;
-    for (const p of sim.people) if ((p.bulk ?? 0) > 0 && p.state !== 'gone') wholesalers += 1;
+    const people = sim.people;
+    for (let i = 0; i < people.length; i++) {
+      const p = people[i];
+      if ((p.bulk ?? 0) > 0 && p.state !== 'gone') wholesalers += 1;
+    }
     const odds =
       (dt / (0.5 * sim.secondsPerHour)) * (level.art === 'tower' ? 1.5 : 1) * (sim.perk('ticket_police') ? 0.5 : 1);
     if (wholesalers < 2 && sim.rand() < odds) sim.spawnWholesaler(goods);

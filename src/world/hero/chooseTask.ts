@@ -112,7 +112,9 @@ function lotChoices(sim: Sim, slot: Slot, add: (task: HeroTask, base: number, x:
   // Math.max folded one value at a time gives what it gives over the whole list.
   let waiting = false;
   let urgency = -Infinity;
-  for (const p of sim.people) {
+  const people = sim.people;
+  for (let i = 0; i < people.length; i++) {
+    const p = people[i];
     if (p.kind === 'stall' && p.slotIndex === slot.index && (p.state === 'ordered' || p.state === 'served')) {
       waiting = true;
       urgency = Math.max(urgency, impatience(p));
@@ -128,13 +130,18 @@ function bestChoice(sim: Sim): HeroTask | null {
     const score = base - Math.abs(x - sim.hero.x) / DISTANCE_COST;
     if (!best || score > best.score) best = { task, score };
   };
-  for (const slot of sim.ownedSlots) lotChoices(sim, slot, add);
-  for (const [goodsId, held] of sim.hero.carried) {
-    if (held <= 0) continue;
-    for (const buyer of sim.people) {
+  // The hero chooses every step: the lists by index and the hand by a callback,
+  // so that no iterator is made while the code is cold.
+  const owned = sim.ownedSlots;
+  for (let i = 0; i < owned.length; i++) lotChoices(sim, owned[i], add);
+  const people = sim.people;
+  sim.hero.carried.forEach((held, goodsId) => {
+    if (held <= 0) return;
+    for (let i = 0; i < people.length; i++) {
+      const buyer = people[i];
       if (waving(buyer, goodsId)) add({ kind: 'sell', personId: buyer.id }, 0.35 + impatience(buyer), buyer.x);
     }
-  }
+  });
   return (best as Choice | null)?.task ?? null;
 }
 

@@ -72,7 +72,10 @@ simMethods({
   },
 
   doorUsable(x: number, shopper = false): boolean {
-    for (const house of this.houses(x - DOOR_REACH, x + DOOR_REACH)) {
+    // By index: walkers to doors ask every step, and a for-of loop makes an iterator while the code is cold.
+    const near = this.houses(x - DOOR_REACH, x + DOOR_REACH);
+    for (let i = 0; i < near.length; i++) {
+      const house = near[i];
       if (Math.abs(house.center - x) > DOOR_REACH) continue;
       if (house.homeDoor !== null && Math.abs(house.homeDoor - x) <= 6) return !buildingAt(this, house.center);
       if (house.shopW > 0 && x >= house.shopX - 4 && x <= house.shopX + house.shopW + 4) {

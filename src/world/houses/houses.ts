@@ -251,7 +251,10 @@ simMethods({
 
   houseRented(house: House): boolean {
     if (house.key === CORNER_KEY) return !this.cornerIsHome();
-    for (const slot of this.slots) {
+    // By index: asked for many houses every step, and a for-of loop makes an iterator while the code is cold.
+    const slots = this.slots;
+    for (let i = 0; i < slots.length; i++) {
+      const slot = slots[i];
       if (slot.stallId === null) continue;
       const art = this.tierOf(slot).art;
       // A shop or building counter stands at the lot's own x.

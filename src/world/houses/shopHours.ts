@@ -86,7 +86,9 @@ function openWindow(sim: Sim, house: House): Span | undefined {
   if (sim.tideLv > 0.5 && floodFold(house.key) % 5 !== 0) return undefined;
   if (wholeFrontLocked(house)) return undefined;
   const h = shopHour(sim);
-  for (const window of houseWindows(house)) if (window[0] <= h && h < window[1]) return window;
+  // By index: asked for many houses every step, and a for-of loop makes an iterator while the code is cold.
+  const windows = houseWindows(house);
+  for (let i = 0; i < windows.length; i++) if (windows[i][0] <= h && h < windows[i][1]) return windows[i];
   return undefined;
 }
 

@@ -102,7 +102,9 @@ simMethods({
     const eyed = (p.eyed ??= []);
     let best: Slot | null = null;
     let bestScore = 0;
-    for (const slot of this.slots) {
+    const slots = this.slots;
+    for (let i = 0; i < slots.length; i++) {
+      const slot = slots[i];
       if (!slot.stallId) continue;
       const ahead = (this.counterX(slot) - p.x) * p.dir;
       if (ahead < 0 || ahead > LOOK_AHEAD || eyed.includes(slot.index)) continue;

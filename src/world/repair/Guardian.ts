@@ -29,7 +29,9 @@ export class Guardian {
 
   /** Runs the checks that are due; `onFix` is the world's hook. */
   update(dt: number, onFix: FixHook | null = null): void {
-    for (const check of this.checks) {
+    // By index: run every step, and a for-of loop makes an iterator while the code is cold.
+    for (let i = 0; i < this.checks.length; i++) {
+      const check = this.checks[i];
       check.t += dt;
       if (check.t < check.every) continue;
       check.t = 0;

@@ -15,7 +15,10 @@ const helmetShapes = new Set(['bike', 'cargo']);
 simMethods({
   cleanup(): void {
     let gone = false;
-    for (const p of this.people) {
+    const people = this.people;
+    // By index: run every step, and a for-of loop makes an iterator while the code is cold.
+    for (let i = 0; i < people.length; i++) {
+      const p = people[i];
       if (p.state === 'gone') gone = true;
       if (p.vehicleId === null || p.look.head === 'helmet') continue;
       const vehicle = this.vehicleById(p.vehicleId);

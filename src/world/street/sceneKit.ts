@@ -43,8 +43,9 @@ export function bystandersNear(
 /** The live people of the ids. */
 export function livePeople(sim: Sim, ids: readonly (number | null | undefined)[]): Person[] {
   const live: Person[] = [];
-  for (const id of ids) {
-    const p = sim.personLive(id);
+  // By index: scenes ask every step, and a for-of loop makes an iterator while the code is cold.
+  for (let i = 0; i < ids.length; i++) {
+    const p = sim.personLive(ids[i]);
     if (p !== undefined) live.push(p);
   }
   return live;

@@ -182,7 +182,9 @@ simMethods({
     }
     if (!this.sceneOk() || this.crash || this.brawl || this.check) return;
     const h = this.hour;
-    for (const type of EVENT_ORDER) {
+    // By index: looked through every step, and a for-of loop makes an iterator while the code is cold.
+    for (let i = 0; i < EVENT_ORDER.length; i++) {
+      const type = EVENT_ORDER[i];
       const at = this.evAt[type];
       if (at < 0 || h < at) continue;
       const started = this.startEvent(type);

@@ -106,7 +106,8 @@ function startExchange(sim: Sim): void {
 simMethods({
   updateTalk(dt: number): void {
     if (this.phase !== 'open' || this.demo) return;
-    for (const p of this.people) this.flushSayQueue(p);
+    const people = this.people;
+    for (let i = 0; i < people.length; i++) this.flushSayQueue(people[i]);
     this.flushSayQueue(this.hero);
     this.updateMeets(dt);
     if (this.rand() < EXCHANGES_PER_SECOND * dt) startExchange(this);

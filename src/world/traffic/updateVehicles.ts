@@ -162,7 +162,9 @@ function riderOf(sim: Sim, v: Vehicle) {
 
 function startYielding(sim: Sim, v: Vehicle, road: RoadNow): boolean {
   if (v.siren || !road.sirens) return false;
-  for (const o of sim.vehicles) {
+  const vehicles = sim.vehicles;
+  for (let i = 0; i < vehicles.length; i++) {
+    const o = vehicles[i];
     if (o === v || !o.siren || o.state !== 'moving' || o.yard || o.dir !== v.dir) continue;
     const behind = (v.x - o.x) * v.dir;
     if (behind > 0 && behind < SIREN_REACH) return true;

@@ -21,7 +21,10 @@ const CATCH_UP = 40;
 const RAIN = 0.3;
 
 function inBox(boxes: readonly WalkBox[], x: number, y: number): WalkBox | undefined {
-  for (const b of boxes) if (x >= b.x0 - 12 && x <= b.x1 + 12 && y >= b.y0 - 10 && y <= b.y1 + 10) return b;
+  for (let i = 0; i < boxes.length; i++) {
+    const b = boxes[i];
+    if (x >= b.x0 - 12 && x <= b.x1 + 12 && y >= b.y0 - 10 && y <= b.y1 + 10) return b;
+  }
   return undefined;
 }
 
@@ -29,7 +32,10 @@ function inBox(boxes: readonly WalkBox[], x: number, y: number): WalkBox | undef
 function blockedOnTheWay(boxes: readonly WalkBox[], p: Person, x: number, y: number): boolean {
   const lo = Math.min(p.x, x);
   const hi = Math.max(p.x, x);
-  for (const b of boxes) if (b.x1 > lo && b.x0 < hi && segmentHitsBox(p.x, p.y, x, y, b)) return true;
+  for (let i = 0; i < boxes.length; i++) {
+    const b = boxes[i];
+    if (b.x1 > lo && b.x0 < hi && segmentHitsBox(p.x, p.y, x, y, b)) return true;
+  }
   return false;
 }
 

@@ -45,7 +45,9 @@ function laneLine(sim: Sim, p: Person): number {
 
 function aroundBoxes(sim: Sim, p: Person, lane: number): number {
   const cfg = sim.config;
-  for (const box of sim.hardBoxes()) {
+  const boxes = sim.hardBoxes();
+  for (let i = 0; i < boxes.length; i++) {
+    const box = boxes[i];
     const ahead = p.dir === 1 ? box.x0 - p.x : p.x - box.x1;
     const behind = p.dir === 1 ? p.x - box.x1 : box.x0 - p.x;
     if (ahead > AHEAD || behind > BEHIND) continue;

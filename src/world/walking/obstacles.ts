@@ -1,6 +1,8 @@
 // The boxes walkers keep clear of: counters, bins, the noodle cart, the
 // lots' tables and the neighbours' sidewalk gear. The lists that do not
-// depend on the walker are built at most once per step.
+// depend on the walker are built at most once per step. Lists are walked by
+// index: a for-of loop makes an iterator and a result per item for as long
+// as the code is not optimised, and walkers ask many times a step.
 
 import type { Box } from '../../shared';
 import { simFields, simMethods } from '../extendSim';
@@ -92,7 +94,11 @@ function setBox(list: WalkBox[], i: number, x0: number, x1: number, y0: number, 
 /** Writes the cart's tables that are out, then the cart itself while it stands, from the list's start; their count. */
 function cartBoxes(cart: NoodleCart, list: WalkBox[]): number {
   let n = 0;
-  for (const t of cart.tables) if (t.out) setBox(list, n++, t.x - TABLE.left, t.x + TABLE.right, t.y - TABLE.up, t.y + TABLE.down);
+  const tables = cart.tables;
+  for (let i = 0; i < tables.length; i++) {
+    const t = tables[i];
+    if (t.out) setBox(list, n++, t.x - TABLE.left, t.x + TABLE.right, t.y - TABLE.up, t.y + TABLE.down);
+  }
   if (cart.phase !== 'arrive' && cart.phase !== 'leave') setBox(list, n++, cart.cartX - 80, cart.cartX + 80, cart.cartY - 22, cart.cartY + 12);
   return n;
 }
@@ -104,8 +110,11 @@ function gearWidth(kind: string): number {
 /** Writes the lots' tables, with the spots they stand on. */
 function writeTables(sim: Sim, step: StepBoxes): void {
   let n = 0;
-  for (const slot of sim.ownedSlots) {
-    for (const { x, y } of sim.tablePlaces(slot)) {
+  const owned = sim.ownedSlots;
+  for (let i = 0; i < owned.length; i++) {
+    const places = sim.tablePlaces(owned[i]);
+    for (let k = 0; k < places.length; k++) {
+      const { x, y } = places[k];
       setBox(step.tables, n, x - TABLE.left, x + TABLE.right, y - TABLE.up, y + TABLE.down);
       step.tableX[n] = x;
       step.tableY[n] = y;
@@ -179,11 +188,12 @@ function rewriteStep(sim: Sim, last: StepBoxes | null): StepBoxes {
 function gatherFull(sim: Sim, step: StepBoxes): void {
   const full = step.full;
   let n = 0;
-  for (const box of step.bins) full[n++] = box;
-  for (const box of step.tables) full[n++] = box;
+  for (let i = 0; i < step.bins.length; i++) full[n++] = step.bins[i];
+  for (let i = 0; i < step.tables.length; i++) full[n++] = step.tables[i];
   const cartCount = sim.noodle ? cartBoxes(sim.noodle, step.cart) : 0;
   for (let i = 0; i < cartCount; i++) full[n++] = step.cart[i];
-  for (const box of gearInView(sim)) full[n++] = box;
+  const gear = gearInView(sim);
+  for (let i = 0; i < gear.length; i++) full[n++] = gear[i];
   keepFirst(full, n);
   step.fullAt = step.at;
 }
@@ -209,7 +219,7 @@ simMethods({
     let n = 0;
     const customer = person.kind === 'stall';
     for (let i = 0; i < step.zones.length; i++) if (!(customer && step.walkIn[i])) list[n++] = step.zones[i];
-    for (const bin of step.bins) list[n++] = bin;
+    for (let i = 0; i < step.bins.length; i++) list[n++] = step.bins[i];
     const animal = person.kind === 'animal';
     const cartCount = this.noodle ? cartBoxes(this.noodle, mine.cart) : 0;
     for (let i = 0; i < cartCount; i++) {

@@ -29,7 +29,9 @@ const TIE_CHANCE = 0.02;
 
 function noticeFaces(sim: Sim): void {
   const seen = (sim.social.seen ??= {});
-  for (const p of sim.people) {
+  const people = sim.people;
+  for (let i = 0; i < people.length; i++) {
+    const p = people[i];
     const rid = p.rid ?? 0;
     if (rid <= CIRCLE_BASE || p.state === 'gone' || !inView(sim, p.x)) continue;
     seen[rid] ??= sim.day;

@@ -95,7 +95,9 @@ function standBy(sim: Sim, b: Brawl, lead: number, other: number, dt: number, mo
   const o = sim.personLive(other);
   const side = o && o.x > p.x ? -1 : 1;
   let k = 0;
-  for (const { id, of } of b.kin) {
+  // By index: every step of the brawl, and a for-of loop makes an iterator while the code is cold.
+  for (let i = 0; i < b.kin.length; i++) {
+    const { id, of } = b.kin[i];
     if (of !== lead) continue;
     const kin = sim.personLive(id);
     if (kin && !b.boarded.includes(id)) sim.kinNear(kin, p, side, k, dt, mood);

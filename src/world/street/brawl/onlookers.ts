@@ -87,7 +87,10 @@ function recruit(sim: Sim, b: Brawl, p: Person): void {
 /** Brings onlookers to the ring, and now and then a newcomer from a side. */
 export function gatherRing(sim: Sim, b: Brawl, dt: number): void {
   if (!RING_PHASES.has(b.phase) || (b.phase === 'argue' && b.t < 2)) return;
-  for (const p of sim.people) {
+  // By index: walked every step of a brawl, and a for-of loop makes an iterator while the code is cold.
+  const people = sim.people;
+  for (let i = 0; i < people.length; i++) {
+    const p = people[i];
     if (b.watchers.length >= MAX_WATCHERS) return;
     if (!sim.bystander(p) || !Sim.CROWD_KINDS.has(p.kind) || p.id === b.a || p.id === b.b) continue;
     const dx = Math.abs(p.x - b.x);
@@ -108,7 +111,9 @@ export function gatherRing(sim: Sim, b: Brawl, dt: number): void {
 /** Passers-by too close to the fight are pushed out of its circle. */
 export function shoveAside(sim: Sim, b: Brawl, dt: number): void {
   if (!SHOVE_PHASES.has(b.phase)) return;
-  for (const p of sim.people) {
+  const people = sim.people;
+  for (let i = 0; i < people.length; i++) {
+    const p = people[i];
     if (p.cast || p.react || !SHOVE_STATES.has(p.state) || p.id === b.a || p.id === b.b) continue;
     const dx = p.x - b.x;
     const dy = (p.y - b.y) * SHOVE_Y;

@@ -106,7 +106,10 @@ function watched({ key, x, y, kind, topic, power, until }: Hotspot): Hotspot & {
 
 function countWatchers(sim: Sim, spots: Hotspot[]): Array<Hotspot & { watchers: number }> {
   const now = spots.map(watched);
-  for (const p of sim.people) {
+  // By index: every crowd round walks everyone, and a for-of loop makes an iterator while the code is cold.
+  const people = sim.people;
+  for (let i = 0; i < people.length; i++) {
+    const p = people[i];
     const r = p.react;
     if (r?.kind !== 'gather' || p.state === 'gone') continue;
     const spot = hotspotOf(now, r.hot);

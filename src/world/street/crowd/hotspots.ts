@@ -33,7 +33,7 @@ function newHotspot(key: string, x: number, y: number, kind: HotspotKind, topic:
 
 /** The hotspot of the key among the few of the moment. */
 export function hotspotOf<T extends Hotspot>(spots: readonly T[], key: string | undefined): T | undefined {
-  for (const s of spots) if (s.key === key) return s;
+  for (let i = 0; i < spots.length; i++) if (spots[i].key === key) return spots[i];
   return undefined;
 }
 

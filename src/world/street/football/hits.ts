@@ -49,7 +49,9 @@ export function playBlocks(sim: Sim, match: Football): void {
   if (match.phase !== 'play' || match.blockCool > 0) return;
   const { top, bottom } = band(sim);
   const kids = players(sim, match);
-  for (const o of sim.people) {
+  const people = sim.people;
+  for (let i = 0; i < people.length; i++) {
+    const o = people[i];
     if (Math.abs(o.x - match.x0) > BLOCK.centre || o.y < top - BLOCK.band || o.y > bottom + BLOCK.band) continue;
     if (match.blocked.includes(o.id) || !sim.bystander(o)) continue;
     const kid = kids.find(({ p }) => hypot(p.x - o.x, p.y - o.y) <= BLOCK.kid);

@@ -145,9 +145,11 @@ simMethods({
   updateKids(dt: number): void {
     const kids = this.people.filter(isKid);
     if (kids.length === 0) return;
-    for (const kid of kids) this.kidGuard(kid);
+    // By index: run every step, and a for-of loop makes an iterator while the code is cold.
+    for (let i = 0; i < kids.length; i++) this.kidGuard(kids[i]);
     if (this.phase !== 'open' || this.demo || this.intro !== null || this.angelLive()) return;
-    for (const kid of kids) {
+    for (let i = 0; i < kids.length; i++) {
+      const kid = kids[i];
       if (kid.followId === null || (kid.idleT ?? 0) < TUG.kidStill || !this.bystander(kid)) continue;
       const parent = stillParent(this, kid);
       if (parent) tug(this, kid, parent, TUG.secs + TUG.spread * this.rand());

@@ -64,12 +64,18 @@ export function clearancesOver(sim: Sim, left: number, right: number): Clearance
   const cfg = sim.config;
   const slots: number[] = [];
   const tables: number[] = [];
-  for (const slot of sim.ownedSlots) {
+  // By index: gathered every step while the cart looks for a place, and a for-of loop makes an iterator while
+  // the code is cold.
+  const owned = sim.ownedSlots;
+  for (let i = 0; i < owned.length; i++) {
+    const slot = owned[i];
     slots.push(slot.x);
     for (let k = 0; k < Sim.TABLE_LAYOUT.length; k++) tables.push(sim.tableAt(slot, k).x);
   }
   const gear: number[] = [];
-  for (const house of sim.houses(left, right)) {
+  const houses = sim.houses(left, right);
+  for (let h = 0; h < houses.length; h++) {
+    const house = houses[h];
     const pieces = sim.gearOf(house);
     if (pieces.length === 0) continue;
     const from = sim.firstGearOut(house);

@@ -244,7 +244,9 @@ simMethods({
       if (packUp(this, truck, people, dt)) finish(this, truck);
       return;
     }
-    for (const p of people) {
+    // By index: run every step of the job, and a for-of loop makes an iterator while the code is cold.
+    for (let i = 0; i < people.length; i++) {
+      const p = people[i];
       if (p.qty === ROLE.guard) guard(this, p, dt);
       else if (p.qty === ROLE.rope) rope(this, job, p, dt);
       else if (p.qty === ROLE.climber) climber(this, job, p, dt);

@@ -99,7 +99,9 @@ function kick(sim: Sim, p: Person, animal: Person): void {
 
 function animalsInView(sim: Sim): Person[] {
   const animals: Person[] = [];
-  for (const a of sim.people) {
+  const people = sim.people;
+  for (let i = 0; i < people.length; i++) {
+    const a = people[i];
     if (a.kind === 'animal' && a.state !== 'gone' && a.fade > FADED_IN && inView(sim, a.x, NEAR_VIEW)) animals.push(a);
   }
   return animals;
@@ -107,7 +109,8 @@ function animalsInView(sim: Sim): Person[] {
 
 /** The first of the animals near the walker that does not follow it. */
 function animalNear(animals: readonly Person[], p: Person): Person | undefined {
-  for (const a of animals) {
+  for (let i = 0; i < animals.length; i++) {
+    const a = animals[i];
     if (a.followId !== p.id && Math.abs(a.x - p.x) <= NEAR.x && Math.abs(a.y - p.y) <= NEAR.y) return a;
   }
   return undefined;

@@ -144,7 +144,10 @@ simMethods({
   dispatchGoods(): ReadonlyMap<Worker, Person> {
     if (this.phase === 'summary') return NO_MATCHES;
     let matches: Map<Worker, Person> | undefined;
-    for (const goods of goodsCatalog.list()) {
+    // By index: asked every step, and a for-of loop makes an iterator while the code is cold.
+    const catalog = goodsCatalog.list();
+    for (let i = 0; i < catalog.length; i++) {
+      const goods = catalog[i];
       if ((this.stock.get(goods.id) ?? 0) <= 0) continue;
       const sellers = this.workers.filter((w) => w.goodsId === goods.id && free(w));
       if (sellers.length === 0) continue;
