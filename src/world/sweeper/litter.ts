@@ -61,7 +61,9 @@ const garbageLook: Look = { shirt: 0xf08a2e, pants: 0x3c3a38, head: 'cap', accen
 
 /** A bin for this home, unless one stands there already. */
 function placeBin(sim: Sim, home: number): void {
-  for (const bin of sim.bins) if (bin.home === home) return;
+  // By index: asked for every block in view every step, and a for-of loop makes an iterator while the code is cold.
+  const bins = sim.bins;
+  for (let i = 0; i < bins.length; i++) if (bins[i].home === home) return;
   const fill = 0.15 + 0.4 * sim.rand();
   sim.bins.push({ id: sim.nextId++, home, x: home, y: sim.config.curbY - 34, fill, carriedBy: null });
 }

@@ -54,6 +54,8 @@ function lineUp(sim: Sim, worker: Worker, dt: number): boolean {
 
 simMethods({
   updateWorkers(dt: number): void {
+    // Wages, grumbles and the sellers' matching are all about workers: a street without staff has none of them.
+    if (this.workers.length === 0) return;
     const speed = this.config.staffSpeed * this.staffMorale();
     const active = this.phase !== 'summary';
     if (active) accrueWages(this, dt);
