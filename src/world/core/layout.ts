@@ -11,6 +11,11 @@ export function defineField(target: object, key: string, value: unknown): void {
   Object.defineProperty(target, key, { value, writable: true, enumerable: true, configurable: true });
 }
 
+/** The fields of a record type that may be unset: those a concern registers with `LaterFields`. */
+export type OptionalField<T> = {
+  [K in keyof T]-?: undefined extends T[K] ? K : never;
+}[keyof T];
+
 /**
  * The optional fields of a kind of record, registered unset by the concerns
  * that write them. Every new record starts with all of them (spread from

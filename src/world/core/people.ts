@@ -3,7 +3,7 @@
 import { givenNameFor, trafficPoliceLook } from '../../shared';
 import type { CustomerKind } from '../../content';
 import { simFields, simMethods } from '../extendSim';
-import { LaterFields, widenFields } from './layout';
+import { LaterFields, widenFields, type OptionalField } from './layout';
 import type { Look, Person, PersonKind } from '../records';
 
 /** What a person is before it takes an identity: a vendor, an animal, a child. */
@@ -33,9 +33,7 @@ const trades: ReadonlySet<PersonKind> = new Set(['sweeper', 'electric', 'supplie
 const DEFAULT_PATIENCE = 30;
 
 /** The optional fields of a person: those a concern adds for its own steps. */
-export type LaterPersonField = {
-  [K in keyof Person]-?: undefined extends Person[K] ? K : never;
-}[keyof Person];
+export type LaterPersonField = OptionalField<Person>;
 
 const laterFields = new LaterFields<LaterPersonField>('person');
 

@@ -2,11 +2,7 @@
 // them, so that the hero is made with all of them and keeps one layout (he is
 // read on every step).
 
-import { LaterFields } from '../core/layout';
+import { LaterFields, type OptionalField } from '../core/layout';
 import type { Hero } from '../records';
 
-export type LaterHeroField = {
-  [K in keyof Hero]-?: undefined extends Hero[K] ? K : never;
-}[keyof Hero];
-
-export const laterHeroFields = new LaterFields<LaterHeroField>('hero');
+export const laterHeroFields = new LaterFields<OptionalField<Hero>>('hero');

@@ -25,10 +25,7 @@ const DOOR_REACH = 600;
 
 /** One of the player's building-tier stalls has its counter within 60 px of x. */
 function buildingAt(sim: Sim, x: number): boolean {
-  for (const slot of sim.slots) {
-    if (slot.stallId !== null && sim.tierOf(slot).art === 'building' && Math.abs(sim.counterX(slot) - x) <= 60) return true;
-  }
-  return false;
+  return sim.ownedSlots.some((slot) => sim.tierOf(slot).art === 'building' && Math.abs(sim.counterX(slot) - x) <= 60);
 }
 
 simMethods({

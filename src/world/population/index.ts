@@ -15,6 +15,5 @@ import './customerStates';
 import './sendAway';
 
 export type { FollowerKind } from './followers';
-export { houseAtDoor } from './residentsOut';
 export { joinFriend } from './customerStates';
 export { priceFactor, queueFactor } from './decide';

@@ -5,8 +5,6 @@ import type { Sim } from '../Sim';
 import { houseAtDoor } from '../houses/houses';
 import { pick } from '../core/pick';
 
-export { houseAtDoor };
-
 declare module '../Sim' {
   interface Sim {
     spawnResident(): void;

@@ -6,7 +6,7 @@ import { shortOrName, stallOf } from '../business/stallNames';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
-import { houseAtDoor } from '../population/residentsOut';
+import { houseAtDoor } from '../houses/houses';
 import { SHOPPER_MARK } from '../houses/shoppers';
 import { intentTexts as T } from './intentTexts';
 

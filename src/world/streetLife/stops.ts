@@ -5,7 +5,7 @@
 import { goodsCatalog } from '../../content';
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
-import { houseAtDoor } from '../population';
+import { houseAtDoor } from '../houses/houses';
 import { SHOPPER_MARK, shopperAtStop } from '../houses/shoppers';
 import { waitForBus } from '../traffic';
 import { registerStates } from './personStates';

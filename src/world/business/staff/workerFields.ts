@@ -2,11 +2,7 @@
 // them, so that every worker is hired with all of them and all share one
 // layout (workers are read on every step).
 
-import { LaterFields } from '../../core/layout';
+import { LaterFields, type OptionalField } from '../../core/layout';
 import type { Worker } from '../../records';
 
-export type LaterWorkerField = {
-  [K in keyof Worker]-?: undefined extends Worker[K] ? K : never;
-}[keyof Worker];
-
-export const laterWorkerFields = new LaterFields<LaterWorkerField>('worker');
+export const laterWorkerFields = new LaterFields<OptionalField<Worker>>('worker');

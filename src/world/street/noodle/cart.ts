@@ -126,12 +126,7 @@ function raidNear(sim: Sim, n: NoodleCart): boolean {
 function slotInSpan(sim: Sim, n: NoodleCart): boolean {
   const a = n.x - SPAN.left;
   const b = n.x + MAKE_WAY_RIGHT;
-  const slots = sim.slots;
-  for (let i = 0; i < slots.length; i++) {
-    const s = slots[i];
-    if (s.stallId !== null && a < s.x + sim.config.slotSpacing + 260 && b > s.x - 260) return true;
-  }
-  return false;
+  return sim.ownedSlots.some((s) => a < s.x + sim.config.slotSpacing + 260 && b > s.x - 260);
 }
 
 /** Raids, the player's stalls, the late hour and the one move into view, before the phase's work. */
