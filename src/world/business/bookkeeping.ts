@@ -60,7 +60,7 @@ declare module '../Sim' {
     book(kind: EntryKind, key: string, text: string, amount: number, qty?: number, account?: string, by?: string): void;
     /** A non-cash entry between two accounts; amounts of 0.05 or less are ignored. */
     adjust(debit: string, credit: string, key: string, text: string, amount: number): void;
-    /** Appends a journal entry, or merges a sale into the seller's entry of the same hour. */
+    /** Appends a journal entry, or merges a sale into the seller's entry of the same hour and text. */
     journal(
       kind: EntryKind,
       key: string,
@@ -182,6 +182,8 @@ simMethods({
       last.dr === debit &&
       // Without this, a sale to another account would be hidden inside an entry that names the first one.
       last.cr === credit &&
+      // An entry's text says what it holds: a pay-back of five snatched tickets must not take in the next sale.
+      last.text === text &&
       last.by === by
     ) {
       last.amount += amount;

@@ -254,6 +254,13 @@ describe('merging sales', () => {
     ['another seller', (sim: Sim) => sell(sim, 'Lan')],
     ['another credit account', (sim: Sim) => sell(sim, 'Chủ quầy', '711')],
     [
+      'a sale under another text',
+      (sim: Sim) => {
+        sim.coins += 10;
+        sim.book('thu', 'veso.sell', 'Đòi lại tiền 5 tờ vé bị giật (đã gồm VAT)', 10, 1, undefined, 'Chủ quầy');
+      },
+    ],
+    [
       'a sale without quantity',
       (sim: Sim) => {
         sim.book('thu', 'veso.sell', 'Bán vé lẻ', 10, 0, undefined, 'Chủ quầy');

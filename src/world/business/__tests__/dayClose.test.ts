@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { accountBalance, Sim, sumBalances, type JournalEntry } from '../../index';
+import { roundHalfUp } from '../../../shared';
 import { booked, openStall, tradeWorld } from './tradeFixture';
 
 /** Books opened on an empty stand, so a close shows only what a test books. */
@@ -111,26 +112,31 @@ describe('closeBooks', () => {
     });
   });
 
-  it('keeps ingredients on their way out of the stock accounts until they are delivered', () => {
+  it('holds ingredients on their way in 151 at the close, without a journal line, until they are delivered', () => {
     const sim = openBooks(1000);
     openStall(sim, 0, 'xoi', 1, 10);
-    sim.adjust('156', '4111', 'reconcile', 'Số dư đầu kỳ: hàng tồn', 90);
+    const portion = sim.avgCost(sim.slots[0]);
+    sim.adjust('156', '4111', 'reconcile', 'Số dư đầu kỳ: hàng tồn', 10 * portion);
     sim.orderSupply(0);
+    const order = sim.pending[0];
+    const transit = roundHalfUp(order.qty * portion);
+    const lines = sim.ledger.length;
     sim.closeBooks();
-    expect(sim.books.bal['151'] ?? 0).toBe(0);
-    expect(closing(sim).filter((e) => e.key === 'close.cogs')).toEqual([]);
+    expect(accountBalance(sim.books, '151')).toBe(transit);
+    expect(accountBalance(sim.books, '156')).toBeCloseTo(10 * portion, 6);
+    expect(sim.ledger.slice(lines).filter((e) => e.dr === '151' || e.cr === '151')).toEqual([]);
+    expect(sumBalances(sim.books)).toBeCloseTo(0, 6);
 
     sim.day = 2;
-    const order = sim.pending[0];
     sim.slots[0].stock += order.qty;
     sim.pending = [];
     sim.collectSupplyBill(0, order.cost);
     sim.closeBooks();
-    const count = sim.ledger.filter((e) => e.key === 'close.cogs' && e.day === 2);
-    expect(count.map((e) => [e.dr, e.cr, e.amount])).toEqual([['632', '156', 15]]);
-    for (const account of ['151', '156']) {
-      expect(fromJournal(sim.ledger, account)).toBeCloseTo(sim.books.bal[account] ?? 0, 6);
-    }
+    expect(sim.books.bal['151'] ?? 0).toBeCloseTo(0, 6);
+    expect(accountBalance(sim.books, '156')).toBeCloseTo(sim.inventoryValue().stock, 6);
+    // Counted as held on day 1 and as bought on day 2: over both the goods sold cost the delivery charge.
+    expect(sim.books.days.map((d) => d.cogs)).toEqual([-transit, roundHalfUp(order.cost + transit - order.qty * portion)]);
+    expect(sim.books.days[0].cogs + sim.books.days[1].cogs).toBe(roundHalfUp(order.cost - order.qty * portion));
   });
 });
 
@@ -204,6 +210,18 @@ describe('reconcileBooks', () => {
       acc: '4111',
       amount: 0,
     });
+  });
+
+  it('opens the books with the ingredients on their way as goods in transit', () => {
+    const sim = tradeWorld(1000);
+    sim.stock.set('veso', 0);
+    openStall(sim, 0, 'xoi', 1, 0);
+    sim.orderSupply(0);
+    const transit = roundHalfUp(sim.pending[0].qty * sim.avgCost(sim.slots[0]));
+    sim.reconcileBooks();
+    expect(sim.ledger.filter((e) => e.dr === '151').map((e) => [e.text, e.cr, e.amount])).toEqual([
+      ['Số dư đầu kỳ: hàng đang tới', '4111', transit],
+    ]);
   });
 
   it.each<[string, (sim: Sim) => void, [string, string, string, number] | null]>([

@@ -61,11 +61,14 @@ simMethods({
     const books = this.books;
     const day = this.day;
     if (!books.opened) this.reconcileBooks();
-    // Orders still on their way are kept out of the stock accounts: nothing is owed
-    // for them until they are delivered, when the delivery books them into stock.
+    // Ingredients on their way are goods in transit: 151 follows their value, moved
+    // against 156, so the count below measures 156 against the goods on hand alone.
+    const counted = this.inventoryValue();
+    const toTransit = counted.transit - accountBalance(books, '151');
+    if (toTransit > 0) postEntry(books, '151', '156', toTransit);
+    else postEntry(books, '156', '151', -toTransit);
 
-    const counted = this.inventoryValue().stock;
-    const short = accountBalance(books, '156') - counted;
+    const short = accountBalance(books, '156') - counted.stock;
     if (short > 0) this.adjust('632', '156', 'close.cogs', closeTexts.cogs(day), short);
     else this.adjust('156', '632', 'close.cogs', closeTexts.surplus(day), -short);
 

@@ -67,9 +67,9 @@ simMethods({
     corrections += fix(this, '334', this.wageOwed, closeTexts.wagesLabel, first);
     if (!first) return corrections;
 
-    // Orders on their way stay out of the opening stock, as they stay out of it at every
-    // close: nothing is owed for them until the delivery books them.
-    corrections += fix(this, '156', this.inventoryValue().stock, closeTexts.stockLabel, first);
+    const counted = this.inventoryValue();
+    corrections += fix(this, '156', counted.stock, closeTexts.stockLabel, first);
+    corrections += fix(this, '151', counted.transit, closeTexts.transitLabel, first);
     for (const slot of this.ownedSlots) {
       const value = this.slotValue(slot.index);
       if (!value) continue;
