@@ -103,8 +103,10 @@ export const reportTexts = {
   capitalTag: '4111 · 4112 · 4118',
   sheet: {
     cash: 'Tiền mặt',
+    lent: 'Cho mượn (phải thu)',
     stock: 'Hàng tồn',
     stalls: 'Quầy (sau KH)',
+    shares: 'Hùn vốn nhà (đầu tư)',
     prepaid: 'Trả trước (sang nhượng)',
     deposits: 'Tiền đặt cọc',
     agent: 'Nợ đại lý',

@@ -1,6 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../../world';
+import { openStall } from '../../../world/business/__tests__/tradeFixture';
 import { byText, click, closePage, fakeHost, showPage } from './renderPage';
 
 const archive = vi.hoisted(() => ({ answer: null as unknown[] | null }));
@@ -82,6 +83,68 @@ describe('the report', () => {
     const page = await showPage(sim, 'report');
     const card = byText(page, '.card-title', 'Tình hình tài chính')!.parentElement!;
     expect(card.querySelector('.tag')?.textContent).toBe('lệch 3k');
+  });
+
+  /** The balance sheet's rows; lending (138) and house shares (228) show only when held. */
+  const SHEET = ['111', '156', '211', '242', '1386', '331', '334', '3388', '333', '411', '421'];
+
+  /** One ticket of the opening twenty sold for 10k before the close. */
+  const sellOneTicket = (sim: Sim) => {
+    sim.stock.set('veso', (sim.stock.get('veso') ?? 0) - 1);
+    sim.receive('veso.sell', 'Bán vé lẻ (đã gồm VAT)', 10, { qty: 1, by: 'Lan' });
+    sim.books.vatBase = 10;
+  };
+
+  it.each<[string, (sim: Sim) => void, string[]]>([
+    [
+      'a loss closed into retained earnings',
+      (sim) => {
+        sim.spend('raid', 'Nộp phạt', 320);
+        sim.closeBooks();
+      },
+      SHEET,
+    ],
+    [
+      'money lent and a share in a house',
+      (sim) => {
+        sim.spend('loanOut', 'Cho chị Lan mượn', 50, { account: '138' });
+        sim.spend('rentInvest', 'Hùn vốn nhà số 8', 100, { account: '228' });
+      },
+      ['111', '138', '156', '211', '228', '242', '1386', ...SHEET.slice(5)],
+    ],
+    ['one ticket sold before the close', sellOneTicket, SHEET],
+    [
+      'wages earned and ingredients on their way',
+      (sim) => {
+        openStall(sim, 0, 'xoi', 1, 0);
+        sim.orderSupply(0);
+        sim.wageAccrued = 37.4;
+      },
+      SHEET,
+    ],
+  ])('after %s shows two equal totals with the tick', async (_name, act, codes) => {
+    const sim = world();
+    sim.receive('invest', 'Vốn mồi', 500);
+    act(sim);
+    const page = await showPage(sim, 'report');
+    const card = byText(page, '.card-title', 'Tình hình tài chính')!.closest('.card')!;
+    const [assets, sources] = [...card.querySelectorAll('.sheet-column .muted')].map((c) => c.textContent);
+    expect(assets).toBe(sources);
+    expect(card.querySelector('.tag')?.textContent).toBe('Nợ = Có ✓');
+    expect([...card.querySelectorAll('.row .code')].map((c) => c.textContent)).toEqual(codes);
+  });
+
+  it('reads the same profit of the day in the result and in the retained earnings', async () => {
+    const sim = world();
+    sellOneTicket(sim);
+    const page = await showPage(sim, 'report');
+    const result = byText(page, '.card-title', 'Kết quả hôm nay')!.closest('.card')!;
+    const cells = [...result.querySelectorAll('.bars > span')].map((c) => c.textContent);
+    // 10k less its VAT, less the ticket's 6,8k cost.
+    expect(cells).toEqual(['511', 'Doanh thu', '', '+9k', '632', 'Giá vốn', '', '−7k', '', 'Lãi', '', '+2k']);
+    const sheet = byText(page, '.card-title', 'Tình hình tài chính')!.closest('.card')!;
+    const retained = [...sheet.querySelectorAll('.row')].find((r) => r.querySelector('.code')?.textContent === '421');
+    expect(retained?.querySelector('.num')?.textContent).toBe('2k');
   });
 
   it('right after a day close shows only the revenue and a profit of 0', async () => {

@@ -1,4 +1,3 @@
-import { sumBalances } from '../../../world';
 import type { TabProps } from '../BooksPage';
 import { BarRow, Bars } from '../kit/BarRow';
 import { Card } from '../kit/Card';
@@ -7,13 +6,11 @@ import { colours } from '../pageStyle';
 import { reportTexts as T } from '../texts';
 import { BalanceSheet } from './BalanceSheet';
 import { FlowsBySource } from './FlowsBySource';
-import { accountBalances, balanceSheet, cashFlowToday, provisionalResult, scaleOf } from './reportFigures';
+import { accountBalances, balanceSheet, cashFlowToday, provisionalResult, scaleOf, sheetBalances } from './reportFigures';
 import { ResultRows } from './ResultRows';
 import { SevenDayChart } from './SevenDayChart';
 import { ShopProfit } from './ShopProfit';
 
-/** Books whose raw balances sum to less than this balance. */
-const BALANCED = 1;
 const CAPITAL_LINES = 8;
 
 function CashFlowCard({ sim }: Pick<TabProps, 'sim'>) {
@@ -37,7 +34,8 @@ function CashFlowCard({ sim }: Pick<TabProps, 'sim'>) {
 export function ReportTab({ sim, host }: TabProps) {
   const books = sim.books;
   const lastDay = books.days.at(-1);
-  const difference = sumBalances(books);
+  const sheet = balanceSheet(sim);
+  const difference = sheet.totals.assets - sheet.totals.sources;
   const capital = books.capital.slice(-CAPITAL_LINES).reverse();
   return (
     <>
@@ -59,8 +57,8 @@ export function ReportTab({ sim, host }: TabProps) {
       )}
       <FlowsBySource sim={sim} />
       <CashFlowCard sim={sim} />
-      <Card title={T.position} tag={Math.abs(difference) < BALANCED ? T.balanced : T.offBy(money(Math.abs(difference)))}>
-        <BalanceSheet sides={balanceSheet(sim)} />
+      <Card title={T.position} tag={sheetBalances(sheet.totals) ? T.balanced : T.offBy(money(Math.abs(difference)))}>
+        <BalanceSheet sides={sheet} />
       </Card>
       <Card title={T.balances}>
         {accountBalances(books).map((a) => (

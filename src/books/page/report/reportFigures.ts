@@ -10,18 +10,41 @@ export const wholeK = (v: number) => roundHalfUp(v) + 0;
 
 export type ResultFigures = Omit<DayResult, 'day'>;
 
-/** Today's result as far as the books know it before the day close. */
-export function provisionalResult(sim: Sim): ResultFigures {
+type OpenFigures = Omit<ResultFigures, 'profit'>;
+
+/**
+ * Today's figures before the day close, unrounded: the stock is counted as the close
+ * will count it and the wages earned so far are charged.
+ */
+function openFigures(sim: Sim): OpenFigures {
   const b = (code: string) => accountBalance(sim.books, code);
   const counted = sim.inventoryValue();
-  const revenue = wholeK(b('511') - sim.vatPending());
-  const other = wholeK(b('711'));
-  const cogs = wholeK(b('632') + b('156') + b('151') - counted.stock - counted.transit);
-  const wages = wholeK(b('6421') + sim.wagesToday());
-  const admin = wholeK(b('6422'));
-  const otherExp = wholeK(b('811'));
-  const tax = wholeK(b('821'));
-  return { revenue, other, cogs, wages, admin, otherExp, tax, profit: revenue + other - cogs - wages - admin - otherExp - tax };
+  return {
+    revenue: b('511') - sim.vatPending(),
+    other: b('711'),
+    cogs: b('632') + b('156') + b('151') - counted.stock - counted.transit,
+    wages: b('6421') + sim.wagesToday(),
+    admin: b('6422'),
+    otherExp: b('811'),
+    tax: b('821'),
+  };
+}
+
+const profitOf = (f: OpenFigures) => f.revenue + f.other - f.cogs - f.wages - f.admin - f.otherExp - f.tax;
+
+/** Today's result as far as the books know it before the day close. */
+export function provisionalResult(sim: Sim): ResultFigures {
+  const f = openFigures(sim);
+  const whole: OpenFigures = {
+    revenue: wholeK(f.revenue),
+    other: wholeK(f.other),
+    cogs: wholeK(f.cogs),
+    wages: wholeK(f.wages),
+    admin: wholeK(f.admin),
+    otherExp: wholeK(f.otherExp),
+    tax: wholeK(f.tax),
+  };
+  return { ...whole, profit: profitOf(whole) };
 }
 
 export interface ChartRow {
@@ -84,38 +107,61 @@ export function cashFlowToday(sim: Sim): CashFlowToday {
   return { ...flow, cash, opening: cash - flow.ops - flow.inv - flow.fin };
 }
 
-/** The profit the day close has not yet moved to 421. */
-function openProfit(sim: Sim): number {
-  const b = (code: string) => accountBalance(sim.books, code);
-  return b('511') - sim.vatPending() + b('711') - b('632') - b('6421') - b('6422') - b('811') - b('821');
-}
-
 export interface SheetSides {
   assets: ChartRow[];
   sources: ChartRow[];
+  /** Each side's sum, negative rows included, taken before the rows are rounded. */
+  totals: { assets: number; sources: number };
 }
 
-/** The balance sheet: what the business holds and where it came from. */
+/** Float noise of summed postings is dropped before a total is rounded for show. */
+const NOISE = 1e6;
+const sumOf = (values: readonly number[]) => Math.round(values.reduce((sum, v) => sum + v, 0) * NOISE) / NOISE;
+
+type SheetLine = readonly [code: string, label: string, value: number, colour: string];
+
+/**
+ * The balance sheet: what the business holds and where it came from. It is read as the
+ * report's result reads today: the stock as counted, the wages earned so far owed, and
+ * that result inside the retained earnings, so the sheet's profit is the report's and
+ * the two sides stay equal.
+ */
 export function balanceSheet(sim: Sim): SheetSides {
   const b = (code: string) => accountBalance(sim.books, code);
-  const row = (code: string, label: string, value: number, colour: string): ChartRow => ({ code, label, value: wholeK(value), colour });
+  const counted = sim.inventoryValue();
+  const assets: SheetLine[] = [
+    ['111', T.sheet.cash, b('111'), colours.gold],
+    ['138', T.sheet.lent, b('138'), '#c47a9b'],
+    ['156', T.sheet.stock, counted.stock + counted.transit, '#c98b4e'],
+    ['211', T.sheet.stalls, b('211') - b('214'), colours.blue],
+    ['228', T.sheet.shares, b('228'), '#5f9e8a'],
+    ['242', T.sheet.prepaid, b('242'), '#8b6cc4'],
+    ['1386', T.sheet.deposits, b('1386'), '#6f8a9e'],
+  ];
+  const sources: SheetLine[] = [
+    ['331', T.sheet.agent, b('331'), colours.red],
+    ['334', T.sheet.wagesOwed, b('334') + sim.wagesToday(), '#e88a7e'],
+    ['3388', T.sheet.otherOwed, b('3388'), '#d98a5a'],
+    ['333', T.sheet.taxes, b('3331') + b('3334') + b('3335') + sim.vatPending(), '#b0584a'],
+    ['411', T.sheet.capital, b('4111') + b('4112') + b('4118'), colours.green],
+    ['421', T.sheet.retained, b('421') + profitOf(openFigures(sim)), '#9ccf8f'],
+  ];
+  // Lending and house shares are rare: their rows show only when they hold something.
+  const rare = new Set(['138', '228']);
+  const rows = (lines: readonly SheetLine[]) =>
+    lines
+      .map(([code, label, value, colour]): ChartRow => ({ code, label, value: wholeK(value), colour }))
+      .filter((row) => !rare.has(row.code) || row.value !== 0);
   return {
-    assets: [
-      row('111', T.sheet.cash, b('111'), colours.gold),
-      row('156', T.sheet.stock, b('156') + b('151'), '#c98b4e'),
-      row('211', T.sheet.stalls, b('211') - b('214'), colours.blue),
-      row('242', T.sheet.prepaid, b('242'), '#8b6cc4'),
-      row('1386', T.sheet.deposits, b('1386'), '#6f8a9e'),
-    ],
-    sources: [
-      row('331', T.sheet.agent, b('331'), colours.red),
-      row('334', T.sheet.wagesOwed, b('334'), '#e88a7e'),
-      row('3388', T.sheet.otherOwed, b('3388'), '#d98a5a'),
-      row('333', T.sheet.taxes, b('3331') + b('3334') + b('3335') + sim.vatPending(), '#b0584a'),
-      row('411', T.sheet.capital, b('4111') + b('4112') + b('4118'), colours.green),
-      row('421', T.sheet.retained, b('421') + openProfit(sim), '#9ccf8f'),
-    ],
+    assets: rows(assets),
+    sources: rows(sources),
+    totals: { assets: sumOf(assets.map((l) => l[2])), sources: sumOf(sources.map((l) => l[2])) },
   };
+}
+
+/** The two totals as shown agree. */
+export function sheetBalances(totals: SheetSides['totals']): boolean {
+  return wholeK(totals.assets) === wholeK(totals.sources);
 }
 
 /** Chart accounts whose balance reads at least 0.5, in numeric order of their codes. */
