@@ -3,7 +3,7 @@ import { Container, Texture } from 'pixi.js';
 import { describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../world';
 import { Hud } from '../frame';
-import { stripGeometry, TabStrip, thumbX } from '../panels';
+import { detailFit, stripGeometry, TabStrip, thumbX } from '../panels';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
 
 usePixiWithoutBrowser();
@@ -120,6 +120,17 @@ describe('rows and cards', () => {
     const shown = (added - 2) / 2;
     expect(shown).toBeGreaterThan(0);
     expect(shown).toBeLessThan(12);
+  });
+
+  it.each([
+    // The detail is 22 units, 25 once boosted, in lines 1.15 high.
+    ['one line', 29, { top: 58, scale: 1 }],
+    ['two lines', 2 * 1.15 * 25 + 2, { top: 52, scale: 52 / 59.5 }],
+  ])('keeps a detail of %s inside a row box 112 high', (_name, height, fit) => {
+    const placed = detailFit(height, 112);
+    expect(placed.top).toBe(fit.top);
+    expect(placed.scale).toBeCloseTo(fit.scale, 6);
+    expect(placed.top + height * placed.scale).toBeLessThanOrEqual(112 - 8 + 1e-9);
   });
 
   it('shows a note and no button on a next card that has both a note and an ask label', () => {

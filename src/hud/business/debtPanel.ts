@@ -22,14 +22,19 @@ const LATER_GREY = 0x8a7a63;
 const ROW_Y = 146;
 const ROW_PITCH = 124;
 
-/** The ways to pay a debt D with cash C: all, half, and the bill just delivered when it is less than D. */
+/**
+ * The ways to pay a debt D with cash C: all, half, and the bill just delivered when it is
+ * less than D. Each pays as far as the cash goes, so a way that would pay what one above
+ * it pays is left out: with C below half of D, paying half keeps no cash back.
+ */
 export function debtOptions(debt: number, cash: number, bill: Bill | null): DebtOption[] {
   const options: DebtOption[] = [
     { title: T.payAll, detail: cash >= debt ? T.payAllFits : T.payAllShort(formatK(cash)), amount: debt, colour: uiColours.green },
     { title: T.payHalf, detail: T.payHalfNote, amount: Math.ceil(debt / 2), colour: uiColours.blue },
   ];
   if (bill && bill.cost < debt) options.push({ title: T.payBill, detail: T.payBillNote, amount: bill.cost, colour: uiColours.ochre });
-  return options;
+  const paid = (o: DebtOption) => Math.min(o.amount, cash);
+  return options.filter((o, i) => paid(o) <= 0 || !options.slice(0, i).some((above) => paid(above) === paid(o)));
 }
 
 /** The agent-debt panel; a billed delivery's panel must be answered with a button. */

@@ -1,7 +1,7 @@
 export { closePanel, fitPanel, openFrame, PANEL_W } from './panelFrame';
 export { fitTwoLines, fitWidth, type KitText } from './fitText';
 export { controlLabel, pillButton, tappable, wideButton } from './pillButton';
-export { choiceRow, row, type Tag } from './rows';
+export { choiceRow, detailFit, row, type Tag } from './rows';
 export { faceBadge, type FaceLook } from './faceBadge';
 export { talkLine } from './talkLine';
 export { TabStrip, type Tab } from './TabStrip';

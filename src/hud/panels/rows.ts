@@ -7,6 +7,10 @@ const X = 44;
 const W = 792;
 const RIGHT = 816;
 const DETAIL = 0x8a7a63;
+const DETAIL_TOP = 58;
+/** Where a detail of two lines starts, just under the title. */
+const WRAPPED_TOP = 52;
+const DETAIL_PAD = 8;
 
 /** A tag of a choice row: its text and colour. */
 export interface Tag {
@@ -20,6 +24,16 @@ function placeButton(content: Container, button: Container | undefined, y: numbe
   content.addChild(button);
 }
 
+/**
+ * Where a row's detail of this height starts and how far it shrinks: two lines would run
+ * past the box's lower border from the usual place, so they start higher and shrink to fit.
+ */
+export function detailFit(height: number, rowHeight: number): { top: number; scale: number } {
+  if (height <= rowHeight - DETAIL_TOP - DETAIL_PAD) return { top: DETAIL_TOP, scale: 1 };
+  const room = rowHeight - WRAPPED_TOP - DETAIL_PAD;
+  return { top: WRAPPED_TOP, scale: Math.min(1, room / height) };
+}
+
 /** A white row with a title, a detail of up to two lines and an optional button on the right. */
 export function row(content: Container, y: number, title: string, detail: string, button?: Container, titleColour: number = uiColours.ink): void {
   const h = 112;
@@ -29,8 +43,10 @@ export function row(content: Container, y: number, title: string, detail: string
   head.position.set(66, y + 16);
   fitWidth(head, room);
   const more = autoText(detail, uiText(22, '600', DETAIL));
-  more.position.set(66, y + 58);
   fitTwoLines(more, room, 2);
+  const fit = detailFit(more.height, h);
+  more.position.set(66, y + fit.top);
+  more.scale.set(more.scale.x * fit.scale);
   content.addChild(head, more);
   placeButton(content, button, y, h);
 }

@@ -46,20 +46,31 @@ describe('the supply shop', () => {
 });
 
 describe('the agent-debt panel', () => {
-  it('offers all, half and the bill just delivered, each paid as far as the cash goes', () => {
-    expect(debtOptions(1500, 600, { cost: 300, x: 0 }).map((o) => [o.title, o.detail, o.amount])).toEqual([
-      ['Trả hết', 'Chỉ đủ trả 600k', 1500],
-      ['Trả một nửa', 'Giữ lại tiền mặt xoay vòng', 750],
-      ['Trả tiền lô vừa giao', 'Nợ cũ để sau', 300],
-    ]);
-    expect(debtOptions(1500, 2000, { cost: 1500, x: 0 }).map((o) => o.title)).toEqual(['Trả hết', 'Trả một nửa']);
+  it.each<[string, number, number | null, string[]]>([
+    ['cash for all of it', 2000, null, ['Trả hết · Sạch nợ, nhẹ người · 1500', 'Trả một nửa · Giữ lại tiền mặt xoay vòng · 750']],
+    ['a bill as large as the debt', 2000, 1500, ['Trả hết · Sạch nợ, nhẹ người · 1500', 'Trả một nửa · Giữ lại tiền mặt xoay vòng · 750']],
+    [
+      'cash for more than half',
+      900,
+      300,
+      ['Trả hết · Chỉ đủ trả 900k · 1500', 'Trả một nửa · Giữ lại tiền mặt xoay vòng · 750', 'Trả tiền lô vừa giao · Nợ cũ để sau · 300'],
+    ],
+    // Half of the debt would take all the cash: the same as paying all of it.
+    ['cash below half', 600, 300, ['Trả hết · Chỉ đủ trả 600k · 1500', 'Trả tiền lô vừa giao · Nợ cũ để sau · 300']],
+    ['cash below the bill', 200, 300, ['Trả hết · Chỉ đủ trả 200k · 1500']],
+  ])('with a debt of 1.500k and %s offers each way that pays something of its own', (_name, cash, bill, shown) => {
+    const options = debtOptions(1500, cash, bill === null ? null : { cost: bill, x: 0 });
+    expect(options.map((o) => `${o.title} · ${o.detail} · ${o.amount}`)).toEqual(shown);
+  });
+
+  it('pays each way as far as the cash goes', () => {
     const sim = tradeWorld(600);
     sim.agentDebt = 1500;
     const hud = hudOver(sim);
     hud.openDebt({ cost: 300, x: 0 });
     expect(texts(hud.panel).slice(0, 2)).toEqual(['Đại lý giao vé · 300k', 'Đang nợ 1.500k · tiền mặt 600k']);
-    expect(controls(hud.panel)).toEqual(['ui:Trả 600k', 'ui:Trả 600k', 'ui:Trả 300k', 'ui:Để sau']);
-    expect(sticker(hud).h).toBe(696);
+    expect(controls(hud.panel)).toEqual(['ui:Trả 600k', 'ui:Trả 300k', 'ui:Để sau']);
+    expect(sticker(hud).h).toBe(572);
     shade(hud).emit('pointertap', {} as never);
     expect(hud.panelKind).toBe('debt');
     tap(hud.panel, 'ui:Trả 300k');
