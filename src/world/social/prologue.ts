@@ -85,7 +85,9 @@ function collapsedStep(sim: Sim, variant: BankruptcyLesson, p: Prologue, dt: num
     for (const q of near.slice(0, MURMURS)) sim.talk(q, 'buyer.wait', 1, 2.4);
   }
   if (passes(t, dt, END_AT)) {
-    const debt = Math.round(Math.max(p.debt, loansOwed(sim) + sim.agentDebt));
+    // What the books owe when the story ends: the prologue's own count of its debts misses
+    // what the player paid back through the debt card, and would show more than is owed.
+    const debt = Math.round(loansOwed(sim) + sim.agentDebt);
     sim.emit('game', 'prologueEnd', 0, { id: p.id, debt, spent: Math.round(p.spent) });
   }
 }
