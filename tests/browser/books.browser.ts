@@ -13,7 +13,7 @@ interface BooksGameFacts {
 
 declare global {
   interface Window {
-    openBooksGame(): Promise<BooksGameFacts>;
+    openBooksGame(days?: number): Promise<BooksGameFacts>;
     showBooks(tab: string): Promise<void>;
     booksCalls(): string[];
   }
@@ -68,9 +68,35 @@ async function chooseAccount(page: Page, code: string): Promise<void> {
  * every account in every period offered read from its opening to its
  * closing balance.
  */
+/** The balance sheet's two column totals and its tag, as shown. */
+async function readSheet(page: Page): Promise<{ totals: string[]; tag: string }> {
+  return page.evaluate(() => {
+    const title = [...document.querySelectorAll('#books-page .card-title')].find((e) => e.textContent === 'Tình hình tài chính')!;
+    const card = title.closest('.card')!;
+    return {
+      totals: [...card.querySelectorAll('.sheet-column .muted')].map((e) => e.textContent ?? ''),
+      tag: card.querySelector('.tag')?.textContent ?? '',
+    };
+  });
+}
+
+async function sheetBalances(page: Page, when: string): Promise<void> {
+  const sheet = await readSheet(page);
+  assert.equal(sheet.totals.length, 2, when);
+  assert.equal(sheet.totals[0], sheet.totals[1], `${when}: Tài sản ${sheet.totals[0]} against Nguồn vốn ${sheet.totals[1]}`);
+  assert.equal(sheet.tag, 'Nợ = Có ✓', when);
+}
+
 export default async function books(t: BrowserTestContext): Promise<void> {
   const { page, pageErrors } = t;
   await openBooksSheet(t, 'booksSheet.ts', 720, 800);
+  // The report after the first and the second day close: both sides of the balance sheet agree.
+  for (const day of [1, 2]) {
+    await page.evaluate((d) => window.openBooksGame(d), day);
+    await page.evaluate(() => window.showBooks('report'));
+    await sheetBalances(page, `after the close of day ${day}`);
+    await shootBooks(page, `books-report-day${day}`);
+  }
   const game = await page.evaluate(() => window.openBooksGame());
   console.log(`    forty days made in ${game.ms} ms: ${game.entries} entries, cash ${Math.round(game.cash)}k`);
   assert.equal(game.day, 40);
@@ -79,6 +105,7 @@ export default async function books(t: BrowserTestContext): Promise<void> {
   for (const tab of ['report', 'stock', 'debt', 'papers'] as const) {
     await page.evaluate((id) => window.showBooks(id), tab);
     assert.ok(await page.isVisible('#books-page[role="dialog"]'));
+    if (tab === 'report') await sheetBalances(page, 'after forty days');
     await shootBooks(page, `books-${tab}`);
   }
   await page.evaluate(() => window.showBooks('money'));

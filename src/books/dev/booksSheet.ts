@@ -29,13 +29,16 @@ export interface BooksGameFacts {
   ms: number;
 }
 
-/** Plays the seeded game once, its journal archived as the game does it. */
-export async function openBooksGame(): Promise<BooksGameFacts> {
+/** Plays the seeded game to the summary of a day (its last by default), its journal archived as the game does it. */
+export async function openBooksGame(days?: number): Promise<BooksGameFacts> {
   const started = performance.now();
-  sim = booksGame({
-    journal: (gid, entry) => archiveEntry(gid, entry),
-    period: (gid, day) => void pruneArchive(gid, day),
-  });
+  sim = booksGame(
+    {
+      journal: (gid, entry) => archiveEntry(gid, entry),
+      period: (gid, day) => void pruneArchive(gid, day),
+    },
+    days,
+  );
   await flushArchive();
   return {
     day: sim.day,
