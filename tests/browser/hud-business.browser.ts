@@ -17,7 +17,8 @@ export default async function hudBusiness(t: BrowserTestContext): Promise<void> 
   await showEach(page, panels, async (name, info) => {
     if (name === 'debt') {
       assert.deepEqual(info.texts.slice(0, 2), ['Đại lý giao vé · 300k', 'Đang nợ 1.500k · tiền mặt 600k']);
-      assert.deepEqual(info.controls, ['ui:Trả 600k', 'ui:Trả 600k', 'ui:Trả 300k', 'ui:Để sau']);
+      // Half of 1.500k would take all 600k of the cash, as paying all of it does: that way is left out.
+      assert.deepEqual(info.controls, ['ui:Trả 600k', 'ui:Trả 300k', 'ui:Để sau']);
       await page.mouse.click(6, 6);
       assert.equal((await page.evaluate(() => window.panelInfo())).kind, 'debt', 'the shade closed a billed delivery');
       await tap(page, 'ui:Trả 300k');
