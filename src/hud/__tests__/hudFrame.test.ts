@@ -38,6 +38,7 @@ describe('readouts', () => {
     const cases: Array<[() => void, string]> = [
       [() => {}, sim.goodsBatchLabel(tickets.id)],
       [() => (sim.agentDebt = 12.2), 'Nợ 13k'],
+      [() => (sim.agentDebt = 7479.2), 'Nợ 7.480k'],
       [() => (sim.hero.task = { kind: 'trip' } as never), 'Đang ra đại lý lấy vé'],
       [() => sim.pending.push({ goodsId: tickets.id, qty: 5, eta: 3, dispatched: false, cost: 1 }), 'Đại lý sắp tới…'],
       [() => sim.pending.push({ goodsId: tickets.id, qty: 5, eta: 9.5, dispatched: false, cost: 1 }), 'Đại lý giao sau 6s'],

@@ -18,7 +18,7 @@ export const hudTexts = {
   agentIn: (seconds: number) => `Đại lý giao sau ${seconds}s`,
   agentSoon: 'Đại lý sắp tới…',
   onTrip: 'Đang ra đại lý lấy vé',
-  debt: (k: number) => `Nợ ${k}k`,
+  debt: (amount: string) => `Nợ ${amount}`,
   daysLeft: (n: number) => ` · còn ${n} ngày`,
   actionMark: ' ›',
   skipIntro: 'Bỏ qua ›',
