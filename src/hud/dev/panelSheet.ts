@@ -95,6 +95,14 @@ async function mount(make: () => Sim): Promise<Hud> {
   return hud;
 }
 
+/** Every canvas panel and every HTML overlay the page can open, by name. */
+export const sheetNames = (): { panels: string[]; overlays: string[] } => ({ panels: Object.keys(panels), overlays: Object.keys(overlays) });
+
+/** Takes away every overlay the page put over the stage. */
+export function clearOverlays(): void {
+  for (const child of [...document.body.children]) if (child.id !== 'app' && child.id !== 'safe' && child.tagName !== 'SCRIPT') child.remove();
+}
+
 /** Opens a canvas panel by name over its world and draws it. */
 export async function showPanel(name: string): Promise<void> {
   const [make, open] = panels[name];
