@@ -64,6 +64,19 @@ describe('readouts', () => {
     hud.update(1 / 60);
     expect(hud.controls.time.text).toBe('Dọn hàng');
   });
+
+  it.each([
+    ['left', 2000, 3200, -1],
+    ['right', -2000, -800, 1],
+  ] as const)('points the way home to the %s while the stand is out of view', (_side, from, to, facing) => {
+    const sim = new Sim();
+    sim.viewLeft = sim.config.standX + from;
+    sim.viewRight = sim.config.standX + to;
+    const hud = hudOver(sim);
+    hud.update(1 / 60);
+    expect(hud.controls.home.visible).toBe(true);
+    expect(hud.controls.home.icon.scale.x).toBe(facing);
+  });
 });
 
 describe('toasts', () => {

@@ -374,7 +374,9 @@ export class Hud extends Container {
     if (!moon) c.sky.rotation = hour;
 
     const x = sim.config.standX;
-    c.home.visible = !this.panel && (x < sim.viewLeft - HOME_MARGIN || x > sim.viewRight + HOME_MARGIN);
+    const stallLeft = x < sim.viewLeft - HOME_MARGIN;
+    c.home.visible = !this.panel && (stallLeft || x > sim.viewRight + HOME_MARGIN);
+    c.home.icon.scale.x = stallLeft ? -1 : 1;
 
     const up = this.upgradable();
     const n = up.goods.length + up.slots.length + (up.build ? 1 : 0);
