@@ -80,6 +80,18 @@ describe('readouts', () => {
 });
 
 describe('toasts', () => {
+  it.each([
+    [5.6, ['Dọn xong rồi — 6:00 mới mở bán, khách ghé là bán liền!']],
+    [6.2, []],
+  ])('at %f, once the stand is swept, says when selling starts only before it does', (hour, said) => {
+    const sim = new Sim();
+    sim.clock = ((hour - 5) / 17) * sim.config.dayLength;
+    const hud = hudOver(sim);
+    const toast = vi.spyOn(hud, 'toast');
+    sim.emit('hero', 'swept', 'hero', { kind: 'veso' });
+    expect(toast.mock.calls.map(([text]) => text)).toEqual(said);
+  });
+
   it('keeps three at most: a fourth drops the oldest and takes the last slot', () => {
     const hud = hudOver();
     for (const text of ['một', 'hai', 'ba']) hud.toast(text);

@@ -20,6 +20,7 @@ export const hudTexts = {
   onTrip: 'Đang ra đại lý lấy vé',
   debt: (amount: string) => `Nợ ${amount}`,
   daysLeft: (n: number) => ` · còn ${n} ngày`,
+  sellsFrom: (clock: string) => `Dọn xong rồi — ${clock} mới mở bán, khách ghé là bán liền!`,
   actionMark: ' ›',
   skipIntro: 'Bỏ qua ›',
 } as const;
