@@ -213,6 +213,7 @@ export class StreetScene implements ReactionTarget {
     this.layers.stage.scale.set(control.scale);
     this.hud.scale.set(hudScale);
     this.hud.layoutFor(width / hudScale, hudScale);
+    SpeechBubble.view = { left: 0, top: 0, right: width, bottom: height };
     this.background.ensureTiles(control.viewW);
     control.clamp();
   }

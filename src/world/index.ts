@@ -104,6 +104,7 @@ export type * from './records';
 export type { House } from './houses/houses';
 export type { GearKind, GearPiece } from './houses/sidewalkGear';
 export type { ForecastRow, UpcomingThreat } from './outlook/forecast';
+export { DRAW_HOUR } from './outlook/forecast';
 export { worldTexts } from './core/texts';
 export * from './business/books';
 export * from './business/chartOfAccounts';

@@ -28,6 +28,11 @@ declare global {
     redeemCalls(): string[];
     qrBoxOf(text: string): { x: number; y: number; w: number; h: number };
     fineLines(): Promise<Array<{ text: string; x: number; y: number }>>;
+    showTellingPhoto(): void;
+    sheetNames(): { panels: string[]; overlays: string[] };
+    clearOverlays(): void;
+    framedRegion(): { left: number; top: number; side: number };
+    cardSources(dataUrl: string, points: ReadonlyArray<readonly [number, number]>): Promise<Array<{ x: number; y: number }>>;
   }
 }
 

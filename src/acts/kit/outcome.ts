@@ -1,14 +1,12 @@
 import type { ActRow } from '../types';
-import { pickFrom } from './shaping';
+import { pickLine } from './shaping';
 
 /**
  * The line of an act whose run's random number also decides its outcome:
- * above `above` the row's lines, else its other lines, each picked by where
- * r falls inside its own band so that every line of either list can come.
+ * above `above` the row's lines, else its other lines. The line is picked by
+ * the same r as every other act's line, so one run always says one line.
  */
 export function outcomeLine(r: number, above: number, row: ActRow): string {
-  const won = r > above;
-  const list = (won ? row.lines : row.linesElse) ?? [];
-  const u = won ? (r - above) / (1 - above) : r / above;
-  return list.length > 0 ? pickFrom(u, list) : '';
+  const list = (r > above ? row.lines : row.linesElse) ?? [];
+  return list.length > 0 ? pickLine({ r }, list) : '';
 }

@@ -256,8 +256,10 @@ export const streetFurnitureFamilies = {
       p.rect(10, 280, 260, 36, { fill: 0xffffff, shade: false });
       for (let i = 0; i < 5; i++) p.rect(20 + i * 52, 280, 26, 36, { fill: red, shade: false, stroke: null });
       p.rect(10, 280, 260, 36, { w: 3 });
-      p.rect(60, 140, 160, 110, { fill: yellow });
-      p.rect(130, 250, 20, 30, { fill: c.steel, w: 2 });
+      // The board is seen at an angle, sheared like the words the street view
+      // paints on it, and wide and tall enough to hold both lines.
+      p.rect(130, 240, 20, 40, { fill: c.steel, w: 2 });
+      p.poly([[36, 196], [214, 137], [214, 217], [36, 276]], { fill: yellow });
     });
   },
 

@@ -38,6 +38,7 @@ describe('readouts', () => {
     const cases: Array<[() => void, string]> = [
       [() => {}, sim.goodsBatchLabel(tickets.id)],
       [() => (sim.agentDebt = 12.2), 'Nợ 13k'],
+      [() => (sim.agentDebt = 7479.2), 'Nợ 7.480k'],
       [() => (sim.hero.task = { kind: 'trip' } as never), 'Đang ra đại lý lấy vé'],
       [() => sim.pending.push({ goodsId: tickets.id, qty: 5, eta: 3, dispatched: false, cost: 1 }), 'Đại lý sắp tới…'],
       [() => sim.pending.push({ goodsId: tickets.id, qty: 5, eta: 9.5, dispatched: false, cost: 1 }), 'Đại lý giao sau 6s'],
@@ -63,9 +64,34 @@ describe('readouts', () => {
     hud.update(1 / 60);
     expect(hud.controls.time.text).toBe('Dọn hàng');
   });
+
+  it.each([
+    ['left', 2000, 3200, -1],
+    ['right', -2000, -800, 1],
+  ] as const)('points the way home to the %s while the stand is out of view', (_side, from, to, facing) => {
+    const sim = new Sim();
+    sim.viewLeft = sim.config.standX + from;
+    sim.viewRight = sim.config.standX + to;
+    const hud = hudOver(sim);
+    hud.update(1 / 60);
+    expect(hud.controls.home.visible).toBe(true);
+    expect(hud.controls.home.icon.scale.x).toBe(facing);
+  });
 });
 
 describe('toasts', () => {
+  it.each([
+    [5.6, ['Dọn xong rồi — 6:00 mới mở bán, khách ghé là bán liền!']],
+    [6.2, []],
+  ])('at %f, once the stand is swept, says when selling starts only before it does', (hour, said) => {
+    const sim = new Sim();
+    sim.clock = ((hour - 5) / 17) * sim.config.dayLength;
+    const hud = hudOver(sim);
+    const toast = vi.spyOn(hud, 'toast');
+    sim.emit('hero', 'swept', 'hero', { kind: 'veso' });
+    expect(toast.mock.calls.map(([text]) => text)).toEqual(said);
+  });
+
   it('keeps three at most: a fourth drops the oldest and takes the last slot', () => {
     const hud = hudOver();
     for (const text of ['một', 'hai', 'ba']) hud.toast(text);

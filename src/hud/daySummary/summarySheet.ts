@@ -118,7 +118,7 @@ export function summaryMarkup(model: SummaryModel, open: OpenSections): string {
         '</div>',
     )
     .join('');
-  const wageBadge = `−${formatK(model.dayWages)}` + (model.paidPeople > 0 ? T.people(model.paidPeople) : '');
+  const wageBadge = signedK(-model.dayWages) + (model.paidPeople > 0 ? T.people(model.paidPeople) : '');
   return (
     `<style>${style}</style><div class="ds-card"><div class="ds-top"><h2>${esc(T.heading(model.day))}</h2>` +
     `<div class="ds-advice">${esc(model.advice)}</div><div class="ds-tiles">${tiles}</div>` +

@@ -95,6 +95,14 @@ async function mount(make: () => Sim): Promise<Hud> {
   return hud;
 }
 
+/** Every canvas panel and every HTML overlay the page can open, by name. */
+export const sheetNames = (): { panels: string[]; overlays: string[] } => ({ panels: Object.keys(panels), overlays: Object.keys(overlays) });
+
+/** Takes away every overlay the page put over the stage. */
+export function clearOverlays(): void {
+  for (const child of [...document.body.children]) if (child.id !== 'app' && child.id !== 'safe' && child.tagName !== 'SCRIPT') child.remove();
+}
+
 /** Opens a canvas panel by name over its world and draws it. */
 export async function showPanel(name: string): Promise<void> {
   const [make, open] = panels[name];
@@ -160,3 +168,45 @@ export async function fineLines(): Promise<Array<{ text: string; x: number; y: n
   return layoutPaper(paperSpec(finePaper(world ?? worlds.panelWorld()), 'Tavin'), measure).texts.map(({ text, x, y }) => ({ text, x, y }));
 }
 
+
+/** A landscape picture whose every pixel tells where it lies: red grows with x, green with y. */
+const TELLING = { w: 1600, h: 1000 } as const;
+
+/** Opens the photo dialog over the telling picture. */
+export function showTellingPhoto(): void {
+  const canvas = document.createElement('canvas');
+  canvas.width = TELLING.w;
+  canvas.height = TELLING.h;
+  const ctx = canvas.getContext('2d')!;
+  for (let x = 0; x < TELLING.w; x += 4) {
+    for (let y = 0; y < TELLING.h; y += 4) {
+      ctx.fillStyle = `rgb(${Math.round((x / TELLING.w) * 255)},${Math.round((y / TELLING.h) * 255)},0)`;
+      ctx.fillRect(x, y, 4, 4);
+    }
+  }
+  photoDialog(canvas, 'Tavin');
+}
+
+/** The framed square as the page shows it, in the telling picture's pixels. */
+export function framedRegion(): { left: number; top: number; side: number } {
+  const img = document.querySelector('#photo-dialog img')!.getBoundingClientRect();
+  const crop = (document.querySelector('#photo-dialog img')!.nextElementSibling as HTMLElement).getBoundingClientRect();
+  const scale = TELLING.w / img.width;
+  return { left: (crop.left - img.left) * scale, top: (crop.top - img.top) * scale, side: crop.width * scale };
+}
+
+/** Where in the telling picture the given points of a saved card came from, read off its colours. */
+export async function cardSources(dataUrl: string, points: ReadonlyArray<readonly [number, number]>): Promise<Array<{ x: number; y: number }>> {
+  const image = new Image();
+  image.src = dataUrl;
+  await image.decode();
+  const canvas = document.createElement('canvas');
+  canvas.width = image.width;
+  canvas.height = image.height;
+  const ctx = canvas.getContext('2d')!;
+  ctx.drawImage(image, 0, 0);
+  return points.map(([x, y]) => {
+    const [r, g] = ctx.getImageData(x, y, 1, 1).data;
+    return { x: (r / 255) * TELLING.w, y: (g / 255) * TELLING.h };
+  });
+}

@@ -2,8 +2,9 @@ import { Container, type FederatedPointerEvent, type Texture } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import { pageAudio } from '../../art/audio';
 import { goodsCatalog } from '../../content';
-import type { Sim, Slot } from '../../world';
+import { Sim, type Slot } from '../../world';
 import { designSize, formatK, safeInsets, scaledInsets, type Insets } from '../kit';
+import { formatHour } from '../../shared';
 import {
   choiceRow,
   closePanel,
@@ -128,11 +129,20 @@ export class Hud extends Container {
     this.controlLayer.addChild(c.supply, c.journal, c.home);
     this.tutorial = new TutorialLayer(sim);
     this.addChild(this.controlLayer, this.tutorial, this.toastLayer);
-    this.unsubscribe = sim.bus.on({ subject: 'game' }, (event) => {
+    const offNews = sim.bus.on({ subject: 'game' }, (event) => {
       const marks = newsMarks(event);
       for (const [tab, ids] of marks) sim.markNews(tab, ids);
       if (marks.length > 0) c.journalDot.visible = true;
     });
+    // The stand is ready before the street may buy: buyers wave at a hero who
+    // cannot sell yet, and the player is told why and until when.
+    const offReady = sim.bus.on({ subject: 'hero', verb: 'swept' }, () => {
+      if (sim.hour < Sim.SELL_FROM) this.toast(hudTexts.sellsFrom(formatHour(Sim.SELL_FROM)));
+    });
+    this.unsubscribe = () => {
+      offNews();
+      offReady();
+    };
     this.once('destroyed', () => {
       this.unsubscribe();
       if (this.holdTimer !== null) clearTimeout(this.holdTimer);
@@ -374,7 +384,9 @@ export class Hud extends Container {
     if (!moon) c.sky.rotation = hour;
 
     const x = sim.config.standX;
-    c.home.visible = !this.panel && (x < sim.viewLeft - HOME_MARGIN || x > sim.viewRight + HOME_MARGIN);
+    const stallLeft = x < sim.viewLeft - HOME_MARGIN;
+    c.home.visible = !this.panel && (stallLeft || x > sim.viewRight + HOME_MARGIN);
+    c.home.icon.scale.x = stallLeft ? -1 : 1;
 
     const up = this.upgradable();
     const n = up.goods.length + up.slots.length + (up.build ? 1 : 0);

@@ -26,18 +26,20 @@ export function drawNotebook(g: Graphics): Graphics {
     .stroke({ width: 3, color: PAGE_LINES, cap: 'round' });
 }
 
-/** The jump-home glyph: a house roof over an arrow pointing down to the stall. */
+/** The jump-home glyph: a house roof over an arrow pointing sideways to the stall. */
 export function drawHomeArrow(g: Graphics): Graphics {
+  // A roof over an arrow that points right; the HUD mirrors it to point the
+  // way the stand lies.
   return g
     .clear()
-    .moveTo(-16, -4)
-    .lineTo(0, -18)
-    .lineTo(16, -4)
-    .moveTo(0, -10)
-    .lineTo(0, 14)
-    .moveTo(-8, 6)
-    .lineTo(0, 14)
-    .lineTo(8, 6)
+    .moveTo(-12, -8)
+    .lineTo(0, -20)
+    .lineTo(12, -8)
+    .moveTo(-16, 8)
+    .lineTo(16, 8)
+    .moveTo(7, -1)
+    .lineTo(16, 8)
+    .lineTo(7, 17)
     .stroke({ width: 6, color: uiColours.brick, cap: 'round', join: 'round' });
 }
 

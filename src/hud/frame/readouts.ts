@@ -1,4 +1,5 @@
 import type { GoodsDef } from '../../content';
+import { formatK } from '../../shared';
 import type { Phase, Sim } from '../../world';
 import { hudTexts } from './texts';
 
@@ -46,7 +47,8 @@ function stockNote(sim: Sim, goods: GoodsDef): string {
   if (sim.hero.task?.kind === 'trip') return hudTexts.onTrip;
   if (sim.agentDebt > 0) {
     const left = sim.debtDaysLeft();
-    return hudTexts.debt(Math.ceil(sim.agentDebt)) + (left === null ? '' : hudTexts.daysLeft(left));
+    // Rounded up like the game-over text, grouped like every other amount the player reads.
+    return hudTexts.debt(formatK(Math.ceil(sim.agentDebt))) + (left === null ? '' : hudTexts.daysLeft(left));
   }
   return sim.goodsBatchLabel(goods.id);
 }

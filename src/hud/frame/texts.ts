@@ -18,8 +18,9 @@ export const hudTexts = {
   agentIn: (seconds: number) => `Đại lý giao sau ${seconds}s`,
   agentSoon: 'Đại lý sắp tới…',
   onTrip: 'Đang ra đại lý lấy vé',
-  debt: (k: number) => `Nợ ${k}k`,
+  debt: (amount: string) => `Nợ ${amount}`,
   daysLeft: (n: number) => ` · còn ${n} ngày`,
+  sellsFrom: (clock: string) => `Dọn xong rồi — ${clock} mới mở bán, khách ghé là bán liền!`,
   actionMark: ' ›',
   skipIntro: 'Bỏ qua ›',
 } as const;

@@ -79,6 +79,11 @@ export class UiButton extends Container {
     this.setGlyph(this.glyph);
   }
 
+  /** The caption's size as a share of its full size. */
+  get labelScale(): number {
+    return this.caption.scale.x;
+  }
+
   setLabel(text: string): void {
     this.caption.text = text;
     this.fitLabel();
@@ -93,12 +98,16 @@ export class UiButton extends Container {
     this.fitLabel();
   }
 
-  /** Shrinks the caption to the room left by the glyph and centres glyph and caption together. */
-  fitLabel(): void {
+  /**
+   * Shrinks the caption to the room left by the glyph, and to at most `most`
+   * of its size so a row of buttons can share one size, and centres glyph and
+   * caption together.
+   */
+  fitLabel(most = 1): void {
     const glyphW = this.glyph ? GLYPH_ROOM : 0;
     this.caption.scale.set(1);
     const room = this.w - GLYPH_ROOM - glyphW;
-    if (this.caption.width > room) this.caption.scale.set(room / this.caption.width);
+    this.caption.scale.set(Math.min(most, room / this.caption.width));
     const total = glyphW + this.caption.width;
     this.icon.position.set(-total / 2 + GLYPH_X, 0);
     this.caption.position.set(-total / 2 + glyphW, -CAPTION_LIFT);

@@ -44,7 +44,12 @@ function cardBox(state: LevelState): Container {
   return nineSliceBox(0, 0, CARD_W, CARD_H, 18, 3, uiColours.beige, fill);
 }
 
-function spriteStack(sprites: readonly Texture[], locked: boolean): Container {
+/** The pictures stand on this line, or higher when the name needs the room; their top stays this far inside the card. */
+const PICTURE_FOOT = 146;
+const PICTURE_TOP = 12;
+const NAME_GAP = 4;
+
+function spriteStack(sprites: readonly Texture[], locked: boolean, foot: number): Container {
   const stack = new Container();
   let wide = 1;
   let tall = 1;
@@ -55,8 +60,8 @@ function spriteStack(sprites: readonly Texture[], locked: boolean): Container {
     wide = Math.max(wide, texture.width);
     tall = Math.max(tall, texture.height);
   }
-  stack.scale.set(Math.min(160 / wide, 130 / tall));
-  stack.position.set(94, 146);
+  stack.scale.set(Math.min(160 / wide, 130 / tall, (foot - PICTURE_TOP) / tall));
+  stack.position.set(94, foot);
   stack.alpha = locked ? 0.45 : 1;
   return stack;
 }
@@ -155,9 +160,11 @@ export function levelCard(
     align: 'center',
   });
   if (title.height > 52) title.scale.set(52 / title.height);
-  // Under the pictures from y 154, lifted when two lines would reach the buy pill at 194.
-  title.position.set(94 - title.width / 2, Math.min(NAME_TOP, PILL_TOP - 2 - title.height));
-  card.addChild(cardBox(state), spriteStack(sprites, locked), title);
+  // Under the pictures from y 154, lifted when two lines would reach the buy pill at 194;
+  // the pictures then stand higher and smaller, so the name never covers them.
+  const nameTop = Math.min(NAME_TOP, PILL_TOP - 2 - title.height);
+  title.position.set(94 - title.width / 2, nameTop);
+  card.addChild(cardBox(state), spriteStack(sprites, locked, Math.min(PICTURE_FOOT, nameTop - NAME_GAP)), title);
   if (state === 'done') card.addChild(centred(bakedText(panelTexts.done, uiText(30, '700', uiColours.green)), 94, 246));
   else if (state === 'current') {
     const pill = nineSliceBox(34, 228, 120, 36, 18, 0, 0, uiColours.green);

@@ -33,6 +33,8 @@ const CENTRE_Y = 451;
 const WINDOW_W = 760;
 const WINDOW_H = 960;
 const OPEN_SECONDS = 0.28;
+/** The width of the buttons two to a row. */
+const HALF_W = 252;
 const colours = {
   sound: 0x6b8fb5,
   gfx: 0x3f8f7a,
@@ -92,23 +94,23 @@ export class PauseMenu extends Container {
     fitWidth(subtitle, 560);
     c.addChild(title, subtitle);
     this.button('pause-resume', T.resume, uiColours.green, 520, 112, CENTRE_X, 240, () => this.actions.resume(), 'play');
-    this.soundButton = this.button('pause-sound', '', colours.sound, 252, 84, 196, 368, () => {
+    this.soundButton = this.button('pause-sound', '', colours.sound, HALF_W, 84, 196, 368, () => {
       pageAudio().music.toggle();
       this.relabel();
     });
-    this.gfxButton = this.button('pause-gfx', '', colours.gfx, 252, 84, 464, 368, () => {
+    this.gfxButton = this.button('pause-gfx', '', colours.gfx, HALF_W, 84, 464, 368, () => {
       this.governor.cycleMode();
       this.relabel();
     });
-    this.button('pause-home', T.home, uiColours.brick, 252, 84, 196, 478, () => this.actions.toTitle(), 'home');
-    this.livelyButton = this.button('pause-lively', '', uiColours.orange, 252, 84, 464, 478, () => {
+    this.button('pause-home', T.home, uiColours.brick, HALF_W, 84, 196, 478, () => this.actions.toTitle(), 'home');
+    this.livelyButton = this.button('pause-lively', '', uiColours.orange, HALF_W, 84, 464, 478, () => {
       livelinessSetting.cycle();
       this.relabel();
     });
-    this.notifyButton = this.button('pause-notify', T.notify.other, colours.notify, 252, 84, 196, 588, () => {
+    this.notifyButton = this.button('pause-notify', T.notify.other, colours.notify, HALF_W, 84, 196, 588, () => {
       showPushPanel(() => this.askNotify());
     }, 'bell');
-    this.button('pause-move', T.move, colours.move, 252, 84, 464, 588, () => this.actions.move());
+    this.button('pause-move', T.move, colours.move, HALF_W, 84, 464, 588, () => this.actions.move());
     this.bottomRow();
     this.idLine();
     this.addChild(this.shade, this.panel);
@@ -170,12 +172,23 @@ export class PauseMenu extends Container {
     this.soundButton.setGlyph(on ? 'sound' : 'mute');
     this.gfxButton.setLabel(T.gfx(this.governor.modeName));
     this.livelyButton.setLabel(T.lively(livelinessSetting.name));
+    this.evenLabels();
   }
 
   private askNotify(): void {
     void pushState().then((state) => {
-      if (!this.closing) this.notifyButton.setLabel(notifyLabel(state));
+      if (this.closing) return;
+      this.notifyButton.setLabel(notifyLabel(state));
+      this.evenLabels();
     });
+  }
+
+  /** The grid of half-width buttons reads as one: every caption at the size the longest fits. */
+  private evenLabels(): void {
+    const grid = this.panel.content.children.filter((child): child is UiButton => child instanceof UiButton && child.w === HALF_W);
+    for (const button of grid) button.fitLabel();
+    const most = Math.min(...grid.map((button) => button.labelScale));
+    for (const button of grid) button.fitLabel(most);
   }
 
   private bottomRow(): void {

@@ -1,4 +1,4 @@
-/** The crop square on the shown picture at crop position k: its side and its offset along the long side. */
+/** The crop square of a picture at crop position k: its side and its offset along the long side, in the picture's pixels. */
 export function cropBox(width: number, height: number, k: number): { side: number; left: number; top: number } {
   const side = Math.min(width, height);
   return width >= height ? { side, left: (width - side) * k, top: 0 } : { side, left: 0, top: (height - side) * k };

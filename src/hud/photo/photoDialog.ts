@@ -81,12 +81,29 @@ export function photoDialog(canvas: HTMLCanvasElement, playerName: string = T.fr
   overlay.append(card);
   document.body.append(overlay);
 
+  // The square is laid out in shares of the picture's own pixels, the ones the
+  // card is cut from, so it frames exactly what is saved at whatever size the
+  // picture is shown and however late the page lays it out.
   const layoutCrop = () => {
-    const box = cropBox(img.clientWidth, img.clientHeight, k);
-    Object.assign(crop.style, { left: `${box.left}px`, top: `${box.top}px`, width: `${box.side}px`, height: `${box.side}px` });
+    const box = cropBox(canvas.width, canvas.height, k);
+    const share = (v: number, of: number) => `${(100 * v) / of}%`;
+    Object.assign(crop.style, {
+      left: share(box.left, canvas.width),
+      top: share(box.top, canvas.height),
+      width: share(box.side, canvas.width),
+      height: share(box.side, canvas.height),
+    });
   };
-  img.addEventListener('load', layoutCrop);
-  window.addEventListener('resize', layoutCrop);
+  layoutCrop();
+
+  // A square picture has no crop to choose: its preview becomes the card
+  // itself once made, logo and QR code included, so it shows what is saved.
+  let cardUrl: string | null = null;
+  const showCard = (blob: Blob) => {
+    if (cardUrl) return;
+    cardUrl = URL.createObjectURL(blob);
+    img.src = cardUrl;
+  };
 
   let prepared: Prepared | null = null;
   let preparing = false;
@@ -97,6 +114,7 @@ export function photoDialog(canvas: HTMLCanvasElement, playerName: string = T.fr
     try {
       const blob = await shareCard(canvas, at, referral, withQr);
       if (blob) prepared = { k: at, blob, file: new File([blob], name, { type: 'image/png' }) };
+      if (blob && square) showCard(blob);
     } catch (error) {
       console.warn('[tạo ảnh]', error);
     }
@@ -181,7 +199,7 @@ export function photoDialog(canvas: HTMLCanvasElement, playerName: string = T.fr
   };
 
   const close = () => {
-    window.removeEventListener('resize', layoutCrop);
+    if (cardUrl) URL.revokeObjectURL(cardUrl);
     overlay.remove();
     onClose();
   };

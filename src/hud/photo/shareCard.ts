@@ -1,6 +1,7 @@
 import QRCode from 'qrcode';
 import { photoTexts as T } from './texts';
 import { qrLink } from './shareLinks';
+import { cropBox } from './cropGeometry';
 
 const SIDE = 1080;
 const LOGO = { h: 110, pad: 44, edge: 22, top: 917.2, plateH: 140.8, y: 932.6, radius: 18 } as const;
@@ -74,10 +75,8 @@ export async function shareCard(source: HTMLCanvasElement, k: number, referral: 
   canvas.height = SIDE;
   const ctx = canvas.getContext('2d');
   if (!ctx) return null;
-  const s = Math.min(source.width, source.height);
-  const along = (Math.max(source.width, source.height) - s) * k;
-  const landscape = source.width >= source.height;
-  ctx.drawImage(source, landscape ? along : 0, landscape ? 0 : along, s, s, 0, 0, SIDE, SIDE);
+  const square = cropBox(source.width, source.height, k);
+  ctx.drawImage(source, square.left, square.top, square.side, square.side, 0, 0, SIDE, SIDE);
   const mark = await loadLogo();
   if (mark) {
     const w = (mark.width / mark.height) * LOGO.h;

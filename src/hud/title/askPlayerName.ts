@@ -34,7 +34,7 @@ export function askPlayerName(fallback: string): Promise<string> {
     overlay.id = 'name-prompt';
     const form = element('form', cardStyle);
     const title = element('div', 'font-size:26px;font-weight:700;color:#d9544d', titleTexts.askName);
-    const note = element('div', 'font-size:15px;font-weight:600;color:#8a7a63', titleTexts.askNameNote);
+    const note = element('div', 'font-size:15px;font-weight:600;color:#8a7a63;text-wrap:balance', titleTexts.askNameNote);
     const input = element('input', inputStyle);
     input.name = 'n';
     input.maxLength = NAME_MAX;

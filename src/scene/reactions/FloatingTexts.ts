@@ -14,6 +14,9 @@ interface Float {
   vy: number;
   /** Pool key of a bitmap text; null for a node that is never reused. */
   key: string | null;
+  /** The room the text takes, centred on the node. */
+  w: number;
+  h: number;
 }
 
 const LIFE = 1.3;
@@ -22,6 +25,11 @@ const FADE = 1.5;
 const POOL_MAX = 6;
 const SIZE_SHARE = 0.7;
 const DEFAULT_SIZE = 40;
+/** A glyph's width and a line's height as shares of the font size, a little generous for diacritics. */
+const GLYPH_SHARE = 0.62;
+const LINE_SHARE = 1.3;
+/** px between two floats that start at one spot. */
+const GAP = 4;
 
 /**
  * Words that rise from where something happened and fade. Bitmap texts of
@@ -51,9 +59,26 @@ export class FloatingTexts {
       node.anchor.set(0.5);
       this.layer.addChild(node);
     }
-    node.position.set(x, y);
+    const w = [...text].length * px * GLYPH_SHARE;
+    const h = px * LINE_SHARE;
+    node.position.set(x, this.freeY(x, y, w, h));
     node.alpha = 1;
-    this.floats.push({ node, life: LIFE, vy: RISE, key });
+    this.floats.push({ node, life: LIFE, vy: RISE, key, w, h });
+  }
+
+  /**
+   * The start height at which a new float overlaps none still rising: sales
+   * and tips come at one spot in quick runs, and all floats rise alike, so a
+   * float started above the others stays clear of them.
+   */
+  private freeY(x: number, y: number, w: number, h: number): number {
+    let top = y;
+    for (let pass = 0; pass <= this.floats.length; pass++) {
+      const hit = this.floats.find((f) => Math.abs(f.node.x - x) < (f.w + w) / 2 && Math.abs(f.node.y - top) < (f.h + h) / 2);
+      if (!hit) break;
+      top = hit.node.y - (hit.h + h) / 2 - GAP;
+    }
+    return top;
   }
 
   update(dt: number): void {

@@ -76,7 +76,7 @@ export const supplyTexts = {
   agentBusy: 'Đại lý đang giao',
   creditCapped: (cap: number) => `Nợ đại lý chạm ${cap}k rồi, trả bớt mới lấy vé được!`,
   batchTomorrow: 'vé kỳ ngày mai',
-  batchToday: (hour: number) => `vé xổ ${hour}h hôm nay`,
+  batchToday: (clock: string) => `vé xổ ${clock} hôm nay`,
   riderName: 'Hai',
   agentBill: 'Đại lý giao vé — ghi nợ',
   agentPay: 'Trả nợ đại lý',

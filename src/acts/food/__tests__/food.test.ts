@@ -60,6 +60,7 @@ describe('food stall acts', () => {
   it.each([
     [0.2, 'sad', 'Hơi ngọt, bớt đường chút…'],
     [0.4, 'laugh', 'Ừm… đậm đà!'],
+    [0.6, 'laugh', 'Chuẩn vị Sài Gòn!'],
     [0.9, 'laugh', 'Chuẩn vị Sài Gòn!'],
   ])('caphe.taste with r %s is %s and says "%s"', (r, mood, line) => {
     const rig = fakeRig();

@@ -38,20 +38,23 @@ describe('ticket stand outcomes', () => {
   const moodAtEnd = (rig: FakeRig) => rig.calls.filter(([name]) => name === 'setMood').at(-1)?.[1];
 
   it.each([
-    [0.8, 'laugh', ['Trúng giải an ủi nè!', 'Có khách trúng rồi!'], true],
-    [0.7, 'sad', ['Trật một số… tiếc ghê!', 'Hụt đuôi rồi.'], false],
-  ])('veso.check with r %s: mood, line and sparkle agree', (r, mood, lines, sparkles) => {
+    [0.8, 'laugh', 'Có khách trúng rồi!', true],
+    [0.76, 'laugh', 'Có khách trúng rồi!', true],
+    [0.7, 'sad', 'Hụt đuôi rồi.', false],
+    [0.2, 'sad', 'Trật một số… tiếc ghê!', false],
+  ])('veso.check with r %s: mood, line and sparkle agree', (r, mood, line, sparkles) => {
     const rig = fakeRig();
     const fx = recordingGraphics();
     const said = playThrough(actOf('veso.check'), testContext({ rig, hour: 17 }), r, fx);
     expect(moodAtEnd(rig)).toBe(mood);
-    expect(lines).toContain(said[0]);
+    expect(said[0]).toBe(line);
     expect(fx.calls.length > 0).toBe(sparkles);
   });
 
   it('veso.calc laughs above r 0.3 and frets below', () => {
     const good = fakeRig();
     expect(playThrough(actOf('veso.calc'), testContext({ rig: good, tier: 2 }), 0.31)[0]).toBe('Lời được kha khá!');
+    expect(playThrough(actOf('veso.calc'), testContext({ tier: 2 }), 0.6)[0]).toBe('Tháng này dư mua tủ mới!');
     expect(moodAtEnd(good)).toBe('laugh');
     const poor = fakeRig();
     expect(playThrough(actOf('veso.calc'), testContext({ rig: poor, tier: 2 }), 0.2)[0]).toBe('Hơi ế… mai cố thêm.');

@@ -120,6 +120,15 @@ describe('the forecast', () => {
     expect(forecastWhen(row(over))).toBe(when);
   });
 
+  it('names the same draw time on the ticket card as in the day ahead, at any hour of the morning', () => {
+    for (const hour of [6, 11, 14]) {
+      const sim = tradeWorld(0, hour);
+      const draw = sim.forecast().find((r) => r.id === 'draw')!;
+      expect(draw.label).toBe('Xổ số');
+      expect(sim.goodsBatchLabel('veso')).toBe(`vé xổ ${forecastWhen(draw)} hôm nay`);
+    }
+  });
+
   it.each([
     [0.7, 0x9a3b28],
     [0.4, 0xe0a82e],

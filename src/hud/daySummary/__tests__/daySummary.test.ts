@@ -121,6 +121,13 @@ describe('the day summary', () => {
     expect(sheet.textContent).toContain('−50k · 2 người');
   });
 
+  it('badges a day without wages "0k", not "−0k"', () => {
+    openDaySummary(summaryWorld(), host());
+    const badge = document.querySelector('[data-section="wages"]')!.textContent!;
+    expect(badge).toContain('0k');
+    expect(badge).not.toContain('−');
+  });
+
   it('keeps a closed wages section closed for the next day, and counts touches as interaction', () => {
     const sim = summaryWorld();
     const calls = host();

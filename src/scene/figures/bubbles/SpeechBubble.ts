@@ -1,4 +1,4 @@
-import { BitmapText, Container, NineSliceSprite, Point, Sprite } from 'pixi.js';
+import { BitmapText, Container, Matrix, NineSliceSprite, Point, Sprite } from 'pixi.js';
 import { boxTexture, fitNineSlice, inkColor, makeText, tailTexture } from '../../../art';
 import { uiText } from '../../../hud/kit';
 import { breakBubbleText } from './breakBubbleText';
@@ -8,7 +8,14 @@ const STROKE = 3;
 const STROKE_COLOUR = 0xd8d0c0;
 const ALARM_TEXT = 0x9a3b28;
 const ALARM_STROKE = 0xe8a0a0;
+const FONT_SIZE = 22;
 const LINE_HEIGHT = 30;
+/** The smallest on-screen font size, in CSS px, a bubble's text is drawn at. */
+export const MIN_TEXT_PX = 12;
+/** Screen px a bubble keeps from the edge of the view. */
+const VIEW_MARGIN = 6;
+/** The tail stays this far from the box's ends when the box slides aside. */
+const TAIL_ROOM = RADIUS + 10;
 const POP_FROM = 0.4;
 const POP_STEP = 0.08;
 const FADE_SECONDS = 0.4;
@@ -23,6 +30,14 @@ const LIFT_EASE = 10;
 /** Seconds a text stays before it fades: longer texts stay longer. */
 export function bubbleLife(text: string): number {
   return Math.min(8, Math.max(3, 2 + 0.07 * [...text].length));
+}
+
+/** A rectangle in screen (CSS) px. */
+export interface ScreenRect {
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
 }
 
 interface Footprint {
@@ -48,9 +63,12 @@ export class SpeechBubble extends Container {
   static readonly MAX_LIFT = 260;
   /** A screen-x centre and radius inside which ordinary bubbles are hidden, or null. */
   static hush: { gx: number; r: number } | null = null;
+  /** The part of the screen bubbles stay inside, or null for no limit. */
+  static view: ScreenRect | null = null;
   /** Wall-clock milliseconds. */
   static now: () => number = () => performance.now();
   private static readonly scratch = new Point();
+  private static readonly matrix = new Matrix();
 
   readonly bg: NineSliceSprite;
   readonly tail: Sprite;
@@ -65,6 +83,15 @@ export class SpeechBubble extends Container {
   born = 0;
   order = 0;
   allow = false;
+  /** The pop-in's progress as the unscaled bubble's size, 0.4 up to `MAX_SCALE`. */
+  private pop = POP_FROM;
+  /** Screen px per parent unit, read at the last `show`. */
+  private screenScale = 1;
+  /** The anchor in screen px, read at the last `show`. */
+  private sx = 0;
+  private sy = 0;
+  /** The box's x before it slides to stay in the view. */
+  private bgLeft = 0;
 
   constructor() {
     super();
@@ -73,7 +100,7 @@ export class SpeechBubble extends Container {
     this.tail.anchor.set(0.5, 0);
     this.tail.position.set(0, 19);
     // An empty text is plain, so the kit answers a bitmap text.
-    this.words = makeText('', { ...uiText(22, '700', inkColor), align: 'center', lineHeight: LINE_HEIGHT }) as BitmapText;
+    this.words = makeText('', { ...uiText(FONT_SIZE, '700', inkColor), align: 'center', lineHeight: LINE_HEIGHT }) as BitmapText;
     this.words.anchor.set(0.5);
     this.addChild(this.bg, this.tail, this.words);
     this.visible = false;
@@ -101,13 +128,38 @@ export class SpeechBubble extends Container {
         return;
       }
     } else {
-      this.scale.set(Math.min(SpeechBubble.MAX_SCALE, this.scale.x + POP_STEP));
+      this.pop = Math.min(SpeechBubble.MAX_SCALE, this.pop + POP_STEP);
     }
     this.visible = true;
     this.ax = x;
     this.ay = y;
+    this.readScreen();
+    this.scale.set(this.pop * this.boost());
     SpeechBubble.live.add(this);
     this.position.set(x, y - this.lift);
+  }
+
+  /** Where the anchor falls on the screen and how many screen px a parent unit takes. */
+  private readScreen(): void {
+    const parent = this.parent;
+    if (!parent) {
+      this.screenScale = 1;
+      this.sx = this.ax;
+      this.sy = this.ay;
+      return;
+    }
+    const m = parent.getGlobalTransform(SpeechBubble.matrix);
+    this.screenScale = Math.hypot(m.c, m.d) || 1;
+    this.sx = m.a * this.ax + m.c * this.ay + m.tx;
+    this.sy = m.b * this.ax + m.d * this.ay + m.ty;
+  }
+
+  /**
+   * The street is drawn small on an ordinary window, so a bubble grows past
+   * its usual size until its text is at least `MIN_TEXT_PX` on the screen.
+   */
+  private boost(): number {
+    return Math.max(1, MIN_TEXT_PX / (FONT_SIZE * SpeechBubble.MAX_SCALE * this.screenScale));
   }
 
   private begin(text: string, alarm: boolean): void {
@@ -123,8 +175,10 @@ export class SpeechBubble extends Container {
     const w = words.width + 30;
     const h = words.height + 18;
     fitNineSlice(this.bg, -w / 2, 20 - h, w, h, RADIUS, STROKE, alarm ? ALARM_STROKE : STROKE_COLOUR);
+    this.bgLeft = this.bg.x;
     words.position.set(0, -2 - (h - 44) / 2);
-    this.scale.set(POP_FROM);
+    this.pop = POP_FROM;
+    this.scale.set(POP_FROM * this.boost());
     this.bw = w;
     this.bh = h;
   }
@@ -135,7 +189,11 @@ export class SpeechBubble extends Container {
     if (this.alpha < 0.05) this.visible = false;
   }
 
-  /** Once per frame after every owner's `show`: hush, cluster limit, stacking. */
+  /**
+   * Once per frame after every owner's `show`: hush, cluster limit, stacking.
+   * Crowds and overlaps are judged on the screen, so the player character's
+   * bubble, drawn in a container of its own, stacks with the street's.
+   */
   static layout(dt: number): void {
     const hush = SpeechBubble.hush;
     if (hush) {
@@ -148,7 +206,8 @@ export class SpeechBubble extends Container {
     const shown = [...SpeechBubble.live].filter((b) => b.visible && !b.destroyed && b.parent).sort((a, b) => b.order - a.order);
     const kept: SpeechBubble[] = [];
     for (const bubble of shown) {
-      const near = kept.filter((k) => Math.abs(k.ax - bubble.ax) <= CLUSTER_DX && Math.abs(k.ay - bubble.ay) <= CLUSTER_DY).length;
+      const k = bubble.screenScale;
+      const near = kept.filter((o) => Math.abs(o.sx - bubble.sx) <= CLUSTER_DX * k && Math.abs(o.sy - bubble.sy) <= CLUSTER_DY * k).length;
       if (near >= SpeechBubble.PER_CLUSTER) bubble.crowdOut(dt);
       else kept.push(bubble);
     }
@@ -156,31 +215,55 @@ export class SpeechBubble extends Container {
     for (const bubble of kept.reverse()) bubble.stack(placed, dt);
   }
 
-  /** Finds the lowest lift at which the footprint overlaps none placed this frame. */
+  /**
+   * Finds the lowest lift at which the footprint overlaps none placed this
+   * frame, sliding the box sideways (the tail on the speaker) and down
+   * so that it stays inside the view. Footprints are in screen px.
+   */
   private stack(placed: Footprint[], dt: number): void {
+    const k = this.screenScale;
     const s = this.scale.x;
-    const w = this.bw * s + 12;
-    const h = this.bh * s + 6;
-    const base = this.ay + 20 * s;
-    const at = (lift: number): Footprint => ({ left: this.ax - w / 2, right: this.ax + w / 2, top: base - lift - h, bottom: base - lift });
+    const w = (this.bw * s + 12) * k;
+    const h = (this.bh * s + 6) * k;
+    const slide = this.slideInView((this.bw / 2) * s * k);
+    const left = this.sx + slide - w / 2;
+    const top = (lift: number) => this.sy + 20 * s * k - lift - h;
+    const drop = Math.max(0, SpeechBubble.view ? SpeechBubble.view.top + VIEW_MARGIN - (top(0) + 6 * k) : 0);
+    const base = this.sy + 20 * s * k + drop;
+    const at = (lift: number): Footprint => ({ left, right: left + w, top: base - lift - h, bottom: base - lift });
     let lift = 0;
     let free = false;
-    for (let i = 0; i < MAX_LIFTS && lift <= SpeechBubble.MAX_LIFT; i++) {
+    for (let i = 0; i < MAX_LIFTS && lift <= SpeechBubble.MAX_LIFT * k; i++) {
       const box = at(lift);
       const hit = placed.find((p) => overlaps(box, p));
       if (!hit) {
         free = true;
         break;
       }
-      lift = base - hit.top + LIFT_GAP;
+      lift = base - hit.top + LIFT_GAP * k;
     }
-    if (!free || lift > SpeechBubble.MAX_LIFT) {
+    if (!free || lift > SpeechBubble.MAX_LIFT * k) {
       this.crowdOut(dt);
       return;
     }
-    this.liftTarget = lift;
-    this.lift += (lift - this.lift) * Math.min(1, LIFT_EASE * dt);
+    this.liftTarget = (lift - drop) / k;
+    this.lift += (this.liftTarget - this.lift) * Math.min(1, LIFT_EASE * dt);
     placed.push(at(lift));
+    const offset = slide / (s * k);
+    this.bg.x = this.bgLeft + offset;
+    this.words.x = offset;
+    // The tail points at the speaker while the box allows, else from the box's near end.
+    const reach = Math.max(0, this.bw / 2 - TAIL_ROOM);
+    this.tail.x = Math.max(offset - reach, Math.min(offset + reach, 0));
     this.position.set(this.ax, this.ay - this.lift);
+  }
+
+  /** Screen px the box moves sideways to stay inside the view. */
+  private slideInView(half: number): number {
+    const view = SpeechBubble.view;
+    if (!view) return 0;
+    const over = view.left + VIEW_MARGIN - (this.sx - half);
+    const under = view.right - VIEW_MARGIN - (this.sx + half);
+    return over > 0 ? over : under < 0 ? under : 0;
   }
 }

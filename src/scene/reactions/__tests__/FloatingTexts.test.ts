@@ -56,4 +56,24 @@ describe('FloatingTexts', () => {
     new FloatingTexts(new Container(), make).float('a', 0, 0, 0, 56);
     expect(made[0].size).toBe(39);
   });
+
+  it('starts floats at one spot clear of each other and keeps them clear as they rise', () => {
+    const { made, make } = fakeMaker();
+    const floats = new FloatingTexts(new Container(), make);
+    const boxes = () => floats.floats.map((f) => ({ x: f.node.x, y: f.node.y, w: f.w, h: f.h }));
+    const apart = () => {
+      const all = boxes();
+      return all.every((a, i) => all.slice(i + 1).every((b) => Math.abs(a.x - b.x) >= (a.w + b.w) / 2 || Math.abs(a.y - b.y) >= (a.h + b.h) / 2));
+    };
+    // Three sales and their tips at the cabinet within a few frames.
+    for (const amount of [12, 9, 12]) {
+      floats.float(`+${amount}k`, 500, 1400, 0x4d7c3f);
+      floats.float('boa 2k', 500, 1444, 0x9a6a1f, 30);
+      floats.update(1 / 60);
+      expect(apart()).toBe(true);
+    }
+    floats.update(0.5);
+    expect(apart()).toBe(true);
+    expect(made).toHaveLength(6);
+  });
 });

@@ -26,7 +26,7 @@ describe('ticket orders', () => {
     const sim = tradeWorld(0, hour);
     if (returned) sim.expiredToday.veso = true;
     expect(sim.plannedQty(veso())).toBe(qty);
-    expect(sim.goodsBatchLabel('veso')).toBe(returned ? 'vé kỳ ngày mai' : 'vé xổ 17h hôm nay');
+    expect(sim.goodsBatchLabel('veso')).toBe(returned ? 'vé kỳ ngày mai' : 'vé xổ 16:15 hôm nay');
   });
 
   it('orders a batch with the delivery fee, once at a time', () => {

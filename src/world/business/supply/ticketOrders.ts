@@ -1,10 +1,11 @@
 // Ordering tickets from the agent: how many the credit still allows, how many
 // the rest of the selling day needs, and how soon the rider comes.
 
-import { agentCreditCap, roundHalfUp } from '../../../shared';
+import { agentCreditCap, formatHour, roundHalfUp } from '../../../shared';
 import { goodsCatalog } from '../../../content';
 import type { GoodsDef } from '../../../content';
 import { simMethods } from '../../extendSim';
+import { DRAW_HOUR } from '../../outlook/forecast';
 import { supplyTexts } from '../texts';
 
 declare module '../../Sim' {
@@ -50,7 +51,9 @@ simMethods({
   goodsBatchLabel(goodsId: string): string {
     const goods = goodsCatalog.get(goodsId);
     if (!goods.expireHour) return goods.name;
-    return this.expiredToday[goodsId] ? supplyTexts.batchTomorrow : supplyTexts.batchToday(goods.expireHour);
+    // The batch is named by its draw, read from the hour the forecast shows and
+    // the update step draws at; its expiry an hour later is when it goes back.
+    return this.expiredToday[goodsId] ? supplyTexts.batchTomorrow : supplyTexts.batchToday(formatHour(DRAW_HOUR));
   },
 
   vesoCost(goods: GoodsDef): number {

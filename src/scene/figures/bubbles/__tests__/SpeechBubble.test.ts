@@ -118,3 +118,71 @@ describe('SpeechBubble layout', () => {
     expect(bubbles[1].visible).toBe(true);
   });
 });
+
+describe('SpeechBubble on a 1280×800 window', () => {
+  // The street is drawn at the window's height over its 1920 design rows.
+  const streetScale = 800 / 1920;
+  const view = { left: 0, top: 0, right: 1280, bottom: 800 };
+  const line = 'Chị Diễm ơi, đi đâu mà vội vậy?';
+
+  function onStreet(screenX: number): SpeechBubble {
+    const stage = new Container();
+    stage.scale.set(streetScale);
+    const bubble = new SpeechBubble();
+    stage.addChild(bubble);
+    for (let i = 0; i < 10; i++) {
+      bubble.show(line, screenX / streetScale, 1400);
+      SpeechBubble.layout(1);
+    }
+    return bubble;
+  }
+
+  /** The box's left and right edge on the screen. */
+  function boxOnScreen(bubble: SpeechBubble): [number, number] {
+    const b = bubble.bg.getBounds();
+    return [b.minX, b.maxX];
+  }
+
+  beforeEach(() => (SpeechBubble.view = view));
+  afterEach(() => (SpeechBubble.view = null));
+
+  it('draws its text at least 11 CSS px tall once popped in', () => {
+    const bubble = onStreet(640);
+    const onScreen = bubble.words.getGlobalTransform().d * 22;
+    expect(onScreen).toBeGreaterThanOrEqual(11);
+  });
+
+  it.each([4, 640, 1276])('keeps the box inside the view for a speaker at screen x %d', (x) => {
+    const [left, right] = boxOnScreen(onStreet(x));
+    expect(left).toBeGreaterThanOrEqual(0);
+    expect(right).toBeLessThanOrEqual(1280);
+  });
+
+  it('keeps the tail on the speaker when the box slides in from the edge', () => {
+    const bubble = onStreet(60);
+    const tail = bubble.tail.getBounds();
+    expect(tail.minX).toBeLessThanOrEqual(60);
+    expect(tail.maxX).toBeGreaterThanOrEqual(60);
+  });
+
+  it('stacks the player character’s bubble, drawn in its own container, clear of a passer-by’s beside it', () => {
+    const stage = new Container();
+    stage.scale.set(streetScale);
+    const passerBy = new SpeechBubble();
+    const heroTag = new Container();
+    const hero = new SpeechBubble();
+    heroTag.addChild(hero);
+    heroTag.position.set(1000, 1400);
+    heroTag.scale.set(1.2);
+    stage.addChild(passerBy, heroTag);
+    for (let i = 0; i < 30; i++) {
+      passerBy.show('Mua vé nào anh ơi!', 1040, 1400);
+      hero.show('Dạ, vé số đây!', 0, 0);
+      SpeechBubble.layout(1 / 60);
+    }
+    const a = passerBy.bg.getBounds();
+    const b = hero.bg.getBounds();
+    const apart = a.maxY <= b.minY || b.maxY <= a.minY || a.maxX <= b.minX || b.maxX <= a.minX;
+    expect(apart).toBe(true);
+  });
+});
