@@ -84,6 +84,7 @@ export {
   castNotes,
   castRoles,
   coreCast,
+  heroLook,
   investorCircleSteps,
   investorId,
   lotteryAgentId,
