@@ -22,7 +22,6 @@ export type { CallablePerson } from './personCallName';
 export { personCallName } from './personCallName';
 export { sayDuration } from './sayDuration';
 export { slotPrice } from './slotPrice';
-export { nextTierPrice } from './nextTierPrice';
 export { cyrb53, cyrb53Seeds, fnv1a, hash01 } from './hashes';
 export { deepMerge } from './deepMerge';
 export { isForbiddenKey } from './forbiddenKeys';

@@ -2,8 +2,7 @@
 // owner and co-owners behind a lot, their go-betweens, the deals on the
 // table, their base prices, and the gate that says whether one may be asked.
 
-import { nextTierPrice } from '../../../shared';
-import { stallCatalog } from '../../../content';
+import { nextTierPrice, stallCatalog } from '../../../content';
 import { Sim } from '../../Sim';
 import { simFields, simMethods } from '../../extendSim';
 import type { DealTarget } from '../deals';
