@@ -24,6 +24,7 @@ export { sayDuration } from './sayDuration';
 export { slotPrice } from './slotPrice';
 export { cyrb53, cyrb53Seeds, fnv1a, hash01 } from './hashes';
 export { deepMerge } from './deepMerge';
+export { escapeHtml } from './escapeHtml';
 export { isForbiddenKey } from './forbiddenKeys';
 export type { Box } from './segmentHitsBox';
 export { segmentHitsBox } from './segmentHitsBox';
