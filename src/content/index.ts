@@ -46,6 +46,7 @@ export { goodsLevel } from './goods';
 export { addShop, openingWindows, shopKeeperLooks } from './shops';
 export type { ShopOverrides } from './shops';
 export { addTier, growthTiers, nextTier, registerGrowthTiers, tierDef } from './stalls/growthTiers';
+export { nextTierPrice } from './stalls/nextTierPrice';
 export { dishById, dishesOf, dishIndex, registerStall } from './stalls/dishIndex';
 export {
   buildSteps,
@@ -84,6 +85,7 @@ export {
   castNotes,
   castRoles,
   coreCast,
+  heroLook,
   investorCircleSteps,
   investorId,
   lotteryAgentId,

@@ -1,4 +1,4 @@
-import { platformOf } from '../perf/deviceProfile';
+import { platformOf } from '../../platform/install';
 
 export type BrowserKind =
   | 'inapp'

@@ -1,6 +1,6 @@
 import { showAbout } from '../../platform/online';
 import { browserKind, type BrowserKind } from './browserKind';
-import { escapeHtml } from './escapeHtml';
+import { escapeHtml } from '../../shared';
 import { gateIcon } from './gateIcons';
 import { gateTexts } from './gateTexts';
 import { INSTALL_STEPS } from './installSteps';

@@ -1,5 +1,5 @@
 import { localStorageSource, readStored, writeStored, type StorageSource } from '../../platform/pageStorage';
-import { escapeHtml } from './escapeHtml';
+import { escapeHtml } from '../../shared';
 import { gateTexts } from './gateTexts';
 import { REF_SEEN_KEY } from './referralCode';
 

@@ -1,3 +1,4 @@
+import { platformOf } from '../../platform/install';
 import type { Platform } from './qualityTables';
 
 export interface DeviceProfile {
@@ -29,12 +30,6 @@ const SOFTWARE_GPU = /SwiftShader|llvmpipe|Software/i;
 const ASSUMED_IOS_GB = 4;
 const ASSUMED_ANDROID_CORES = 8;
 const MAX_DPR = 3;
-
-export function platformOf(userAgent: string, maxTouchPoints: number): Platform {
-  if (/iPhone|iPad|iPod/.test(userAgent) || (/Macintosh/.test(userAgent) && maxTouchPoints > 1)) return 'ios';
-  if (/Android/.test(userAgent)) return 'android';
-  return 'desktop';
-}
 
 function androidMaxTier(memGB: number | null, cores: number | null, app: boolean): number {
   if (memGB !== null && memGB <= 3) return 1;

@@ -51,6 +51,9 @@ export const castNotes: Readonly<Record<number, string>> = {
   9005: 'Cán bộ Chi cục Thuế: tới tận trụ sở nhắc nộp thuế. Quá hạn tính chậm nộp 0,03%/ngày, chậm quá 10 ngày là cưỡng chế',
 };
 
+/** The player character's fixed look. */
+export const heroLook: Look = { shirt: 0x2f3b5c, pants: 0x2f3b4c, head: 'hairNeat', accent: 0xd9544d, top: 'vest' };
+
 export const buildingOwnerLook: Readonly<Look> = Object.freeze({
   shirt: 0x8a6a4a, pants: 0x3c3a38, head: 'cap', accent: 0xc8a24a, top: 'shirt',
 });

@@ -1,5 +1,4 @@
-import { goodsCatalog } from '../../content';
-import { nextTierPrice } from '../../shared';
+import { goodsCatalog, nextTierPrice } from '../../content';
 import type { Sim } from '../../world';
 import type { DealTarget } from '../../world/social/deals';
 import type { Tab } from '../panels';

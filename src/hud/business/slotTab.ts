@@ -1,7 +1,7 @@
 import { Container, Graphics, type Texture } from 'pixi.js';
 import { autoText, bakedText, type ArtBaker } from '../../art';
-import { growthTiers, type StallArt, type StallDef } from '../../content';
-import { nextTierPrice, roundHalfUp } from '../../shared';
+import { growthTiers, nextTierPrice, type StallArt, type StallDef } from '../../content';
+import { roundHalfUp } from '../../shared';
 import type { Slot } from '../../world';
 import { stallOf } from '../../world/business/stallNames';
 import type { DealTarget } from '../../world/social/deals';

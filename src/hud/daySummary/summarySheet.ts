@@ -1,4 +1,4 @@
-import { escapeHtml as esc } from '../../boot/gate/escapeHtml';
+import { escapeHtml as esc } from '../../shared';
 import { formatK } from '../../shared';
 import type { Sim } from '../../world';
 import { summaryModel, signedK, type ShopRow, type SummaryModel } from './summaryModel';

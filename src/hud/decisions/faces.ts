@@ -1,5 +1,4 @@
-import type { Resident } from '../../content';
-import { heroLook } from '../../scene/figures/hero/HeroView';
+import { heroLook, type Resident } from '../../content';
 import type { Person, Sim } from '../../world';
 import type { FaceLook } from '../panels';
 

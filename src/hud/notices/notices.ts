@@ -1,5 +1,4 @@
-import { escapeHtml } from '../../boot/gate/escapeHtml';
-import { formatK } from '../../shared';
+import { escapeHtml, formatK } from '../../shared';
 import { openExternal } from '../../platform/online';
 import { certificateImage, paperImg } from '../papers';
 import { communityLink } from './communityLinks';

@@ -2,7 +2,7 @@
 // straight to the new home; everyone else is invited to move, and once the
 // deadline has passed the old home closes.
 
-import { shouldShowGate } from '../../boot/gate/shouldShowGate';
+import { shouldShowGate } from '../install';
 import { onRemoteConfig } from '../online/remoteConfig/fetchRemoteConfig';
 import { readText } from '../pageStorage';
 import { bestSave, waitStore } from '../store';

@@ -1,7 +1,7 @@
 // A move named in the page's address (a link or a scanned QR code from the
 // sending device) is received at start, before the title screen.
 
-import { isInstalled } from '../../boot/gate/isInstalled';
+import { isInstalled } from '../install';
 import { osName } from '../online/identity/platformWords';
 import { button, dialogColours as C, para, richPara, row, title } from '../overlay/dialogKit';
 import { copyText } from '../overlay/copyText';

@@ -26,7 +26,7 @@ export {
 } from './ceremony/handoffs';
 export { actContext } from './hero/actContext';
 export { broomPose } from './hero/broomPose';
-export { HeroView, heroLook } from './hero/HeroView';
+export { HeroView } from './hero/HeroView';
 export { playStumble } from './hero/playStumble';
 export { WorkerView } from './hero/WorkerView';
 export { glanceAt, glanceNoise, idleGaze } from './person/glance';

@@ -1,8 +1,8 @@
 // Upgrading a stall to its next growth tier, with the trade-in of the old
 // gear at what its depreciated book value still allows.
 
-import { nextTierPrice, roundHalfUp } from '../../shared';
-import { stallCatalog, tierDef } from '../../content';
+import { roundHalfUp } from '../../shared';
+import { nextTierPrice, stallCatalog, tierDef } from '../../content';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';

@@ -1,7 +1,8 @@
 // What a lot is worth as it stands: half the price of its gear, upgrades and
 // extras, and most of its stock at cost.
 
-import { nextTierPrice, roundHalfUp } from '../../shared';
+import { nextTierPrice } from '../../content';
+import { roundHalfUp } from '../../shared';
 import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import { stallOf } from './stallNames';

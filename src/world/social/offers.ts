@@ -197,7 +197,7 @@ simMethods({
       this.rentShare += fx.v;
     } else if (fx.kind === 'lend' && cost > 0) {
       this.spend('loanOut', T.lendBooking(name), cost, { account: RECEIVABLES });
-      this.loans.push({ due: this.day + days, amount: fx.v, principal: cost, text: T.lendBack(name), rid });
+      this.loans.push({ due: this.day + days, amount: fx.v, principal: cost, text: T.lendBack(name) });
     } else if (fx.kind === 'raid') {
       this.planRaidQuiet = Math.max(this.planRaidQuiet, this.day + fx.v - 1);
       if (this.raidPlan?.day === this.day && !this.raid) this.raidPlan = null;

@@ -64,7 +64,8 @@ function checkDoor(sim: Sim, p: Person): void {
   if (p.state !== 'walking' && p.state !== 'entering') return;
   const shopper = p.qty === SHOPPER_MARK;
   if (!shopper && p.stopX !== door) return;
-  if ((sim.elapsed * 4 + p.id) % 1 >= DOOR_CHECKS || sim.doorUsable(door, shopper)) return;
+  // Residents may still go in behind a lowered shutter: people live there after the shop closes.
+  if ((sim.elapsed * 4 + p.id) % 1 >= DOOR_CHECKS || sim.doorUsable(door, p.kind === 'resident')) return;
   if (shopper) sim.talk(p, 'shop.closed', 0.7, 2.2);
   p.doorX = null;
   p.approach = false;

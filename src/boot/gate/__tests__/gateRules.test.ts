@@ -1,10 +1,10 @@
 import { describe, expect, it, vi } from 'vitest';
 import { brokenStorage, memoryStorage } from '../../perf/__tests__/perfFixtures';
 import { browserKind } from '../browserKind';
-import { escapeHtml } from '../escapeHtml';
-import { isInstalled, type InstallFacts } from '../isInstalled';
+import { escapeHtml } from '../../../shared';
+import { isInstalled, type InstallFacts } from '../../../platform/install';
 import { REF_KEY, referralCode } from '../referralCode';
-import { shouldShowGate } from '../shouldShowGate';
+import { shouldShowGate } from '../../../platform/install';
 
 vi.mock('../../productionHosts', () => ({
   isProductionHost: (where: { protocol: string; hostname: string }) =>

@@ -1,7 +1,6 @@
 import { Container, Sprite, type Texture } from 'pixi.js';
 import { bakedText, type ArtBaker, type BakedText } from '../../../art';
-import { goodsCatalog } from '../../../content';
-import type { Look } from '../../../shared';
+import { goodsCatalog, heroLook } from '../../../content';
 import type { Sim } from '../../../world';
 import { SpeechBubble } from '../bubbles/SpeechBubble';
 import { bigCheck } from '../ceremony/bigCheck';
@@ -28,9 +27,6 @@ import { UiPanel, uiText } from '../../../hud/kit';
 import { actContext } from './actContext';
 import { broomPose } from './broomPose';
 import { playStumble } from './playStumble';
-
-/** The player character's fixed look. */
-export const heroLook: Look = { shirt: 0x2f3b5c, pants: 0x2f3b4c, head: 'hairNeat', accent: 0xd9544d, top: 'vest' };
 
 const HERO_SCALE = 0.78;
 const CHAIR_COLOUR = 0x3f7fb5;

@@ -4,7 +4,6 @@ import type { Sim, Worker } from '../../../world';
 import { SpeechBubble } from '../bubbles/SpeechBubble';
 import { personKey, setHandAnchor, workerKey } from '../ceremony/handAnchors';
 import { handoffEase, handoffReach, workStepProgress, workerHandoff } from '../ceremony/handoffs';
-import { laterWorker } from '../laterFields';
 import { glanceAt, idleGaze } from '../person/glance';
 import { lookAtActor } from '../person/lookAtActor';
 import { dishOf } from '../person/OrderTag';
@@ -107,7 +106,7 @@ export class WorkerView {
       return;
     }
     const handoff = workerHandoff(worker);
-    const idle = !step && !worker.task && !worker.act && !worker.broom && !laterWorker(worker).trash && !speaking && !handoff;
+    const idle = !step && !worker.task && !worker.act && !worker.broom && !speaking && !handoff;
     const active = !sim.ceremony && worker.shift === 'working' && !walking && idle;
     const { kind, ctx } = actContext(sim, rig, this.art, worker.x, worker.y, worker.dir, worker.slot);
     const playing = this.acts.update(kind, active, dt, ctx);
@@ -123,7 +122,7 @@ export class WorkerView {
     const act = worker.act;
     if (act) {
       rig.reach(act.x, act.y, 'front', handoffEase(1 - act.t / (act.kind === 'pick' ? PICK_SECONDS : DROP_SECONDS)));
-      rig.hold(laterWorker(worker).trash ? this.art.litter(1) : null, 1.2);
+      rig.hold(null);
       return;
     }
     if (handoffReach(rig, this.art, handoff, key, t)) return;
@@ -140,7 +139,6 @@ export class WorkerView {
       return [null, 0.4];
     }
     if (worker.carryTable) return [raidTable(art), 0.9];
-    if (laterWorker(worker).trash) return [art.litter(1), 1.2];
     if (stepKind && Object.hasOwn(stepTools, stepKind)) {
       const [prop, scale] = stepTools[stepKind];
       return [art.sceneProp(prop), scale];

@@ -12,7 +12,6 @@ import {
   purchaseHandoff,
   type HandoffSpec,
 } from '../ceremony/handoffs';
-import { laterPerson } from '../laterFields';
 import { SpeechBubble } from '../bubbles/SpeechBubble';
 import { Rig } from '../rig/Rig';
 import { talkFlap } from '../rig/talkFlap';
@@ -90,7 +89,7 @@ export class PersonView {
     const facts = { person: p, moved, t, ridePose: ride?.pose ?? null, sim };
 
     // Pose: the rider's place, else the rules on foot, then the overrides.
-    let pose = ride ? ride.pose : footPose(facts, Boolean(laterPerson(p).dash));
+    let pose = ride ? ride.pose : footPose(facts);
     pose = overridePose(facts, pose);
     const state: string = p.state;
     if (state === 'climbing' || state === 'repairing') rig.step(1.5 * Math.abs(dy));

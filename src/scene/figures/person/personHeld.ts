@@ -6,7 +6,6 @@ import type { ArtBaker } from '../../../art';
 import { noodleCartDish } from '../../../content';
 import type { Person } from '../../../world';
 import { bigCheck } from '../ceremony/bigCheck';
-import { laterScene } from '../laterFields';
 import type { Rig } from '../rig/Rig';
 import { actProps } from '../../../acts';
 import { dishOf } from './OrderTag';
@@ -125,7 +124,7 @@ export function applyDirective(rig: Rig, art: ArtBaker, person: Person): void {
     const [texture, scale] = directiveProps[scene.hold](art);
     rig.hold(texture, scale);
   }
-  if (scene.reach) rig.reach(scene.reach.x, scene.reach.y + dy, laterScene(scene).which ?? 'front');
+  if (scene.reach) rig.reach(scene.reach.x, scene.reach.y + dy, 'front');
   if (scene.reach2) rig.reach(scene.reach2.x, scene.reach2.y + dy, 'back');
   if (scene.look) rig.lookAt(scene.look.x, scene.look.y + dy);
 }

@@ -22,10 +22,10 @@ export interface PoseFacts {
 }
 
 /** The first matching rule for a person on foot. */
-export function footPose({ person: p, moved, t }: PoseFacts, dash: boolean): string {
+export function footPose({ person: p, moved, t }: PoseFacts): string {
   const state: string = p.state;
   const action: string | null = p.action;
-  if (moved > WALK_MOVE && !p.mounted && !p.seated && p.kind !== 'animal') return p.gait === 'jog' || dash ? 'jog' : 'walk';
+  if (moved > WALK_MOVE && !p.mounted && !p.seated && p.kind !== 'animal') return p.gait === 'jog' ? 'jog' : 'walk';
   if (state === 'directing') return sin(2 * t + p.id) > 0 ? 'wave' : 'point';
   if (state === 'demanding') return p.stopX === 0 ? 'point' : 'wait';
   if (action === 'phone') return 'phone';

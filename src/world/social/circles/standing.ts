@@ -9,6 +9,7 @@ import { CIRCLE_BASE, circleDefOf, HEAD_TIES, meetFees, sponsorTiers } from './c
 import type { CircleMeta } from './generateCircles';
 import { circleTexts } from './texts';
 import { relationshipTiers } from '../relations/texts';
+import { callNameOf } from '../callNameOf';
 
 export interface CircleSponsorStatus {
   rid: number;
@@ -67,11 +68,6 @@ function qualifies(sim: Sim, sponsor: number, depth: number): boolean {
   return sim.soc.tier(sponsor) >= sponsorTiers[depth] && (sponsor <= CIRCLE_BASE || isLetIn(sim, sponsor));
 }
 
-function nameOf(sim: Sim, id: number): string {
-  const r = sim.resident(id);
-  return r ? callName(r) : '';
-}
-
 function feeOf(sim: Sim, meta: CircleMeta): number {
   if (meta.depth > FEE_DEPTHS || isLetIn(sim, meta.rid)) return 0;
   return meta.depth === 1 || sim.circleDepth(meta.circle) >= 1 ? meetFees[meta.depth] : 0;
@@ -114,7 +110,7 @@ simMethods({
       soc.discover(sponsor, id, circleTexts.introduced);
     }
     const circle = circleDefOf(meta.circle);
-    const sponsor = sponsors.length > 0 ? capitalise(nameOf(this, sponsors[0])) : null;
+    const sponsor = sponsors.length > 0 ? capitalise(callNameOf(this, sponsors[0])) : null;
     const text = circleTexts.opened(sponsor, callName(person), meta.title, circle?.name ?? '', meta.depth);
     this.emit('game', 'circleOpen', id, { text });
     if (this.selling && !this.people.some((p) => p.rid === id && p.state !== 'gone')) this.stageCustomer(id);

@@ -10,6 +10,7 @@ import { pick } from '../../core/pick';
 import { CLUE_SAY, dealClueChance, dealClueLines, FACE_KNOWN } from './dealTable';
 import { dealFill } from './dealFill';
 import { clueTexts as T, dealTexts } from './texts';
+import { callNameOf } from '../callNameOf';
 
 declare module '../../Sim' {
   interface Sim {
@@ -53,7 +54,7 @@ simMethods({
     const level = clue(subject.rid) + 1;
     this.deals.clues[subject.rid] = level;
     const no = this.houseNoOfSlot(target.slot);
-    const who = this.addressOf(subject.rid);
+    const who = callNameOf(this, subject.rid);
     let line: string;
     if (lead && level <= FACE_KNOWN) {
       const rel = this.kin.term(informant, subject.rid) ?? (lead.label.includes('hội') ? dealTexts.circleSponsor : dealTexts.oldFriend);

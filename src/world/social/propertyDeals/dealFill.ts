@@ -2,6 +2,7 @@
 // lot, a vague hint at who decides, and when that person passes by.
 
 import type { Sim } from '../../Sim';
+import { callNameOf } from '../callNameOf';
 
 /** "một bà lớn tuổi", "một chị", "một ông lớn tuổi" or "một anh". */
 function hint(sim: Sim, rid: number): string {
@@ -15,7 +16,7 @@ export function dealFill(sim: Sim, text: string, slot: number | null, rid?: numb
   const about = (fn: (id: number) => string) => (rid === undefined ? '' : fn(rid));
   return text
     .replaceAll('{no}', slot === null ? '' : String(sim.houseNoOfSlot(slot)))
-    .replaceAll('{who}', about((id) => sim.addressOf(id)))
+    .replaceAll('{who}', about((id) => callNameOf(sim, id)))
     .replaceAll('{hint}', about((id) => hint(sim, id)))
     .replaceAll('{habit}', about((id) => sim.habitOf(id)));
 }

@@ -2,13 +2,13 @@
 // owner and co-owners behind a lot, their go-betweens, the deals on the
 // table, their base prices, and the gate that says whether one may be asked.
 
-import { nextTierPrice } from '../../../shared';
-import { stallCatalog } from '../../../content';
+import { nextTierPrice, stallCatalog } from '../../../content';
 import { Sim } from '../../Sim';
 import { simFields, simMethods } from '../../extendSim';
 import type { DealTarget } from '../deals';
 import { dealKey, dealNeeded, dealNeeds, dealSize, FACE_KNOWN } from './dealTable';
 import { dealTexts as T } from './texts';
+import { callNameOf } from '../callNameOf';
 
 export interface DealPerson {
   rid: number;
@@ -222,9 +222,9 @@ simMethods({
     if (people[0].clue < FACE_KNOWN) note = T.noOwnerContact;
     else if (!introducer) {
       const best = [...leads].sort((a, b) => this.soc.tier(b.rid) - this.soc.tier(a.rid))[0];
-      note = best ? T.befriend(this.addressOf(best.rid)) : T.needIntro;
+      note = best ? T.befriend(callNameOf(this, best.rid)) : T.needIntro;
     } else if (unknown.length > 0) note = T.unknownFaces(unknown.length);
-    else if (short) note = T.closer(this.addressOf(short.rid));
+    else if (short) note = T.closer(callNameOf(this, short.rid));
     else if (wait > 0) note = T.later(wait);
     return { need: true, ready, note, people, wait, intro: introducer?.rid };
   },

@@ -16,6 +16,7 @@ import { DEAL_SAY_KEY, dealKey, dealNeeded, dealPriceTuning, dealVisitLines as L
 import { dealFill } from './dealFill';
 import { dealTexts as T } from './texts';
 import { heroToMeeting } from '../visits/heroToMeeting';
+import { callNameOf } from '../callNameOf';
 
 export interface DealNow {
   target: DealTarget;
@@ -75,10 +76,6 @@ function say(p: { say?: string | null; sayTimer?: number; sayKey?: string }, tex
   speak(p as Parameters<typeof speak>[0], text, DEAL_SAY_KEY, secs);
 }
 
-function ownerName(sim: Sim, rid: number): string {
-  return sim.addressOf(rid);
-}
-
 function houseNo(sim: Sim, target: DealTarget): number {
   return sim.houseNoOfSlot(target.slot);
 }
@@ -115,7 +112,7 @@ function beginVisit(sim: Sim, target: DealTarget): void {
     personIds.push(p.id);
   });
   sim.dealVisit = { target, rids, personIds, phase: 'coming', t: 0, age: 0, meetX, meetY, options: [], home: true, intro, exitX: 0 };
-  const owner = ownerName(sim, rids[0]);
+  const owner = callNameOf(sim, rids[0]);
   sim.hero.say = null;
   speak(sim.hero, T.heroCall(owner), DEAL_SAY_KEY, 2.8);
   sim.emit('game', 'secretDone', 'deal', { story: 'deal', text: T.calledBack(capitalise(owner), houseNo(sim, target)) });
@@ -178,7 +175,7 @@ function outcome(sim: Sim, visit: DealVisit): void {
     for (const rid of visit.rids) sim.soc.hurt(rid, HURT_ON_FAIL, sim.day);
     const n = choice.veto !== undefined ? 2 + Math.floor(3 * sim.rand()) : 2;
     sim.deals.next = Math.max(sim.deals.next, sim.day + n);
-    text = choice.veto !== undefined ? T.vetoed(capitalise(sim.addressOf(choice.veto)), n) : T.failed(n);
+    text = choice.veto !== undefined ? T.vetoed(capitalise(callNameOf(sim, choice.veto)), n) : T.failed(n);
   }
   sim.emit('game', 'secretDone', 'deal', { story: 'deal', text });
 }
@@ -207,7 +204,7 @@ function step(sim: Sim, visit: DealVisit, dt: number): void {
       const ownerRid = visit.rids[0];
       if (passes(t, dt, 0.3)) speak(hero, dealFill(sim, pick(sim, L.greet), visit.target.slot, ownerRid), DEAL_SAY_KEY, 2.4);
       const intro = visit.intro === undefined ? undefined : ps[visit.rids.length];
-      if (intro && passes(t, dt, 1.2)) say(intro, T.introduce(capitalise(sim.addressOf(ownerRid))));
+      if (intro && passes(t, dt, 1.2)) say(intro, T.introduce(capitalise(callNameOf(sim, ownerRid))));
       if (owner && passes(t, dt, 2.2)) say(owner, dealFill(sim, pick(sim, L.pitch), visit.target.slot));
       if (ps[1] && passes(t, dt, 4.6)) say(ps[1], dealFill(sim, pick(sim, L.partner), visit.target.slot));
       if (passes(t, dt, 6.6)) speak(hero, dealFill(sim, pick(sim, L.heroPhone), visit.target.slot), DEAL_SAY_KEY, 2.4);
@@ -325,7 +322,7 @@ simMethods({
     const options: DealOption[] = [{ id: 'firm', label: T.firm, detail: factor > FIRM_ASKED_ABOVE ? T.firmAsked : T.firmBase, price }];
     const helper = this.soc.acquaintances().find((id) => this.soc.tier(id) >= FAVOR_TIER && !rids.includes(id));
     if (helper !== undefined) {
-      options.push({ id: 'favor', label: T.favor(this.addressOf(helper)), detail: T.favorDetail, price: Math.round(price * dealPriceTuning.favor), helper });
+      options.push({ id: 'favor', label: T.favor(callNameOf(this, helper)), detail: T.favorDetail, price: Math.round(price * dealPriceTuning.favor), helper });
     }
     const u = haggleOdds(this, rids);
     const detail = u >= HAGGLE.easy ? T.haggleEasy : u >= HAGGLE.maybe ? T.haggleMaybe : T.haggleHard;

@@ -133,7 +133,6 @@ simMethods({
         amount: n,
         principal: action.cost ?? 0,
         text: this.secretText(secretId, kind === 'lend' ? T.payback : T.huiPayout),
-        rid: cast.A,
         ...(kind === 'hui' ? { risk: N.huiRisk } : {}),
       });
     } else if (kind === 'gift') {

@@ -312,12 +312,16 @@ export class StoryDirector {
     );
   }
 
+  /** A story gets no new beat while one of its beats is on its way or one was seen today: one beat a story a day. */
+  private resting(story: string): boolean {
+    return this.watch.some((w) => w.story === story) || this.seenToday(story);
+  }
+
   /** Stages a customer or visit beat; true when it went out. */
   private stage(story: string, beat: StoryBeat, now: number): boolean {
     const key = `${story}/${beat.id}`;
     const day = this.host.day;
-    if (now - this.state.lastStage < STAGE_GAP || this.state.tried[key] === day || this.seenToday(story)) return false;
-    if (this.watch.some((w) => w.story === story && w.beat === beat.id)) return false;
+    if (now - this.state.lastStage < STAGE_GAP || this.state.tried[key] === day || this.resting(story)) return false;
     const actor = this.rid(story, beat.actor);
     if (actor === null) return false;
     let person: number | null;
@@ -341,7 +345,7 @@ export class StoryDirector {
 
   pull(rid: number, personId: number): void {
     for (const story of this.stories) {
-      if (!this.state.cast[story.id] || this.state.ended[story.id] !== undefined || this.seenToday(story.id)) continue;
+      if (!this.state.cast[story.id] || this.state.ended[story.id] !== undefined || this.resting(story.id)) continue;
       const beat = story.beats.find(
         (b) =>
           b.kind === 'customer' &&

@@ -23,6 +23,23 @@ describe('doors', () => {
   });
 });
 
+describe('a walker bound for a door behind a lowered shutter after the shops close', () => {
+  it.each([
+    ['a resident (a night story visitor) goes in', 'resident', true],
+    ['a visitor who does not live there turns away', 'visitor', false],
+  ] as const)('%s', (_case, kind, goesIn) => {
+    const sim = streetAt(20);
+    // The stationery shop of t0-1 has closed by 20:00, with its people living behind the shutter.
+    const door = 1704;
+    sim.viewLeft = door - 500;
+    sim.viewRight = door + 500;
+    const p = putPerson(sim, kind, { state: 'walking', x: door + 200, doorX: door, stopX: door });
+    walk(sim, 12);
+    const wentIn = p.doorX === door && (p.state === 'entering' || p.state === 'gone');
+    expect([wentIn, p.doorX]).toEqual(goesIn ? [true, door] : [false, null]);
+  });
+});
+
 describe('suppliers', () => {
   it('unload at the lot, restock it up to its capacity and collect the bill from the hero', () => {
     const sim = streetAt(12);

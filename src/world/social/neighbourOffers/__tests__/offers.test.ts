@@ -57,7 +57,7 @@ describe('neighbour offers', () => {
     stepUntilGone(sim);
   });
 
-  it('a lent sum leaves the cash against 138 and comes back as a loan; the offer rests its five days', () => {
+  it('a lent sum leaves the cash against 138 and comes in at once, with its interest, on the fifth day; the offer rests its five days', () => {
     const sim = socialWorld(2000, 10);
     const rid = friendAt(sim, 3);
     atCard(sim, 'lend', rid);
@@ -67,9 +67,13 @@ describe('neighbour offers', () => {
     sim.bus.on({ subject: 'game', verb: 'offerDone' }, (e) => done.push(String(e.data.text)));
     stepUntilGone(sim);
     expect(before - sim.coins).toBeGreaterThanOrEqual(1000);
-    expect(sim.loans).toEqual([expect.objectContaining({ due: sim.day + 5, amount: 1150, principal: 1000, rid })]);
+    expect(sim.loans).toEqual([{ due: sim.day + 5, amount: 1150, principal: 1000, text: expect.stringMatching(/ trả tiền mượn$/) }]);
     expect(done).toHaveLength(1);
     expect([sim.offers.deals, sim.offers.next.lend]).toEqual([1, sim.day + 5]);
+    const lent = sim.coins;
+    sim.day += 5;
+    sim.collectLoans();
+    expect([sim.coins - lent, sim.repayQueue]).toEqual([1150, []]);
     expect(checkBooks(sim.books, sim.ledger, sim)).toEqual([]);
   });
 

@@ -1,7 +1,9 @@
 import { describe, expect, it } from 'vitest';
+import { callName } from '../../../../content';
 import { checkBooks, type Sim } from '../../../index';
 import { atTier } from '../../__tests__/socialFixture';
 import type { DealTarget } from '../../deals';
+import { dealFill } from '../dealFill';
 import { readyGate, stallWorld, stepWhile, upTo3, withDraw } from './dealFixture';
 
 describe('the deal gate', () => {
@@ -48,6 +50,42 @@ describe('the deal gate', () => {
     sim.update(1 / 60);
     expect(JSON.stringify(sim.dealPeople(upTo3))).toBe(first);
     expect(sim.dealPeople(upTo3).map((p) => p.rid)).not.toContain(undefined);
+  });
+});
+
+describe('the people of a deal are named as people', () => {
+  /** Each text that names somebody: the text, the resident it names, and how it should read. */
+  const namings: Array<[string, (sim: Sim) => [string, number], (who: string) => string]> = [
+    ['the favour option', (sim) => {
+      const rids = sim.dealPeople(upTo3).map((p) => p.rid);
+      const helper = sim.residents.find((r) => r.home !== null && !rids.includes(r.id))!.id;
+      atTier(sim, helper, 4);
+      return [sim.dealOptions(upTo3, rids).find((o) => o.id === 'favor')!.label, helper];
+    }, (who) => `Nhờ ${who} nói giúp`],
+    ['a line\'s {who}', (sim) => {
+      const owner = sim.dealPeople(upTo3)[0].rid;
+      return [dealFill(sim, 'Dạ chào {who}!', 0, owner), owner];
+    }, (who) => `Dạ chào ${who}!`],
+    ['the gate asking for a closer tie', (sim) => {
+      readyGate(sim, upTo3);
+      const partner = sim.dealPeople(upTo3)[1].rid;
+      atTier(sim, partner, 1);
+      return [sim.dealGate(upTo3).note, partner];
+    }, (who) => `Cần thân hơn: ${who}`],
+    ['the owner\'s call back', (sim) => {
+      readyGate(sim, upTo3);
+      sim.startDeal(upTo3);
+      stepWhile(sim, () => !sim.dealVisit, 3 * sim.secondsPerHour);
+      return [sim.hero.say ?? '', sim.dealPeople(upTo3)[0].rid];
+    }, (who) => `Alô… dạ, ${who} hả? Dạ con ra liền!`],
+  ];
+
+  it.each(namings)('%s names the person by form of address, not by house', (_case, naming, reads) => {
+    const sim = stallWorld(5000);
+    const [text, rid] = naming(sim);
+    const person = sim.resident(rid)!;
+    expect(text).toBe(reads(callName(person)));
+    expect(text).not.toContain(sim.addressOf(rid));
   });
 });
 

@@ -1,4 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
+import { callName } from '../../../../content';
 import type { Person, Sim } from '../../../index';
 import { putPerson, setHour } from '../../../__tests__/worldFixture';
 import { atTier } from '../../__tests__/socialFixture';
@@ -216,7 +217,7 @@ describe('the deal guest', () => {
     sim.tickDealMeet(1 / 60);
     expect(sim.dealGuest!.greeted).toBe(true);
     expect(sim.dealClueOf(rid)).toBe(2);
-    expect(sim.hero.say).toContain(sim.addressOf(rid));
+    expect(sim.hero.say).toContain(callName(sim.resident(rid)!));
     expect([sim.hero.sayKey, sim.hero.sayTimer]).toEqual(['deal.visit', 2.4]);
     expect(sim.soc.get(rid)!.k.talk).toBe(1);
     expect(sim.soc.get(rid)!.t).toBeCloseTo(before + 3, 10);

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { checkBooks, type Sim } from '../../../index';
 import { newWorld } from '../../../__tests__/worldFixture';
 import { socialWorld } from '../../__tests__/socialFixture';
+import { fixRandom, notes } from '../../../business/leases/__tests__/fixture';
 import { authoredStories } from '../../stories';
 import type { SecretDef, SecretScene } from '../../secrets';
 import { authoredSecrets } from '../authoredSecrets';
@@ -73,7 +74,29 @@ describe('the secrets of the street', () => {
     expect(sim.coins).toBe(2000);
     expect(sim.cutscene?.action).toBe('lend');
     sim.finishCutscene(sim.cutscene?.key);
-    expect(sim.loans).toEqual([{ due: sim.day + 6, amount: 3900, principal: 3000, text: sim.secretText(def.id, '{A} trả nợ'), rid: def.cast!.A }]);
+    expect(sim.loans).toEqual([{ due: sim.day + 6, amount: 3900, principal: 3000, text: sim.secretText(def.id, '{A} trả nợ') }]);
+    expect(checkBooks(sim.books, sim.ledger, sim)).toEqual([]);
+  });
+
+  it.each([
+    // [case, template, action, draw at the due day, cash back, what the player is told]
+    ['a loan comes in at once with its interest', 'debt', 'lend', 0.9, 3900, (text: string) => `${text} · +3900k`],
+    ['a hụi that holds pays out at once', 'hui', 'join', 0.9, 3900, (text: string) => `${text} · +3900k`],
+    ['a failed hụi is told as a bust, not as a dodged debt', 'hui', 'join', 0.1, 0, () => 'Hụi bể! Mất trắng'],
+  ])('on its due day %s, with no repayment visit', (_case, template, actionId, draw, back, told) => {
+    const sim = socialWorld(5000, 10);
+    const def = sim.allSecrets.find((s) => s.layer === 3 && s.id.startsWith(template))!;
+    reveal(sim, def);
+    expect(decide(sim, def.id, actionId)).toBeNull();
+    sim.finishCutscene(sim.cutscene?.key);
+    const [loan] = sim.loans;
+    const before = sim.coins;
+    const said = notes(sim);
+    sim.day = loan.due;
+    fixRandom(sim, [draw]);
+    sim.collectLoans();
+    expect([sim.coins - before, sim.repayQueue, sim.loans]).toEqual([back, [], []]);
+    expect(said).toEqual([told(loan.text)]);
     expect(checkBooks(sim.books, sim.ledger, sim)).toEqual([]);
   });
 

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { castDirector, castId, playStories } from './storyFixture';
+import type { StoryDirector } from '../StoryDirector';
+import { castDirector, castId, playStories, type FakeHost } from './storyFixture';
 
 describe('story director: staging and pacing', () => {
   it('stages one beat per check, 1.5 game hours apart over all stories and one per story a day', () => {
@@ -21,6 +22,23 @@ describe('story director: staging and pacing', () => {
     const next = host.live('customer');
     expect(next.map((p) => p.rid)).toEqual([castId('sisters', 'elder')]);
     expect(director.state.tried['attic/copMorning']).toBeUndefined();
+  });
+
+  it.each([
+    ['staged 1.6 hours later', (director: StoryDirector, host: FakeHost) => {
+      host.hour = 8.6;
+      director.update(4, false);
+    }],
+    ['brought by an invitation', (director: StoryDirector) => director.pull(castId('attic', 'cop'), 77)],
+  ])('brings no second beat of a story while its first is still on the way: %s', (_case, next) => {
+    const { host, director } = castDirector();
+    host.day = 2;
+    host.hour = 7; // gossipMeet and copMorning are both due
+    director.update(4, false);
+    const attic = () => director.watch.filter((w) => w.story === 'attic').map((w) => w.beat);
+    expect(attic()).toEqual(['gossipMeet']);
+    next(director, host);
+    expect(attic()).toEqual(['gossipMeet']);
   });
 
   it('checks every 4 s, the first at once', () => {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import '../../content/index';
+import '../../index';
 import { nextTierPrice } from '../nextTierPrice';
 
 describe('nextTierPrice', () => {

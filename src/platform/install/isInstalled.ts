@@ -1,5 +1,5 @@
-import { platformOf } from '../perf/deviceProfile';
-import { inNativeShell } from '../../platform/shell';
+import { inNativeShell } from '../shell';
+import { platformOf } from './platformOf';
 
 /** In-app browsers never count as installed, whatever they report. */
 const IN_APP = /FBAN|FBAV|FB_IAB|Messenger|Instagram|Zalo|Line\/|TikTok|musical_ly|BytedanceWebview|Snapchat|Twitter|GSA\//i;
