@@ -10,6 +10,7 @@ export default defineConfig({
       settings: { host: testHost, analyticsId: 'G-QNVLTEST', vapidKey: testVapidKey, formerHost: testFormerHost },
       builtAt: new Date('2026-09-30T11:58:19Z'),
       revision: 'cfc729a',
+      dirty: true,
     }),
   ],
   test: {
