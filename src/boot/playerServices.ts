@@ -13,7 +13,7 @@ import { enablePush, pushState, showPushPanel, syncPush } from '../platform/push
 import { setReportHook, showBugDialog, showStatusReport, statusReport, uploadBugReport, type ReportInfo } from '../platform/report';
 import { BUILD_ID, startWebUpdates } from '../platform/updates';
 import type { Sim } from '../world';
-import { publish } from './sequence/publish';
+import { publish } from '../platform/publish';
 
 export interface PlayerServicesHost {
   /** The running world, or null while none runs. */

@@ -30,7 +30,24 @@ export function chromiumPath() {
   throw new Error('chromium is not installed (it is listed in tools/apt-packages.txt: run make deps)');
 }
 
+/**
+ * The shipped page hands out its console hooks (the world, its start, the
+ * save) only to a test rig that asks before the page's scripts run: every
+ * context of these browsers asks.
+ */
+function askForTestHooks(browser) {
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = async (...options) => {
+    const context = await newContext(...options);
+    await context.addInitScript(() => {
+      window.__testHooks = true;
+    });
+    return context;
+  };
+  return browser;
+}
+
 /** `extra`: further switches of one test's own browser (host mappings, say). */
-export function launchChromium(extra = []) {
-  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: [...switches, ...extra] });
+export async function launchChromium(extra = []) {
+  return askForTestHooks(await chromium.launch({ executablePath: chromiumPath(), headless: true, args: [...switches, ...extra] }));
 }

@@ -53,6 +53,8 @@ export async function buildOnlineSite(out: string, { entry, builtAt }: OnlineSit
       }),
       serviceWorkerPlugin(),
     ],
+    // The maker's host is the site's one production host, so `?debug` keeps the install gate off the others.
+    define: { 'import.meta.env.VITE_QUENVALE_PRODUCTION_HOSTS': JSON.stringify(testHost) },
     build: { outDir: out, emptyOutDir: true, rolldownOptions: { external: [/^\/fonts\//] } },
   });
   const tag = join(out, stubTagPath);

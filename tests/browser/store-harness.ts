@@ -1,7 +1,7 @@
 // The test page's script: the page's real store front, forced to one
 // back-end by the page address, reachable from the browser tests.
 
-import { bestSave, dbStore, flushStore, putMain, queueBackup, saveMetaOf, startStore } from '../../src/platform/store';
+import { bestSave, dbStore, flushStore, putMain, queueBackup, saveMetaOf, saveStore, startStore } from '../../src/platform/store';
 
 async function write(core: string, world: string): Promise<void> {
   const store = await startStore();
@@ -19,7 +19,7 @@ async function read() {
   const days = db ? await db.backups('day') : [];
   return {
     kind: store?.kind ?? null,
-    info: (window as unknown as { __store: { info: unknown } }).__store.info,
+    info: saveStore.info,
     row,
     dayCopy: days.length ? await db!.getBackup(days[0].id) : null,
     kv: db ? await db.kvGet('browser-test') : null,

@@ -61,8 +61,6 @@ export default async function titleMove(_: BrowserTestContext): Promise<void> {
       // The host move's invitation comes up with the title; later, the title with its pill.
       await page.locator('.qnvl-move[data-move="host"]').getByText('Để sau').click();
       await waitControl(page, 'Bắt đầu');
-      // `?debug` also brings the developer panel, which would hide the pill.
-      await page.locator('#debug-panel button', { hasText: '✕' }).click();
       await onePill(page, 'on the title');
       await shot(page, 'title');
 

@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 const dist = join(dirname(fileURLToPath(import.meta.url)), '../../dist');
 const appId = 'com.quenvale.app';
 
-/** Copies `dist` into the shell's bundle folder as `bundle`, with `probe` run before the page's own scripts. */
+/** Copies `dist` into the shell's bundle folder as `bundle`, with `probe` run before the page's own scripts (the test hooks asked for). */
 export async function installProbedBundle(home: string, bundle: string, probe: string): Promise<void> {
   const ota = join(home, 'data', appId, 'ota');
   const site = join(ota, 'web', bundle);
@@ -18,7 +18,8 @@ export async function installProbedBundle(home: string, bundle: string, probe: s
   const index = join(site, 'index.html');
   const page = await readFile(index, 'utf8');
   await writeFile(index, page.replace('<head>', `<head>\n    <script src="/${bundle}-probe.js"></script>`));
-  await writeFile(join(site, `${bundle}-probe.js`), probe);
+  // The shipped page hands its console hooks only to a test rig that asks first.
+  await writeFile(join(site, `${bundle}-probe.js`), `window.__testHooks = true;\n${probe}`);
   await writeFile(join(ota, 'state.json'), JSON.stringify({ current: null, previous: null, pending: bundle, trial: null }));
 }
 

@@ -3,7 +3,7 @@
 // database) and reports; on the next start it reports the save it would
 // continue from. Reports go to the test's loopback server.
 
-import { bestSave, dbStore, flushStore, putMain, saveMetaOf, startStore, writeMirror } from '../../src/platform/store';
+import { bestSave, dbStore, flushStore, putMain, saveMetaOf, saveStore, startStore, writeMirror } from '../../src/platform/store';
 
 interface Config {
   port: number;
@@ -24,7 +24,7 @@ try {
   // A trial bundle that is not confirmed is rolled back at the next start.
   await shell.invoke('ota_confirm');
   const store = await startStore();
-  const info = (window as unknown as { __store: { info: unknown } }).__store.info;
+  const info = saveStore.info;
   if (config.phase === 'write') {
     for (const core of config.saves) {
       const at = writeMirror(core);

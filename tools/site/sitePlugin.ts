@@ -13,20 +13,36 @@ export interface SitePluginOptions {
   builtAt?: Date;
   /** The source revision; the checkout's short commit by default. */
   revision?: string;
+  /** Whether the build holds changes no commit has; by default, whether the checkout's tracked files differ from it. */
+  dirty?: boolean;
 }
 
 const packageVersion = (): string =>
   (JSON.parse(readFileSync(new URL('../../package.json', import.meta.url), 'utf8')) as { version: string }).version;
 
+const here = new URL('.', import.meta.url);
+
+const git = (args: string[], cwd: string | URL = here): string =>
+  execFileSync('git', args, { cwd, encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
+
 function checkoutRevision(): string {
   try {
-    return execFileSync('git', ['rev-parse', '--short', 'HEAD'], {
-      cwd: new URL('.', import.meta.url),
-      encoding: 'utf8',
-      stdio: ['ignore', 'pipe', 'ignore'],
-    }).trim();
+    return git(['rev-parse', '--short', 'HEAD']);
   } catch {
     return 'nogit';
+  }
+}
+
+/**
+ * A build from changed tracked files is no commit's build. Untracked files
+ * (a local .env, build output, screenshots) are not part of the source, so
+ * they leave a build clean; outside a checkout nothing tells, so it is dirty.
+ */
+export function checkoutDirty(cwd: string | URL = here): boolean {
+  try {
+    return git(['status', '--porcelain', '--untracked-files=no'], cwd) !== '';
+  } catch {
+    return true;
   }
 }
 
@@ -36,9 +52,9 @@ export function buildTimeStamp(at: Date): string {
   return `${iso.slice(0, 10).replaceAll('-', '')}-${iso.slice(11, 19).replaceAll(':', '')}`;
 }
 
-/** The build id: version, "+", revision, ".dirty." and the build time stamp. */
-export function buildIdOf(version: string, revision: string, at: Date): string {
-  return `${version}+${revision}.dirty.${buildTimeStamp(at)}`;
+/** The build id: version, "+", revision, ".dirty." when the build holds uncommitted changes (else "."), and the build time stamp. */
+export function buildIdOf(version: string, revision: string, at: Date, dirty: boolean): string {
+  return `${version}+${revision}${dirty ? '.dirty.' : '.'}${buildTimeStamp(at)}`;
 }
 
 /**
@@ -49,7 +65,7 @@ export function buildIdOf(version: string, revision: string, at: Date): string {
 export function sitePlugin(options: SitePluginOptions = {}): Plugin {
   const settings = { ...webSiteSettings(), ...options.settings };
   const builtAt = options.builtAt ?? new Date();
-  const build = buildIdOf(packageVersion(), options.revision ?? checkoutRevision(), builtAt);
+  const build = buildIdOf(packageVersion(), options.revision ?? checkoutRevision(), builtAt, options.dirty ?? checkoutDirty());
   return {
     name: 'quenvale-site',
     config() {

@@ -2,7 +2,7 @@
 // starts: all of them are public (they end up in the page), unlike the
 // shell's site settings file, which holds keys.
 //
-//   QUENVALE_HOST          the maker's host name ("api.example.vn"); empty: no online services answer
+//   QUENVALE_HOST          the maker's host name ("api.example.vn"); empty: no online request is made
 //   QUENVALE_ANALYTICS_ID  the analytics measurement id; empty: no analytics
 //   QUENVALE_TAG_URL       the analytics tag's script address (its id goes in the query)
 //   QUENVALE_VAPID_KEY     the push sender's public key (87 characters of base64url); empty: no web push

@@ -3,7 +3,7 @@
 
 import { RenderTexture, type Application, type Container } from 'pixi.js';
 import { safeInsets } from '../../hud/kit/safeInsets';
-import { photoDialog, snapshotStage } from '../standins';
+import { photoDialog, snapshotStage } from '../../hud/photo';
 import type { ClassApp } from './ClassroomScene';
 import { classTexts as T } from './texts';
 

@@ -5,7 +5,9 @@
 import { track } from '../../platform/analytics';
 import type { Sim } from '../../world';
 import { ClassroomScene } from '../classroom/ClassroomScene';
-import { certificateImage, photoDialog, showLessonCard, showSharePrompt } from '../standins';
+import { showLessonCard, showSharePrompt } from '../../hud/notices';
+import { certificateImage } from '../../hud/papers';
+import { photoDialog } from '../../hud/photo';
 import { todayText } from './certificate';
 import type { CourseHost } from './courseButton';
 import { foodSafetyClass, foodSafetyPaper } from './foodSafetyClass';

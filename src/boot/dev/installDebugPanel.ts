@@ -1,6 +1,5 @@
 import { readStored } from '../../platform/pageStorage';
 import { isProductionHost } from '../productionHosts';
-import { walkRules, type WalkBreach } from '../../scene';
 import { DEBUG_OPEN_KEY, DebugPanel } from './DebugPanel';
 import { devTexts } from './devTexts';
 import type { DevTargets } from './devWorld';
@@ -13,31 +12,20 @@ const bugCss =
   'position:fixed;left:6px;top:calc(120px + env(safe-area-inset-top,0px));z-index:1600;width:44px;height:44px;' +
   'border-radius:50%;border:0;background:#1d1814cc;font-size:22px;line-height:44px;padding:0;cursor:pointer';
 
-declare global {
-  interface Window {
-    /** The walking-rule check on the current world, from the browser console. */
-    checkWalk?: () => WalkBreach[];
-  }
-}
-
 function typing(target: EventTarget | null): boolean {
   const element = target as HTMLElement | null;
   return !!element && (element.tagName === 'INPUT' || element.tagName === 'TEXTAREA' || element.isContentEditable);
 }
 
 /**
- * Publishes `checkWalk` on every host; off the production hosts also the
- * developer panel: the grave-accent key toggles it, and with `?debug` a bug
- * button does too and the panel opens by itself unless it was closed.
+ * Off the production hosts, the developer panel: the grave-accent key toggles
+ * it, and with `?debug` a bug button does too and the panel opens by itself
+ * unless it was closed. Boot loads it in development builds only.
  */
 export function installDebugPanel(
   targets: () => DevTargets,
   where: Pick<Location, 'protocol' | 'hostname' | 'search'> = location,
 ): { toggle(): void } | null {
-  window.checkWalk = () => {
-    const { sim } = targets();
-    return sim ? walkRules(sim) : [];
-  };
   if (isProductionHost(where)) return null;
   let panel: DebugPanel | null = null;
   const toggle = () => {

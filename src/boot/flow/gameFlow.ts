@@ -27,7 +27,7 @@ import { defaultWorldConfig } from '../../shared';
 import { DEFAULT_SEED, Sim, type Ties } from '../../world';
 import { reportError } from '../errors';
 import type { BootParts, BootState } from '../sequence/BootState';
-import { publish } from '../sequence/publish';
+import { publishHooks } from '../../platform/publish';
 import { carryClosure, carryStartBonus, carryTies } from './carryOver';
 import { continueSaved } from './continueSaved';
 import { FALLBACK_PLAYER_NAME, NEW_PLAYER_NAME, flowKeys, flowTexts } from './flowTexts';
@@ -74,7 +74,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
     demo.demo = true;
     return demo;
   };
-  const publishGame = () => publish({ sim: state.sim, scene: state.scene, resumeGame: flow.closePauseMenu });
+  const publishGame = () => publishHooks({ sim: state.sim, scene: state.scene, resumeGame: flow.closePauseMenu });
   const setInvestOpen = (on: boolean) => {
     if (state.scene) state.scene.hud.investOpen = on;
   };

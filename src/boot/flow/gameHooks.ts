@@ -5,7 +5,7 @@
 import { setPageHost, setPauseOpener, setPhotoHook, snapshotStage, photoDialog, closePageOnBack } from '../../hud';
 import { setBeforeLeave, trackLinkClicks } from '../../platform/online';
 import { BUILD_ID } from '../../platform/updates';
-import { devClock } from '../dev';
+import { devClock } from '../dev/devClock';
 import type { PlayerServicesHost } from '../playerServices';
 import type { BootParts, BootState } from '../sequence/BootState';
 import { flowTexts } from './flowTexts';

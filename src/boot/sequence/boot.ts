@@ -6,7 +6,7 @@ import { clearMain } from '../../platform/store';
 import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';
 import { inNativeShell } from '../../platform/shell';
 import { pathStats, setPathClock } from '../../world/walking';
-import { devClock, installDebugPanel } from '../dev';
+import { devClock } from '../dev/devClock';
 import { installErrorHooks, reportError } from '../errors';
 import { referralCode, showInstallGate, showReferralToast } from '../gate';
 import { isInstalled, shouldShowGate } from '../../platform/install';
@@ -15,12 +15,13 @@ import { PerfSampler, heapMB } from '../perf';
 import { initRenderer, watchContextLoss } from '../render';
 import { checkResetEpoch, gameFlow, installGameHooks, installInGameTimers, pageReportHost } from '../flow';
 import { startPageServices, startPlayerServices } from '../playerServices';
+import { walkRules } from '../../scene';
 import { CutscenePlayer } from '../../scene/cutscene';
 import { BootState, loopHost, type BootParts } from './BootState';
 import { loadFonts } from './loadFonts';
 import { PagePause } from './PagePause';
 import { blockPageGestures, countInputs, followWindowSize } from './pageInput';
-import { publish } from './publish';
+import { publishHooks } from '../../platform/publish';
 import { showFrameLine } from './showFrameLine';
 import { startGraphics, browserGraphicsEnv } from './startGraphics';
 import { startOnline, watchOnlineState } from './startOnline';
@@ -69,7 +70,7 @@ export async function boot(): Promise<void> {
     playing: state.playing,
     visible: !document.hidden,
   }));
-  publish({ governor, perf: profiler, __fieldPerf: telemetry, __perf: profiler });
+  publishHooks({ governor, perf: profiler, __fieldPerf: telemetry, __perf: profiler });
   followWindowSize(app.renderer);
   blockPageGestures();
   installErrorHooks(reportError);
@@ -124,7 +125,7 @@ export async function boot(): Promise<void> {
     track('install_gate', {});
     showInstallGate();
   } else {
-    publish({ startGame: flow.startGame, backToTitle: flow.backToTitle });
+    publishHooks({ startGame: flow.startGame, backToTitle: flow.backToTitle });
     const code = referralCode();
     if (code) showReferralToast(code);
   }
@@ -148,12 +149,14 @@ export async function boot(): Promise<void> {
   pause.listen();
   watchMaintenance(pause);
   startPageServices({ world: () => state.sim, saveBeforeUpdate: () => saves.saveBeforeUpdate() });
-  installDebugPanel(() => ({ sim: state.sim, scene: state.scene }));
+  publishHooks({ checkWalk: () => (state.sim ? walkRules(state.sim) : []) });
+  // The developer panel and its cheats exist in development builds only: a shipped build holds none of them.
+  if (import.meta.env.DEV) void import('../dev').then(({ installDebugPanel }) => installDebugPanel(() => ({ sim: state.sim, scene: state.scene })));
   showFrameLine({ fps: () => profiler.fps, world: () => state.sim });
   perfSample.start();
   trackClicks();
   setInterval(() => {
     if (state.playing && state.sim) trackMoneyMilestone('cash', state.sim.coins, state.sim.day);
   }, CASH_MILESTONE_MS);
-  publish({ app });
+  publishHooks({ app });
 }

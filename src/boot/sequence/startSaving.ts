@@ -15,7 +15,7 @@ import { BUILD_ID } from '../../platform/updates';
 import type { LoopProfiler, MainLoop } from '../loop';
 import { moveInProgress } from '../../platform/move';
 import type { BootState } from './BootState';
-import { publish } from './publish';
+import { publishHooks } from '../../platform/publish';
 
 /**
  * The save loop over the page's store front, reading the boot's state; the
@@ -46,7 +46,7 @@ export function startSaving(state: BootState, loop: Pick<MainLoop, 'stepCount'>,
       profile: (section, ms) => profiler.add(section, ms),
     },
   );
-  publish({
+  publishHooks({
     __saveNow: () => saves.saveGame(true),
     __saveFlush: flushStore,
     __store: { info: saveStore.info, stats: saveStore.stats, flush: flushStore, best: bestSave, db: dbStore, start: startStore },

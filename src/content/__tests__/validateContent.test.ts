@@ -93,25 +93,18 @@ describe('validateContent', () => {
     expect(() => validateContent(content(broken as Partial<ContentSet>))).toThrow(new Error(message));
   });
 
-  it('checks in order: dishes of each stall first, tiers after every stall, then goods, stall quests, customers', () => {
-    const stalls = registry('quầy', [
-      stall({ id: 'a', requires: 'q9' }),
-      stall({ id: 'b', dishes: [dish({ id: 'b.mon', toppings: ['kem'] })] }),
-      stall({ id: 'c', dishes: [] }),
-    ]);
-    const everythingBroken = {
-      stalls,
-      tiers: [tier(2)],
-      goods: registry('hàng rong', [goods({ requires: 'q9', supplier: { name: 'x', vehicle: 'tau', look: {} as never } })]),
-      customers: registry('khách', [customer({ vehicle: 'tau' })]),
-    };
-    expect(() => validateContent(content(everythingBroken))).toThrow('Món "b.mon" dùng topping lạ: kem');
-    const noDishFaults = { ...everythingBroken, stalls: registry('quầy', [stall({ id: 'a', requires: 'q9' })]) };
-    expect(() => validateContent(content(noDishFaults))).toThrow('Thiếu nấc phát triển tier 1');
-    expect(() => validateContent(content({ ...noDishFaults, tiers: [tier(1)] }))).toThrow(
-      'Đại lý của "veso" đi phương tiện lạ: tau',
-    );
-    const goodsOk = { ...noDishFaults, tiers: [tier(1)], goods: content().goods };
-    expect(() => validateContent(content(goodsOk))).toThrow('Quầy "a" chờ nhiệm vụ lạ: q9');
+  // The check stops at the first fault; with several, the one an author is told about is fixed.
+  const unknownTopping = { stalls: registry('quầy', [stall({ requires: 'q9', dishes: [dish({ toppings: ['kem'] })] })]) };
+  const stallOnUnknownQuest = { stalls: registry('quầy', [stall({ requires: 'q9' })]) };
+  const tiersFrom2 = { tiers: [tier(2)] };
+  const supplierOnUnknownVehicle = { goods: registry('hàng rong', [goods({ supplier: { name: 'x', vehicle: 'tau', look: {} as never } })]) };
+  const customerOnUnknownVehicle = { customers: registry('khách', [customer({ vehicle: 'tau' })]) };
+  it.each([
+    ['a dish fault before a missing tier', { ...unknownTopping, ...tiersFrom2 }, 'Món "a.mon" dùng topping lạ: kem'],
+    ['a missing tier before a supplier fault', { ...stallOnUnknownQuest, ...tiersFrom2, ...supplierOnUnknownVehicle }, 'Thiếu nấc phát triển tier 1'],
+    ['a supplier fault before a stall’s quest', { ...stallOnUnknownQuest, ...supplierOnUnknownVehicle }, 'Đại lý của "veso" đi phương tiện lạ: tau'],
+    ['a stall’s quest before a customer fault', { ...stallOnUnknownQuest, ...customerOnUnknownVehicle }, 'Quầy "a" chờ nhiệm vụ lạ: q9'],
+  ])('with several faults names %s', (_name, broken, message) => {
+    expect(() => validateContent(content(broken as Partial<ContentSet>))).toThrow(new Error(message));
   });
 });

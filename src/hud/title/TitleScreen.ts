@@ -4,7 +4,7 @@ import { pageAudio } from '../../art/audio';
 import { drawIcon, inputFocused, safeInsets, UiButton, uiColours, uiText } from '../kit';
 import { tappable } from '../panels';
 import { showAbout } from '../../platform/online/links/showAbout';
-import { onUpdateStatus } from '../../platform/updates/updateStatus';
+import { onVersionState } from '../../platform/updates/versionState';
 import type { UpdateState } from './texts';
 import { buildBanner } from './titleBanner';
 import { FreshDialog } from './FreshDialog';
@@ -83,7 +83,7 @@ export class TitleScreen extends Container {
     if (this.verBox) {
       this.verBox.label = 'version';
       this.addChild(this.verBox);
-      this.stopVersion = onUpdateStatus((state) => this.showVersion(state));
+      this.stopVersion = onVersionState((state) => this.showVersion(state));
     }
     window.addEventListener('resize', this.onResize);
     this.layout();

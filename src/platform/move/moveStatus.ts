@@ -2,14 +2,15 @@ import { readText } from '../pageStorage';
 import { replyObject } from '../online/replyObject';
 import { transferId } from './moveCode';
 import { moveSumKey } from './storageKeys';
-import { transferUrl } from './transferApi';
+import { makerFetch } from '../online/apiBase';
+import { transferPath } from './transferApi';
 
 export type MoveStatus = 'ok' | 'mismatch' | 'receiving' | 'none';
 
 /** What the server knows of the package sent under the code. */
 export async function moveStatus(code: string): Promise<MoveStatus> {
   try {
-    const response = await fetch(transferUrl(`/${await transferId(code)}/status`), { cache: 'no-store' });
+    const response = await makerFetch(transferPath(`/${await transferId(code)}/status`), { cache: 'no-store' });
     if (!response.ok) return 'none';
     const reply = await replyObject(response);
     if (typeof reply.ackSum === 'string' && reply.ackSum) return reply.ackSum === readText(moveSumKey) ? 'ok' : 'mismatch';

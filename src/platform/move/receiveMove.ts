@@ -16,7 +16,7 @@ import { setMoveInProgress } from './moveProgress';
 import { saveSum } from './sendMove';
 import { beforeMoveLsKey, beforeMoveSaveKey, relocationDoneKey } from './storageKeys';
 import { moveTexts as T } from './texts';
-import { notifyServer, offline, timedFetch, transferUrl } from './transferApi';
+import { noTransferServer, notifyServer, offline, timedFetch } from './transferApi';
 
 export interface ReceivedSave {
   day: number;
@@ -32,7 +32,7 @@ interface BeforeMove {
 }
 
 async function download(id: string): Promise<{ iv?: unknown; data?: unknown }> {
-  const { response, aborted } = await timedFetch(transferUrl(`/${id}`), { cache: 'no-store' }, downloadLimitMs);
+  const { response, aborted } = await timedFetch(`/${id}`, { cache: 'no-store' }, downloadLimitMs);
   if (!response) throw new Error(aborted ? T.receiveSlow : T.receiveUnreachable);
   if (response.status === 429) throw new Error(T.tooMany);
   if (response.status === 410) throw new Error(T.usedTooOften);
@@ -102,6 +102,7 @@ function summaryOf(save: string | undefined): ReceivedSave | null {
 }
 
 export async function receiveMove(code: string): Promise<ReceivedSave | null> {
+  if (noTransferServer()) throw new Error(T.noServer);
   const id = await transferId(code);
   if (offline()) throw new Error(T.receiveOffline);
   const pkg = await openPackage(await download(id), code);

@@ -10,7 +10,7 @@ import { newMoveCode } from './moveCode';
 import { packMove } from './packMove';
 import { movedAtKey, moveCodeKey, moveDoneKey, moveSavedKey, moveSumKey } from './storageKeys';
 import { moveTexts as T } from './texts';
-import { offline, timedFetch, transferUrl } from './transferApi';
+import { noTransferServer, offline, timedFetch } from './transferApi';
 
 const uploadLimitMs = 90_000;
 
@@ -19,6 +19,7 @@ export const saveSum = (save: string | null | undefined): Promise<string> => sha
 
 /** Resolves the code, or rejects with a message for the player. */
 export async function sendMove(build: string, step: (text: string) => void = () => {}): Promise<string> {
+  if (noTransferServer()) throw new Error(T.noServer);
   step(T.packing);
   const pkg = await packMove(build);
   const save = pkg.ls[saveKey];
@@ -29,7 +30,7 @@ export async function sendMove(build: string, step: (text: string) => void = () 
   step(T.uploading);
   if (offline()) throw new Error(T.sendOffline);
   const { response, aborted } = await timedFetch(
-    transferUrl(),
+    '',
     { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(envelope) },
     uploadLimitMs,
   );

@@ -12,6 +12,8 @@ export const moveTexts = {
   tooBig: 'Bản lưu quá lớn',
   tooMany: 'Thử nhiều quá, chờ 1 phút',
   notTaken: 'Máy chủ chưa nhận được, thử lại sau ít phút',
+  /** This build has no maker's server: it plays offline and cannot carry a game. */
+  noServer: 'Bản game này chơi không cần mạng, không có máy chủ để chuyển nhà',
 
   receiveOffline: 'Máy đang mất mạng — bật Wi-Fi / 4G rồi thử lại',
   receiveSlow: 'Mạng chậm quá, tải chưa xong — kiểm tra mạng rồi thử lại',

@@ -1,15 +1,19 @@
 // The maker's transfer endpoints.
 
-import { apiBase } from '../online/apiBase';
+import { apiBase, makerFetch } from '../online/apiBase';
 
-export const transferUrl = (path = ''): string => `${apiBase()}/api/transfer${path}`;
+/** A transfer endpoint's path on the maker's origin. */
+export const transferPath = (path = ''): string => `/api/transfer${path}`;
 
-/** A request aborted after `ms`; `aborted` tells a time-out from other failures. */
-export async function timedFetch(url: string, init: RequestInit, ms: number): Promise<{ response: Response | null; aborted: boolean }> {
+/** A build without a maker's host has no server to leave a game on. */
+export const noTransferServer = (): boolean => apiBase() === null;
+
+/** A transfer request aborted after `ms`; `aborted` tells a time-out from other failures. */
+export async function timedFetch(path: string, init: RequestInit, ms: number): Promise<{ response: Response | null; aborted: boolean }> {
   const abort = new AbortController();
   const timer = setTimeout(() => abort.abort(), ms);
   try {
-    return { response: await fetch(url, { ...init, signal: abort.signal }), aborted: false };
+    return { response: await makerFetch(transferPath(path), { ...init, signal: abort.signal }), aborted: false };
   } catch {
     return { response: null, aborted: abort.signal.aborted };
   } finally {
@@ -19,7 +23,7 @@ export async function timedFetch(url: string, init: RequestInit, ms: number): Pr
 
 /** Tells the server without waiting; its answer changes nothing here. */
 export function notifyServer(path: string, body?: unknown): void {
-  fetch(transferUrl(path), {
+  makerFetch(transferPath(path), {
     method: 'POST',
     headers: body === undefined ? undefined : { 'content-type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),

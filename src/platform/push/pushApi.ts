@@ -1,12 +1,12 @@
 // The maker's push endpoints.
 
-import { apiBase } from '../online/apiBase';
+import { makerFetch } from '../online/apiBase';
 import { deviceId } from '../online/identity/deviceId';
 import { replyObject } from '../online/replyObject';
 
 /** POSTs a JSON body to /api/push/<path>. */
 export function postPush(path: string, body: Record<string, unknown>, keepalive = false): Promise<Response> {
-  return fetch(`${apiBase()}/api/push/${path}`, {
+  return makerFetch(`/api/push/${path}`, {
     method: 'POST',
     headers: { 'content-type': 'application/json' },
     body: JSON.stringify(body),
@@ -22,7 +22,7 @@ export interface ServerPushStatus {
 /** Whether the server holds a subscription of this device; null when it cannot be asked. */
 export async function serverPushStatus(): Promise<ServerPushStatus | null> {
   try {
-    const response = await fetch(`${apiBase()}/api/push/status?d=${encodeURIComponent(deviceId())}`, { cache: 'no-store' });
+    const response = await makerFetch(`/api/push/status?d=${encodeURIComponent(deviceId())}`, { cache: 'no-store' });
     if (!response.ok) return null;
     const reply = await replyObject(response);
     return { subscribed: reply.subscribed === true, updatedAt: typeof reply.updatedAt === 'number' ? reply.updatedAt : null };

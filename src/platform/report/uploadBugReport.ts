@@ -5,7 +5,7 @@
 
 import type { Sim } from '../../world';
 import { canCompress, gzip } from '../bytes/gzip';
-import { apiBase } from '../online/apiBase';
+import { makerFetch } from '../online/apiBase';
 import { deviceId } from '../online/identity/deviceId';
 import { playerUid } from '../online/identity/registerPlayer';
 import { replyObject } from '../online/replyObject';
@@ -67,7 +67,7 @@ export async function uploadBugReport(world: Sim, report: string, note: string, 
       note: data.note.slice(0, queryLimits.note),
     });
     if (uid !== null) query.set('u', String(uid));
-    const response = await fetch(`${apiBase()}/api/bug?${query}`, {
+    const response = await makerFetch(`/api/bug?${query}`, {
       method: 'POST',
       headers: { 'content-type': 'application/octet-stream' },
       body: bytes,

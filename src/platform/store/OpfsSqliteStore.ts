@@ -30,6 +30,8 @@ interface Waiting {
 export const openLimitMs = 15_000;
 export const writeLimitMs = 12_000;
 const restartPauseMs = 300;
+/** Pauses a restart waits at most for the ended worker's file handles. */
+const restartTries = 10;
 
 function startSqliteWorker(): WorkerLike {
   if (typeof Worker === 'undefined') throw new Error('không có Web Worker');
@@ -43,6 +45,15 @@ function startSqliteWorker(): WorkerLike {
 function isCloneError(error: unknown): boolean {
   const e = error as { name?: unknown; message?: unknown } | null;
   return /clone/i.test(`${e?.name ?? ''} ${e?.message ?? ''}`);
+}
+
+/**
+ * An ended worker lets go of its file handles a while after it is ended;
+ * until then the new worker cannot open the pool, and the write would fail
+ * although the database is fine.
+ */
+function handlesStillHeld(error: unknown): boolean {
+  return /NoModificationAllowed/.test(String(error));
 }
 
 const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
@@ -126,9 +137,15 @@ export class OpfsSqliteStore implements StoreBackend {
     this.reopening ??= (async () => {
       this.failWaiting('mở lại sqlite');
       this.dropWorker();
-      this.opening = null;
-      await sleep(restartPauseMs);
-      await this.ready();
+      for (let tries = 1; ; tries++) {
+        this.opening = null;
+        await sleep(restartPauseMs);
+        try {
+          return await this.ready();
+        } catch (error) {
+          if (!handlesStillHeld(error) || tries >= restartTries) throw error;
+        }
+      }
     })().finally(() => {
       this.reopening = null;
     });

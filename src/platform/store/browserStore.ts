@@ -1,6 +1,7 @@
 // The page's one store front and journal archive, over the browser's own
 // storage, and the diagnostics the page shows as `__store`.
 
+import { publishHooks } from '../publish';
 import { inNativeShell } from '../shell/shellBridge';
 import { LedgerArchive } from './LedgerArchive';
 import type { BackendMaker } from './openStore';
@@ -28,9 +29,4 @@ export const saveStore = new StoreFront({
 
 export const ledgerArchive = new LedgerArchive();
 
-if (typeof window !== 'undefined') {
-  Object.defineProperty(window, '__store', {
-    value: { info: saveStore.info, stats: saveStore.stats },
-    configurable: true,
-  });
-}
+if (typeof window !== 'undefined') publishHooks({ __store: { info: saveStore.info, stats: saveStore.stats } });

@@ -3,6 +3,7 @@
 
 export { BUILD_ID } from './buildId';
 export { updateStatus, setUpdateStatus, onUpdateStatus, type UpdateStatus } from './updateStatus';
+export { developmentBuild, versionState, onVersionState, type VersionState } from './versionState';
 export { setUpdateText } from './updateBanner';
 export { applyUpdate, offerUpdate, showUpdateBanner, startWebUpdates, type SaveHook } from './offerUpdate';
 export { showUpdatedNote } from './showUpdatedNote';

@@ -1,12 +1,35 @@
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
-import { buildIdOf, buildTimeStamp, sitePlugin } from '../sitePlugin.ts';
+import { buildIdOf, buildTimeStamp, checkoutDirty, sitePlugin } from '../sitePlugin.ts';
 import { defaultTagUrl, webSiteSettings } from '../webSiteSettings.ts';
 
 describe('the build id', () => {
-  test('is version, revision, ".dirty." and the UTC build time', () => {
+  test('is version, revision, ".dirty." for uncommitted changes, and the UTC build time', () => {
     const at = new Date('2026-09-30T11:58:19.680Z');
     expect(buildTimeStamp(at)).toBe('20260930-115819');
-    expect(buildIdOf('0.1.0', 'cfc729a', at)).toBe('0.1.0+cfc729a.dirty.20260930-115819');
+    expect(buildIdOf('0.1.0', 'cfc729a', at, true)).toBe('0.1.0+cfc729a.dirty.20260930-115819');
+    expect(buildIdOf('0.1.0', 'cfc729a', at, false)).toBe('0.1.0+cfc729a.20260930-115819');
+  });
+
+  test('is dirty for changed tracked files, not for untracked ones, and outside a checkout', () => {
+    const dir = mkdtempSync(join(tmpdir(), 'qnvl-checkout-'));
+    const git = (...args: string[]) => execFileSync('git', ['-c', 'user.name=t', '-c', 'user.email=t@t', ...args], { cwd: dir, stdio: 'ignore' });
+    try {
+      expect(checkoutDirty(dir)).toBe(true);
+      git('init', '-q');
+      writeFileSync(join(dir, 'a.txt'), 'a');
+      git('add', 'a.txt');
+      git('commit', '-qm', 'a');
+      writeFileSync(join(dir, 'notes.txt'), 'left lying around');
+      expect(checkoutDirty(dir)).toBe(false);
+      writeFileSync(join(dir, 'a.txt'), 'changed');
+      expect(checkoutDirty(dir)).toBe(true);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   test('is compiled in beside the settings', () => {
@@ -14,6 +37,7 @@ describe('the build id', () => {
       settings: { host: 'api.quenvale.test', analyticsId: 'G-1', tagUrl: '/tag.js' },
       builtAt: new Date('2026-10-01T00:00:00Z'),
       revision: 'abc1234',
+      dirty: true,
     });
     const config = (plugin.config as () => { define: Record<string, string> })();
     expect(config.define.__QNVL_BUILD_ID__).toMatch(/^"\d+\.\d+\.\d+\+abc1234\.dirty\.20261001-000000"$/);

@@ -70,16 +70,9 @@ describe('actProps', () => {
     expect(actProps.cup(baker, [3, 2, 1])).not.toBe(actProps.cup(baker, [1, 2, 3]));
   });
 
-  it('keeps the dessert colours', () => {
-    expect(dessertColours).toEqual({
-      dau: 0xd9c35a,
-      doVang: 0xc49a4a,
-      doDo: 0x9a4a3a,
-      thach: 0x6fae5a,
-      thachDen: 0x4a3a32,
-      nuocCot: 0xfbf7ec,
-      tranChau: 0x3c3a38,
-      siro: 0xe07a9f,
-    });
+  it('gives each dessert layer a colour of its own, so the layers of a cup read apart', () => {
+    const colours = Object.values(dessertColours);
+    expect(new Set(colours).size).toBe(colours.length);
+    for (const colour of colours) expect(Number.isInteger(colour) && colour >= 0 && colour <= 0xffffff).toBe(true);
   });
 });

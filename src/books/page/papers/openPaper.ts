@@ -4,7 +4,8 @@
 
 import type { Paper, Sim } from '../../../world';
 import type { Certificate } from '../../courses/certificate';
-import { certificateImage, paperImage, photoDialog } from '../../standins';
+import { photoDialog } from '../../../hud/photo';
+import { certificateImage, paperImage } from '../../../hud/papers';
 import { paperTexts as T } from '../texts';
 
 /** The photo dialog's layer over the Books page. */

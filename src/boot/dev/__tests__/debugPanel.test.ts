@@ -44,22 +44,10 @@ afterEach(() => {
 });
 
 describe('installDebugPanel', () => {
-  it('publishes only checkWalk on a production host', () => {
+  it('stays away from a production host', () => {
     expect(installDebugPanel(() => ({ sim: null, scene: null }), { ...devHost, protocol: 'qnvl:', search: '?debug' })).toBeNull();
-    expect(window.checkWalk!()).toEqual([]);
     window.dispatchEvent(new KeyboardEvent('keydown', { key: '`' }));
     expect(document.body.children).toHaveLength(0);
-  });
-
-  it('checks the walking rules on the world of the moment', () => {
-    const sim = new Sim();
-    sim.viewLeft = 1000;
-    sim.viewRight = 2500;
-    const walker = sim.newPerson('passer', null, { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' }, 1500, 1000, 1);
-    walker.fade = 1;
-    sim.people.push(walker);
-    installDebugPanel(() => ({ sim, scene: null }), { ...devHost, protocol: 'qnvl:' });
-    expect(window.checkWalk!().map((breach) => breach.who)).toEqual([`#${walker.id}`]);
   });
 
   it('toggles with the grave-accent key and remembers a closed panel', () => {

@@ -114,24 +114,43 @@ describe('MainLoop fixed steps', () => {
     expect(rig.loop.accumulator).toBeLessThan(SIM_STEP);
   });
 
-  it('runs one frame in the order baker, world, bus, scene, atlas, pre-bake, title, sound, labels', () => {
+  it('draws a frame on the world it stepped, with its events handled and its pictures and labels uploaded', () => {
     const rig = makeRig();
-    rig.host.titleScreen = { update: (dt) => rig.calls.push(`title ${dt}`) };
+    const state = { events: 0, eventsAtRender: -1, retriedAtStep: false, atlasPending: 0, labelsPending: 0 };
+    const { world, scene } = rig.host;
+    world.update = () => {
+      state.events += 1;
+      rig.steps += 1;
+    };
+    world.bus.drain = () => {
+      state.events = 0;
+    };
+    scene.render = () => {
+      state.eventsAtRender = state.events;
+      // Drawing makes new pictures and labels.
+      state.atlasPending += 2;
+      state.labelsPending += 1;
+    };
+    rig.parts.baker.retryPending = () => {
+      state.retriedAtStep = rig.steps === 0;
+    };
+    rig.parts.baker.flushAtlas = () => {
+      state.atlasPending = 0;
+    };
+    rig.parts.flushLabels = () => {
+      state.labelsPending = 0;
+    };
+    rig.parts.sound.update = () => {
+      state.labelsPending += 1;
+    };
+    rig.host.titleScreen = {
+      update: () => {
+        state.labelsPending += 1;
+      },
+    };
     rig.loop.tickFrame(2 * SIM_STEP * 1000);
-    expect(rig.calls).toEqual([
-      'frame',
-      'tick 1000',
-      'retryPending',
-      'update',
-      'update',
-      'drain',
-      'render',
-      'flushAtlas',
-      'pump',
-      `title ${2 * SIM_STEP}`,
-      'sound',
-      'flushLabels',
-    ]);
+    expect(rig.steps).toBe(2);
+    expect(state).toEqual({ events: 0, eventsAtRender: 0, retriedAtStep: true, atlasPending: 0, labelsPending: 0 });
   });
 
   it('writes the profiler sections sim, cảnh and nướng trước with the time each took', () => {

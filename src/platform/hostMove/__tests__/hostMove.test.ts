@@ -130,16 +130,22 @@ describe('the start-up flow', () => {
     expect(saveNow).toHaveBeenCalled();
   });
 
-  test('after the deadline a browser whose store cannot say whether it holds a save stays', async () => {
+  test.each([
+    ['holds no save goes to the new home', async () => null, ['https://api.quenvale.test/play/?debug']],
+    ['cannot say whether it holds a save stays, on the closed screen', async () => Promise.reject(new Error('store gone')), []],
+  ])('after the deadline a browser whose store %s', async (_case, answer, went) => {
+    // Past the install gate, so the start-up asks the store.
     visit('https://quenvale-old.test/?debug');
     configWith(Date.now() - 1000);
-    vi.mocked(bestSave).mockRejectedValueOnce(new Error('store gone'));
+    vi.mocked(bestSave).mockImplementationOnce(answer);
     const assign = vi.spyOn(location, 'assign').mockImplementation(() => {});
     const { startHostMove } = await hostMove();
     startHostMove(build, () => {});
     await eventually(() => expect(bestSave).toHaveBeenCalled());
+    await vi.mocked(bestSave).mock.results[0]!.value.catch(() => null);
     await new Promise((settled) => setTimeout(settled, 0));
-    expect(assign).not.toHaveBeenCalled();
+    expect(assign.mock.calls.map(([url]) => url)).toEqual(went);
+    expect(document.getElementById('qnvl-closed')).not.toBeNull();
   });
 
   test('after the deadline without the move the closed screen offers to move now', async () => {

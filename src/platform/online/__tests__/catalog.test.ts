@@ -3,12 +3,27 @@ import { beforeEach, expect, test, vi } from 'vitest';
 import { resetPage } from '../../__tests__/pageFakes';
 import type { RemoteConfig } from '../remoteConfig/RemoteConfig';
 
-vi.mock('../../standins', () => ({ setRemoteCodes: vi.fn(), setShareLinks: vi.fn(), setCommunityLinks: vi.fn() }));
+vi.mock('../../../world/business/giftCodes', () => ({ setRemoteCodes: vi.fn() }));
+vi.mock('../../../world/social/angel/shareLinks', async (actual) => ({
+  ...(await actual<typeof import('../../../world/social/angel/shareLinks')>()),
+  setShareLinks: vi.fn(),
+}));
+vi.mock('../../../hud/notices/communityLinks', () => ({ setCommunityLinks: vi.fn() }));
+
+/** The three setters the catalog hands its tables to. */
+async function setters() {
+  const [{ setRemoteCodes }, { setShareLinks }, { setCommunityLinks }] = await Promise.all([
+    import('../../../world/business/giftCodes'),
+    import('../../../world/social/angel/shareLinks'),
+    import('../../../hud/notices/communityLinks'),
+  ]);
+  return { setRemoteCodes, setShareLinks, setCommunityLinks };
+}
 
 beforeEach(resetPage);
 
 async function applied(config: RemoteConfig) {
-  const standins = await import('../../standins');
+  const standins = await setters();
   const { applyCatalog } = await import('../remoteConfig/watchCatalog');
   const { builtInShareLinks, builtInCommunityLinks } = await import('../remoteConfig/defaultRemoteConfig');
   applyCatalog(config);
@@ -61,7 +76,7 @@ test('investor links that are all plain http restore the built-in ones', async (
 
 test('watching applies the cached record at once', async () => {
   localStorage.setItem('quenvale/remote', JSON.stringify({ catalog: { codes: [code] } }));
-  const standins = await import('../../standins');
+  const standins = await setters();
   const { watchCatalog } = await import('../remoteConfig/watchCatalog');
   watchCatalog();
   expect(vi.mocked(standins.setRemoteCodes).mock.calls).toEqual([[[code]]]);

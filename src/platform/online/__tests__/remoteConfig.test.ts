@@ -2,13 +2,14 @@
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeFetch, fakeShell, jsonReply, resetPage, setOnline, settle } from '../../__tests__/pageFakes';
 
-vi.mock('../../standins', () => ({
-  noticeQueue: vi.fn(),
-  safeInsets: () => ({ top: 0, right: 0, bottom: 0, left: 0 }),
-  setRemoteCodes: vi.fn(),
+vi.mock('../../../hud/overlays/noticeQueue', () => ({ noticeQueue: vi.fn() }));
+vi.mock('../../../hud/kit/safeInsets', () => ({ safeInsets: () => ({ top: 0, right: 0, bottom: 0, left: 0 }) }));
+vi.mock('../../../world/business/giftCodes', () => ({ setRemoteCodes: vi.fn() }));
+vi.mock('../../../world/social/angel/shareLinks', async (actual) => ({
+  ...(await actual<typeof import('../../../world/social/angel/shareLinks')>()),
   setShareLinks: vi.fn(),
-  setCommunityLinks: vi.fn(),
 }));
+vi.mock('../../../hud/notices/communityLinks', () => ({ setCommunityLinks: vi.fn() }));
 
 const hour = 3600_000;
 const configUrl = 'https://api.quenvale.test/api/config';

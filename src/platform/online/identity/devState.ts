@@ -5,7 +5,7 @@
 
 import { cyrb53 } from '../../../shared/hashes';
 import { readJson, writeJson } from '../../pageStorage';
-import { apiBase } from '../apiBase';
+import { makerFetch } from '../apiBase';
 import { callEach } from '../callEach';
 import { cachedRemoteConfig } from '../remoteConfig/cachedRemoteConfig';
 import { onRemoteConfig } from '../remoteConfig/fetchRemoteConfig';
@@ -59,7 +59,7 @@ function replace(state: DevState): void {
 async function fetchState(): Promise<void> {
   checking = true;
   try {
-    const response = await fetch(`${apiBase()}/api/me/state?d=${encodeURIComponent(deviceId())}`, { cache: 'no-store' });
+    const response = await makerFetch(`/api/me/state?d=${encodeURIComponent(deviceId())}`, { cache: 'no-store' });
     if (response.ok) replace(withDefaults(await response.json()));
   } catch {
     // The revision stays as it was, so the next record with this target tries again.

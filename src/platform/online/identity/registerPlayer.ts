@@ -4,7 +4,7 @@
 
 import { tagCommand } from '../../analytics/tag';
 import { readText, writeText } from '../../pageStorage';
-import { apiBase } from '../apiBase';
+import { makerFetch } from '../apiBase';
 import { replyObject } from '../replyObject';
 import { uidKey, uidNameKey } from '../storageKeys';
 import { deviceId } from './deviceId';
@@ -35,7 +35,7 @@ export async function registerPlayer(name: string): Promise<number | null> {
   registering = true;
   lastAttemptAt = Date.now();
   try {
-    const response = await fetch(`${apiBase()}/api/me`, {
+    const response = await makerFetch('/api/me', {
       method: 'POST',
       headers: { 'content-type': 'application/json' },
       body: JSON.stringify({ d: deviceId(), name }),

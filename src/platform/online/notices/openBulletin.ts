@@ -3,7 +3,7 @@
 
 import { readJson, writeJson } from '../../pageStorage';
 import { styledElement } from '../../store/styledElement';
-import { apiBase } from '../apiBase';
+import { makerFetch } from '../apiBase';
 import { cachedRemoteConfig } from '../remoteConfig/cachedRemoteConfig';
 import type { Bulletin } from '../remoteConfig/RemoteConfig';
 import { bulletinsReadKey } from '../storageKeys';
@@ -53,7 +53,7 @@ async function findBulletin(id: string): Promise<Bulletin | null> {
   const cached = cachedRemoteConfig().bulletin;
   if (cached && String(cached.id) === id) return cached;
   try {
-    const response = await fetch(`${apiBase()}/api/bulletin/${encodeURIComponent(id)}`);
+    const response = await makerFetch(`/api/bulletin/${encodeURIComponent(id)}`);
     if (!response.ok) return null;
     const found: unknown = await response.json();
     return found && typeof found === 'object' ? (found as Bulletin) : null;

@@ -1,7 +1,10 @@
 // The configuration record the maker's server publishes. The page stores it
 // as received and never validates it: every member may be missing.
 
-import type { CommunityLinks, RemoteCodeEntry } from '../../standins';
+import type { RemoteCodeEntry } from '../../../world/business/giftCodes';
+
+/** The community post links by kind. */
+export type CommunityLinks = Partial<Record<'cert' | 'reloc' | 'attp' | 'reward', string>>;
 
 /** A maintenance pause; an absent or 0 `until` means until further notice. */
 export interface Suspend {

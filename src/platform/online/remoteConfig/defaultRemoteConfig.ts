@@ -3,8 +3,7 @@
 // hashed with the code salt, so the published table and this one agree.
 
 import { builtInShareLinks } from '../../../world/social/angel/shareLinks';
-import type { CommunityLinks } from '../../standins';
-import type { Catalog, RemoteConfig } from './RemoteConfig';
+import type { Catalog, CommunityLinks, RemoteConfig } from './RemoteConfig';
 
 /** The investor's share links are the world's. */
 export { builtInShareLinks };

@@ -6,7 +6,7 @@
 import { readStoredNumber, readText, writeJson, writeText } from '../../pageStorage';
 import { inNativeShell } from '../../shell/shellBridge';
 import { BUILD_ID } from '../../updates/buildId';
-import { apiBase } from '../apiBase';
+import { makerFetch } from '../apiBase';
 import { callEach } from '../callEach';
 import { deviceId } from '../identity/deviceId';
 import { osName, platformWord } from '../identity/platformWords';
@@ -61,7 +61,7 @@ async function requestConfig(): Promise<RemoteConfig> {
   const abort = new AbortController();
   const timer = setTimeout(() => abort.abort(), requestLimitMs);
   try {
-    const response = await fetch(`${apiBase()}/api/config${query}`, { signal: abort.signal });
+    const response = await makerFetch(`/api/config${query}`, { signal: abort.signal });
     if (!response.ok) return cachedRemoteConfig();
     const config = asRecord(await response.json());
     if (!config) return cachedRemoteConfig();

@@ -2,11 +2,13 @@
 // investor links and community links: now, and again with every fresh record
 // that carries one.
 
-import { setCommunityLinks, setRemoteCodes, setShareLinks, type CommunityLinks } from '../../standins';
+import { setCommunityLinks } from '../../../hud/notices/communityLinks';
+import { setRemoteCodes } from '../../../world/business/giftCodes';
+import { setShareLinks } from '../../../world/social/angel/shareLinks';
 import { cachedRemoteConfig } from './cachedRemoteConfig';
 import { builtInCommunityLinks, builtInShareLinks } from './defaultRemoteConfig';
 import { onRemoteConfig } from './fetchRemoteConfig';
-import type { RemoteConfig } from './RemoteConfig';
+import type { CommunityLinks, RemoteConfig } from './RemoteConfig';
 
 const isHttps = (value: unknown): value is string => typeof value === 'string' && value.startsWith('https://');
 

@@ -98,6 +98,37 @@ describe('OpfsSqliteStore', () => {
     workers.started[1].onmessage!({ data: { id: 3, ok: false, error: 'late' } });
   });
 
+  it('waits for the stuck worker to let go of its files before the restarted one opens them', async () => {
+    vi.useFakeTimers();
+    const workers = fakeWorkers(db, now);
+    let held = 0;
+    const store = new OpfsSqliteStore({
+      startWorker: () => {
+        const worker = workers.start();
+        if (workers.started.length === 1) return worker;
+        const post = worker.postMessage.bind(worker);
+        // The first two restarted workers still find the ended one's handles open.
+        worker.postMessage = (message) => {
+          if (message.op !== 'open' || held++ >= 2) return post(message);
+          const error = 'NoModificationAllowedError: Access Handles cannot be created if there is another open Access Handle';
+          setTimeout(() => worker.onmessage?.({ data: { id: message.id, ok: false, error } }), 0);
+        };
+        return worker;
+      },
+      now,
+    });
+    const opening = store.ready();
+    await vi.advanceTimersByTimeAsync(10);
+    await opening;
+    workers.started[0].stalled = true;
+    const write = store.put('main', '{"day":4}', null, meta).then(() => 'written', (e: Error) => e.message);
+    await vi.advanceTimersByTimeAsync(14_000);
+    expect(await write).toBe('written');
+    expect(workers.started).toHaveLength(4);
+    vi.useRealTimers();
+    expect((await store.get('main'))?.core).toBe('{"day":4}');
+  });
+
   it('fails a write with the time-out text when the restarted worker is stuck too', async () => {
     vi.useFakeTimers();
     const store = new OpfsSqliteStore({

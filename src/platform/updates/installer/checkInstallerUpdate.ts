@@ -1,11 +1,11 @@
 // Inside a native shell, at most every 12 hours: is the installer on the
 // maker's host newer than this shell? Then it is offered in a dialog.
 
-import { apiBase } from '../../online/apiBase';
+import { makerFetch } from '../../online/apiBase';
 import { readStoredNumber, readText, writeText } from '../../pageStorage';
 import { getVersion } from '../../shell/invoke';
 import { inNativeShell } from '../../shell/shellBridge';
-import { noticeQueue } from '../../standins';
+import { noticeQueue } from '../../../hud/overlays/noticeQueue';
 import { nativeCheckKey, nativeSkipKey } from '../storageKeys';
 import { installerChannel } from './installerChannel';
 import { newerVersion } from './newerVersion';
@@ -19,7 +19,7 @@ export async function checkInstallerUpdate(): Promise<void> {
   if (store !== 'direct' || !dir || Date.now() - readStoredNumber(nativeCheckKey) < checkEveryMs) return;
   try {
     const shellVersion = await getVersion();
-    const response = await fetch(`${apiBase()}/tai/${dir}/version`);
+    const response = await makerFetch(`/tai/${dir}/version`);
     const record = (await response.json()) as InstallerRecord;
     writeText(nativeCheckKey, String(Date.now()));
     const version = record?.version;

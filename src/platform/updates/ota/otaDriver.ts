@@ -38,7 +38,7 @@ export function offerOtaApply(): void {
 
 /** The archive's address: absolute as given, else on the maker's origin, never the page's own. */
 function archiveUrl(url: string): string {
-  return url.startsWith('http') ? url : `${apiBase() || makerOrigin()}${url}`;
+  return url.startsWith('http') ? url : `${apiBase() || makerOrigin() || ''}${url}`;
 }
 
 async function install(record: NonNullable<RemoteConfig['ota']>): Promise<void> {

@@ -26,14 +26,24 @@ function crowdedRoad(): Sim {
 }
 
 describe('the people in the lanes', () => {
-  it('leave out only riders and people outside both lanes', () => {
-    const sim = crowdedRoad();
-    const { curbY, laneNearY, laneFarY } = sim.config;
-    const inLanes = new Set(peopleInLanes(sim));
-    for (const p of sim.people) {
-      const inALane = p.y >= curbY + 10 && (Math.abs(p.y - laneNearY) <= 110 || Math.abs(p.y - laneFarY) <= 110);
-      expect(inLanes.has(p)).toBe(inALane && !p.mounted);
-    }
+  // Default street: kerb 1658, far lane 1818, near lane 1968; a lane reaches 110 px to either side.
+  it.each<[string, number, Partial<Person>, boolean]>([
+    ['on the pavement', 1628, {}, false],
+    ['a step off the kerb', 1665, {}, false],
+    ['in the road short of the far lane', 1700, {}, false],
+    ['at the far lane’s edge', 1708, {}, true],
+    ['on the far lane', 1818, {}, true],
+    ['on the near lane', 1968, {}, true],
+    ['at the near lane’s outer edge', 2078, {}, true],
+    ['past the near lane', 2079, {}, false],
+    ['waiting to cross on the near lane', 1968, { state: 'crossWait' }, true],
+    ['the officer directing on the near lane', 1968, { state: 'directing' }, true],
+    ['a dog on the near lane', 1968, { kind: 'animal' }, true],
+    ['a rider on the near lane', 1968, { mounted: true }, false],
+  ])('someone %s is counted: %s', (_case, y, look, counted) => {
+    const sim = streetAt(10);
+    const p = putPerson(sim, 'passer', { x: 3000, y, state: 'walking', ...look });
+    expect(peopleInLanes(sim).includes(p)).toBe(counted);
   });
 
   it('give every vehicle the stops that all people give it', () => {

@@ -120,7 +120,7 @@ describe('the rent visit', () => {
     ['a second three days from the same landlord', 1, 'ext3', 0.95, false],
     ['a first five days from a landlord of tier 3', 0, 'ext5', 0.7, true],
     ['a first five days at worse odds', 0, 'ext5', 0.72, false],
-  ] as const)('grants %s at the Part’s odds', (_name, asks, answer, draw, granted) => {
+  ] as const)('grants %s only when the draw falls within the landlord’s odds', (_name, asks, answer, draw, granted) => {
     const sim = owingWorld(100);
     relations(sim, { [LANDLORD]: 30 });
     landlordIs(sim, LANDLORD);
