@@ -81,9 +81,14 @@ describe('construction', () => {
 });
 
 describe('operations', () => {
-  it.each(['npcWalk', 'tideHero', 'tideParty', 'update'] as const)('refuses a second body for %s and keeps the first', (name) => {
+  it.each([
+    ['npcWalk', () => simMethods({ npcWalk: () => false })],
+    ['tideHero', () => simMethods({ tideHero: () => false })],
+    ['tideParty', () => simMethods({ tideParty: () => false })],
+    ['update', () => simMethods({ update: () => {} })],
+  ] as const)('refuses a second body for %s and keeps the first', (name, registerAgain) => {
     const first = Sim.prototype[name];
-    expect(() => simMethods({ [name]: () => false } as Pick<Sim, typeof name>)).toThrow(`world method registered twice: ${name}`);
+    expect(registerAgain).toThrow(`world method registered twice: ${name}`);
     expect(Sim.prototype[name]).toBe(first);
   });
 });
