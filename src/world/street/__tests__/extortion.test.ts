@@ -134,8 +134,13 @@ describe('the answer to the demand', () => {
 });
 
 describe('the gang fight', () => {
-  it('ends with the gang taken away, five quiet days and the count of refusals up', () => {
+  it('ends with the gang and their bikes taken away, five quiet days and the count of refusals up', () => {
     const { sim, gang } = demanded(150);
+    const bikes = gang.map((p, k) => {
+      const bike = putVehicle(sim, 'xemay', { x: 1040 + 240 * k, targetX: 1040 + 240 * k, dir: -1, state: 'parked', speed: 0, riderId: p.id });
+      p.vehicleId = bike.id;
+      return bike;
+    });
     sim.resolveIncident('police');
     expect(sim.gangFight?.phase).toBe('call');
     expect(sim.vehicleById(sim.gangFight?.truck)?.defId).toBe('xecanhsat');
@@ -146,6 +151,7 @@ describe('the gang fight', () => {
     });
     expect([...phases]).toEqual(['call', 'fight', 'police', 'load', 'leave']);
     expect(gang.every((p) => p.state === 'gone')).toBe(true);
+    expect(bikes.map((v) => v.state)).toEqual(['gone', 'gone', 'gone']);
     expect(sim.gang.lastDay).toBe(sim.day + 5);
     expect(sim.gang.refused).toBe(1);
     expect(sim.coins).toBe(1000);

@@ -167,6 +167,17 @@ function police(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   }
 }
 
+/**
+ * The gang's motorbikes go with the gang the police took: left standing they
+ * would hold their kerb and lane spots for good, and no later visit could stop there.
+ */
+function impoundBikes(sim: Sim, f: GangFight): void {
+  for (const id of f.gang) {
+    const bike = sim.vehicleById(sim.personById(id)?.vehicleId);
+    if (bike && bike.riderId === id) bike.state = 'gone';
+  }
+}
+
 function load(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   const truck = truckOf(sim, f.truck);
   const cops = livePeople(sim, f.cops);
@@ -186,6 +197,7 @@ function load(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   if (active(sim, f).length > 0 && f.t < LOAD_LIMIT) return;
   for (const g of active(sim, f)) g.state = 'gone';
   for (const c of cops) c.state = 'gone';
+  impoundBikes(sim, f);
   if (truck) sim.sendPoliceHome(truck);
   sim.talk(sim.hero, 'gangcall.after', 1, 2.6);
   sim.gang.todayAt = -1;
