@@ -159,8 +159,10 @@ describe('the gang fight', () => {
     expect(gangChance(sim.day - sim.gang.lastDay, 0, 1, false)).toBeLessThanOrEqual(0);
   });
 
-  it('the gang runs off by itself when no officers come in 70 s of fighting', () => {
+  it('the gang runs off by itself when no officers come in 70 s of fighting, the one with a bike on it', () => {
     const { sim, gang } = demanded(150);
+    const bike = putVehicle(sim, 'xemay', { x: 1040, targetX: 1040, dir: -1, state: 'parked', speed: 0, riderId: gang[0].id });
+    gang[0].vehicleId = bike.id;
     sim.resolveIncident('police');
     const truck = sim.vehicleById(sim.gangFight?.truck);
     if (truck) truck.state = 'gone';
@@ -168,7 +170,9 @@ describe('the gang fight', () => {
     expect(sim.gangFight?.phase).toBe('fight');
     run(sim, 1);
     expect(sim.gangFight).toBeNull();
-    expect(gang.every((p) => p.state === 'leaving' && p.cast === undefined)).toBe(true);
+    expect(gang.map((p) => [p.state, p.cast])).toEqual([['back', undefined], ['leaving', undefined], ['leaving', undefined]]);
     expect(sim.gang.lastDay).not.toBe(sim.day + 5);
+    run(sim, 30, () => bike.state !== 'parked');
+    expect([bike.state, gang[0].mounted]).toEqual(['moving', true]);
   });
 });

@@ -70,7 +70,10 @@ function endGangFight(sim: Sim): void {
   if (!f) return;
   for (const id of [...f.gang, ...f.cops]) {
     const p = sim.personLive(id);
-    if (p && !f.boarded.includes(id)) sim.releaseCast(p);
+    if (!p || f.boarded.includes(id)) continue;
+    sim.releaseCast(p);
+    // A thug who got away rides off on his bike: left standing, it would hold its spot for good.
+    if (f.gang.includes(id) && sim.vehicleById(p.vehicleId)?.state === 'parked') p.state = 'back';
   }
   freeSweeper(sim, f);
   const truck = truckOf(sim, f.truck);
