@@ -384,6 +384,8 @@ simMethods({
         continue;
       }
       if (stepYard(this, v, dt)) continue;
+      // Nothing is left standing in a lane for good: a double-parked vehicle whose rider has left the world is cleared away.
+      if (standsInLane(v) && !this.personById(v.riderId)) v.state = 'gone';
       if (v.state !== 'moving') continue;
       road ??= roadNow(this);
       driveOne(this, v, road, dt);

@@ -160,9 +160,18 @@ describe('double parking', () => {
     expect([truck.state, truck.doubleParked, truck.blink]).toEqual(['moving', undefined, false]);
   });
 
+  it('clears away a double-parked vehicle whose rider has left the world, and keeps one at the kerb', () => {
+    const sim = streetAt(10);
+    const lane = putVehicle(sim, 'xemay', { dir: -1, x: 2000, targetX: 2000, state: 'parked', speed: 0, doubleParked: true });
+    const kerb = putVehicle(sim, 'xemay', { dir: -1, x: 2400, targetX: 2400, y: sim.config.parkY, state: 'parked', speed: 0 });
+    drive(sim, 1 / 60);
+    expect([lane.state, kerb.state]).toEqual(['gone', 'parked']);
+  });
+
   it('the lane’s traffic goes round a double-parked truck without stopping, and the other lane keeps its line', () => {
     const sim = streetAt(10);
-    const truck = putVehicle(sim, 'xecanhsat', { dir: -1, x: 2000, targetX: 2000, state: 'parked', speed: 0, doubleParked: true });
+    const driver = putPerson(sim, 'police', { state: 'npc' });
+    const truck = putVehicle(sim, 'xecanhsat', { dir: -1, x: 2000, targetX: 2000, state: 'parked', speed: 0, doubleParked: true, riderId: driver.id });
     const car = putVehicle(sim, 'oto', { dir: -1, x: 3000, speed: 300 });
     const other = putVehicle(sim, 'oto', { dir: 1, x: 1200, speed: 300 });
     let alongside = Infinity;
