@@ -11,11 +11,18 @@ export function simFields<K extends keyof Sim>(make: () => Pick<Sim, K>): void {
   fieldFactories.push(make);
 }
 
-/** Installs operations and getters on every world. */
+/**
+ * Installs operations and getters on every world. An operation has one body:
+ * a second registration of a name would silently win by import order, so it
+ * is refused.
+ */
 export function simMethods<K extends keyof Sim>(methods: Pick<Sim, K> & ThisType<Sim>): void {
   const descriptors = Object.getOwnPropertyDescriptors(methods);
-  // Not enumerable, like the methods of a class body.
-  for (const d of Object.values(descriptors)) d.enumerable = false;
+  for (const [name, d] of Object.entries(descriptors)) {
+    if (Object.hasOwn(Sim.prototype, name)) throw new Error(`world method registered twice: ${name}`);
+    // Not enumerable, like the methods of a class body.
+    d.enumerable = false;
+  }
   Object.defineProperties(Sim.prototype, descriptors);
 }
 

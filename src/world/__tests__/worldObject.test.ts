@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { defaultWorldConfig } from '../../shared';
 import type { CustomerKind } from '../../content';
 import { DEFAULT_SEED, Sim } from '../index';
+import { simMethods } from '../extendSim';
 import { newWorld, putPerson, setHour } from './worldFixture';
 
 /** The generator as its formula states it, in exact integer arithmetic. */
@@ -76,6 +77,19 @@ describe('construction', () => {
       sim.ensureFreeSlots();
     }
     expect(sim.slots).toHaveLength(18);
+  });
+});
+
+describe('operations', () => {
+  it.each([
+    ['npcWalk', () => simMethods({ npcWalk: () => false })],
+    ['tideHero', () => simMethods({ tideHero: () => false })],
+    ['tideParty', () => simMethods({ tideParty: () => false })],
+    ['update', () => simMethods({ update: () => {} })],
+  ] as const)('refuses a second body for %s and keeps the first', (name, registerAgain) => {
+    const first = Sim.prototype[name];
+    expect(registerAgain).toThrow(`world method registered twice: ${name}`);
+    expect(Sim.prototype[name]).toBe(first);
   });
 });
 

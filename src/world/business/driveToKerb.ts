@@ -26,6 +26,8 @@ export interface KerbRun {
   blink?: boolean;
   /** The load shown on a vehicle that carries one. */
   cargo?: number;
+  /** It stops in the kerb lane, hazard lights on: the kerb had no room. */
+  double?: boolean;
 }
 
 /** Mounts the rider on a new vehicle of the kind and puts both on the street. */
@@ -49,6 +51,7 @@ export function driveToKerb(sim: Sim, rider: Person, run: KerbRun): Vehicle {
     color: run.color,
   });
   if (run.cargo !== undefined) vehicle.cargo = run.cargo;
+  if (run.double) vehicle.doubleParked = true;
   rider.vehicleId = vehicle.id;
   sim.people.push(rider);
   sim.vehicles.push(vehicle);

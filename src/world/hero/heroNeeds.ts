@@ -1,8 +1,5 @@
 // The scenes that take the hero over before his own tasks: they get their
-// bodies with the street events and the social life. Until then none of
-// them holds the hero.
-
-import { simMethods } from '../extendSim';
+// bodies with the street events and the social life.
 
 declare module '../Sim' {
   interface Sim {
@@ -18,13 +15,7 @@ declare module '../Sim' {
     heroDeal(dt: number): boolean;
     /** True while the hero meets a surprise visitor. */
     heroSurprise(dt: number): boolean;
-    /** True while the flood takes the hero over. */
-    tideHero(dt: number): boolean;
   }
 }
 
-simMethods({
-  tideHero(): boolean {
-    return false;
-  },
-});
+export {};

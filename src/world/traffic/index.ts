@@ -5,6 +5,7 @@ import './newVehicle';
 import './shapes';
 import './light';
 import './parkSpot';
+import './doublePark';
 import './roadRules';
 import './riders';
 import './zebra';

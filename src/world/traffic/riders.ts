@@ -67,6 +67,7 @@ simMethods({
     const vehicle = this.vehicleById(person.vehicleId);
     if (!vehicle) return;
     vehicle.targetX = null;
+    vehicle.doubleParked = undefined;
     vehicle.state = 'moving';
     vehicle.speed = 0;
     vehicle.exitX = this.offscreenX(vehicle.dir, vehicle.x);

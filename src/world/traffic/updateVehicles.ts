@@ -6,6 +6,7 @@ import { vehicleKinds } from '../../content';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, Vehicle } from '../records';
+import { standsInLane } from './doublePark';
 import { findLeader } from './leader';
 import type { Lead } from './leader';
 import type { LightColour } from './light';
@@ -45,11 +46,11 @@ const ACCEL = 380;
 const SIREN_REACH = 760;
 /** Hurry is skewed toward calm drivers by this power. */
 const HURRY_SKEW = 1.6;
-/** A fender-bender this far behind to this far ahead makes a driver swerve. */
+/** A fender-bender or a double-parked vehicle this far behind to this far ahead makes a driver swerve. */
 const WRECK_BEHIND = 60;
 const WRECK_AHEAD = 420;
 const SWERVE_LAT = 82;
-/** A four-wheeler this far off its lane has swerved, and returns once no wreck is within `FENDER_CLEAR`. */
+/** A four-wheeler this far off its lane has swerved, and returns once nothing in the way is within `FENDER_CLEAR`. */
 const SWERVED = 60;
 const FENDER_CLEAR = 500;
 /** Speed factors near an officer, near a crowd of `CROWD_WATCHERS` within `CROWD_REACH`, and near a work zone. */
@@ -122,7 +123,8 @@ interface RoadNow {
   walkers: readonly Person[];
   /**
    * Somewhere a crowd watches, a work zone is set up, a siren sounds, a
-   * fender-bender stands; mostly none of these, and no vehicle looks for them.
+   * fender-bender or a double-parked vehicle stands in a lane; mostly none
+   * of these, and no vehicle looks for them.
    */
   crowded: boolean;
   working: boolean;
@@ -137,7 +139,7 @@ function roadNow(sim: Sim): RoadNow {
   for (let i = 0; i < vehicles.length; i++) {
     const v = vehicles[i];
     if (v.siren) sirens = true;
-    if (v.fender) wrecks = true;
+    if (inTheWay(v)) wrecks = true;
   }
   return {
     light: sim.light,
@@ -172,17 +174,27 @@ function startYielding(sim: Sim, v: Vehicle, road: RoadNow): boolean {
   return false;
 }
 
+/** Stands in its lane where the traffic behind must go round it. */
+function inTheWay(v: Vehicle): boolean {
+  return Boolean(v.fender) || standsInLane(v);
+}
+
+/** A long vehicle standing in the lane is gone round along its whole length: the reaches grow by its half. */
+function reachBeyond(o: Vehicle): number {
+  return standsInLane(o) ? o.length / 2 : 0;
+}
+
 function wreckAhead(sim: Sim, v: Vehicle): boolean {
   for (const o of sim.vehicles) {
-    if (!o.fender || o.dir !== v.dir) continue;
+    if (!inTheWay(o) || o.dir !== v.dir) continue;
     const ahead = (o.x - v.x) * v.dir;
-    if (ahead >= -WRECK_BEHIND && ahead <= WRECK_AHEAD) return true;
+    if (ahead >= -WRECK_BEHIND - reachBeyond(o) && ahead <= WRECK_AHEAD + reachBeyond(o)) return true;
   }
   return false;
 }
 
 function wreckNear(sim: Sim, v: Vehicle): boolean {
-  for (const o of sim.vehicles) if (o.fender && Math.abs(o.x - v.x) < FENDER_CLEAR) return true;
+  for (const o of sim.vehicles) if (inTheWay(o) && Math.abs(o.x - v.x) < FENDER_CLEAR + reachBeyond(o)) return true;
   return false;
 }
 
@@ -251,18 +263,19 @@ function creep(sim: Sim, v: Vehicle, lead: Lead, free: number, stopping: number,
 }
 
 function park(sim: Sim, v: Vehicle, lane: number, dt: number): void {
-  const cfg = sim.config;
+  // A double-parking vehicle keeps to its lane and stands there with its hazard lights on.
+  const kerb = v.doubleParked ? lane : sim.config.parkY;
   const target = v.targetX as number;
   const n = Math.abs(target - v.x);
   v.blink = n < PARK_BLINK;
-  const y = cfg.parkY + (lane - cfg.parkY) * Math.min(1, n / PARK_EASE);
+  const y = kerb + (lane - kerb) * Math.min(1, n / PARK_EASE);
   v.y = n < PARK_EASE ? y : v.y + (y - v.y) * Math.min(1, PARK_RATE * dt);
   if (n >= PARK_AT || v.speed >= PARK_SPEED) return;
   v.x = target;
-  v.y = cfg.parkY;
+  v.y = kerb;
   v.state = 'parked';
   v.speed = 0;
-  v.blink = false;
+  v.blink = Boolean(v.doubleParked);
   sim.emit('vehicle', 'parked', v.id, { x: v.x });
   const rider = sim.personById(v.riderId);
   if (rider) sim.onParked(rider, v);
@@ -371,6 +384,8 @@ simMethods({
         continue;
       }
       if (stepYard(this, v, dt)) continue;
+      // Nothing is left standing in a lane for good: a double-parked vehicle whose rider has left the world is cleared away.
+      if (standsInLane(v) && !this.personById(v.riderId)) v.state = 'gone';
       if (v.state !== 'moving') continue;
       road ??= roadNow(this);
       driveOne(this, v, road, dt);

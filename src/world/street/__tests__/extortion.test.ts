@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Person, Sim } from '../../index';
 import { gangChance, GANG_PAID_TEXT } from '../extortion/gangVisit';
-import { pinChance, putPerson, STEP, streetAt } from './sceneFixture';
+import { pinChance, putPerson, putVehicle, STEP, streetAt } from './sceneFixture';
 
 /** A demand of `amount` open at the hero by three gang members beside him. */
 function demanded(amount: number, cash = 1000): { sim: Sim; gang: Person[] } {
@@ -58,12 +58,39 @@ describe('the gang visit', () => {
     const sim = streetAt(10);
     sim.spawnGang();
     const gang = sim.people.filter((p) => p.kind === 'gang');
-    expect(gang.length).toBeGreaterThanOrEqual(2);
+    expect(gang).toHaveLength(3);
     const bikes = gang.map((p) => sim.vehicleById(p.vehicleId));
     expect(bikes.map((v) => v?.model)).toEqual(gang.map((p) => (p.stopX === 0 ? 'sh' : 'exciter')));
-    expect(new Set(bikes.map((v) => v?.targetX)).size).toBe(gang.length);
+    // Each stops in a place of its own: at the kerb, or double-parked beside it.
+    expect(new Set(bikes.map((v) => `${v?.targetX}${v?.doubleParked ? ' in the lane' : ''}`)).size).toBe(3);
     expect(bikes.every((v) => v && v.dir === -1 && v.x > sim.viewRight)).toBe(true);
     expect(sim.gang.lastDay).toBe(sim.day);
+  });
+});
+
+describe('a due visit', () => {
+  it('reaches the hero past a full kerb: the bikes double-park by the corner and the leader makes the demand', () => {
+    const sim = streetAt(10);
+    sim.day = 6;
+    for (let x = 900; x <= 2000; x += 400) putVehicle(sim, 'oto', { x, targetX: x, y: sim.config.parkY, dir: -1, state: 'parked', speed: 0 });
+    sim.spawnGang();
+    const bikes = sim.people.filter((p) => p.kind === 'gang').map((p) => sim.vehicleById(p.vehicleId));
+    expect(bikes.map((v) => v?.doubleParked)).toEqual([true, true, true]);
+    expect(sim.gang.lastDay).toBe(6);
+    run(sim, 90, () => sim.incident !== null);
+    expect(sim.incident).toMatchObject({ kind: 'extortion', gangIds: sim.people.filter((p) => p.kind === 'gang').map((p) => p.id) });
+  });
+
+  it('that cannot reach the street does not count as the last visit', () => {
+    const sim = streetAt(10);
+    sim.day = 6;
+    sim.gang.lastDay = 2;
+    // The bikes would come in just beyond a view at the street's far left, before the first spot past the corner.
+    sim.viewLeft = -1080;
+    sim.viewRight = 0;
+    sim.spawnGang();
+    expect(sim.people.filter((p) => p.kind === 'gang')).toEqual([]);
+    expect(sim.gang.lastDay).toBe(2);
   });
 });
 
@@ -107,8 +134,13 @@ describe('the answer to the demand', () => {
 });
 
 describe('the gang fight', () => {
-  it('ends with the gang taken away, five quiet days and the count of refusals up', () => {
+  it('ends with the gang and their bikes taken away, five quiet days and the count of refusals up', () => {
     const { sim, gang } = demanded(150);
+    const bikes = gang.map((p, k) => {
+      const bike = putVehicle(sim, 'xemay', { x: 1040 + 240 * k, targetX: 1040 + 240 * k, dir: -1, state: 'parked', speed: 0, riderId: p.id });
+      p.vehicleId = bike.id;
+      return bike;
+    });
     sim.resolveIncident('police');
     expect(sim.gangFight?.phase).toBe('call');
     expect(sim.vehicleById(sim.gangFight?.truck)?.defId).toBe('xecanhsat');
@@ -119,6 +151,7 @@ describe('the gang fight', () => {
     });
     expect([...phases]).toEqual(['call', 'fight', 'police', 'load', 'leave']);
     expect(gang.every((p) => p.state === 'gone')).toBe(true);
+    expect(bikes.map((v) => v.state)).toEqual(['gone', 'gone', 'gone']);
     expect(sim.gang.lastDay).toBe(sim.day + 5);
     expect(sim.gang.refused).toBe(1);
     expect(sim.coins).toBe(1000);
@@ -126,8 +159,10 @@ describe('the gang fight', () => {
     expect(gangChance(sim.day - sim.gang.lastDay, 0, 1, false)).toBeLessThanOrEqual(0);
   });
 
-  it('the gang runs off by itself when no officers come in 70 s of fighting', () => {
+  it('the gang runs off by itself when no officers come in 70 s of fighting, the one with a bike on it', () => {
     const { sim, gang } = demanded(150);
+    const bike = putVehicle(sim, 'xemay', { x: 1040, targetX: 1040, dir: -1, state: 'parked', speed: 0, riderId: gang[0].id });
+    gang[0].vehicleId = bike.id;
     sim.resolveIncident('police');
     const truck = sim.vehicleById(sim.gangFight?.truck);
     if (truck) truck.state = 'gone';
@@ -135,7 +170,9 @@ describe('the gang fight', () => {
     expect(sim.gangFight?.phase).toBe('fight');
     run(sim, 1);
     expect(sim.gangFight).toBeNull();
-    expect(gang.every((p) => p.state === 'leaving' && p.cast === undefined)).toBe(true);
+    expect(gang.map((p) => [p.state, p.cast])).toEqual([['back', undefined], ['leaving', undefined], ['leaving', undefined]]);
     expect(sim.gang.lastDay).not.toBe(sim.day + 5);
+    run(sim, 30, () => bike.state !== 'parked');
+    expect([bike.state, gang[0].mounted]).toEqual(['moving', true]);
   });
 });

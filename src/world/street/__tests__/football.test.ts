@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { GameEvent } from '../../../shared';
-import type { Sim } from '../../index';
+import { Sim } from '../../index';
 import type { Ball } from '../scenes';
 import { newWorld, openStall, setHour, STEP, streetAt } from './sceneFixture';
 
@@ -15,6 +15,16 @@ function bonks(sim: Sim): GameEvent[] {
 }
 
 describe('the football', () => {
+  it('falls at the world’s gravity and is played by kids under the world’s nicknames', () => {
+    expect(Sim.GRAVITY).toBe(1100);
+    expect(Sim.KID_NICKS).toEqual(['Tí', 'Tèo', 'Bin', 'Su', 'Bo', 'Mít', 'Ốc', 'Cu Tủn']);
+    const sim = streetAt(16);
+    sim.startFootball();
+    const nicks = sim.football?.kids.map((k) => k.nick) ?? [];
+    expect(nicks.length).toBeGreaterThanOrEqual(3);
+    for (const nick of nicks) expect(Sim.KID_NICKS).toContain(nick);
+  });
+
   it.each([
     ['kicked hard', 400, 0.55 * 400, 1],
     ['rolling slowly', 100, 0.55 * 100, 0],

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../index';
 import { RAID_FINE_TEXT } from '../raid/raidAnswer';
 import { raidFine } from '../raid/raidStart';
-import { openStall, pinChance, STEP, streetAt } from './sceneFixture';
+import { openStall, pinChance, putVehicle, STEP, streetAt } from './sceneFixture';
 
 /** A street at 10:00 whose first lot has a shop-tier stall (three tables) with its tables and sign out. */
 function raided(tables: number, sign: boolean, cash = 1000): Sim {
@@ -99,6 +99,19 @@ describe('the raid', () => {
     expect(sim.raid).toBeNull();
     expect(sim.slots[0].tablesOut).toBe(3);
     expect(sim.tableCount(sim.slots[0])).toBeGreaterThan(0);
+  });
+
+  it('comes to a kerb full of parked cars: the truck double-parks by the stall with its hazard lights on, and leaves', () => {
+    const sim = raided(3, true);
+    for (let x = 900; x <= 2400; x += 400) putVehicle(sim, 'oto', { x, targetX: x, y: sim.config.parkY, dir: -1, state: 'parked', speed: 0 });
+    atChoice(sim);
+    const truck = sim.vehicleById(sim.raid?.truck);
+    expect(truck).toMatchObject({ state: 'parked', y: sim.config.laneFarY, doubleParked: true, blink: true });
+    expect(Math.abs((truck?.x ?? 0) - sim.counterX(sim.slots[0]))).toBeLessThan(600);
+    sim.resolveRaid('fine');
+    run(sim, 60, () => sim.raid === null);
+    expect(sim.raid).toBeNull();
+    expect(truck?.state).not.toBe('parked');
   });
 
   it('a fine above the cash takes all the cash, and the paper says what was paid', () => {

@@ -96,9 +96,10 @@ describe('a falling air-conditioner unit', () => {
 });
 
 describe('a fender-bender', () => {
-  function pair(sim: Sim, gap: number, over: { dy?: number; pillionFront?: boolean; pillionRear?: boolean } = {}) {
+  /** Two bikes in the near lane, the rear one's nose `road` px behind the front one's tail. */
+  function pair(sim: Sim, road: number, over: { dy?: number; pillionFront?: boolean; pillionRear?: boolean } = {}) {
     const front = putVehicle(sim, 'xemay', { x: 1100, dir: 1 });
-    const rear = putVehicle(sim, 'xemay', { x: 1100 - gap, dir: 1, y: front.y + (over.dy ?? 0) });
+    const rear = putVehicle(sim, 'xemay', { x: 1100 - front.length - road, dir: 1, y: front.y + (over.dy ?? 0) });
     for (const v of [front, rear]) putRider(sim, 'passer', v, { body: 'adult', fade: 1 });
     if (over.pillionFront) front.pillion = putPerson(sim, 'passer', { mounted: true, state: 'riding' }).id;
     if (over.pillionRear) rear.pillion = putPerson(sim, 'passer', { mounted: true, state: 'riding' }).id;
@@ -106,11 +107,13 @@ describe('a fender-bender', () => {
   }
 
   it.each([
-    ['two bikes 200 px apart in one lane', 200, {}, true],
-    ['no pair within 260 px', 300, {}, false],
-    ['the rear one in another lane', 200, { dy: 60 }, false],
-    ['a pillion passenger on the front one', 200, { pillionFront: true }, false],
-    ['a pillion passenger on the rear one', 200, { pillionRear: true }, false],
+    ['two bikes in one lane, the rear one close behind', 60, {}, true],
+    // Car following keeps a bike at speed this far behind its leader: about 400 px from centre to centre.
+    ['a bike following another at its braking distance', 190, {}, true],
+    ['no pair within 260 px', 270, {}, false],
+    ['the rear one in another lane', 60, { dy: 60 }, false],
+    ['a pillion passenger on the front one', 60, { pillionFront: true }, false],
+    ['a pillion passenger on the rear one', 60, { pillionRear: true }, false],
   ] as const)('%s: a scene %s', (_name, gap, over, starts) => {
     const sim = emptyStreet();
     const [front, rear] = pair(sim, gap, over);
@@ -127,7 +130,7 @@ describe('a fender-bender', () => {
     ['a traffic officer settles it', 0.9, true],
   ] as const)('%s; both ride on and nobody stays cast', (_name, r, officer) => {
     const sim = emptyStreet();
-    const [front, rear] = pair(sim, 200);
+    const [front, rear] = pair(sim, 60);
     sim.fenderTimer = STEP / 2;
     sim.updateFender(STEP);
     sim.fender!.agree = r < 0.6;

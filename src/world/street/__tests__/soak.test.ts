@@ -1,4 +1,4 @@
-import { describe, expect, it, vi } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { defaultWorldConfig } from '../../../shared';
 import { livelinessAt, Sim, type Person } from '../../index';
 import { STEP, WHOLE_DAYS, worldState } from '../../__tests__/worldFixture';
@@ -31,8 +31,6 @@ function busyWorld(): Sim {
   const sim = new Sim({ ...defaultWorldConfig, dayLength: DAY_LENGTH }, SEED, { lively: livelinessAt(2), viewLeft: 400, viewRight: 1480 });
   openStall(sim, 0, 'caphe', { stock: 300 });
   openStall(sim, 1, 'banhmi', { stock: 300 });
-  // The prize ceremony's step comes with the visits; until then a winner's ceremony would hold the street for good.
-  vi.spyOn(sim, 'spawnWinner').mockImplementation(() => {});
   return sim;
 }
 

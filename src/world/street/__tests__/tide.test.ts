@@ -73,6 +73,16 @@ describe('the flood tide', () => {
   });
 
   it.each([
+    ['stands high', 3 * 24 + 14, true],
+    ['is down', 3 * 24 + 6, false],
+  ])('while the water %s the hero waits it out at the flood party: %s', (_name, hour, waits) => {
+    const sim = newWorld(1);
+    sim.tide = { next: 3, start: 3 * 24 + 8, end: 4 * 24 + 20 };
+    atAbsolute(sim, hour);
+    expect(sim.tideHero(STEP)).toBe(waits);
+  });
+
+  it.each([
     ['a long drizzle', 'dam', 0.42, false],
     ['a thunderstorm', 'giong', 1, true],
   ] as const)('%s rains at %s: it wets the street, and the water stands: %s', (_name, kind, strength, stands) => {

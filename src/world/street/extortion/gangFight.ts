@@ -70,7 +70,10 @@ function endGangFight(sim: Sim): void {
   if (!f) return;
   for (const id of [...f.gang, ...f.cops]) {
     const p = sim.personLive(id);
-    if (p && !f.boarded.includes(id)) sim.releaseCast(p);
+    if (!p || f.boarded.includes(id)) continue;
+    sim.releaseCast(p);
+    // A thug who got away rides off on his bike: left standing, it would hold its spot for good.
+    if (f.gang.includes(id) && sim.vehicleById(p.vehicleId)?.state === 'parked') p.state = 'back';
   }
   freeSweeper(sim, f);
   const truck = truckOf(sim, f.truck);
@@ -167,6 +170,17 @@ function police(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   }
 }
 
+/**
+ * The gang's motorbikes go with the gang the police took: left standing they
+ * would hold their kerb and lane spots for good, and no later visit could stop there.
+ */
+function impoundBikes(sim: Sim, f: GangFight): void {
+  for (const id of f.gang) {
+    const bike = sim.vehicleById(sim.personById(id)?.vehicleId);
+    if (bike && bike.riderId === id) bike.state = 'gone';
+  }
+}
+
 function load(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   const truck = truckOf(sim, f.truck);
   const cops = livePeople(sim, f.cops);
@@ -186,6 +200,7 @@ function load(sim: Sim, f: GangFight, gang: Person[], dt: number): void {
   if (active(sim, f).length > 0 && f.t < LOAD_LIMIT) return;
   for (const g of active(sim, f)) g.state = 'gone';
   for (const c of cops) c.state = 'gone';
+  impoundBikes(sim, f);
   if (truck) sim.sendPoliceHome(truck);
   sim.talk(sim.hero, 'gangcall.after', 1, 2.6);
   sim.gang.todayAt = -1;

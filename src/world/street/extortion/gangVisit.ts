@@ -54,17 +54,22 @@ simMethods({
   spawnGang(): void {
     const cfg = this.config;
     const length = this.vehicleLength(BIKE);
+    let came = false;
     for (let k = 0; k < MEMBERS; k++) {
       const from = this.viewRight + BEYOND_VIEW + BEHIND_EACH * k;
-      const at = this.parkSpot(cfg.stopLineLeft + CORNER_PARK + PARK_GAP * k, length, from);
-      if (at === null) continue;
+      // A due visit comes: with the kerb full the bikes double-park by the corner.
+      const stop = this.kerbStop(cfg.stopLineLeft + CORNER_PARK + PARK_GAP * k, length, from);
+      if (stop === null) continue;
       const p = this.newPerson('gang', null, memberLook(k), from, cfg.laneFarY, -1);
       p.patience = GANG_PATIENCE;
       p.patienceMax = GANG_PATIENCE;
       p.stopX = k;
-      driveToKerb(this, p, { kind: BIKE, from, at, model: k === 0 ? 'sh' : 'exciter', color: BIKE_COLOUR });
+      const model = k === 0 ? 'sh' : 'exciter';
+      driveToKerb(this, p, { kind: BIKE, from, at: stop.x, model, color: BIKE_COLOUR, double: stop.double });
+      came = true;
     }
-    this.gang.lastDay = this.day;
+    // Only a gang that came counts as the last visit.
+    if (came) this.gang.lastDay = this.day;
   },
 
   resolveIncident(answer: boolean | 'police'): void {

@@ -4,9 +4,8 @@
 
 import { blockLeft, blockWidth, hypot, specialBlocks } from '../../../shared';
 import { simMethods } from '../../extendSim';
-import type { Sim } from '../../Sim';
+import { Sim } from '../../Sim';
 import type { Ball, Football } from '../scenes';
-import { GRAVITY } from './pitch';
 
 /** Something the ball bounces off: a box on the ground, so high. */
 export interface BallBox {
@@ -126,7 +125,7 @@ export function stepBall(sim: Sim, match: Football, dt: number): void {
   ball.z += ball.vz * dt;
   ball.spin += hypot(ball.vx, ball.vy) * SPIN * dt;
   if (ball.z > 0) {
-    ball.vz -= GRAVITY * dt;
+    ball.vz -= Sim.GRAVITY * dt;
   } else {
     ball.z = 0;
     ball.vz = ball.vz < -BOUNCES_FASTER ? -ball.vz * BOUNCE : 0;

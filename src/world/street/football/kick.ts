@@ -1,10 +1,10 @@
 // A kid's kick: now and then aimed at a passer-by's head, a shot when the
 // goal is near, else a pass to a teammate or a dribble ahead.
 
-import type { Sim } from '../../Sim';
+import { Sim } from '../../Sim';
 import type { Ball, Football, FootballKid } from '../scenes';
 import type { Person } from '../../records';
-import { attack, GRAVITY, players } from './pitch';
+import { attack, players } from './pitch';
 import { hypot } from '../../../shared';
 
 const AIM_AT = { from: 50, to: 190, y: 120, chance: 0.3, speed: 330, kidHead: 75, adultHead: 120 };
@@ -40,7 +40,7 @@ export function kickBall(sim: Sim, match: Football, p: Person, kid: FootballKid)
     const d = hypot(victim.x - ball.x, victim.y - ball.y);
     const t = Math.max(0.05, d / AIM_AT.speed);
     const head = victim.body === 'kid' ? AIM_AT.kidHead : AIM_AT.adultHead;
-    aim(ball, victim.x, victim.y, AIM_AT.speed, (head + (GRAVITY * t * t) / 2) / t);
+    aim(ball, victim.x, victim.y, AIM_AT.speed, (head + (Sim.GRAVITY * t * t) / 2) / t);
   } else if (Math.abs(goalX - ball.x) <= SHOT.near) {
     const y = match.y0 + (sim.rand() * 2 - 1) * SHOT.spread;
     aim(ball, goalX, y, SHOT.speed, sim.rand() < SHOT.lob ? SHOT.lobUp : SHOT.lowUp);

@@ -2,13 +2,23 @@
 // every phase uses.
 
 import type { Sim } from '../../Sim';
+import { simStatics } from '../../extendSim';
 import type { Person } from '../../records';
 import type { Football, FootballKid } from '../scenes';
 import { clamp } from '../../core/clamp';
 import { hypot } from '../../../shared';
 
-export const GRAVITY = 1100;
-export const KID_NICKS: readonly string[] = ['Tí', 'Tèo', 'Bin', 'Su', 'Bo', 'Mít', 'Ốc', 'Cu Tủn'];
+declare module '../../Sim' {
+  namespace Sim {
+    /** The ball's fall, px/s². */
+    let GRAVITY: number;
+    /** The nicknames the neighbourhood's kids play under. */
+    let KID_NICKS: readonly string[];
+  }
+}
+
+simStatics({ GRAVITY: 1100, KID_NICKS: ['Tí', 'Tèo', 'Bin', 'Su', 'Bo', 'Mít', 'Ốc', 'Cu Tủn'] });
+
 /** Goal lines this far either side of the centre. */
 export const GOAL_LINE = 230;
 /** The pitch centre lies this far below the walking line. */

@@ -4,10 +4,10 @@
 
 import { busStopX } from '../../../shared';
 import { simMethods } from '../../extendSim';
-import type { Sim } from '../../Sim';
+import { Sim } from '../../Sim';
 import type { Football, FootballKid } from '../scenes';
 import { viewCentre } from '../../core/view';
-import { KID_NICKS, PITCH_BELOW_WALK } from './pitch';
+import { PITCH_BELOW_WALK } from './pitch';
 
 declare module '../../Sim' {
   interface Sim {
@@ -71,7 +71,7 @@ simMethods({
     if (x0 === null) return;
     const doors = homeDoors(this, x0);
     const count = this.rand() < THREE_KIDS ? 3 : 4;
-    const nicks = shuffled(this, KID_NICKS);
+    const nicks = shuffled(this, Sim.KID_NICKS);
     const kids: FootballKid[] = [];
     for (let k = 0; k < count; k++) {
       const door = doors.length > 0 ? doors[k % Math.min(doors.length, 2)] : null;

@@ -80,12 +80,14 @@ simMethods({
     }
     const from = Math.max(this.viewRight + BEYOND_VIEW, centre + BEYOND_CENTRE);
     const length = this.vehicleLength(POLICE_TRUCK);
-    const at = this.parkSpot(centre, length, from) ?? this.parkSpot(centre, length, from, true);
-    if (at === null) return;
+    // A planned raid comes: with the kerb full the truck double-parks by the stalls.
+    const stop = this.kerbStop(centre, length, from, true);
+    if (stop === null) return;
+    const at = stop.x;
     const driver = this.newPerson('npc', null, { ...policeLook }, from, cfg.laneFarY, -1);
     driver.raid = true;
     driver.patience = CREW_PATIENCE;
-    const truck = driveToKerb(this, driver, { kind: POLICE_TRUCK, from, at, model: 'truck', color: 0xf4f6f8, cargo: 0 });
+    const truck = driveToKerb(this, driver, { kind: POLICE_TRUCK, from, at, model: 'truck', color: 0xf4f6f8, cargo: 0, double: stop.double });
     truck.siren = false;
     const tables = slots.reduce((sum, slot) => sum + tablesOut(this, slot), 0);
     const signs = slots.filter((slot) => this.standeeOut(slot)).length;

@@ -41,11 +41,22 @@ function fit(sim: Sim, v: Vehicle): boolean {
   return Boolean(rider && rider.mounted && rider.vehicleId === v.id && !rider.cast);
 }
 
+/**
+ * The road between a front vehicle's tail and the nose of one behind it.
+ * Following traffic keeps its braking distance of this road (about 190 px
+ * behind a motorbike at speed), so a rider close behind is measured by it,
+ * not from centre to centre: two 200 px motorbikes are never nearer than
+ * about 400 px centre to centre at speed.
+ */
+function roadBetween(front: Vehicle, rear: Vehicle): number {
+  return (front.x - rear.x) * front.dir - (front.length + rear.length) / 2;
+}
+
 /** A front vehicle and the one less than 260 px behind it in its lane. */
 function findPair(sim: Sim): [Vehicle, Vehicle] | null {
   const moving = sim.vehicles.filter((v) => fit(sim, v));
   for (const a of moving) {
-    const b = moving.find((o) => o !== a && o.dir === a.dir && Math.abs(o.y - a.y) <= SAME_LANE && (a.x - o.x) * a.dir > 0 && (a.x - o.x) * a.dir < BEHIND);
+    const b = moving.find((o) => o !== a && o.dir === a.dir && Math.abs(o.y - a.y) <= SAME_LANE && (a.x - o.x) * a.dir > 0 && roadBetween(a, o) < BEHIND);
     if (b) return [a, b];
   }
   return null;

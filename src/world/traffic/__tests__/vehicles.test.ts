@@ -130,6 +130,64 @@ describe('the kerb search', () => {
   });
 });
 
+describe('double parking', () => {
+  /** Cars parked at the kerb every 400 px over the stretch. */
+  function fullKerb(sim: ReturnType<typeof streetAt>, from: number, to: number): void {
+    for (let x = from; x <= to; x += 400) putVehicle(sim, 'oto', { x, targetX: x, y: sim.config.parkY, dir: -1, state: 'parked', speed: 0 });
+  }
+
+  it.each([
+    ['a free kerb', false, [] as number[], 2000, { x: 2000, double: false }],
+    ['a full kerb', true, [], 2000, { x: 2000, double: true }],
+    ['a full kerb with a truck double-parked there', true, [2000], 2000, { x: 2520, double: true }],
+    ['the bus stop', false, [], 936 + 5120 + 640, null],
+  ])('%s: the truck’s stop', (_what, full, doubled, x, expected) => {
+    const sim = streetAt(10);
+    if (full) fullKerb(sim, 1200, 3200);
+    for (const at of doubled) putVehicle(sim, 'xecanhsat', { x: at, targetX: at, dir: -1, state: 'parked', speed: 0, doubleParked: true });
+    expect(sim.kerbStop(x, 470)).toEqual(expected);
+  });
+
+  it('a vehicle sent to double-park stands in its lane with its hazard lights on, and rides off without them', () => {
+    const sim = streetAt(10);
+    const driver = putPerson(sim, 'police', { state: 'riding' });
+    const truck = putVehicle(sim, 'xecanhsat', { dir: -1, x: 2800, targetX: 2000, speed: 0, riderId: driver.id, doubleParked: true });
+    drive(sim, 12);
+    expect(truck).toMatchObject({ state: 'parked', x: 2000, y: sim.config.laneFarY, blink: true });
+    driver.vehicleId = truck.id;
+    sim.releaseVehicle(driver);
+    drive(sim, 0.5);
+    expect([truck.state, truck.doubleParked, truck.blink]).toEqual(['moving', undefined, false]);
+  });
+
+  it('clears away a double-parked vehicle whose rider has left the world, and keeps one at the kerb', () => {
+    const sim = streetAt(10);
+    const lane = putVehicle(sim, 'xemay', { dir: -1, x: 2000, targetX: 2000, state: 'parked', speed: 0, doubleParked: true });
+    const kerb = putVehicle(sim, 'xemay', { dir: -1, x: 2400, targetX: 2400, y: sim.config.parkY, state: 'parked', speed: 0 });
+    drive(sim, 1 / 60);
+    expect([lane.state, kerb.state]).toEqual(['gone', 'parked']);
+  });
+
+  it('the lane’s traffic goes round a double-parked truck without stopping, and the other lane keeps its line', () => {
+    const sim = streetAt(10);
+    const driver = putPerson(sim, 'police', { state: 'npc' });
+    const truck = putVehicle(sim, 'xecanhsat', { dir: -1, x: 2000, targetX: 2000, state: 'parked', speed: 0, doubleParked: true, riderId: driver.id });
+    const car = putVehicle(sim, 'oto', { dir: -1, x: 3000, speed: 300 });
+    const other = putVehicle(sim, 'oto', { dir: 1, x: 1200, speed: 300 });
+    let alongside = Infinity;
+    let slowest = Infinity;
+    for (let t = 0; t < 6; t += 1 / 60) {
+      drive(sim, 1 / 60);
+      if (Math.abs(car.x - truck.x) < (truck.length + car.length) / 2) alongside = Math.min(alongside, car.y - sim.config.laneFarY);
+      if (car.x > truck.x) slowest = Math.min(slowest, car.speed);
+    }
+    expect(car.x).toBeLessThan(truck.x - truck.length);
+    expect(alongside).toBeGreaterThan(50);
+    expect(slowest).toBeGreaterThan(200);
+    expect(other.lat).toBe(0);
+  });
+});
+
 describe('people in the road', () => {
   it('a driver waits 12 s for a person standing in its lane, then drives on, and waits again from 16 s', () => {
     const sim = streetAt(10);
