@@ -4,7 +4,7 @@ SHELL := /bin/bash
 NATIVE_BUILD := build/native
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps client native build test test-client test-native test-desktop bench run
+.PHONY: all deps client native build test test-unit test-built test-browser test-client test-native test-desktop bench run
 
 all: build
 
@@ -20,21 +20,37 @@ native: client
 
 build: native
 
-test-client: client
-	npm test
+# The unit suite needs nothing built, so it runs beside the build.
+test-unit: deps
+	tools/test/suite.sh typecheck npm run --silent typecheck
+	tools/test/suite.sh unit npm run --silent test:unit
+
+test-browser: client
+	tools/test/suite.sh browser npm run --silent test:browser
+
+test-client: test-unit test-browser
 
 test-native: native
-	ctest --test-dir $(NATIVE_BUILD) --output-on-failure -j$(JOBS)
+	tools/test/suite.sh native ctest --test-dir $(NATIVE_BUILD) --output-on-failure -j$(JOBS)
 
 # The game client inside the real shell, under a virtual display.
 test-desktop: native
-	xvfb-run -a node tests/desktop/run.mjs $(NATIVE_BUILD)/quenvale
+	tools/test/suite.sh desktop xvfb-run -a node tests/desktop/run.mjs $(NATIVE_BUILD)/quenvale
 
 # Benchmarks print figures; they are not part of `make test`.
 bench: native
 	$(NATIVE_BUILD)/bench/scheme_bench
 
-test: test-client test-native test-desktop
+# Two lanes side by side: the unit suite, and the build followed by the suites
+# that need it. Those run one after another, as each gives a page or the shell
+# only so long to come up. Every suite runs even when another fails; make
+# then exits non-zero and each failed suite has said its name.
+test:
+	$(MAKE) --no-print-directory --keep-going -j2 test-unit test-built
+
+# One at a time, in this order.
+test-built: deps
+	$(MAKE) --no-print-directory --keep-going -j1 test-native test-browser test-desktop
 
 run: build
 	tools/run.sh
