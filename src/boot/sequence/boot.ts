@@ -124,6 +124,7 @@ export async function boot(): Promise<void> {
     showInstallGate();
   } else {
     publish({ startGame: flow.startGame, backToTitle: flow.backToTitle });
+    flow.resumeLeftGame();
     const code = referralCode();
     if (code) showReferralToast(code);
   }
