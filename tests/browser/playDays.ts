@@ -18,6 +18,9 @@ import { bootLimitMs, stepLimitMs, type FlowWindow } from './stageControls';
  */
 const FAST_EVERY_MS = 50;
 const FAST_BUDGET_MS = 1_000;
+/** How long the page's own loop is given to move the clock. */
+const PLAYS_ON_SECONDS = 20;
+
 export interface Facts {
   day: number;
   hour: number;
@@ -30,6 +33,8 @@ export interface Facts {
 }
 
 type PlayWindow = FlowWindow & {
+  /** False stops the extra steps, leaving the world to the page's own loop. */
+  __playFast?: boolean;
   scene?: { hud: { modal: boolean; panel: unknown; panelKind: string | null; closePanel(): void; openBooks(tab: string): void } };
 };
 
@@ -46,13 +51,13 @@ const ANSWERS: Array<[string, string]> = [
 export const shot = async (page: Page, name: string) => page.screenshot({ path: await screenshotPath(name), timeout: stepLimitMs });
 
 /** Runs extra world steps between the frames while the game is free: nothing modal on the HUD, no pause menu, no page overlay. */
-export async function stepFaster(page: Page): Promise<void> {
+async function stepFaster(page: Page): Promise<void> {
   await page.evaluate(
     ([every, budget, overlays]) => {
       const w = window as unknown as PlayWindow & { app: { stage: { children: Array<{ label?: string }> } } };
       const held = () => {
         const { sim, scene } = w;
-        return !sim || !scene || sim.demo || (sim as unknown as { phase: string }).phase === 'summary' || scene.hud.modal || w.app.stage.children.some((c) => c.label === 'pause-menu') || !!document.querySelector(overlays);
+        return w.__playFast === false || !sim || !scene || sim.demo || (sim as unknown as { phase: string }).phase === 'summary' || scene.hud.modal || w.app.stage.children.some((c) => c.label === 'pause-menu') || !!document.querySelector(overlays);
       };
       setInterval(() => {
         const start = performance.now();
@@ -63,7 +68,7 @@ export async function stepFaster(page: Page): Promise<void> {
   );
 }
 
-export function facts(page: Page): Promise<Facts> {
+function facts(page: Page): Promise<Facts> {
   return page.evaluate((overlays) => {
     const w = window as unknown as PlayWindow & { app: { stage: { children: Array<{ zIndex: number; visible: boolean }> } } };
     const sim = w.sim as unknown as {
@@ -95,9 +100,12 @@ export function facts(page: Page): Promise<Facts> {
 async function balanceSides(page: Page): Promise<[string, string]> {
   await page.evaluate(() => (window as unknown as PlayWindow).scene!.hud.openBooks('report'));
   await page.waitForSelector('#books-page .sheet-column', { timeout: stepLimitMs });
-  const sides = await page.evaluate(() =>
-    [...document.querySelectorAll('#books-page .sheet-column')].map((column) => column.querySelector('.muted')?.textContent ?? ''),
-  );
+  const sides = await page.evaluate(() => {
+    const columns = [...document.querySelectorAll('#books-page .sheet-column')];
+    // In view for the picture taken next.
+    columns[0]?.scrollIntoView({ block: 'center' });
+    return columns.map((column) => column.querySelector('.muted')?.textContent ?? '');
+  });
   return [sides[0] ?? '', sides[1] ?? ''];
 }
 
@@ -128,7 +136,8 @@ export async function playDays(page: Page, options: PlayOptions): Promise<Played
   const end = Date.now() + options.limitMs;
   for (;;) {
     const now = await facts(page);
-    if (options.goal(now, log)) return played;
+    // The goal counts only over the plain street, so what follows sees a game that is free to play.
+    if (options.goal(now, log) && !now.cut && now.panel === null && now.dialogs.length === 0) return played;
     assert.ok(Date.now() < end, `the play did not reach its goal: ${JSON.stringify(now)} after ${log.slice(-12).join(' · ')}`);
     const dialog = ANSWERS.find(([overlay]) => now.dialogs.includes(overlay));
     if (dialog) {
@@ -203,10 +212,19 @@ export function unequalSides(balances: readonly string[]): string[] {
   });
 }
 
-/** The world's clock moves on its own: the game plays. */
+/** The world's clock moves under the page's own loop, without the extra steps (a card that comes meanwhile is put away): the game plays. */
 export async function playsOn(page: Page): Promise<boolean> {
-  const before = await facts(page);
-  await page.waitForTimeout(1_000);
-  const after = await facts(page);
-  return after.hour > before.hour || after.day > before.day;
+  await page.evaluate(() => ((window as unknown as PlayWindow).__playFast = false));
+  try {
+    const before = await facts(page);
+    for (let second = 0; second < PLAYS_ON_SECONDS; second += 1) {
+      await page.waitForTimeout(1_000);
+      const now = await facts(page);
+      if (now.hour > before.hour || now.day > before.day) return true;
+      if (now.panel !== null) await page.evaluate(() => (window as unknown as PlayWindow).scene!.hud.closePanel());
+    }
+    return false;
+  } finally {
+    await page.evaluate(() => ((window as unknown as PlayWindow).__playFast = true));
+  }
 }
