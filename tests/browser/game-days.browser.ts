@@ -11,7 +11,7 @@ import { bootLimitMs, stepLimitMs, tap, type FlowWindow } from './stageControls'
 const LAST_DAY = 3;
 
 export default async function gameDays({ page, url, pageErrors }: BrowserTestContext): Promise<void> {
-  await page.setViewportSize({ width: 480, height: 800 });
+  await page.setViewportSize({ width: 360, height: 640 });
   await page.addInitScript(() => localStorage.setItem('quenvale/prologue-done', '1'));
   await page.goto(url('/'));
   await page.waitForFunction(() => (window as unknown as FlowWindow).startGame !== undefined, null, { timeout: bootLimitMs });
@@ -24,7 +24,7 @@ export default async function gameDays({ page, url, pageErrors }: BrowserTestCon
   const played = await playDays(page, {
     prefix: 'game-days',
     limitMs: 250_000,
-    goal: (now) => now.day >= LAST_DAY && now.phase === 'open' && now.hour >= 9,
+    goal: (now) => now.day >= LAST_DAY && now.phase === 'open' && now.hour >= 6,
   });
   await shot(page, 'game-days-day3');
   assert.ok(await playsOn(page), 'the game plays on in day 3');

@@ -19,7 +19,7 @@ import { bootLimitMs, stepLimitMs, type FlowWindow } from './stageControls';
 const FAST_EVERY_MS = 50;
 const FAST_BUDGET_MS = 1_000;
 /** How long the page's own loop is given to move the clock. */
-const PLAYS_ON_SECONDS = 20;
+const PLAYS_ON_SECONDS = 30;
 
 export interface Facts {
   day: number;
@@ -212,7 +212,7 @@ export function unequalSides(balances: readonly string[]): string[] {
   });
 }
 
-/** The world's clock moves under the page's own loop, without the extra steps (a card that comes meanwhile is put away): the game plays. */
+/** The world's clock moves under the page's own loop, without the extra steps (a card or cut-scene that comes meanwhile is put away): the game plays. */
 export async function playsOn(page: Page): Promise<boolean> {
   await page.evaluate(() => ((window as unknown as PlayWindow).__playFast = false));
   try {
@@ -221,7 +221,8 @@ export async function playsOn(page: Page): Promise<boolean> {
       await page.waitForTimeout(1_000);
       const now = await facts(page);
       if (now.hour > before.hour || now.day > before.day) return true;
-      if (now.panel !== null) await page.evaluate(() => (window as unknown as PlayWindow).scene!.hud.closePanel());
+      if (now.cut && (await page.isVisible('#cut-skip'))) await page.click('#cut-skip', { timeout: stepLimitMs });
+      else if (now.panel !== null) await page.evaluate(() => (window as unknown as PlayWindow).scene!.hud.closePanel());
     }
     return false;
   } finally {

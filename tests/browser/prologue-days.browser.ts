@@ -11,7 +11,7 @@ import { playDays, shot, unequalSides } from './playDays';
 import { bootLimitMs, stepLimitMs, tap, type FlowWindow } from './stageControls';
 
 export default async function prologueDays({ page, url, pageErrors }: BrowserTestContext): Promise<void> {
-  await page.setViewportSize({ width: 480, height: 800 });
+  await page.setViewportSize({ width: 360, height: 640 });
   await page.goto(url('/'));
   await page.waitForFunction(() => (window as unknown as FlowWindow).startGame !== undefined, null, { timeout: bootLimitMs });
   await tap(page, 'Bắt đầu');
