@@ -469,7 +469,8 @@ export class StreetScene implements ReactionTarget {
     this.stuff.destroy();
     this.ceremony.destroy();
     this.app.stage.removeAllListeners();
-    this.app.stage.removeChildren();
+    // The stage is shared: the cut-scene player's layer, the title and the menus live beside the street and outlast it.
+    this.app.stage.removeChild(this.layers.stage, this.hud);
     this.layers.stage.destroy({ children: true });
     this.hud.destroy({ children: true });
   }

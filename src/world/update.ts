@@ -65,8 +65,6 @@ const SHOPPER_EVERY: Interval = { base: 1.6, spread: 2.4 };
 const VENDOR_EVERY: Interval = { base: 30, spread: 30 };
 /** Seconds the demo hero's invitation shows; renewed every step. */
 const DEMO_INVITE_SECS = 1;
-/** Seconds a cut-scene may run past its length before it is finished for the player. */
-const CUTSCENE_GRACE = 45;
 const SUPPLY_PAY_EVERY = 5;
 /** An order's supplier sets off this many seconds before it is due; one who vanished is sent again after this wait. */
 const DISPATCH_AHEAD = 4;
@@ -379,10 +377,7 @@ function stepFeatures(sim: Sim, dt: number): void {
   sim.updateTakeoverVisit(dt);
   sim.updateTakeoverHandover(dt);
   sim.updateTicketGrab(dt);
-  if (sim.cutscene) {
-    sim.cutscene.t += dt;
-    if (sim.cutscene.t > sim.cutscene.dur + CUTSCENE_GRACE) sim.finishCutscene();
-  }
+  sim.keepCutscene(dt);
   sim.updateOffers(dt);
   sim.updateDeals(dt);
   sim.updateSurprises(dt);

@@ -126,6 +126,7 @@ export async function boot(): Promise<void> {
     showInstallGate();
   } else {
     publishHooks({ startGame: flow.startGame, backToTitle: flow.backToTitle });
+    flow.resumeLeftGame();
     const code = referralCode();
     if (code) showReferralToast(code);
   }
