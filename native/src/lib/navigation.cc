@@ -36,7 +36,7 @@ bool is_clean_text(std::string_view text) {
 
 }  // namespace
 
-bool is_game_address(const shell::url& address) {
+bool is_internal_url(const shell::url& address) {
   if (address.scheme == "about") return address.path == "blank" || address.path == "srcdoc";
   if (address.scheme == "blob") {
     auto inner = shell::parse_url(address.path);
@@ -46,7 +46,7 @@ bool is_game_address(const shell::url& address) {
 }
 
 navigation_verdict decide_navigation(const shell::navigation& request) {
-  if (is_game_address(request.target)) return navigation_verdict::proceed;
+  if (is_internal_url(request.target)) return navigation_verdict::proceed;
   return request.user_gesture && request.clicked_in_top_frame ? navigation_verdict::open_outside
                                                               : navigation_verdict::refuse;
 }

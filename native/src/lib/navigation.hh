@@ -18,7 +18,7 @@ inline constexpr const char* refused_link_text = "link không hợp lệ";
 // An address a frame of the window may show: the game's own origin (scheme
 // and host both), its blob: addresses, and the blank documents a frame starts
 // with, which take the origin of the page that made them.
-bool is_game_address(const shell::url& address);
+bool is_internal_url(const shell::url& address);
 
 enum class navigation_verdict {
   proceed,       // the frame goes there

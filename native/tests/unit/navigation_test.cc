@@ -69,40 +69,40 @@ TEST(ParseUrl, SerialisesTheSchemeInLowerCase) {
 
 // --- the guard
 
-struct game_address_case {
+struct internal_case {
   const char* text;
-  bool game;
+  bool internal;
 };
 
-class GameAddress : public ::testing::TestWithParam<game_address_case> {};
+class InternalUrl : public ::testing::TestWithParam<internal_case> {};
 
-TEST_P(GameAddress, IsTheGamesOriginSchemeAndHostBoth) {
-  EXPECT_EQ(is_game_address(*shell::parse_url(GetParam().text)), GetParam().game);
+TEST_P(InternalUrl, IsTheGamesOriginSchemeAndHostBoth) {
+  EXPECT_EQ(is_internal_url(*shell::parse_url(GetParam().text)), GetParam().internal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Addresses, GameAddress,
-    ::testing::Values(game_address_case{"qnvl://localhost/", true},
-                      game_address_case{"qnvl://localhost/about.html?x#y", true},
-                      game_address_case{"QNVL://LOCALHOST/", true},
-                      game_address_case{"blob:qnvl://localhost/5e1c", true},
-                      game_address_case{"about:blank", true},
-                      game_address_case{"about:srcdoc", true},
-                      game_address_case{"qnvl://anything/x", false},
-                      game_address_case{"qnvl://localhost:8080/", false},
-                      game_address_case{"http://localhost:5180/", false},
-                      game_address_case{"https://localhost/", false},
-                      game_address_case{"https://qnvl.localhost/about.html", false},
-                      game_address_case{"ws://LOCALHOST:9/", false},
-                      game_address_case{"blob:https://example.com/5e1c", false},
-                      game_address_case{"data:text/html,hi", false},
-                      game_address_case{"about:config", false},
-                      game_address_case{"https://example.com/", false},
-                      game_address_case{"http://localhost@example.com/", false},
-                      game_address_case{"mailto:a@b.example", false},
-                      game_address_case{"file:///etc/passwd", false},
-                      game_address_case{"javascript:alert(1)", false}),
-    testing::named_by(&game_address_case::text));
+    Addresses, InternalUrl,
+    ::testing::Values(internal_case{"qnvl://localhost/", true},
+                      internal_case{"qnvl://localhost/about.html?x#y", true},
+                      internal_case{"QNVL://LOCALHOST/", true},
+                      internal_case{"blob:qnvl://localhost/5e1c", true},
+                      internal_case{"about:blank", true},
+                      internal_case{"about:srcdoc", true},
+                      internal_case{"qnvl://anything/x", false},
+                      internal_case{"qnvl://localhost:8080/", false},
+                      internal_case{"http://localhost:5180/", false},
+                      internal_case{"https://localhost/", false},
+                      internal_case{"https://qnvl.localhost/about.html", false},
+                      internal_case{"ws://LOCALHOST:9/", false},
+                      internal_case{"blob:https://example.com/5e1c", false},
+                      internal_case{"data:text/html,hi", false},
+                      internal_case{"about:config", false},
+                      internal_case{"https://example.com/", false},
+                      internal_case{"http://localhost@example.com/", false},
+                      internal_case{"mailto:a@b.example", false},
+                      internal_case{"file:///etc/passwd", false},
+                      internal_case{"javascript:alert(1)", false}),
+    testing::named_by(&internal_case::text));
 
 // The frame: whether the user clicked the address's link in the game's top
 // frame (the only frame whose clicks the shell hears of); the gesture:
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       gesture::user, open_outside}),
     testing::case_name());
 
-TEST(OnMainNavigation, LetsGameAddressesThroughAndOpensNothing) {
+TEST(OnMainNavigation, LetsInternalUrlesThroughAndOpensNothing) {
   recording_opener opener;
   EXPECT_TRUE(on_main_navigation(opener, {*shell::parse_url("qnvl://localhost/about.html")}));
   EXPECT_TRUE(opener.opened.empty());

@@ -128,7 +128,7 @@ struct app::impl {
 
   std::optional<app_info> info;
   std::unique_ptr<bridge> calls;
-  WebKitWebContext* context = nullptr;
+  gtk::owned<WebKitWebContext> context;
   std::map<std::string, GtkWidget*> windows;
 
   std::atomic<bool> running{false};
