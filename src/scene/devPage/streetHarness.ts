@@ -5,6 +5,7 @@
 import { Application } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../art';
 import { MainLoop, type LoopScene } from '../../boot/loop';
+import { browserRendererEnv, RENDERER_TIERS } from '../../boot/render';
 import { Hud } from '../../hud';
 import { defaultWorldConfig, stringifyWorld } from '../../shared';
 import { Sim } from '../../world';
@@ -19,7 +20,7 @@ export interface StreetOptions {
   hour?: number;
   /** Seconds of simulation in a day; shorter days run a whole day in fewer steps. */
   dayLength?: number;
-  /** Multisampled edges, as the game's full renderer tier has them (the default). */
+  /** Multisampled edges; by default as the game's full renderer tier decides on this page. */
   antialias?: boolean;
 }
 
@@ -64,7 +65,7 @@ export async function openStreet(options: StreetOptions = {}): Promise<Street> {
     height: options.height ?? 800,
     background: '#2b211b',
     preference: 'webgl',
-    antialias: options.antialias ?? true,
+    antialias: options.antialias ?? RENDERER_TIERS[0].antialias(browserRendererEnv.display()),
     autoStart: false,
   });
   document.body.append(app.canvas);
