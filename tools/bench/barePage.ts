@@ -13,7 +13,7 @@ async function bareScript(): Promise<string> {
     configFile: false,
     logLevel: 'error',
     publicDir: false,
-    build: { write: false, minify: true, rolldownOptions: { input: entry, output: { format: 'es' } } },
+    build: { write: false, minify: true, rolldownOptions: { input: entry, output: { format: 'es', codeSplitting: false } } },
   })) as Rollup.RollupOutput;
   const chunk = result.output.find((file) => file.type === 'chunk' && file.isEntry);
   if (!chunk || chunk.type !== 'chunk') throw new Error('the bare page has no script');

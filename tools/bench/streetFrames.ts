@@ -86,20 +86,20 @@ async function governorSteps(browser: Browser, url: Url) {
     const renderer = street.app.renderer;
     const drawn = (n: number) => Array.from({ length: n }, () => window.timedFrame(street).drawn).sort((a, b) => a - b);
     const p50 = (sorted: number[]) => sorted[Math.floor(sorted.length / 2)];
-    drawn(60);
-    const before = { tier: governor.tierName, resolution: renderer.resolution, p50: p50(drawn(120)) };
+    drawn(20);
+    const before = { tier: governor.tierName, resolution: renderer.resolution, p50: p50(drawn(40)) };
     // One sample a second of the page's clock, as the page's sampler gives them; the first after the governor's settling time.
     let now = performance.now() + 4_000;
     const samples: number[] = [];
     while (governor.tierName === before.tier && samples.length < 10) {
-      const frames = drawn(30);
+      const frames = drawn(20);
       const fps = 1000 / (frames.reduce((a, b) => a + b, 0) / frames.length);
       samples.push(Math.round(fps * 10) / 10);
       governor.sample(fps, 1000 / frames[frames.length - 1], now);
       now += 1_000;
     }
-    drawn(60);
-    const after = { tier: governor.tierName, resolution: renderer.resolution, p50: p50(drawn(120)) };
+    drawn(20);
+    const after = { tier: governor.tierName, resolution: renderer.resolution, p50: p50(drawn(40)) };
     return { before, after, samples };
   }, EXTRA_WALKERS);
 }
