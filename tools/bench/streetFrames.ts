@@ -146,7 +146,11 @@ export async function main(): Promise<void> {
     await barePage.close();
 
     const figures = await busyStreet(browser, url);
-    const gameRate = await newGameFps(browser, url);
+    // A page that dies under a loaded machine leaves the other figures standing.
+    const gameRate = await newGameFps(browser, url).catch((error: unknown) => {
+      console.log(`street after a new game: not measured (${String(error).split('\n')[0]})`);
+      return Number.NaN;
+    });
     const governor = await governorSteps(browser, url);
 
     const ms = (value: number) => `${value.toFixed(2)} ms`;
