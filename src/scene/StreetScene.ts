@@ -356,7 +356,9 @@ export class StreetScene implements ReactionTarget {
     const light = daylightAt(this.demo ? DEMO_HOUR : sim.hour);
     sky.tint = light.sky;
     sky.width = this.viewW;
-    sky.height = designSize.full;
+    // The opaque ground covers everything below the house line, so the sky stops there: a
+    // software renderer pays for every pixel drawn, hidden or not.
+    sky.height = this.layout.sidewalkTop;
     tint.visible = light.alpha > TINT_SHOWN;
     if (tint.visible) {
       tint.position.set(left, 0);
