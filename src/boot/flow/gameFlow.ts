@@ -93,7 +93,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
 
   /** A new world gets its player, opening, carried ties, closure papers and start bonus; the old save goes aside. */
   function setUpNewGame(sim: Sim, name: string, ties: Ties | null): void {
-    sim.playerName = name;
+    sim.namePlayer(name);
     const again = playedBefore();
     sim.startIntro(again);
     if (!again) sim.startPrologue();

@@ -40,6 +40,10 @@ declare module '../Sim' {
     redeemCode(text: string): RedeemResult;
     /** Raises the investor's code offer while the agent debt stays high (every update step). */
     checkInvestor(): void;
+    /** The HUD opens the investor page for the waiting offer: true once per offer. */
+    takeInvestorOffer(): boolean;
+    /** Remembers an update gift given, so that it is never given twice in this game. */
+    noteGift(id: string): void;
   }
 }
 
@@ -100,6 +104,16 @@ export function giftAmount(sim: Sim, code: string): number {
 simFields(() => ({ investor: { shown: 0, highSince: null, codes: [] }, giftsGot: [], investorOffer: false }));
 
 simMethods({
+  takeInvestorOffer(): boolean {
+    const offer = this.investorOffer;
+    this.investorOffer = false;
+    return offer;
+  },
+
+  noteGift(id: string): void {
+    if (!this.giftsGot.includes(id)) this.giftsGot.push(id);
+  },
+
   promosOff(): boolean {
     return this.prologue !== null;
   },
