@@ -1,4 +1,5 @@
-// The planned raid: its warning an hour ahead, its start, and its steps.
+// The planned raid: its warning an hour ahead, its start, its steps, and the
+// stalls unpacked again once it is over.
 
 import type { Sim } from '../../Sim';
 import { live } from '../../core/live';
@@ -20,4 +21,11 @@ export function stepRaid(sim: Sim, dt: number): void {
     sim.startRaid();
   }
   if (sim.raid) sim.updateRaid(dt);
+}
+
+/** The stalls packed away for a raid are set out again at the hour it left. */
+export function stepUnpack(sim: Sim): void {
+  if (sim.unpackLater <= 0 || sim.hour < sim.unpackLater) return;
+  sim.unpackLater = -1;
+  for (const slot of sim.slots) slot.packed = false;
 }
