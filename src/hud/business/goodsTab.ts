@@ -4,7 +4,7 @@ import { goodsCatalog, questCatalog, type GoodsArt } from '../../content';
 import { roundHalfUp } from '../../shared';
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours, uiText } from '../kit';
-import { pillButton } from '../panels';
+import { levelCard, pillButton } from '../panels';
 import { levelState } from './levelStates';
 import { businessTexts as T } from './texts';
 import { wageButton } from './wageButton';
@@ -31,7 +31,7 @@ export function goodsTab(hud: Hud, content: Container, goodsId: string, reopen: 
       reopen();
     };
     const tradeIn = state === 'next' ? sim.goodsTradeIn(goodsId) : 0;
-    hud.levelCard(content, i, level.name, standSprites(hud.art, level.art), state, level.cost, note, buy, undefined, tradeIn);
+    levelCard(hud, content, { index: i, name: level.name, sprites: standSprites(hud.art, level.art), state, price: level.cost, note, onBuy: buy, tradeIn });
   });
 
   const staff = sim.goodsStaff[goodsId] ?? 0;

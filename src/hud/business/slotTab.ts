@@ -7,7 +7,7 @@ import { stallOf } from '../../world/business/stallNames';
 import type { DealTarget } from '../../world/social/deals';
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours, uiText } from '../kit';
-import { wideButton } from '../panels';
+import { levelCard, wideButton } from '../panels';
 import { dealCardState } from './dealNotes';
 import { DEAL_ROW_SHIFT, dealRow } from './dealRow';
 import { levelState } from './levelStates';
@@ -74,7 +74,7 @@ function tierCards(hud: Hud, content: Container, slot: Slot, def: StallDef, reop
     const sprites = stageSprites(hud.art, def, tier.art);
     const tradeIn = state === 'next' ? sim.stallTradeIn(slot) : 0;
     const act = () => tierAction(hud, slot, target, busy !== null, reopen);
-    hud.levelCard(content, tier.tier - 1, tier.name, sprites, state, price, note, act, undefined, tradeIn, ask, live);
+    levelCard(hud, content, { index: tier.tier - 1, name: tier.name, sprites, state, price, note, onBuy: act, tradeIn, askLabel: ask, live });
   }
 }
 

@@ -11,6 +11,7 @@ import { Sim, DEFAULT_SEED } from '../../world';
 import { Hud } from '../frame';
 import { installFilmMode } from '../film';
 import { designSize, uiColours } from '../kit';
+import { levelCard } from '../panels';
 import { PauseMenu } from '../pause';
 import { closePageOnBack, setPageHost } from '../routing';
 import { askPlayerName, TitleScreen } from '../title';
@@ -74,7 +75,7 @@ function kitPanel(hud: Hud): void {
   const states = ['done', 'current', 'next', 'locked'] as const;
   states.forEach((state, i) => {
     const name = ['Tủ vé', 'Ô dù', 'Đại lý', 'Tháp vé'][i];
-    hud.levelCard(c, i, name, [ticket], state, 450, '', () => {}, undefined, state === 'next' ? 60 : 0);
+    levelCard(hud, c, { index: i, name, sprites: [ticket], state, price: 450, note: '', onBuy: () => {}, tradeIn: state === 'next' ? 60 : 0 });
   });
   hud.staffCard(c, 'Nhân viên bán vé 1/2', '25k/giờ mỗi người · hôm nay -50k', hud.stepper(1, 2, () => {}));
   hud.row(c, 636, 'Trả nợ đại lý', 'Đang nợ 120k · còn 8 ngày trước khi đại lý cắt hàng', undefined, uiColours.brick);

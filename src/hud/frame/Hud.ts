@@ -10,16 +10,13 @@ import {
   closePanel,
   faceBadge,
   fitPanel,
-  levelCard,
   openFrame,
   row,
   staffCard,
   stepper,
   TabStrip,
   talkLine,
-  type CardGrid,
   type FaceLook,
-  type LevelState,
   type LiveText,
   type Tab,
   type Tag,
@@ -252,23 +249,6 @@ export class Hud extends Container {
 
   tabStrip(tabs: readonly Tab[], activeKey: string, activeColour: number, onPick: (key: string) => void): TabStrip {
     return new TabStrip(tabs, activeKey, activeColour, onPick);
-  }
-
-  levelCard(
-    content: Container,
-    index: number,
-    name: string,
-    sprites: readonly Texture[],
-    state: LevelState,
-    price: number,
-    note: string,
-    onBuy: () => void,
-    grid?: CardGrid,
-    tradeIn = 0,
-    askLabel?: string,
-    live?: () => string,
-  ): Container {
-    return levelCard(this, content, index, name, sprites, state, price, note, onBuy, grid, tradeIn, askLabel, live);
   }
 
   stepper(value: number, max: number, onChange: (n: number) => void): Container {
