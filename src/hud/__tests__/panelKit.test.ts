@@ -3,7 +3,7 @@ import { Container, Texture } from 'pixi.js';
 import { describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../world';
 import { Hud } from '../frame';
-import { levelCard, stripGeometry, TabStrip, thumbX, type LevelCardSpec } from '../panels';
+import { choiceRow, levelCard, type LevelCardSpec, stepper, stripGeometry, TabStrip, thumbX } from '../panels';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
 
 /** A buyable next level with no note, for cases to change. */
@@ -117,7 +117,7 @@ describe('rows and cards', () => {
     const { h, c } = content();
     const before = c.children.length;
     const tags = Array.from({ length: 12 }, (_, i) => ({ t: `nhãn số ${i}`, c: 0x4d7c3f }));
-    h.choiceRow(c, 200, 'Dọn hết vào trong', tags, new Container());
+    choiceRow(c, 200, 'Dọn hết vào trong', tags, new Container());
     const added = c.children.length - before;
     // box, title, then two nodes per shown tag
     const shown = (added - 2) / 2;
@@ -155,7 +155,7 @@ describe('rows and cards', () => {
   it('steps within 0..max', () => {
     const { h } = content();
     const change = vi.fn();
-    const box = h.stepper(0, 2, change);
+    const box = stepper(0, 2, change);
     expect(labels(box)).toEqual(['uioff:−', 'ui:+']);
     box.children[2].emit('pointertap', { stopPropagation() {} } as never);
     box.children[0].emit('pointertap', { stopPropagation() {} } as never);
