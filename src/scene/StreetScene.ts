@@ -1,5 +1,5 @@
 import type { Container, FederatedPointerEvent, Rectangle } from 'pixi.js';
-import type { ArtBaker, StreetLayout } from '../art';
+import { makeText, type ArtBaker, type StreetLayout } from '../art';
 import { goodsCatalog } from '../content';
 import type { GameEvent } from '../shared';
 import type { Sim, Slot } from '../world';
@@ -173,7 +173,7 @@ export class StreetScene implements ReactionTarget {
 
     this.entities = new EntityViews(art, sim, depth, overlay, this.guardian);
     this.investor = new InvestorFocus(layers.spot);
-    this.floats = new FloatingTexts(fx);
+    this.floats = new FloatingTexts(fx, makeText, () => SpeechBubble.footprints);
     this.effects = new ShortEffects(art, fx);
     this.stuff = new StreetStuff(art, sim, depth);
     this.storyDoors = new StoryDoors(art, sim, overlay, (key) => this.openStoryDoor(key));
