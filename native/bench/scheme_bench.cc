@@ -68,7 +68,7 @@ void serve_again(benchmark::State& state) {
   quenvale::ota::bundle_store bundles(paths);
   quenvale::web_sources sources(bundles, assets);
   for (auto _ : state) {
-    auto response = quenvale::resolve_web_file(sources, largest.path);
+    auto response = quenvale::resolve_web_file(sources, largest.path, false);
     benchmark::DoNotOptimize(response.body.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * largest.size));
@@ -80,7 +80,7 @@ void serve_first_time(benchmark::State& state) {
   quenvale::ota::bundle_store bundles(paths);
   for (auto _ : state) {
     quenvale::web_sources sources(bundles, assets);  // an empty cache
-    auto response = quenvale::resolve_web_file(sources, largest.path);
+    auto response = quenvale::resolve_web_file(sources, largest.path, false);
     benchmark::DoNotOptimize(response.body.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * largest.size));

@@ -4,7 +4,7 @@
 import { useContext, useEffect, useRef } from 'react';
 import { callName } from '../content';
 import type { Sim } from '../world';
-import { sizeCanvas } from './canvas/canvasBudget';
+import { avatarPicture } from './canvas/avatarPicture';
 import { HEAD_H, HEAD_W } from './canvas/HeadSheets';
 import { JournalContext } from './journalContext';
 
@@ -28,39 +28,42 @@ interface AvatarProps {
 
 export function Avatar({ id, onTap, caption = true, ring, size = SIZE }: AvatarProps) {
   const { sim, heads } = useContext(JournalContext);
-  const ref = useRef<HTMLCanvasElement>(null);
+  const ref = useRef<HTMLImageElement>(null);
   const r = sim.resident(id);
   useEffect(() => {
-    const canvas = ref.current;
-    if (!canvas || !r) return;
-    const ctx = sizeCanvas(canvas, size, size);
+    const image = ref.current;
+    if (!image || !r) return;
     const edge = ringColour(sim, id);
-    ctx.save();
-    ctx.beginPath();
-    ctx.arc(size / 2, size / 2, size / 2 - 3, 0, Math.PI * 2);
-    ctx.fillStyle = '#fffaf0';
-    ctx.fill();
-    ctx.clip();
     const slot = heads.head(r.hair, r.shirt);
-    if (slot) ctx.drawImage(slot.sheet, slot.x, slot.y, HEAD_W, HEAD_H, 2, (size * 6) / SIZE, size - 4, ((size - 4) * HEAD_H) / HEAD_W);
-    else {
-      ctx.fillStyle = '#8a7a66';
-      ctx.font = `700 ${Math.round((size * 22) / SIZE)}px Mali, sans-serif`;
-      ctx.textAlign = 'center';
-      ctx.fillText('?', size / 2, size / 2 + (size * 8) / SIZE);
-    }
-    ctx.restore();
-    ctx.beginPath();
-    ctx.arc(size / 2, size / 2, size / 2 - 3, 0, Math.PI * 2);
-    ctx.strokeStyle = ring ?? edge.colour;
-    ctx.lineWidth = edge.width;
-    ctx.stroke();
+    const key = `${r.hair}|${r.shirt}|${size}|${ring ?? edge.colour}|${edge.width}|${slot ? 1 : 0}|${window.devicePixelRatio}`;
+    const picture = avatarPicture(key, size, (ctx) => {
+      ctx.save();
+      ctx.beginPath();
+      ctx.arc(size / 2, size / 2, size / 2 - 3, 0, Math.PI * 2);
+      ctx.fillStyle = '#fffaf0';
+      ctx.fill();
+      ctx.clip();
+      if (slot) ctx.drawImage(slot.sheet, slot.x, slot.y, HEAD_W, HEAD_H, 2, (size * 6) / SIZE, size - 4, ((size - 4) * HEAD_H) / HEAD_W);
+      else {
+        ctx.fillStyle = '#8a7a66';
+        ctx.font = `700 ${Math.round((size * 22) / SIZE)}px Mali, sans-serif`;
+        ctx.textAlign = 'center';
+        ctx.fillText('?', size / 2, size / 2 + (size * 8) / SIZE);
+      }
+      ctx.restore();
+      ctx.beginPath();
+      ctx.arc(size / 2, size / 2, size / 2 - 3, 0, Math.PI * 2);
+      ctx.strokeStyle = ring ?? edge.colour;
+      ctx.lineWidth = edge.width;
+      ctx.stroke();
+    });
+    if (image.src !== picture) image.src = picture;
   });
   if (!r) return null;
   const tier = sim.soc.tier(id);
   return (
     <button type="button" className="avatar" data-id={id} onClick={onTap ? () => onTap(id) : undefined}>
-      <canvas ref={ref} />
+      <img ref={ref} alt="" style={{ width: size, height: size }} />
       {caption && <span className="name">{callName(r)}</span>}
       {caption && tier > 0 && <span className="stars">{'★'.repeat(Math.min(MAX_STARS, tier))}</span>}
     </button>

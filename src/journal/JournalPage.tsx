@@ -28,9 +28,7 @@ export function JournalPage({ sim, tab, host, known, heads }: JournalPageProps) 
   // The tab's news as it stood when it was drawn: its dots show once, then the entry goes.
   const dots = useMemo(() => new Set(JOURNAL_TABS.filter(([id]) => id !== tab && sim.journalNews.has(id)).map(([id]) => id)), [sim, tab]);
   useEffect(() => {
-    setPerson(sim.journalFocus);
-    sim.journalFocus = null;
-    sim.journalNews.delete(tab);
+    setPerson(sim.readJournalTab(tab));
   }, [sim, tab]);
   const shared: JournalShared = { sim, heads, host, known, openPerson: setPerson, redraw };
   return (

@@ -31,7 +31,7 @@ const sheet = `
 #journal-page .action:disabled{opacity:.5;cursor:default}
 #journal-page .action.plain{background:#c9bfae;color:${c.ink}}
 #journal-page .avatar{display:inline-flex;flex-direction:column;align-items:center;border:0;background:none;padding:0;width:64px}
-#journal-page .avatar canvas{width:52px;height:52px}
+#journal-page .avatar img{width:52px;height:52px}
 #journal-page .avatar .name{font-size:11px;font-weight:700;max-width:64px;overflow:hidden;text-overflow:ellipsis;white-space:nowrap}
 #journal-page .avatar .stars,#journal-page .stars{color:${c.gold};font-size:10px;line-height:1}
 #journal-page .tiles{display:grid;grid-template-columns:repeat(auto-fill,minmax(84px,1fr));gap:6px}
@@ -55,7 +55,7 @@ const sheet = `
 #journal-page .error{color:${c.red};font-weight:700}
 #journal-page .bubble{position:fixed;bottom:60px;left:50%;transform:translateX(-50%);background:${c.ink};color:#fff;padding:8px 14px;border-radius:14px;z-index:3400}
 #journal-page .tree{position:relative;margin-top:6px}
-#journal-page .tree canvas.lazy{position:absolute;left:0;top:0}
+#journal-page .tree .lazy{position:absolute;left:0;top:0}
 #journal-page .member{position:absolute;display:flex;flex-direction:column;align-items:center;width:64px}
 #journal-page .member .kin{font-size:10px;color:${c.muted}}
 #journal-page .tree .avatar .name,#journal-page .tree .avatar .stars,#journal-page .tree .member .kin{background:${c.paper};border-radius:4px}
@@ -75,7 +75,7 @@ const sheet = `
 #journal-page .story-title{font-weight:700}
 #journal-page .details{display:flex;flex-direction:column;gap:2px;margin-top:4px;color:${c.muted}}
 #journal-page .map{position:relative;margin:0 auto}
-#journal-page .map canvas.lazy{position:absolute;left:0;top:0}
+#journal-page .map .lazy{position:absolute;left:0;top:0}
 #journal-page .map-person{position:absolute;transform:translate(-50%,-16px)}
 #journal-page .map-person .avatar{width:60px}
 #journal-page .map-person .name{font-size:10px}

@@ -1,5 +1,5 @@
 import type { Container, FederatedPointerEvent, Rectangle } from 'pixi.js';
-import type { ArtBaker, StreetLayout } from '../art';
+import { makeText, type ArtBaker, type StreetLayout } from '../art';
 import { goodsCatalog } from '../content';
 import type { GameEvent } from '../shared';
 import type { Sim, Slot } from '../world';
@@ -173,7 +173,7 @@ export class StreetScene implements ReactionTarget {
 
     this.entities = new EntityViews(art, sim, depth, overlay, this.guardian);
     this.investor = new InvestorFocus(layers.spot);
-    this.floats = new FloatingTexts(fx);
+    this.floats = new FloatingTexts(fx, makeText, () => SpeechBubble.footprints);
     this.effects = new ShortEffects(art, fx);
     this.stuff = new StreetStuff(art, sim, depth);
     this.storyDoors = new StoryDoors(art, sim, overlay, (key) => this.openStoryDoor(key));
@@ -356,7 +356,9 @@ export class StreetScene implements ReactionTarget {
     const light = daylightAt(this.demo ? DEMO_HOUR : sim.hour);
     sky.tint = light.sky;
     sky.width = this.viewW;
-    sky.height = designSize.full;
+    // The opaque ground covers everything below the house line, so the sky stops there: a
+    // software renderer pays for every pixel drawn, hidden or not.
+    sky.height = this.layout.sidewalkTop;
     tint.visible = light.alpha > TINT_SHOWN;
     if (tint.visible) {
       tint.position.set(left, 0);
@@ -469,7 +471,8 @@ export class StreetScene implements ReactionTarget {
     this.stuff.destroy();
     this.ceremony.destroy();
     this.app.stage.removeAllListeners();
-    this.app.stage.removeChildren();
+    // The stage is shared: the cut-scene player's layer, the title and the menus live beside the street and outlast it.
+    this.app.stage.removeChild(this.layers.stage, this.hud);
     this.layers.stage.destroy({ children: true });
     this.hud.destroy({ children: true });
   }

@@ -69,6 +69,9 @@ async function storyMapAndRoom(page: Page): Promise<void> {
   assert.ok(await page.$('#journal-page .tab[data-tab="people"].on'), 'back on the Journal');
 }
 
+/** Canvases a tab may hold at once with the whole street known. */
+const MOST_CANVASES = 40;
+
 /**
  * The residents' Journal over seeded worlds: the empty page and each tab's
  * empty text, news dots that go once a tab is opened, a focused person's
@@ -125,6 +128,8 @@ export default async function journal(t: BrowserTestContext): Promise<void> {
     const heap = await page.evaluate(() => (performance as unknown as { memory?: { usedJSHeapSize: number } }).memory?.usedJSHeapSize ?? 0);
     console.log(`    ${tab} with the whole street known: ${pixels.count} canvases, largest ${pixels.largest} px, heap ${Math.round(heap / 1e6)} MB`);
     assert.ok(pixels.within, `a canvas of ${pixels.largest} px on the ${tab} tab`);
+    // Faces are pictures and drawings exist only near the view, so the count does not grow with the street.
+    assert.ok(pixels.count <= MOST_CANVASES, `${pixels.count} canvases on the ${tab} tab`);
   }
   await page.screenshot({ path: shotPath('journal-people-all') });
   assert.deepEqual(pageErrors, []);

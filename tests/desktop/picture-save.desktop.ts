@@ -11,6 +11,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { buildStorePage } from '../browser/store-site';
 import { reportServer } from './reportServer';
+import { screenshot } from './rig';
 import { killed, startShell } from './shellProcess';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -47,6 +48,28 @@ async function dialogWindow(): Promise<string> {
     await new Promise((resolve) => setTimeout(resolve, 250));
   }
   throw new Error('the save dialog did not open');
+}
+
+interface Box {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+/** Where a window is on the display and how large, as xdotool tells it. */
+function geometry(window: string): Box {
+  const text = xdotool('getwindowgeometry', window);
+  const [, x, y] = /Position: (-?\d+),(-?\d+)/.exec(text) ?? [];
+  const [, width, height] = /Geometry: (\d+)x(\d+)/.exec(text) ?? [];
+  return { x: Number(x), y: Number(y), width: Number(width), height: Number(height) };
+}
+
+/** The dialog fits inside the game's window, which is smaller than the chooser's own choice of height. */
+function assertInside(dialog: Box, game: Box): void {
+  const inside =
+    dialog.x >= game.x && dialog.y >= game.y && dialog.x + dialog.width <= game.x + game.width && dialog.y + dialog.height <= game.y + game.height;
+  assert.ok(inside, `the dialog ${JSON.stringify(dialog)} lies outside the game's window ${JSON.stringify(game)}`);
 }
 
 /** Types keys into the dialog: a path and Return to save there, or Escape to cancel. */
@@ -86,7 +109,13 @@ export default async function pictureSave(executable: string): Promise<void> {
     for (const [i, [path, check]] of steps.entries()) {
       const n = i + 1;
       await reports.wait('asking', (v) => (v as { n: number }).n === n);
-      await answer(await dialogWindow(), path);
+      const dialog = await dialogWindow();
+      if (n === 1) {
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        assertInside(geometry(dialog), geometry(String(titled()[0])));
+        await screenshot('desktop-picture-save-dialog');
+      }
+      await answer(dialog, path);
       const done = (await reports.wait('done', (v) => (v as { n: number }).n === n)) as { status: string };
       check(done.status);
     }

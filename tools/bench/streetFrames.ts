@@ -1,80 +1,176 @@
-// `npm run bench:street`: the frame time of a busy street at 1280 × 800 in
-// headless Chromium (WebGL in software), against the built dist/. It prints
-// the median and the 95th percentile of whole frames (world steps, the
-// scene's render and the draw submitted), of the same with the draw waited
-// for (software WebGL makes that slow), and of the scene's render alone; a
-// figure to compare, not a test.
+// `npm run bench:street`: a busy street at 1280 × 800 in headless Chromium
+// (WebGL in software), beside a bare PixiJS page in the same run, against
+// the built dist/. It prints the median and 95th percentile of whole frames
+// (world steps, the scene's render and the draw submitted), of the same with
+// the draw waited for (software WebGL makes that slow) and of the scene's
+// render alone, with the ratios to the bare page; the frames per second of
+// the real page after a new game beside the bare page's; and the quality
+// governor on a high-density window stepping down after slow samples, with
+// the frame time before and after. Figures to compare, not a test.
 
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import type { Browser } from 'playwright-core';
 // @ts-expect-error The browser runner's launcher is a plain script without type declarations.
 import { launchChromium } from '../../tests/browser/launchChromium.mjs';
 // @ts-expect-error The runner's static server is a plain script without type declarations.
 import { serveDir } from '../../tests/browser/serveDir.mjs';
 import { streetPage } from '../../tests/browser/streetScene';
+import type * as Harness from '../../src/scene/devPage/streetHarness';
+import type * as Governed from '../../src/scene/devPage/governedStreet';
+import { bareFps, bareFrames, routeBarePage } from './barePage';
+
+declare global {
+  interface Window {
+    openBusyStreet: typeof Harness.openBusyStreet;
+    timedFrame: typeof Harness.timedFrame;
+    governStreet: typeof Governed.governStreet;
+    perf?: { fps: number };
+  }
+}
 
 const dist = fileURLToPath(new URL('../../dist', import.meta.url));
-const WARM_UP_FRAMES = 240;
-const MEASURED_FRAMES = 600;
+const governed = fileURLToPath(new URL('../../src/scene/devPage/governedStreet.ts', import.meta.url));
+const WARM_UP_FRAMES = 120;
+const MEASURED_FRAMES = 300;
 const EXTRA_WALKERS = 40;
+const FPS_SPAN_MS = 5_000;
+/** The new game's opening settles for this long before its frames are counted. */
+const NEW_GAME_SETTLE_MS = 8_000;
+const VIEW = { width: 1280, height: 800 };
 
 function percentile(sorted: readonly number[], p: number): number {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 }
 
+const sortedOf = (values: readonly number[]) => [...values].sort((a, b) => a - b);
+
+type Url = (path?: string) => string;
+
+async function busyStreet(browser: Browser, url: Url) {
+  const page = await browser.newPage({ viewport: VIEW });
+  await streetPage({ page, url });
+  return page.evaluate(
+    async ([warmUp, measured, extra]: number[]) => {
+      const street = await window.openBusyStreet(extra);
+      const { sim, scene } = street;
+      const renders: number[] = [];
+      const render = scene.render.bind(scene);
+      scene.render = (dt, t) => {
+        const start = performance.now();
+        render(dt, t);
+        renders.push(performance.now() - start);
+      };
+      const submitted: number[] = [];
+      const drawn: number[] = [];
+      for (let i = 0; i < warmUp; i++) window.timedFrame(street);
+      renders.length = 0;
+      for (let i = 0; i < measured; i++) {
+        const frame = window.timedFrame(street);
+        submitted.push(frame.submitted);
+        drawn.push(frame.drawn);
+      }
+      return { submitted, drawn, renders, people: sim.people.length, vehicles: sim.vehicles.length };
+    },
+    [WARM_UP_FRAMES, MEASURED_FRAMES, EXTRA_WALKERS],
+  );
+}
+
+/** A high-density window (device ratio 2) on this software renderer, under the game's governor. */
+async function governorSteps(browser: Browser, url: Url) {
+  const page = await browser.newPage({ viewport: VIEW, deviceScaleFactor: 2 });
+  await streetPage({ page, url }, [governed]);
+  return page.evaluate(async (extra: number) => {
+    const street = await window.openBusyStreet(extra);
+    const { governor } = window.governStreet(street);
+    const renderer = street.app.renderer;
+    const drawn = (n: number) => Array.from({ length: n }, () => window.timedFrame(street).drawn).sort((a, b) => a - b);
+    const p50 = (sorted: number[]) => sorted[Math.floor(sorted.length / 2)];
+    drawn(20);
+    const before = { tier: governor.tierName, resolution: renderer.resolution, p50: p50(drawn(40)) };
+    // One sample a second of the page's clock, as the page's sampler gives them; the first after the governor's settling time.
+    let now = performance.now() + 4_000;
+    const samples: number[] = [];
+    while (governor.tierName === before.tier && samples.length < 10) {
+      const frames = drawn(20);
+      const fps = 1000 / (frames.reduce((a, b) => a + b, 0) / frames.length);
+      samples.push(Math.round(fps * 10) / 10);
+      governor.sample(fps, 1000 / frames[frames.length - 1], now);
+      now += 1_000;
+    }
+    drawn(20);
+    const after = { tier: governor.tierName, resolution: renderer.resolution, p50: p50(drawn(40)) };
+    return { before, after, samples };
+  }, EXTRA_WALKERS);
+}
+
+/** The real page's frames per second on the street after a new game. */
+async function newGameFps(browser: Browser, url: Url): Promise<number> {
+  const context = await browser.newContext({ viewport: VIEW });
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      (window as { __noPrologue?: boolean }).__noPrologue = true;
+    });
+    await page.goto(url('/'));
+    await page.waitForFunction(() => 'startGame' in window, null, { timeout: 120_000 });
+    await page.evaluate(() => {
+      void (window as unknown as { startGame(fresh: boolean, name: string): Promise<void> }).startGame(true, 'Bé Na');
+    });
+    await page.waitForTimeout(NEW_GAME_SETTLE_MS);
+    return page.evaluate(async (span) => {
+      let frames = 0;
+      const count = () => {
+        frames += 1;
+        requestAnimationFrame(count);
+      };
+      requestAnimationFrame(count);
+      await new Promise((resolve) => setTimeout(resolve, span));
+      return (frames * 1000) / span;
+    }, FPS_SPAN_MS);
+  } finally {
+    await context.close();
+  }
+}
+
 export async function main(): Promise<void> {
   if (!existsSync(`${dist}/index.html`)) throw new Error('dist/ is not built: run `npm run build` first');
   const server = await serveDir(dist);
-  const browser = await launchChromium();
+  const browser: Browser = await launchChromium();
   try {
-    const page = await browser.newPage();
-    const url = (path = '') => new URL(path, server.baseUrl).href;
-    await streetPage({ page, url });
-    const figures = await page.evaluate(
-      async ([warmUp, measured, extra]: number[]) => {
-        const street = await window.openStreet({ seed: 20260925, width: 1280, height: 800, hour: 11.5 });
-        const { sim, scene, loop, app } = street;
-        window.runToHour(street, 12, 250);
-        const look = { shirt: 0xd9544d, pants: 0x3c3a38, head: 'nonla', accent: 0, top: 'baba' };
-        for (let i = 0; i < extra; i++) {
-          sim.people.push(sim.newPerson('passer', null, look, sim.viewLeft + 60 + 28 * i, sim.config.walkY + (i % 5) * 20, i % 2 ? 1 : -1));
-        }
-        const renders: number[] = [];
-        const render = scene.render.bind(scene);
-        scene.render = (dt, t) => {
-          const start = performance.now();
-          render(dt, t);
-          renders.push(performance.now() - start);
-        };
-        // Reading one pixel waits for the frame to be drawn, so the draw counts in full.
-        const gl = (app.renderer as unknown as { gl?: WebGLRenderingContext }).gl;
-        const pixel = new Uint8Array(4);
-        const submitted: number[] = [];
-        const drawn: number[] = [];
-        const frame = () => {
-          const start = performance.now();
-          loop.tickFrame(1000 / 60);
-          app.render();
-          submitted.push(performance.now() - start);
-          gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
-          drawn.push(performance.now() - start);
-        };
-        for (let i = 0; i < warmUp; i++) frame();
-        for (const list of [renders, submitted, drawn]) list.length = 0;
-        for (let i = 0; i < measured; i++) frame();
-        return { submitted, drawn, renders, people: sim.people.length, vehicles: sim.vehicles.length };
-      },
-      [WARM_UP_FRAMES, MEASURED_FRAMES, EXTRA_WALKERS],
-    );
-    const line = (name: string, values: number[]) => {
-      const sorted = [...values].sort((a, b) => a - b);
-      const ms = (p: number) => `${percentile(sorted, p).toFixed(2)} ms`;
-      console.log(`  ${name}: p50 ${ms(0.5)}, p95 ${ms(0.95)}`);
+    const url: Url = (path = '') => new URL(path, server.baseUrl).href;
+    const barePage = await browser.newPage({ viewport: VIEW });
+    await routeBarePage(barePage, url);
+    const bare = sortedOf(await bareFrames(barePage, url, WARM_UP_FRAMES, MEASURED_FRAMES));
+    const bareRate = await bareFps(barePage, url, FPS_SPAN_MS);
+    await barePage.close();
+
+    const figures = await busyStreet(browser, url);
+    // A page that dies under a loaded machine leaves the other figures standing.
+    const gameRate = await newGameFps(browser, url).catch((error: unknown) => {
+      console.log(`street after a new game: not measured (${String(error).split('\n')[0]})`);
+      return Number.NaN;
+    });
+    const governor = await governorSteps(browser, url);
+
+    const ms = (value: number) => `${value.toFixed(2)} ms`;
+    const line = (name: string, values: number[], withRatio = false) => {
+      const sorted = sortedOf(values);
+      const ratios = withRatio ? ` (×${(percentile(sorted, 0.5) / percentile(bare, 0.5)).toFixed(2)}, ×${(percentile(sorted, 0.95) / percentile(bare, 0.95)).toFixed(2)} the bare page)` : '';
+      console.log(`  ${name}: p50 ${ms(percentile(sorted, 0.5))}, p95 ${ms(percentile(sorted, 0.95))}${ratios}`);
     };
+    console.log(`bare PixiJS page 1280×800, one sprite, ${MEASURED_FRAMES} frames`);
+    console.log(`  frame, draw waited for: p50 ${ms(percentile(bare, 0.5))}, p95 ${ms(percentile(bare, 0.95))}`);
     console.log(`busy street 1280×800, ${figures.people} people, ${figures.vehicles} vehicles, ${MEASURED_FRAMES} frames`);
     line('frame, draw submitted', figures.submitted);
-    line('frame, draw waited for', figures.drawn);
+    line('frame, draw waited for', figures.drawn, true);
     line('scene render', figures.renders);
+    console.log(`frames per second, ${FPS_SPAN_MS / 1000} s: bare page ${bareRate.toFixed(1)}, street after a new game ${gameRate.toFixed(1)} (×${(gameRate / bareRate).toFixed(2)})`);
+    const { before, after, samples } = governor;
+    console.log(
+      `governor, device ratio 2: tier ${before.tier} at ${before.resolution}× p50 ${ms(before.p50)}; after samples of ${samples.join(', ')} fps ` +
+        `tier ${after.tier} at ${after.resolution}× p50 ${ms(after.p50)} (×${(after.p50 / before.p50).toFixed(2)})`,
+    );
   } finally {
     await browser.close();
     await server.close();

@@ -18,7 +18,14 @@ std::string asset_key(std::string_view path) {
   return key.empty() ? "/" : key;
 }
 
-std::optional<std::string> find_asset_key(const asset_table& table, std::string_view rel) {
+std::vector<std::string> served_names(const std::string& name, bool for_document) {
+  std::vector<std::string> names{name, name + ".html", name + "/index.html"};
+  if (for_document) names.emplace_back("index.html");
+  return names;
+}
+
+std::optional<std::string> find_asset_key(const asset_table& table, std::string_view rel,
+                                          bool for_document) {
   if (!rel.empty() && rel.back() == '/') rel.remove_suffix(1);
   std::string name = utf8_lossy(percent_decode(rel));
   if (name.empty()) {
@@ -26,8 +33,7 @@ std::optional<std::string> find_asset_key(const asset_table& table, std::string_
   } else if (name.front() == '/') {
     name.erase(0, 1);
   }
-  for (const std::string& candidate :
-       {name, name + ".html", name + "/index.html", std::string("index.html")}) {
+  for (const std::string& candidate : served_names(name, for_document)) {
     if (std::string key = asset_key(candidate); table.find(key)) return key;
   }
   return std::nullopt;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/asset_table.hh"
 
@@ -13,10 +14,15 @@ namespace quenvale {
 // "." components dropped, no trailing "/" (the root stays "/").
 std::string asset_key(std::string_view path);
 
-// Looks `rel` up as the page expects: escapes decoded, then the file itself,
-// the file + ".html", the folder's index.html, and last the root index.html.
-// The key of the first the table holds, or nothing.
-std::optional<std::string> find_asset_key(const asset_table& table, std::string_view rel);
+// The names a request for `name` (relative, escapes decoded) may be served
+// from, in order: the file itself, the file + ".html" and the folder's
+// index.html; for a frame's document also the root index.html, the game's
+// page. A file the page asked for is never answered with another file.
+std::vector<std::string> served_names(const std::string& name, bool for_document);
 
+// Looks `rel` up as the page expects: escapes decoded, then the names above.
+// The key of the first the table holds, or nothing.
+std::optional<std::string> find_asset_key(const asset_table& table, std::string_view rel,
+                                          bool for_document);
 
 }  // namespace quenvale

@@ -29,4 +29,6 @@ void async_runtime::spawn(std::function<void()> task) { m_tasks.post(std::move(t
 
 void async_runtime::spawn_file_work(std::function<void()> work) { m_files.post(std::move(work)); }
 
+void async_runtime::spawn_blocking(std::function<void()> work) { m_blocking.post(std::move(work)); }
+
 }  // namespace quenvale

@@ -23,6 +23,9 @@ public:
   void spawn(std::function<void()> task);
   // Starts `work` on the pool for file work; it answers whoever waits itself.
   void spawn_file_work(std::function<void()> work);
+  // Starts `work` on the blocking pool: the commands of the UI thread hand
+  // their file work there, so the window never waits on the disk.
+  void spawn_blocking(std::function<void()> work);
 
   // Runs `job` on the blocking pool while the calling task waits. A job that
   // throws answers the exception's text as an error. Call it from a task,

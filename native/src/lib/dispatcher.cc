@@ -12,6 +12,24 @@ json text_or_null(const std::optional<std::string>& value) {
   return value ? json(*value) : json(nullptr);
 }
 
+// Runs the body and answers the call with what it gives. An exception (a
+// failed allocation, a library's own) still answers the page, with its text.
+void answer_with(const std::function<result<json>(shell::command_call&)>& body,
+                 shell::command_call& call) {
+  try {
+    auto outcome = body(call);
+    if (outcome) {
+      call.reply.resolve(std::move(*outcome));
+    } else {
+      call.reply.reject(outcome.error_text());
+    }
+  } catch (const std::exception& problem) {
+    call.reply.reject(call.name + " failed: " + problem.what());
+  } catch (...) {
+    call.reply.reject(call.name + " failed");
+  }
+}
+
 }  // namespace
 
 json ota_status(const ota::bundle_store& bundles) {
@@ -27,13 +45,20 @@ dispatcher::dispatcher(app_handle& app, task_bodies bodies)
 
 bool dispatcher::dispatch_command(shell::command_call& call) {
   const std::string& name = call.name;
+  ota::bundle_store& bundles = m_app.bundles;
   if (name == "ota_status") {
-    call.reply.resolve(ota_status(m_app.bundles));
+    start_blocking([&bundles](shell::command_call&) -> result<json> { return ota_status(bundles); },
+                   call);
   } else if (name == "ota_confirm") {
-    m_app.bundles.confirm();
-    call.reply.resolve(nullptr);
+    start_blocking(
+        [&bundles](shell::command_call&) -> result<json> {
+          if (auto confirmed = bundles.confirm(); !confirmed) return error{confirmed.error_text()};
+          return json(nullptr);
+        },
+        call);
   } else if (name == "ota_apply") {
-    call.reply.resolve(m_app.bundles.apply());
+    start_blocking([&bundles](shell::command_call&) -> result<json> { return json(bundles.apply()); },
+                   call);
   } else if (name == "open_link") {
     auto url = shell::string_arg(call, "url");
     if (!url) {
@@ -59,20 +84,13 @@ bool dispatcher::dispatch_command(shell::command_call& call) {
 
 void dispatcher::start_task(const task_body& body, shell::command_call& call) {
   m_app.runtime.spawn([this, &body, call = std::move(call)]() mutable {
-    // An exception (a failed allocation, a library's own) still answers the
-    // page, with its text.
-    try {
-      auto outcome = body(m_app, call);
-      if (outcome) {
-        call.reply.resolve(std::move(*outcome));
-      } else {
-        call.reply.reject(outcome.error_text());
-      }
-    } catch (const std::exception& problem) {
-      call.reply.reject(call.name + " failed: " + problem.what());
-    } catch (...) {
-      call.reply.reject(call.name + " failed");
-    }
+    answer_with([this, &body](shell::command_call& running) { return body(m_app, running); }, call);
+  });
+}
+
+void dispatcher::start_blocking(command_body body, shell::command_call& call) {
+  m_app.runtime.spawn_blocking([body = std::move(body), call = std::move(call)]() mutable {
+    answer_with(body, call);
   });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The application's own eight commands. Four run at once on the UI thread
-// that delivers the call; four are started as tasks and answer from there.
+// The application's own eight commands. open_link runs at once on the UI
+// thread that delivers the call; the three bundle commands hand their file
+// work to the blocking pool and answer from there; four are started as tasks
+// and answer from there.
 #include "lib/app_handle.hh"
 #include "lib/task_commands.hh"
 #include "shell/command.hh"
@@ -20,7 +22,9 @@ public:
   bool dispatch_command(shell::command_call& call);
 
 private:
+  using command_body = std::function<result<json>(shell::command_call& call)>;
   void start_task(const task_body& body, shell::command_call& call);
+  void start_blocking(command_body body, shell::command_call& call);
 
   app_handle& m_app;
   task_bodies m_bodies;

@@ -15,7 +15,7 @@ status setup_main_window(shell::app& application, ota::bundle_store& bundles) {
       config::background,
       config::main_inner_size,
       config::main_min_inner_size,
-      [&opener](const shell::url& target) { return on_main_navigation(opener, target); },
+      [&opener](const shell::navigation& request) { return on_main_navigation(opener, request); },
   });
 }
 

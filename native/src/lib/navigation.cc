@@ -1,42 +1,79 @@
 #include "lib/navigation.hh"
 
+#include <algorithm>
 #include <array>
-#include <string_view>
+
+#include "lib/config.hh"
+#include "lib/text_decoding.hh"
+#include "shell/log.hh"
 
 namespace quenvale {
 namespace {
 
-constexpr std::array<std::string_view, 4> internal_schemes{"qnvl", "data", "blob", "about"};
-constexpr std::array<std::string_view, 2> internal_hosts{"localhost", "qnvl.localhost"};
 // Compared byte for byte, case and all.
 constexpr std::array<std::string_view, 7> link_prefixes{"https://", "http://", "mailto:", "tel:",
                                                         "sms:",     "fb://",   "zalo://"};
+// Long enough to tell the address in a log line, short enough that a page
+// cannot fill the log with one.
+constexpr std::size_t logged_address_bytes = 200;
 
-template <std::size_t n>
-bool contains(const std::array<std::string_view, n>& list, std::string_view item) {
-  for (auto entry : list) {
-    if (entry == item) return true;
-  }
-  return false;
+bool has_game_origin(const shell::url& address) {
+  return shell::origin_of(address) == config::app_origin;
+}
+
+// Blanks and control characters of any kind: a system handler would read a
+// link holding them differently from what the page showed.
+bool is_blank_or_control(char32_t point) {
+  return point <= 0x20 || (point >= 0x7F && point <= 0xA0) || point == 0x1680 ||
+         (point >= 0x2000 && point <= 0x200B) || point == 0x2028 || point == 0x2029 ||
+         point == 0x202F || point == 0x205F || point == 0x3000 || point == 0xFEFF;
+}
+
+bool is_clean_text(std::string_view text) {
+  auto points = utf8_code_points(text);
+  return points && std::none_of(points->begin(), points->end(), is_blank_or_control);
 }
 
 }  // namespace
 
 bool is_internal_url(const shell::url& address) {
-  return contains(internal_schemes, address.scheme) ||
-         (address.host && contains(internal_hosts, *address.host));
+  if (address.scheme == "about") return address.path == "blank" || address.path == "srcdoc";
+  if (address.scheme == "blob") {
+    auto inner = shell::parse_url(address.path);
+    return inner && has_game_origin(*inner);
+  }
+  return has_game_origin(address);
 }
 
-bool on_main_navigation(shell::opener& opener, const shell::url& address) {
-  if (is_internal_url(address)) return true;
-  (void)open_link(opener, address.text);
+navigation_verdict decide_navigation(const shell::navigation& request) {
+  if (is_internal_url(request.target)) return navigation_verdict::proceed;
+  return request.user_gesture && request.clicked_in_top_frame ? navigation_verdict::open_outside
+                                                              : navigation_verdict::refuse;
+}
+
+bool on_main_navigation(shell::opener& opener, const shell::navigation& request) {
+  switch (decide_navigation(request)) {
+    case navigation_verdict::proceed:
+      return true;
+    case navigation_verdict::open_outside:
+      (void)open_link(opener, request.target.text);
+      return false;
+    case navigation_verdict::refuse:
+      shell::log_problem("a frame's navigation to " +
+                         request.target.text.substr(0, logged_address_bytes) +
+                         " is refused: outside addresses open only from a click on their link "
+                         "in the game's page");
+      return false;
+  }
   return false;
 }
 
 status open_link(shell::opener& opener, const std::string& address) {
   bool allowed = false;
   for (auto prefix : link_prefixes) allowed = allowed || address.starts_with(prefix);
-  if (!allowed || address.size() > max_link_bytes) return make_error(refused_link_text);
+  if (!allowed || address.size() > max_link_bytes || !is_clean_text(address)) {
+    return make_error(refused_link_text);
+  }
   return opener.open_url(address);
 }
 

@@ -13,14 +13,13 @@
 namespace quenvale {
 namespace {
 
-constexpr std::string_view html_type = "text/html; charset=utf-8";
 constexpr std::string_view plain_type = "text/plain";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 15> content_types{{
     {"js", "text/javascript; charset=utf-8"},
     {"mjs", "text/javascript; charset=utf-8"},
     {"css", "text/css; charset=utf-8"},
-    {"html", html_type},
+    {"html", "text/html; charset=utf-8"},
     {"json", "application/json"},
     {"webmanifest", "application/manifest+json"},
     {"wasm", "application/wasm"},
@@ -59,21 +58,31 @@ bool decodes_to_separator(std::string_view rel, std::string_view decoded) {
          count(decoded, '\\') != count(rel, '\\');
 }
 
+// A file found for a request, and the name it was found under.
+struct found_file {
+  shell::shared_bytes bytes;
+  std::string name;
+};
+
 // No link is followed on the way: a bundle folder holds only what its
 // archive held, and archives with links are refused.
-std::optional<shell::shared_bytes> read_from_bundle(const ota::bundle_store& bundles,
-                                                    const std::string& name) {
-  auto folder = bundles.served_folder();
-  if (!folder) return std::nullopt;
-  auto bytes = shell::read_file_beneath(*folder, name);
-  if (!bytes) return std::nullopt;
-  return shell::shared_bytes(std::move(*bytes));
+std::optional<found_file> read_from_bundle(const std::filesystem::path& folder,
+                                           const std::string& name, bool for_document) {
+  for (const std::string& candidate : served_names(name, for_document)) {
+    if (auto bytes = shell::read_file_beneath(folder, candidate)) {
+      return found_file{shell::shared_bytes(std::move(*bytes)), candidate};
+    }
+  }
+  return std::nullopt;
 }
 
-std::optional<shell::shared_bytes> embedded_file(const web_sources& sources, std::string_view rel) {
-  auto key = find_asset_key(sources.assets, rel);
+std::optional<found_file> embedded_file(const web_sources& sources, std::string_view rel,
+                                        bool for_document) {
+  auto key = find_asset_key(sources.assets, rel, for_document);
   if (!key) return std::nullopt;
-  return sources.decoded.get(*key);
+  auto bytes = sources.decoded.get(*key);
+  if (!bytes) return std::nullopt;
+  return found_file{std::move(*bytes), *key};
 }
 
 }  // namespace
@@ -87,7 +96,8 @@ std::string_view content_type_for(std::string_view path) {
   return "application/octet-stream";
 }
 
-shell::scheme_response resolve_web_file(const web_sources& sources, std::string_view path) {
+shell::scheme_response resolve_web_file(const web_sources& sources, std::string_view path,
+                                        bool for_document) {
   std::string rel(path.substr(std::min(path.find_first_not_of('/'), path.size())));
   if (rel.empty() || rel.back() == '/') rel += "index.html";
   if (leaves_folder(rel)) return text_response(400, "bad");
@@ -97,26 +107,24 @@ shell::scheme_response resolve_web_file(const web_sources& sources, std::string_
     return text_response(400, "bad");
   }
 
-  if (auto bytes = read_from_bundle(sources.bundles, utf8_lossy(decoded))) {
-    return file_response(content_type_for(rel), std::move(*bytes));
-  }
-  // The type follows the requested name, also when the lookup served
-  // another one (about -> about.html, a missing script -> index.html).
-  if (auto bytes = embedded_file(sources, rel)) {
-    return file_response(content_type_for(rel), std::move(*bytes));
-  }
-  if (rel.find('.') != std::string::npos) return text_response(404, "not found");
-  if (auto bytes = embedded_file(sources, "index.html")) {
-    return file_response(html_type, std::move(*bytes));
-  }
-  return text_response(404, "not found");
+  auto found = [&]() -> std::optional<found_file> {
+    if (auto folder = sources.bundles.served_folder()) {
+      return read_from_bundle(*folder, utf8_lossy(decoded), for_document);
+    }
+    return embedded_file(sources, rel, for_document);
+  }();
+  if (!found) return text_response(404, "not found");
+  // A file the page asked for is typed by the name it asked for (about ->
+  // about.html is sent as it was asked for); a document by the file that
+  // answers it, so that the game's page in place of a missing one shows.
+  return file_response(content_type_for(for_document ? found->name : rel), std::move(found->bytes));
 }
 
 void serve_app_scheme(const web_sources& sources, const shell::scheme_request& request,
                       const shell::scheme_responder& respond) {
   auto address = shell::parse_url(request.uri);
   std::string path = address && !address->path.empty() ? address->path : "/";
-  respond(resolve_web_file(sources, path));
+  respond(resolve_web_file(sources, path, request.is_document));
 }
 
 shell::scheme_handler app_scheme_handler(const web_sources& sources, async_runtime& runtime) {

@@ -1,8 +1,8 @@
 #pragma once
 // Answers every request of the `qnvl` scheme with a file of the game client:
-// from the installed bundle in force, else from the embedded table. The
-// bundle in force is worked out once per change of the bundle state, and
-// decoded embedded files are kept in a small cache.
+// from the installed bundle in force, else from the embedded table, never
+// from both. The bundle in force is worked out once per change of the bundle
+// state, and decoded embedded files are kept in a small cache.
 #include <string_view>
 
 #include "lib/asset_cache.hh"
@@ -26,7 +26,11 @@ struct web_sources {
 // By the extension after the last "." of the whole path, case-sensitively.
 std::string_view content_type_for(std::string_view path);
 
-shell::scheme_response resolve_web_file(const web_sources& sources, std::string_view path);
+// A frame's document (`for_document`) that is not found gets the game's page;
+// any other missing file is a 404. While a complete bundle is installed, it
+// alone answers: a file it lacks is missing, never one of the built-in set.
+shell::scheme_response resolve_web_file(const web_sources& sources, std::string_view path,
+                                        bool for_document);
 
 // Hands the response to `respond`, once.
 void serve_app_scheme(const web_sources& sources, const shell::scheme_request& request,

@@ -32,6 +32,20 @@ sequence_shape shape_of(std::uint8_t lead) {
   return {0, 0, 0};
 }
 
+// The length of the well-formed sequence at the start of `bytes`, or 0.
+std::size_t well_formed_length(std::string_view bytes) {
+  auto lead = static_cast<std::uint8_t>(bytes[0]);
+  if (lead < 0x80) return 1;
+  sequence_shape shape = shape_of(lead);
+  if (shape.length == 0 || bytes.size() < static_cast<std::size_t>(shape.length)) return 0;
+  for (int k = 1; k < shape.length; ++k) {
+    auto next = static_cast<std::uint8_t>(bytes[k]);
+    bool fits = k == 1 ? next >= shape.low && next <= shape.high : next >= 0x80 && next <= 0xBF;
+    if (!fits) return 0;
+  }
+  return static_cast<std::size_t>(shape.length);
+}
+
 }  // namespace
 
 std::string percent_decode(std::string_view text) {
@@ -76,6 +90,22 @@ std::string utf8_lossy(std::string_view bytes) {
     }
   }
   return out;
+}
+
+std::optional<std::u32string> utf8_code_points(std::string_view bytes) {
+  std::u32string points;
+  while (!bytes.empty()) {
+    std::size_t length = well_formed_length(bytes);
+    if (length == 0) return std::nullopt;
+    auto lead = static_cast<std::uint8_t>(bytes[0]);
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      point = (point << 6) | (static_cast<std::uint8_t>(bytes[k]) & 0x3F);
+    }
+    points += point;
+    bytes.remove_prefix(length);
+  }
+  return points;
 }
 
 }  // namespace quenvale

@@ -14,6 +14,8 @@ std::string json_quoted(const std::string& text) { return to_json_text(json(text
 // four members.
 class state_reader final : public nlohmann::json_sax<json> {
 public:
+  explicit state_reader(std::size_t size) : m_size(size) {}
+
   bundle_state state;
   std::string refusal;  // why the text was refused
 
@@ -38,9 +40,12 @@ public:
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&,
-                   const nlohmann::detail::exception& problem) override {
-    return refuse(problem.what());
+  // The shell's own words: the parser's would name its exception class.
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception&) override {
+    if (m_size == 0) return refuse("it is empty");
+    if (position >= m_size) return refuse("it ends before its record does, as a file cut short would");
+    return refuse("it is not valid JSON (at byte " + std::to_string(position) + ")");
   }
 
 private:
@@ -94,6 +99,7 @@ private:
   // values other than texts and null.
   bool known_member_allows_other_kinds() const { return m_depth != 1 || m_member == nullptr; }
 
+  std::size_t m_size;
   std::size_t m_depth = 0;
   std::set<std::string> m_top_keys;
   std::string m_key;
@@ -113,7 +119,7 @@ bool is_build_name(std::string_view build) {
 }
 
 result<bundle_state> parse_bundle_state(std::string_view text) {
-  state_reader reader;
+  state_reader reader(text.size());
   if (!json::sax_parse(text, &reader, json::input_format_t::json, true)) {
     return make_error(reader.refusal.empty() ? "it does not parse" : reader.refusal);
   }

@@ -170,22 +170,23 @@ bool bundle_store::apply() {
   return promoted;
 }
 
-void bundle_store::confirm() {
+status bundle_store::confirm() {
   std::lock_guard lock(m_mutex);
   loaded_state loaded = load_state();
   loaded.state.trial.reset();
   if (auto written = write_state(loaded.state); !written) {
     shell::log_problem("the bundle state was not written, no bundle folder is removed: " +
                        written.error_text());
-    return;
+    return error{"the bundle state was not written: " + written.error_text(), written.error_code()};
   }
   std::error_code ignored;
-  if (!loaded.known) return;
+  if (!loaded.known) return {};
   if (fs::exists(bad_state_file(), ignored)) {
     shell::log_problem("bundle folders are kept while " + bad_state_file().string() + " exists");
-    return;
+    return {};
   }
   remove_unnamed_bundles(loaded.state);
+  return {};
 }
 
 void bundle_store::remove_unnamed_bundles(const bundle_state& state) const {

@@ -74,8 +74,9 @@ public:
   // The running bundle works: clears `trial`, then removes every folder under
   // web/ that the state does not name. Nothing is removed on account of a
   // state that could not be read or written, nor while state.json.bad waits
-  // beside it: what a damaged state named is not known.
-  void confirm();
+  // beside it: what a damaged state named is not known. An error when the
+  // state could not be written: the trial is then not confirmed.
+  status confirm();
   // The last step of an installation: `build` waits for promotion. Unlike
   // the page's own state changes, a state that cannot be written is an error
   // here: the installation would otherwise answer success for a bundle that

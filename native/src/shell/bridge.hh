@@ -4,6 +4,9 @@
 //
 // Request: {"id": <any>, "cmd": "<name>", "args": {...}}
 // Reply:   {"id": <same>, "ok": <result>} or {"id": <same>, "err": "<text>"}
+//
+// Every request is answered, and as a whole: one that cannot be read is
+// refused under the id it gives, so the page's promise settles.
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +32,13 @@ struct caller {
 inline constexpr std::size_t max_command_name_bytes = 256;
 extern const char* const too_deep_request_text;
 extern const char* const too_long_name_text;
+extern const char* const malformed_request_text;
+extern const char* const not_json_request_text;
+extern const char* const lone_surrogate_request_text;
+
+// The id of a request whose text does not parse, where it can still be read:
+// a number given to the top-level key "id". Null when there is none.
+json lenient_request_id(std::string_view request_text);
 
 std::string command_not_found_text(std::string_view name);
 std::string command_not_allowed_text(std::string_view name);

@@ -9,6 +9,8 @@ namespace quenvale::shell {
 
 struct scheme_request {
   std::string uri;
+  // A frame's document (a navigation), not a file its page asked for.
+  bool is_document = false;
 };
 
 // Sent with exactly one header, content-type.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -42,6 +43,7 @@ protected:
     fs::path bundle = bundle_dir();
     fs::path fixture = QUENVALE_PROBE_DIR;
     write_file(bundle / "index.html", read_file(fixture / page));
+    write_file(bundle / "frame.html", read_file(fixture / "frame.html"));
     for (const auto& file : fs::directory_iterator(fixture)) {
       if (file.path().extension() == ".js") write_file(bundle / file.path().filename(), read_file(file.path()));
     }
@@ -58,6 +60,26 @@ protected:
     if (!report) throw std::runtime_error("the probe page sent no " + name + " report");
     return json::parse(*report);
   }
+
+  // A browser of the test's own as the system's handler of web links: it
+  // writes each address it is handed to a line of opened.txt. It is found on
+  // PATH, through the desktop entry and default the per-user folders hold.
+  std::vector<std::string> stand_in_browser() {
+    fs::path bin = m_home.path() / "bin";
+    write_file(bin / "quenvale-test-browser",
+               "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened_file().string() + "'\n");
+    fs::permissions(bin / "quenvale-test-browser", fs::perms::owner_all);
+    write_file(m_home.path() / "data" / "applications" / "quenvale-test-browser.desktop",
+               "[Desktop Entry]\nType=Application\nName=Stand-in browser\n"
+               "Exec=quenvale-test-browser %u\nNoDisplay=true\n"
+               "MimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
+    write_file(m_home.path() / "config" / "mimeapps.list",
+               "[Default Applications]\nx-scheme-handler/http=quenvale-test-browser.desktop\n"
+               "x-scheme-handler/https=quenvale-test-browser.desktop\n");
+    return {"PATH=" + bin.string() + ":" + std::getenv("PATH")};
+  }
+  fs::path opened_file() const { return m_home.path() / "opened.txt"; }
+  std::string opened() const { return fs::exists(opened_file()) ? read_file(opened_file()) : ""; }
 
   // The X id of the shell's window, once it shows.
   static std::string main_window() {
@@ -108,23 +130,46 @@ TEST_F(Desktop, PageOfThePromotedBundleGetsTheShellsAnswers) {
   EXPECT_TRUE(fs::exists(config_dir() / "qnvl.db"));
 }
 
-TEST_F(Desktop, PagesOfOtherOriginsCannotReachTheShell) {
+// The relay and the bridge object live in the top frame alone: a frame of
+// the game's own page gets neither, and its request goes unanswered.
+TEST_F(Desktop, FramesCannotReachTheShell) {
   loopback_server server(QUENVALE_PROBE_DIR);
   install_probe(server, true);
   shell_process shell(m_home.path());
-  std::string origin = "http://localhost:" + std::to_string(server.port());
-  // First a frame inside the game's page, then the window itself, which the
-  // guard lets go to a localhost address.
-  for (const char* page : {"frame", "outside"}) {
-    auto report = server.wait_for_report(page, page_timeout);
-    ASSERT_TRUE(report) << page << " sent no report";
-    EXPECT_EQ(to_json_text(json::parse(*report)),
-              to_json_text(json{{"origin", origin},
-                                {"bridge", "undefined"},
-                                {"handler", "undefined"},
-                                {"replied", false}}))
-        << page;
+  auto report = server.wait_for_report("frame", page_timeout);
+  ASSERT_TRUE(report) << "the frame sent no report";
+  EXPECT_EQ(to_json_text(json::parse(*report)),
+            to_json_text(json{{"origin", "qnvl://localhost"},
+                              {"bridge", "undefined"},
+                              {"handler", "undefined"},
+                              {"replied", false}}));
+}
+
+// Frames, scripts and made-up clicks open nothing and keep the window on the
+// game; the player's own click on a link opens it, once.
+TEST_F(Desktop, OnlyThePlayersClickOpensAnOutsideLink) {
+  loopback_server server(QUENVALE_PROBE_DIR);
+  install_probe(server, true, "guard.html");
+  shell_process shell(m_home.path(), stand_in_browser());
+  std::string window = main_window();
+  ASSERT_FALSE(window.empty());
+  json got = main_report(server, "guarded");
+  EXPECT_EQ(got["href"], "qnvl://localhost/");
+  EXPECT_EQ(got["frames"], 10);
+  EXPECT_FALSE(server.wait_for_report("outside", std::chrono::seconds(1)))
+      << "the window showed a page on localhost";
+  // The stand-in starts on its own; give any hand-off time to arrive.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(opened(), "");
+
+  // The link fills the page's top-left corner.
+  run_command("xdotool mousemove --window " + window + " 200 150 click 1");
+  for (int waited = 0; waited < 100 && opened().empty(); ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(opened(), "https://example.test/clicked\n");
+  EXPECT_EQ(shell.stop(), 0);
 }
 
 TEST_F(Desktop, PageStorageAndTheDatabaseSurviveARestart) {
@@ -183,6 +228,25 @@ TEST_F(Desktop, PageCannotCrashTheShellOrReachPastItsFiles) {
   EXPECT_EQ(got["loadExtension"], refused("load_extension"));
   EXPECT_EQ(got["secondFails"]["err"], "the query has more placeholders than the 1 values given");
   EXPECT_EQ(got["atomicRows"], json::parse(R"({"ok":[{"n":0}]})"));
+  auto lone_surrogate = json{
+      {"err", "malformed bridge request: a text in it holds a lone surrogate (half of a UTF-16 pair)"}};
+  EXPECT_EQ(got["loneSurrogate"], lone_surrogate);
+  EXPECT_EQ(got["loneSurrogateInsert"], lone_surrogate);
+  EXPECT_EQ(got["aliveAfterSurrogates"], json::parse(R"({"ok":"0.1.8"})"));
+  EXPECT_EQ(got["writableSchema"]["err"],
+            "PRAGMA writable_schema may only be read: the game's SQL never changes the database's "
+            "settings");
+  EXPECT_EQ(got["journalOff"]["err"],
+            "PRAGMA journal_mode may only be read: the game's SQL never changes the database's "
+            "settings");
+  EXPECT_EQ(got["integrity"], json::parse(R"({"ok":[{"integrity_check":"ok"}]})"));
+  EXPECT_EQ(got["runaway"], json::parse(R"({"err":"the query ran longer than 10 s and was stopped"})"));
+  EXPECT_EQ(got["afterRunaway"], json::parse(R"({"ok":[{"one":1}]})"));
+  auto not_found = json{{"status", 404}, {"body", "not found"}};
+  EXPECT_EQ(got["missingScript"], not_found);
+  EXPECT_EQ(got["missingPicture"], not_found);
+  EXPECT_EQ(got["missingDeepStyle"], not_found);
+  EXPECT_EQ(got["builtInOnly"], not_found);
   EXPECT_EQ(got["space"], (json{{"status", 200}, {"body", "space"}}));
   EXPECT_EQ(got["vietnamese"], (json{{"status", 200}, {"body", "tệp"}}));
   EXPECT_EQ(got["throughLink"]["body"].get<std::string>().find("root:"), std::string::npos);

@@ -155,28 +155,41 @@ INSTANTIATE_TEST_SUITE_P(Paths, AssetKey,
 
 struct lookup_case {
   const char* rel;
+  bool for_document;
   const char* body;  // nullptr: not found
 };
+
+void PrintTo(const lookup_case& c, std::ostream* out) {
+  *out << c.rel << (c.for_document ? " (document)" : " (file)");
+}
 
 class AssetLookup : public ::testing::TestWithParam<lookup_case> {};
 
 TEST_P(AssetLookup, TriesTheCandidatesInOrder) {
   asset_table table = fixture_assets();
-  auto key = find_asset_key(table, GetParam().rel);
-  ASSERT_TRUE(key);
-  EXPECT_EQ(as_text(*table.get(*key)), GetParam().body);
+  auto key = find_asset_key(table, GetParam().rel, GetParam().for_document);
+  if (GetParam().body == nullptr) {
+    EXPECT_FALSE(key) << *key;
+  } else {
+    ASSERT_TRUE(key);
+    EXPECT_EQ(as_text(*table.get(*key)), GetParam().body);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Candidates, AssetLookup,
-    ::testing::Values(lookup_case{"about", "<p>embedded about</p>\n"},
-                      lookup_case{"about/", "<p>embedded about</p>\n"},
-                      lookup_case{"", "<p>embedded index</p>\n"},
-                      lookup_case{"/about.html", "<p>embedded about</p>\n"},
-                      lookup_case{"tam%2Dsu.html", "<p>embedded tam su</p>\n"},
-                      lookup_case{"assets", "<p>embedded index</p>\n"},
-                      lookup_case{"nowhere/x.js", "<p>embedded index</p>\n"}),
-    testing::named_by(&lookup_case::rel));
+    ::testing::Values(lookup_case{"about", false, "<p>embedded about</p>\n"},
+                      lookup_case{"about/", false, "<p>embedded about</p>\n"},
+                      lookup_case{"", false, "<p>embedded index</p>\n"},
+                      lookup_case{"/about.html", false, "<p>embedded about</p>\n"},
+                      lookup_case{"tam%2Dsu.html", false, "<p>embedded tam su</p>\n"},
+                      lookup_case{"assets", false, nullptr},
+                      lookup_case{"assets", true, "<p>embedded index</p>\n"},
+                      lookup_case{"nowhere/x.js", false, nullptr},
+                      lookup_case{"nowhere/x.js", true, "<p>embedded index</p>\n"}),
+    [](const auto& info) {
+      return testing::test_name_of(info.param.rel) + (info.param.for_document ? "_document" : "_file");
+    });
 
 // --- the decoded files the scheme server keeps
 

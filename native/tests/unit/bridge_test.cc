@@ -149,10 +149,66 @@ TEST_F(Bridge, MissingArgumentsAreAnEmptyObject) {
 
 TEST_F(Bridge, MalformedRequestsAreRejected) {
   for (const char* request :
-       {"not json", "[1,2]", R"({"id":1})", R"({"id":1,"cmd":5})", R"({"id":1,"cmd":"x","args":[1]})"}) {
+       {"[1,2]", R"({"id":1})", R"({"id":1,"cmd":5})", R"({"id":1,"cmd":"x","args":[1]})"}) {
     EXPECT_EQ(send(request)["err"], "malformed bridge request") << request;
   }
 }
+
+// What JSON.stringify makes of a text holding half a surrogate pair, which
+// the parser refuses: the call is still answered, under its own id.
+TEST_F(Bridge, RequestWithALoneSurrogateIsRejectedUnderItsId) {
+  for (const char* request : {R"({"id":12,"cmd":"app:version","args":{"name":"Lan \ud83d"}})",
+                              R"js({"id":13,"cmd":"sql:execute","args":{"query":"INSERT INTO t VALUES ('Hương\ud83d')"}})js",
+                              R"({"id":14,"cmd":"app:version","args":{"name":"\udc00 alone"}})"}) {
+    json answer = send(request);
+    EXPECT_EQ(answer, (json{{"id", answer["id"]},
+                            {"err", "malformed bridge request: a text in it holds a lone surrogate "
+                                    "(half of a UTF-16 pair)"}}))
+        << request;
+    EXPECT_TRUE(answer["id"].is_number()) << request;
+  }
+  EXPECT_EQ(m_sql->calls, 0);
+}
+
+TEST_F(Bridge, TextThatIsNotJsonIsRejectedUnderTheIdItGives) {
+  json answer = send(R"({"id": 21, "cmd": "app:version", "args": {"x": tru)");
+  EXPECT_EQ(answer, (json{{"id", 21}, {"err", "malformed bridge request: its text is not valid JSON"}}));
+  EXPECT_EQ(send("not json"), (json{{"id", nullptr}, {"err", "malformed bridge request: its text is not valid JSON"}}));
+}
+
+struct id_case {
+  const char* name;
+  const char* text;
+  json id;
+};
+
+void PrintTo(const id_case& c, std::ostream* out) { *out << c.name; }
+
+class LenientRequestId : public ::testing::TestWithParam<id_case> {};
+
+TEST_P(LenientRequestId, ReadsTheTopLevelNumber) {
+  EXPECT_EQ(shell::lenient_request_id(GetParam().text), GetParam().id);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LenientRequestId,
+    ::testing::Values(
+        id_case{"first_member", R"({"id":7,"cmd":"x","args":{"a":"\ud800"}})", 7},
+        id_case{"after_other_members", R"({"cmd":"x","args":{"a":1},"id":8)", 8},
+        id_case{"blanks_around_the_colon", "{\"id\" :\n 9 ,\"cmd\"", 9},
+        id_case{"negative", R"({"id":-3})", -3},
+        id_case{"last_before_the_end", R"({"id":42)", 42},
+        id_case{"nested_id_is_not_the_calls", R"({"args":{"id":5},"cmd":"x")", nullptr},
+        id_case{"id_inside_a_text_is_not_the_calls", R"({"cmd":"say \"id\":5"})", nullptr},
+        id_case{"escaped_quote_before_it", R"({"cmd":"a\\","id":6})", 6},
+        id_case{"string_id", R"({"id":"x","cmd")", nullptr},
+        id_case{"fraction", R"({"id":1.5})", nullptr},
+        id_case{"digits_then_letters", R"({"id":12ab})", nullptr},
+        id_case{"too_many_digits", R"({"id":123456789012345678901234})", nullptr},
+        id_case{"no_value", R"({"id":)", nullptr},
+        id_case{"not_an_object", "id:5", nullptr},
+        id_case{"empty", "", nullptr}),
+    testing::case_name());
 
 // --- limits of what a page may send
 

@@ -150,10 +150,12 @@ TEST_P(DamagedState, IsKeptAsBadAndNoBundleIsRemoved) {
   std::string told = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(told.find(GetParam().reason), std::string::npos) << told;
   EXPECT_NE(told.find("kept as state.json.bad"), std::string::npos) << told;
+  // In the shell's own words, not the JSON library's.
+  EXPECT_EQ(told.find("json.exception"), std::string::npos) << told;
   EXPECT_EQ(read_file(m_store.dir() / "state.json.bad"), GetParam().text);
 
   m_store.boot_step();
-  m_store.confirm();
+  EXPECT_TRUE(m_store.confirm());
   EXPECT_EQ(state_text(), serialise_bundle_state(bundle_state{}));
   EXPECT_TRUE(fs::exists(m_store.bundle_dir("b1")));
   EXPECT_TRUE(fs::exists(m_store.bundle_dir("b2")));
@@ -163,9 +165,12 @@ TEST_P(DamagedState, IsKeptAsBadAndNoBundleIsRemoved) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, DamagedState,
     ::testing::Values(
-        damaged_case{"truncated", R"({"current":"b1","prev)", "parse error"},
-        damaged_case{"empty", "", "parse error"},
-        damaged_case{"not_json", "current=b1", "parse error"},
+        damaged_case{"truncated", R"({"current":"b1","prev)",
+                     "cannot be used: it ends before its record does, as a file cut short would"},
+        damaged_case{"cut_after_a_member", R"({"current":"b1",)",
+                     "it ends before its record does, as a file cut short would"},
+        damaged_case{"empty", "", "cannot be used: it is empty"},
+        damaged_case{"not_json", "current=b1", "cannot be used: it is not valid JSON (at byte 1)"},
         damaged_case{"parent_folder", R"({"current":"../../../../x"})",
                      R"("current" names "../../../../x", which is not a build name)"},
         damaged_case{"absolute_folder", R"({"pending":"/abs"})",
@@ -176,9 +181,12 @@ TEST_F(BundleStore, StateThatCannotBeWrittenRemovesNothing) {
   fs::create_directories(state_file());  // every write of the state fails
   install("b1");
   ::testing::internal::CaptureStderr();
-  m_store.confirm();
+  status confirmed = m_store.confirm();
   std::string told = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(told.find("the bundle state was not written"), std::string::npos) << told;
+  ASSERT_FALSE(confirmed);
+  EXPECT_TRUE(confirmed.error_text().starts_with("the bundle state was not written: "))
+      << confirmed.error_text();
   EXPECT_TRUE(fs::exists(m_store.bundle_dir("b1")));
   EXPECT_FALSE(m_store.set_pending("b1"));
 }
@@ -216,7 +224,7 @@ TEST_F(BundleStore, ServedFolderIsWorkedOutOncePerChange) {
   EXPECT_EQ(m_store.served_folder(), m_store.bundle_dir("b2"));
   // A current bundle without index.html is not served.
   fs::remove(m_store.bundle_dir("b2") / "index.html");
-  m_store.confirm();
+  EXPECT_TRUE(m_store.confirm());
   EXPECT_EQ(m_store.served_folder(), std::nullopt);
 }
 
@@ -308,7 +316,7 @@ TEST_F(BundleStore, ConfirmClearsTrialAndRemovesUnnamedBundles) {
   write_state(R"({"current":"b3","previous":"b2","pending":"b4","trial":"b3"})");
   for (const char* build : {"b1", "b2", "b3", "b4", "b5.tmp"}) install(build);
   write_file(m_store.web_dir() / "notes.txt", "a plain file stays");
-  m_store.confirm();
+  EXPECT_TRUE(m_store.confirm());
   EXPECT_EQ(m_store.read_state(), (bundle_state{"b3", "b2", "b4", none}));
   EXPECT_FALSE(fs::exists(m_store.bundle_dir("b1")));
   EXPECT_FALSE(fs::exists(m_store.bundle_dir("b5.tmp")));
@@ -321,11 +329,11 @@ TEST_F(BundleStore, ConfirmRemovesUnnamedBundlesOnceTheBadStateIsGone) {
   write_state("not json");
   install("b1");
   ::testing::internal::CaptureStderr();
-  m_store.confirm();
+  EXPECT_TRUE(m_store.confirm());
   ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(fs::exists(m_store.bundle_dir("b1")));
   fs::remove(m_store.dir() / "state.json.bad");
-  m_store.confirm();
+  EXPECT_TRUE(m_store.confirm());
   EXPECT_TRUE(fs::is_empty(m_store.web_dir()));
 }
 
@@ -333,10 +341,10 @@ TEST_F(BundleStore, ConfirmKeepsTheFoldersOfAReservedBuild) {
   install("b7.tmp", false);
   {
     bundle_reservation installing = m_store.reserve("b7");
-    m_store.confirm();
+    EXPECT_TRUE(m_store.confirm());
     EXPECT_TRUE(fs::exists(m_store.bundle_dir("b7.tmp")));
   }
-  m_store.confirm();
+  EXPECT_TRUE(m_store.confirm());
   EXPECT_FALSE(fs::exists(m_store.bundle_dir("b7.tmp")));
 }
 
@@ -351,7 +359,7 @@ TEST_F(BundleStore, ConcurrentConfirmationLosesNoPending) {
     std::thread page([&] {
       while (!go) {
       }
-      m_store.confirm();
+      EXPECT_TRUE(m_store.confirm());
     });
     std::thread installer([&] {
       while (!go) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -67,9 +69,38 @@ TEST_F(Dispatcher, OtaStatusReportsAllButPrevious) {
             R"({"core":1,"current":"b2","pending":"b3","trial":"b2"})");
 }
 
-TEST_F(Dispatcher, OtaConfirmAndApplyAnswerInline) {
+TEST_F(Dispatcher, OtaConfirmAndApplyAnswer) {
   EXPECT_EQ(call("ota_confirm"), (json{{"id", 1}, {"ok", nullptr}}));
   EXPECT_EQ(call("ota_apply"), (json{{"id", 1}, {"ok", false}}));
+}
+
+// Their file work (the state, the removal of old bundles) keeps off the UI
+// thread that delivered the call.
+TEST_F(Dispatcher, BundleCommandsAnswerFromAnotherThread) {
+  for (const char* name : {"ota_status", "ota_confirm", "ota_apply"}) {
+    std::promise<std::thread::id> answered_on;
+    auto c = shell::command_call{name, json::object(), "main",
+                                 shell::reply(m_ui, 1, [&answered_on](const std::string&) {
+                                   answered_on.set_value(std::this_thread::get_id());
+                                 })};
+    ASSERT_TRUE(m_dispatcher.dispatch_command(c));
+    auto thread = answered_on.get_future();
+    ASSERT_EQ(thread.wait_for(std::chrono::seconds(5)), std::future_status::ready) << name;
+    EXPECT_NE(thread.get(), std::this_thread::get_id()) << name;
+  }
+}
+
+TEST_F(Dispatcher, OtaConfirmThatCannotWriteTheStateFailsAndRemovesNothing) {
+  testing::write_file(m_bundles.bundle_dir("old") / "index.html", "<p>old</p>");
+  // A folder where the state is written first: every write fails.
+  std::filesystem::create_directories(m_bundles.dir() / "state.json.tmp" / "x");
+  ::testing::internal::CaptureStderr();
+  json answer = call("ota_confirm");
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(answer.contains("err")) << answer;
+  EXPECT_TRUE(answer["err"].get<std::string>().starts_with("the bundle state was not written: "))
+      << answer;
+  EXPECT_TRUE(std::filesystem::exists(m_bundles.bundle_dir("old")));
 }
 
 TEST_F(Dispatcher, OpenLinkOpensAndAnswersNull) {
@@ -100,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                       bad_link_case{"number_url", {{"url", 7}},
                                     "command open_link: argument url must be a string"},
                       bad_link_case{"refused_url", {{"url", "file:///etc/passwd"}},
+                                    "link không hợp lệ"},
+                      bad_link_case{"url_with_blank_and_line_break",
+                                    {{"url", "https://example.invalid/a b\nc"}},
                                     "link không hợp lệ"}),
     testing::case_name());
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lib/navigation.hh"
+#include "shell/link_clicks.hh"
 #include "shell/url.hh"
 #include "support/case_names.hh"
 #include "support/fakes.hh"
@@ -75,49 +76,157 @@ struct internal_case {
 
 class InternalUrl : public ::testing::TestWithParam<internal_case> {};
 
-TEST_P(InternalUrl, OnlyTheGamesOwnAddresses) {
+TEST_P(InternalUrl, IsTheGamesOriginSchemeAndHostBoth) {
   EXPECT_EQ(is_internal_url(*shell::parse_url(GetParam().text)), GetParam().internal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, InternalUrl,
     ::testing::Values(internal_case{"qnvl://localhost/", true},
-                      internal_case{"qnvl://anything/x", true},
-                      internal_case{"data:text/html,hi", true},
+                      internal_case{"qnvl://localhost/about.html?x#y", true},
+                      internal_case{"QNVL://LOCALHOST/", true},
                       internal_case{"blob:qnvl://localhost/5e1c", true},
                       internal_case{"about:blank", true},
-                      internal_case{"http://localhost:5180/", true},
-                      internal_case{"https://qnvl.localhost/about.html", true},
-                      internal_case{"ws://LOCALHOST:9/", true},
+                      internal_case{"about:srcdoc", true},
+                      internal_case{"qnvl://anything/x", false},
+                      internal_case{"qnvl://localhost:8080/", false},
+                      internal_case{"http://localhost:5180/", false},
+                      internal_case{"https://localhost/", false},
+                      internal_case{"https://qnvl.localhost/about.html", false},
+                      internal_case{"ws://LOCALHOST:9/", false},
+                      internal_case{"blob:https://example.com/5e1c", false},
+                      internal_case{"data:text/html,hi", false},
+                      internal_case{"about:config", false},
                       internal_case{"https://example.com/", false},
-                      internal_case{"https://localhost.example.com/", false},
-                      internal_case{"http://example.com/?localhost", false},
                       internal_case{"http://localhost@example.com/", false},
                       internal_case{"mailto:a@b.example", false},
                       internal_case{"file:///etc/passwd", false},
                       internal_case{"javascript:alert(1)", false}),
     testing::named_by(&internal_case::text));
 
-TEST(OnMainNavigation, LetsInternalAddressesThroughAndOpensNothing) {
+// The frame: whether the user clicked the address's link in the game's top
+// frame (the only frame whose clicks the shell hears of); the gesture:
+// whether the web view says the user's input started it.
+enum class frame { top_frame_click, no_click };
+enum class gesture { user, script };
+
+struct decision_case {
+  const char* name;
+  const char* target;
+  frame from;
+  gesture by;
+  navigation_verdict verdict;
+};
+
+void PrintTo(const decision_case& c, std::ostream* out) { *out << c.name; }
+
+class DecideNavigation : public ::testing::TestWithParam<decision_case> {};
+
+TEST_P(DecideNavigation, OutsideOnlyFromAClickInTheTopFrame) {
+  const decision_case& c = GetParam();
+  shell::navigation request{*shell::parse_url(c.target), c.by == gesture::user,
+                            c.from == frame::top_frame_click};
+  EXPECT_EQ(decide_navigation(request), c.verdict);
+}
+
+using enum navigation_verdict;
+INSTANTIATE_TEST_SUITE_P(
+    Navigations, DecideNavigation,
+    ::testing::Values(
+        decision_case{"game_page_from_a_script", "qnvl://localhost/", frame::no_click,
+                      gesture::script, proceed},
+        decision_case{"game_page_from_a_click", "qnvl://localhost/about.html",
+                      frame::top_frame_click, gesture::user, proceed},
+        decision_case{"game_blob_download", "blob:qnvl://localhost/5e1c", frame::no_click,
+                      gesture::script, proceed},
+        decision_case{"blank_frame", "about:blank", frame::no_click, gesture::script, proceed},
+        decision_case{"web_link_clicked_in_the_top_frame", "https://example.com/tin",
+                      frame::top_frame_click, gesture::user, open_outside},
+        decision_case{"upper_case_scheme_clicked", "HTTPS://example.com/tin",
+                      frame::top_frame_click, gesture::user, open_outside},
+        decision_case{"mail_link_clicked", "mailto:a@b.example", frame::top_frame_click,
+                      gesture::user, open_outside},
+        decision_case{"localhost_link_clicked", "http://localhost:5180/",
+                      frame::top_frame_click, gesture::user, open_outside},
+        decision_case{"frame_source_outside", "https://example.com/ad", frame::no_click,
+                      gesture::script, refuse},
+        decision_case{"click_in_a_frame", "https://example.com/ad", frame::no_click,
+                      gesture::user, refuse},
+        decision_case{"script_location_outside", "https://example.com/", frame::no_click,
+                      gesture::script, refuse},
+        decision_case{"script_click_during_a_gesture", "https://example.com/", frame::no_click,
+                      gesture::user, refuse},
+        decision_case{"reported_click_without_gesture", "https://example.com/",
+                      frame::top_frame_click, gesture::script, refuse},
+        decision_case{"script_location_localhost", "http://localhost:8080/", frame::no_click,
+                      gesture::script, refuse},
+        decision_case{"script_location_other_qnvl_host", "qnvl://evil/", frame::no_click,
+                      gesture::script, refuse},
+        decision_case{"script_location_data", "data:text/html,hi", frame::no_click,
+                      gesture::script, refuse},
+        decision_case{"file_link_clicked", "file:///etc/passwd", frame::top_frame_click,
+                      gesture::user, open_outside}),
+    testing::case_name());
+
+TEST(OnMainNavigation, LetsInternalUrlesThroughAndOpensNothing) {
   recording_opener opener;
-  EXPECT_TRUE(on_main_navigation(opener, *shell::parse_url("https://qnvl.localhost/about.html")));
-  EXPECT_TRUE(on_main_navigation(opener, *shell::parse_url("http://localhost:8080/")));
+  EXPECT_TRUE(on_main_navigation(opener, {*shell::parse_url("qnvl://localhost/about.html")}));
   EXPECT_TRUE(opener.opened.empty());
 }
 
-TEST(OnMainNavigation, HandsOutsideAddressesToTheSystemAndBlocks) {
+TEST(OnMainNavigation, HandsAClickedOutsideLinkToTheSystemAndBlocks) {
   recording_opener opener;
   // The guard sees the parser's serialisation: an upper-case scheme opens.
-  EXPECT_FALSE(on_main_navigation(opener, *shell::parse_url("HTTPS://example.com/tin")));
+  EXPECT_FALSE(on_main_navigation(opener, {*shell::parse_url("HTTPS://example.com/tin"), true, true}));
   EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.com/tin"});
 }
 
-TEST(OnMainNavigation, BlocksRefusedAndFailingLinksSilently) {
+TEST(OnMainNavigation, RefusesUnclickedOutsideAddressesWithALogLine) {
   recording_opener opener;
-  EXPECT_FALSE(on_main_navigation(opener, *shell::parse_url("file:///etc/passwd")));
-  opener.failure = "no handler";
-  EXPECT_FALSE(on_main_navigation(opener, *shell::parse_url("https://example.com/")));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(on_main_navigation(opener, {*shell::parse_url("https://example.com/frame"), true, false}));
+  std::string logged = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(opener.opened.empty());
+  EXPECT_EQ(logged,
+            "quenvale: a frame's navigation to https://example.com/frame is refused: outside "
+            "addresses open only from a click on their link in the game's page\n");
+}
+
+TEST(OnMainNavigation, BlocksRefusedAndFailingClickedLinksSilently) {
+  recording_opener opener;
+  EXPECT_FALSE(on_main_navigation(opener, {*shell::parse_url("file:///etc/passwd"), true, true}));
+  opener.failure = "no handler";
+  EXPECT_FALSE(on_main_navigation(opener, {*shell::parse_url("https://example.com/"), true, true}));
+  EXPECT_TRUE(opener.opened.empty());
+}
+
+// --- the clicks the top frame reports
+
+using clock = shell::link_clicks::clock;
+const clock::time_point start{};
+
+TEST(LinkClicks, AClickIsGoodForOneNavigationToItsAddress) {
+  shell::link_clicks clicks;
+  clicks.clicked("https://example.com/a", start);
+  EXPECT_FALSE(clicks.take("https://example.com/b", start));
+  EXPECT_TRUE(clicks.take("https://example.com/a", start + std::chrono::milliseconds(5)));
+  EXPECT_FALSE(clicks.take("https://example.com/a", start + std::chrono::milliseconds(6)));
+}
+
+TEST(LinkClicks, AnOldClickIsForgotten) {
+  shell::link_clicks clicks;
+  clicks.clicked("https://example.com/a", start);
+  EXPECT_FALSE(clicks.take("https://example.com/a", start + shell::link_clicks::lifetime +
+                                                        std::chrono::milliseconds(1)));
+}
+
+TEST(LinkClicks, OnlyTheNewestFewAreKept) {
+  shell::link_clicks clicks;
+  for (std::size_t i = 0; i <= shell::link_clicks::kept; ++i) {
+    clicks.clicked("https://example.com/" + std::to_string(i), start);
+  }
+  EXPECT_FALSE(clicks.take("https://example.com/0", start));
+  EXPECT_TRUE(clicks.take("https://example.com/" + std::to_string(shell::link_clicks::kept), start));
 }
 
 // --- open_link
@@ -162,6 +271,14 @@ INSTANTIATE_TEST_SUITE_P(
                       link_case{"fb:/page", false}, link_case{"file:///etc/passwd", false},
                       link_case{"javascript:alert(1)", false}, link_case{"", false},
                       link_case{" https://example.com/", false},
+                      link_case{"https://example.invalid/a b\nc", false},
+                      link_case{"https://example.com/a\tb", false},
+                      link_case{"https://example.com/\x7f", false},
+                      link_case{"https://example.com/\xc2\x85", false},
+                      link_case{"https://example.com/a\xc2\xa0" "b", false},
+                      link_case{"https://example.com/a\xe2\x80\xa8" "b", false},
+                      link_case{"https://example.com/x\xff", false},
+                      link_case{"https://example.com/ph\xe1\xbb\x9f", true},
                       link_case{link_of_length(2048), true},
                       link_case{link_of_length(2049), false}),
     [](const auto& info) {

@@ -14,7 +14,6 @@
 #include "support/fixture_assets.hh"
 #include "support/loop_ui.hh"
 #include "support/temp_dir.hh"
-#include "tools/asset_pack.hh"
 
 namespace quenvale {
 namespace {
@@ -65,10 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
 // --- resolving a request path
 
 enum class bundle { none, complete, without_index };
+// A frame's document (a navigation) or a file its page asked for.
+enum class asked { document, file };
 
 struct resolve_case {
   const char* name;
   bundle installed;
+  asked by;
   const char* path;
   std::uint16_t status;
   const char* type;
@@ -97,11 +99,15 @@ protected:
   ota::bundle_store m_bundles;
 };
 
-TEST_P(ResolveWebFile, AnswersFromBundleThenTableThenFallbacks) {
+constexpr const char* not_found = "not found";
+
+// Each source, each kind of request: a file that is there, and one that is
+// not. Only a document ever gets the game's page in place of what it named.
+TEST_P(ResolveWebFile, AnswersFromOneSourceAndOnlyDocumentsFallBack) {
   const resolve_case& c = GetParam();
   install(c.installed);
   asset_table assets = fixture_assets();
-  auto response = resolve_web_file(web_sources{m_bundles, assets}, c.path);
+  auto response = resolve_web_file(web_sources{m_bundles, assets}, c.path, c.by == asked::document);
   EXPECT_EQ(response.status, c.status);
   EXPECT_EQ(response.content_type, c.type);
   EXPECT_EQ(std::string(response.body.begin(), response.body.end()), c.body);
@@ -110,79 +116,75 @@ TEST_P(ResolveWebFile, AnswersFromBundleThenTableThenFallbacks) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, ResolveWebFile,
     ::testing::Values(
-        resolve_case{"root_is_index", bundle::none, "/", 200, html, embedded_index},
-        resolve_case{"empty_path_is_index", bundle::none, "", 200, html, embedded_index},
-        resolve_case{"folder_falls_back_to_root_index", bundle::none, "/assets/", 200, html,
+        resolve_case{"root_is_index", bundle::none, asked::document, "/", 200, html, embedded_index},
+        resolve_case{"empty_path_is_index", bundle::none, asked::document, "", 200, html,
                      embedded_index},
-        resolve_case{"several_leading_slashes", bundle::none, "///index.html", 200, html,
+        resolve_case{"index_fetched_as_a_file", bundle::none, asked::file, "/", 200, html,
                      embedded_index},
-        resolve_case{"dots_inside_a_name_are_bad", bundle::none, "/a..b.js", 400, plain, "bad"},
-        resolve_case{"parent_folder_is_bad", bundle::none, "/assets/../index.html", 400, plain,
-                     "bad"},
-        resolve_case{"name_without_extension_served_from_html", bundle::none, "/about", 200,
-                     octets, embedded_about},
-        resolve_case{"upper_case_extension", bundle::none, "/fonts/Mali-Bold.TTF", 200, octets,
-                     "MALIFONT"},
-        resolve_case{"missing_script_gets_index_with_script_type", bundle::none, "/x.js", 200,
-                     script, embedded_index},
-        resolve_case{"escapes_decoded_in_table", bundle::none, "/tam%2Dsu.html", 200, html,
-                     embedded_tam_su},
-        resolve_case{"script_from_table", bundle::none, "/assets/app-abc.js", 200, script,
-                     "console.log(\"embedded app\");\n"},
-        resolve_case{"complete_bundle_first", bundle::complete, "/about.html", 200, html,
-                     "<p>bundle about</p>"},
-        resolve_case{"complete_bundle_index", bundle::complete, "/", 200, html,
+        resolve_case{"several_leading_slashes", bundle::none, asked::file, "///index.html", 200,
+                     html, embedded_index},
+        resolve_case{"dots_inside_a_name_are_bad", bundle::none, asked::file, "/a..b.js", 400,
+                     plain, "bad"},
+        resolve_case{"parent_folder_is_bad", bundle::none, asked::document,
+                     "/assets/../index.html", 400, plain, "bad"},
+        resolve_case{"file_without_extension_served_from_html", bundle::none, asked::file,
+                     "/about", 200, octets, embedded_about},
+        resolve_case{"document_typed_by_the_file_that_answers", bundle::none, asked::document,
+                     "/about", 200, html, embedded_about},
+        resolve_case{"upper_case_extension", bundle::none, asked::file, "/fonts/Mali-Bold.TTF",
+                     200, octets, "MALIFONT"},
+        resolve_case{"missing_script_is_not_found", bundle::none, asked::file, "/nope.js", 404,
+                     plain, not_found},
+        resolve_case{"missing_picture_is_not_found", bundle::none, asked::file, "/nope.png", 404,
+                     plain, not_found},
+        resolve_case{"missing_deep_style_is_not_found", bundle::none, asked::file,
+                     "/deep/dir/nope.css", 404, plain, not_found},
+        resolve_case{"missing_name_without_dot_is_not_found", bundle::none, asked::file,
+                     "/nothing", 404, plain, not_found},
+        resolve_case{"folder_without_index_is_not_found", bundle::none, asked::file, "/assets/",
+                     404, plain, not_found},
+        resolve_case{"missing_document_gets_the_game", bundle::none, asked::document,
+                     "/deep/dir/nope.js", 200, html, embedded_index},
+        resolve_case{"folder_document_gets_the_game", bundle::none, asked::document, "/assets/",
+                     200, html, embedded_index},
+        resolve_case{"escapes_decoded_in_table", bundle::none, asked::file, "/tam%2Dsu.html", 200,
+                     html, embedded_tam_su},
+        resolve_case{"script_from_table", bundle::none, asked::file, "/assets/app-abc.js", 200,
+                     script, "console.log(\"embedded app\");\n"},
+        resolve_case{"complete_bundle_first", bundle::complete, asked::document, "/about.html",
+                     200, html, "<p>bundle about</p>"},
+        resolve_case{"complete_bundle_index", bundle::complete, asked::document, "/", 200, html,
                      "<p>bundle index</p>"},
-        resolve_case{"file_only_in_bundle", bundle::complete, "/only-in-bundle.js", 200, script,
-                     "bundle();"},
-        resolve_case{"file_missing_from_bundle_comes_from_table", bundle::complete,
-                     "/assets/app-abc.js", 200, script, "console.log(\"embedded app\");\n"},
-        resolve_case{"escapes_decoded_in_bundle", bundle::complete, "/tam%2Dsu.html", 200,
-                     html, "<p>bundle tam su</p>"},
-        resolve_case{"bundle_folder_is_not_a_file", bundle::complete, "/b7", 200, octets,
-                     embedded_index},
-        resolve_case{"bundle_without_index_is_ignored", bundle::without_index, "/about.html",
-                     200, html, embedded_about}),
+        resolve_case{"file_only_in_bundle", bundle::complete, asked::file, "/only-in-bundle.js",
+                     200, script, "bundle();"},
+        resolve_case{"file_missing_from_bundle_is_not_found", bundle::complete, asked::file,
+                     "/assets/app-abc.js", 404, plain, not_found},
+        resolve_case{"document_missing_from_bundle_gets_its_game", bundle::complete,
+                     asked::document, "/nope", 200, html, "<p>bundle index</p>"},
+        resolve_case{"bundle_page_without_extension", bundle::complete, asked::document, "/about",
+                     200, html, "<p>bundle about</p>"},
+        resolve_case{"escapes_decoded_in_bundle", bundle::complete, asked::file,
+                     "/tam%2Dsu.html", 200, html, "<p>bundle tam su</p>"},
+        resolve_case{"bundle_folder_is_not_a_file", bundle::complete, asked::file, "/b7", 404,
+                     plain, not_found},
+        resolve_case{"bundle_without_index_is_ignored", bundle::without_index, asked::file,
+                     "/about.html", 200, html, embedded_about},
+        resolve_case{"bundle_without_index_serves_no_file", bundle::without_index, asked::file,
+                     "/only-in-bundle.js", 404, plain, not_found}),
     testing::case_name());
 
-TEST(ResolveWithoutIndex, MissingFilesAnswerNotFound) {
+TEST(ResolveWithoutIndex, NothingFoundIsNotFoundForDocumentsToo) {
   temp_dir root;
   fixed_paths paths(root.path());
   ota::bundle_store bundles(paths);
   asset_table assets = fixture_assets_without_index();
   web_sources sources{bundles, assets};
-
-  struct expectation {
-    const char* path;
-    std::uint16_t status;
-    const char* type;
-  };
-  for (auto [path, status, type] : {expectation{"/x.js", 404, plain}, expectation{"/", 404, plain},
-                                    expectation{"/nothing", 404, plain},
-                                    expectation{"/about", 200, octets}}) {
-    auto response = resolve_web_file(sources, path);
-    EXPECT_EQ(response.status, status) << path;
-    EXPECT_EQ(response.content_type, type) << path;
-    if (status == 404) {
-      EXPECT_EQ(std::string(response.body.begin(), response.body.end()), "not found");
-    }
+  for (const char* path : {"/x.js", "/", "/nothing"}) {
+    auto response = resolve_web_file(sources, path, true);
+    EXPECT_EQ(response.status, 404) << path;
+    EXPECT_EQ(response.content_type, plain) << path;
+    EXPECT_EQ(std::string(response.body.begin(), response.body.end()), not_found);
   }
-}
-
-TEST(ResolveWithoutIndex, NameWithoutDotGetsIndexAsHtml) {
-  temp_dir root;
-  fixed_paths paths(root.path());
-  ota::bundle_store bundles(paths);
-  // The lookup finds nothing for "story" (its stream is broken here), and a
-  // name without a dot falls back to index.html, sent as HTML.
-  auto index = *fixture_assets().find("/index.html");
-  tools::packed_assets packed = tools::pack_assets(
-      {{"/story", {'x'}}, {"/index.html", std::vector<std::uint8_t>(index.begin(), index.end())}});
-  asset_table assets = packed.view();
-  auto response = resolve_web_file(web_sources{bundles, assets}, "/story");
-  EXPECT_EQ(response.status, 200);
-  EXPECT_EQ(response.content_type, html);
-  EXPECT_EQ(std::string(response.body.begin(), response.body.end()), embedded_index);
 }
 
 // --- bundle files: decoded names, no links, nothing outside the folder
@@ -195,7 +197,7 @@ protected:
   }
   std::filesystem::path folder() const { return m_bundles.bundle_dir("b7"); }
   std::string body(const char* path) {
-    auto response = resolve_web_file(m_sources, path);
+    auto response = resolve_web_file(m_sources, path, false);
     return std::to_string(response.status) + " " +
            std::string(response.body.begin(), response.body.end());
   }
@@ -234,16 +236,14 @@ TEST_F(BundleFiles, LinksInsideTheBundleAreNotFollowed) {
   std::filesystem::create_symlink(m_outside.path() / "secret.js", folder() / "filelink.js");
   std::filesystem::create_directories(folder() / "real");
   std::filesystem::create_directory_symlink(m_outside.path(), folder() / "real" / "up");
-  // Not found in the bundle, so the embedded table answers (its index.html
-  // stands in for a name it lacks).
   for (const char* path : {"/dirlink/passwd", "/filelink.js", "/real/up/secret.js"}) {
-    EXPECT_EQ(body(path), std::string("200 ") + embedded_index) << path;
+    EXPECT_EQ(body(path), "404 not found") << path;
   }
 }
 
 TEST_F(BundleFiles, APipeInTheBundleIsNotWaitedOn) {
   ASSERT_EQ(::mkfifo((folder() / "pipe.js").c_str(), 0600), 0);
-  EXPECT_EQ(body("/pipe.js"), std::string("200 ") + embedded_index);
+  EXPECT_EQ(body("/pipe.js"), "404 not found");
 }
 
 // --- a state.json that cannot be trusted
@@ -273,7 +273,7 @@ TEST_P(UntrustedState, StartsOnTheEmbeddedFiles) {
   m_bundles.boot_step();
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(body("/"), std::string("200 ") + embedded_index);
-  EXPECT_EQ(body("/leak.js"), std::string("200 ") + embedded_index);
+  EXPECT_EQ(body("/leak.js"), "404 not found");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,7 +335,7 @@ TEST(ServeAppScheme, TakesThePathWithoutTheQuery) {
   int answers = 0;
   for (const char* uri : {"qnvl://localhost/index.html?t=1", "qnvl://localhost",
                           "qnvl://localhost/#/so-sach/nhat-ky"}) {
-    serve_app_scheme(web_sources{bundles, assets}, shell::scheme_request{uri},
+    serve_app_scheme(web_sources{bundles, assets}, shell::scheme_request{uri, true},
                      [&answers, uri](shell::scheme_response response) {
                        ++answers;
                        EXPECT_EQ(response.status, 200) << uri;

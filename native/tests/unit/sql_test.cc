@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "shell/plugins/pragma_rule.hh"
 #include "shell/plugins/sql_plugin.hh"
 #include "shell/plugins/sqlite_connection.hh"
 #include "support/case_names.hh"
@@ -200,6 +201,127 @@ TEST_F(SqliteConnection, AttachedFileIsRefusedAlsoInsideALongerQuery) {
   EXPECT_EQ(done.error_text(), refused("ATTACH"));
   EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
   EXPECT_FALSE(m_db->select("SELECT * FROM t", json::array()));  // nothing of it remains
+}
+
+// --- pragmas: reading ones pass, none that writes
+
+struct pragma_case {
+  const char* pragma;
+  const char* argument;  // nullptr: none
+  bool allowed;
+};
+
+std::string pragma_case_name(const ::testing::TestParamInfo<pragma_case>& info) {
+  std::string name = info.param.pragma;
+  if (info.param.argument != nullptr) name += std::string("_") + info.param.argument;
+  return quenvale::testing::test_name_of(name);
+}
+
+class PragmaRule : public ::testing::TestWithParam<pragma_case> {};
+
+TEST_P(PragmaRule, ReadsPassAndWritesAreRefused) {
+  const pragma_case& c = GetParam();
+  auto refusal = pragma_refusal(c.pragma, c.argument != nullptr
+                                              ? std::optional<std::string_view>(c.argument)
+                                              : std::nullopt);
+  EXPECT_EQ(!refusal, c.allowed) << refusal.value_or("");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pragmas, PragmaRule,
+    ::testing::Values(
+        pragma_case{"writable_schema", "ON", false}, pragma_case{"journal_mode", "OFF", false},
+        pragma_case{"journal_mode", "MEMORY", false}, pragma_case{"synchronous", "OFF", false},
+        pragma_case{"schema_version", "7", false}, pragma_case{"locking_mode", "EXCLUSIVE", false},
+        pragma_case{"legacy_file_format", "ON", false}, pragma_case{"legacy_file_format", nullptr, false},
+        pragma_case{"user_version", "3", false}, pragma_case{"foreign_keys", "OFF", false},
+        pragma_case{"cell_size_check", "OFF", false}, pragma_case{"ignore_check_constraints", "ON", false},
+        pragma_case{"recursive_triggers", "ON", false}, pragma_case{"trusted_schema", "ON", false},
+        pragma_case{"mmap_size", "1000000", false}, pragma_case{"page_size", "512", false},
+        pragma_case{"auto_vacuum", "FULL", false}, pragma_case{"optimize", nullptr, false},
+        pragma_case{"incremental_vacuum", nullptr, false}, pragma_case{"wal_checkpoint", nullptr, false},
+        pragma_case{"shrink_memory", nullptr, false}, pragma_case{"Writable_Schema", "1", false},
+        pragma_case{"integrity_check", nullptr, true}, pragma_case{"integrity_check", "5", true},
+        pragma_case{"quick_check", nullptr, true}, pragma_case{"foreign_key_check", nullptr, true},
+        pragma_case{"table_info", "saves", true}, pragma_case{"table_xinfo", "saves", true},
+        pragma_case{"index_list", "backups", true}, pragma_case{"index_info", "backups_kind_id", true},
+        pragma_case{"foreign_key_list", "saves", true}, pragma_case{"database_list", nullptr, true},
+        pragma_case{"user_version", nullptr, true}, pragma_case{"schema_version", nullptr, true},
+        pragma_case{"journal_mode", nullptr, true}, pragma_case{"foreign_keys", nullptr, true},
+        pragma_case{"page_count", nullptr, true}, pragma_case{"page_size", nullptr, true},
+        pragma_case{"Integrity_Check", nullptr, true}),
+    pragma_case_name);
+
+struct pragma_query_case {
+  const char* name;
+  const char* query;
+  const char* error;
+};
+
+void PrintTo(const pragma_query_case& c, std::ostream* out) { *out << c.name; }
+
+class PragmaQuery : public SqliteConnection, public ::testing::WithParamInterface<pragma_query_case> {};
+
+// What the first hardening let through: the file stays sound and its
+// integrity check says so.
+TEST_P(PragmaQuery, IsRefusedAndTheDatabaseChecksOk) {
+  run("CREATE TABLE saves(slot TEXT PRIMARY KEY, core TEXT); INSERT INTO saves VALUES ('a', 'x')");
+  auto done = m_db->execute(GetParam().query, json::array());
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error_text(), GetParam().error);
+  EXPECT_EQ(rows("PRAGMA integrity_check"), json::parse(R"([{"integrity_check":"ok"}])"));
+  EXPECT_EQ(rows("PRAGMA journal_mode"), json::parse(R"([{"journal_mode":"delete"}])"));
+  EXPECT_EQ(rows("SELECT core FROM saves")[0]["core"], "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, PragmaQuery,
+    ::testing::Values(
+        pragma_query_case{"writable_schema_then_an_update",
+                          "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = 'nonsense' "
+                          "WHERE name = 'saves'",
+                          "PRAGMA writable_schema may only be read: the game's SQL never changes "
+                          "the database's settings"},
+        pragma_query_case{"journal_off", "PRAGMA journal_mode=OFF",
+                          "PRAGMA journal_mode may only be read: the game's SQL never changes the "
+                          "database's settings"},
+        pragma_query_case{"schema_version_of_main", "PRAGMA main.schema_version = 99",
+                          "PRAGMA schema_version may only be read: the game's SQL never changes "
+                          "the database's settings"},
+        pragma_query_case{"legacy_file_format", "PRAGMA legacy_file_format = ON",
+                          "PRAGMA legacy_file_format is refused: the game's SQL may only read the "
+                          "database's settings and run its checks"}),
+    quenvale::testing::case_name());
+
+TEST_F(SqliteConnection, ReadingPragmasAnswer) {
+  run("CREATE TABLE saves(slot TEXT PRIMARY KEY, day INTEGER)");
+  EXPECT_EQ(rows("PRAGMA table_info(saves)").size(), 2u);
+  EXPECT_EQ(rows("SELECT name FROM pragma_table_info('saves') ORDER BY cid"),
+            json::parse(R"([{"name":"slot"},{"name":"day"}])"));
+  EXPECT_EQ(rows("PRAGMA user_version"), json::parse(R"([{"user_version":0}])"));
+}
+
+// --- a query that does not end
+
+TEST(SqliteTimeLimit, ARunawayQueryIsStoppedAndTheNextOneAnswers) {
+  temp_dir dir;
+  auto db = std::move(*sqlite_connection::open(dir.path() / "t.db", std::chrono::milliseconds(300)));
+  const char* runaway =
+      "WITH RECURSIVE forever(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM forever) "
+      "SELECT count(*) FROM forever";
+  auto started = std::chrono::steady_clock::now();
+  auto selected = db->select(runaway, json::array());
+  ASSERT_FALSE(selected);
+  EXPECT_EQ(selected.error_text(), "the query ran longer than 300 ms and was stopped");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  auto executed = db->execute(std::string("CREATE TABLE t(v); INSERT INTO t ") + runaway, json::array());
+  ASSERT_FALSE(executed);
+  EXPECT_EQ(executed.error_text(), "the query ran longer than 300 ms and was stopped");
+  // Nothing of the stopped query remains, and the connection answers.
+  auto one = db->select("SELECT 1 AS one", json::array());
+  ASSERT_TRUE(one) << one.error_text();
+  EXPECT_EQ(*one, json::parse(R"([{"one":1}])"));
+  EXPECT_FALSE(db->select("SELECT * FROM t", json::array()));
 }
 
 // --- one execute is all or nothing

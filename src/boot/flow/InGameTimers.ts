@@ -20,10 +20,13 @@ export const SECOND_MS = 1000;
 export interface TimerHost extends CourseHost {
   playing(): boolean;
   gateMode(): boolean;
-  hudModal(): boolean;
   /** The page asked to leave the prologue out (a test or a developer page). */
   noPrologue(): boolean;
   giftNoticeOpen(): boolean;
+  /** A page overlay or dialog is up (a notice, a card, the bug report, the device move). */
+  dialogOpen(): boolean;
+  /** The player's pointer, key and form inputs so far. */
+  inputCount(): number;
   storage: StorageSource;
   remoteGifts(): readonly Gift[] | undefined;
   deviceGifts(): readonly Gift[] | undefined;
@@ -43,6 +46,8 @@ export class InGameTimers {
   playSeconds = 0;
   private pushAsked = false;
   private readonly givenHere = new Set<string>();
+  /** The input count at the last gift check: a gift opens only after a whole second without a touch. */
+  private inputsSeen = -1;
 
   constructor(private readonly host: TimerHost) {}
 
@@ -90,11 +95,19 @@ export class InGameTimers {
     }
   }
 
+  /**
+   * A gift opens only over the plain street: nothing else up, and the player
+   * has not touched anything for a second, so a click on its way to a button
+   * never lands on the notice instead.
+   */
   giftTick(): void {
     const { host } = this;
+    const inputs = host.inputCount();
+    const quiet = inputs === this.inputsSeen;
+    this.inputsSeen = inputs;
     const sim = this.game();
-    if (!sim || sim.prologue !== null || sim.intro !== null || sim.prep !== null || sim.gameOver) return;
-    if (sim.phase !== 'open' || host.hudModal() || host.noPrologue() || host.giftNoticeOpen()) return;
+    if (!sim || sim.prep !== null || sim.gameOver || sim.phase !== 'open' || !quiet) return;
+    if (!host.free() || host.noPrologue() || host.giftNoticeOpen() || host.dialogOpen()) return;
     const gift = giveNextGift(sim, giftCandidates(host.remoteGifts(), host.deviceGifts()), host.storage, this.givenHere);
     if (!gift) return;
     host.save();

@@ -7,7 +7,7 @@ import { parseOrNull } from '../../platform/store/parseOrNull';
 import type { Paper, Sim, Ties } from '../../world';
 import { CLOSURE_CHAIN_KEPT, CLOSURE_TAX_RELIEF, INVESTOR_ACCOUNT, INVESTOR_SOURCE, flowKeys, flowTexts } from './flowTexts';
 
-type NewWorld = Pick<Sim, 'applyTies' | 'addPaper' | 'receive' | 'taxes'>;
+type NewWorld = Pick<Sim, 'applyTies' | 'addPaper' | 'receive' | 'relieveFirstTaxes'>;
 
 /** Reads and removes a key; a storage that throws reads as empty. */
 function takeKey(storage: StorageSource, key: string): string | null {
@@ -47,7 +47,7 @@ export function carryClosure(sim: NewWorld, storage: StorageSource, now: number)
   if (typeof record.date === 'string') paper.date = record.date;
   if (Array.isArray(record.chain)) paper.chain = record.chain.slice(0, CLOSURE_CHAIN_KEPT).map(String);
   sim.addPaper(paper);
-  sim.taxes.relief = CLOSURE_TAX_RELIEF;
+  sim.relieveFirstTaxes(CLOSURE_TAX_RELIEF);
 }
 
 /** A positive stored start bonus is paid in by the investor. */

@@ -12,6 +12,8 @@ export const flowKeys = {
   resetEpoch: 'quenvale/reset-epoch',
   gifts: 'quenvale/gifts',
   relocation: 'quenvale/relocation-done',
+  /** Per tab: a game was running when the page went away (an outside page, a reload, a crash). */
+  inGame: 'quenvale/in-game',
 } as const;
 
 export const flowTexts = {

@@ -6,7 +6,7 @@ import { storedCertificate } from '../../books/courses/certificate';
 import { askPlayerName, installFilmMode, overlayShown, PauseMenu, TitleScreen, toggleFilmMode } from '../../hud';
 import { pageAudio } from '../../art/audio';
 import { listenGameEvents, track, trackSelfRepair } from '../../platform/analytics';
-import { localStorageSource } from '../../platform/pageStorage';
+import { localStorageSource, sessionStorageSource } from '../../platform/pageStorage';
 import { openDeviceMove } from '../../platform/move';
 import { readKey, removeKey, trySetKey } from '../../platform/store/safeStorage';
 import {
@@ -52,11 +52,18 @@ export interface GameFlow {
   restoreSnapshot(): SnapshotCamera | null;
   /** At start-up, the title's move pill (on the former host with the host move); `saveNow` saves a running game at once. */
   startMoves(saveNow: () => void): void;
+  /**
+   * At start-up: a tab whose page went away during a game (the about page, a
+   * reload, a crash of its page process) goes straight back into the saved
+   * game instead of stopping at the title. True when it does.
+   */
+  resumeLeftGame(): boolean;
 }
 
 const STORE_WAIT_MS = 3000;
 const MENU_SAVE_MS = 300;
 const storage = localStorageSource;
+const tabStorage = sessionStorageSource;
 
 /** The seed of the next new world, when the page sets one. */
 const pageSeed = (): number | undefined => (window as { __seed?: number }).__seed;
@@ -64,6 +71,7 @@ const pageSeed = (): number | undefined => (window as { __seed?: number }).__see
 export function gameFlow(state: BootState, parts: BootParts): GameFlow {
   const { app, art, saves, loader, loop, governor } = parts;
   let busy = false;
+  let titleHasSave = false;
   let snapshots: string[] | null = null;
   let removeMove: (() => void) | null = null;
   let endListeners: Array<() => void> = [];
@@ -93,7 +101,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
 
   /** A new world gets its player, opening, carried ties, closure papers and start bonus; the old save goes aside. */
   function setUpNewGame(sim: Sim, name: string, ties: Ties | null): void {
-    sim.playerName = name;
+    sim.namePlayer(name);
     const again = playedBefore();
     sim.startIntro(again);
     if (!again) sim.startPrologue();
@@ -141,6 +149,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
     if (camera) scene.restoreCamera(camera);
     if (state.loadFailed) showSaveLocked(loader.savedFromNewer || movedRecently(), updateAndReload);
     state.playing = true;
+    trySetKey(tabStorage, flowKeys.inGame, '1');
     state.pagePaused = false;
     loop.accumulator = 0;
     app.ticker.start();
@@ -163,6 +172,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
         // The title shows the plain street instead.
       }
       sim ??= demoWorld();
+      titleHasSave = hasSave;
       state.sim = sim;
       state.scene = new StreetScene(app, sim, art, { demo: true });
       const title = new TitleScreen(
@@ -230,6 +240,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       if (save) saves.saveGame();
       flow.closePauseMenu();
       state.playing = false;
+      removeKey(tabStorage, flowKeys.inGame);
       state.scene?.destroy();
       state.scene = null;
       flow.showTitle();
@@ -277,6 +288,12 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
     startMoves(saveNow) {
       dropMove();
       removeMove = startMovePill(state.gateMode, saveNow);
+    },
+
+    resumeLeftGame() {
+      if (state.gateMode || state.lockLost || state.playing || !titleHasSave || readKey(tabStorage, flowKeys.inGame) !== '1') return false;
+      void flow.startGame(false);
+      return true;
     },
   };
   return flow;

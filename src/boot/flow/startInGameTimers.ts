@@ -6,7 +6,7 @@ import { shouldAskPush, showPushAsk } from '../../platform/push';
 import { makerHost } from '../../platform/site';
 import { localStorageSource } from '../../platform/pageStorage';
 import { CourseButton } from '../../hud/courseRing';
-import { noticeQueue, pageShown, showGiftNotice } from '../../hud';
+import { dialogOpen, noticeQueue, pageShown, showGiftNotice } from '../../hud';
 import type { BootParts, BootState } from '../sequence/BootState';
 import { InGameTimers } from './InGameTimers';
 import { prologueLeftOut } from './playedBefore';
@@ -31,9 +31,10 @@ export function installInGameTimers(state: BootState, parts: BootParts): InGameT
     toast: (text) => state.scene?.hud.toast(text),
     playing: () => state.playing,
     gateMode: () => state.gateMode,
-    hudModal: () => state.hudModal,
     noPrologue: prologueLeftOut,
     giftNoticeOpen: () => document.getElementById('gift-notice') !== null,
+    dialogOpen,
+    inputCount: () => state.inputCount,
     storage: localStorageSource,
     remoteGifts: () => cachedRemoteConfig().gifts,
     deviceGifts: () => devState().gifts,

@@ -36,7 +36,7 @@ function storedGiftIds(storage: StorageSource): string[] {
  * page; books it from the investor and returns it, else null.
  */
 export function giveNextGift(
-  sim: Pick<Sim, 'giftsGot' | 'receive'>,
+  sim: Pick<Sim, 'giftsGot' | 'noteGift' | 'receive'>,
   candidates: readonly Gift[],
   storage: StorageSource,
   givenHere: Set<string>,
@@ -46,7 +46,7 @@ export function giveNextGift(
   const gift = candidates.find((candidate) => !given.has(candidate.id) && candidate.amount > 0);
   if (!gift) return null;
   givenHere.add(gift.id);
-  if (!sim.giftsGot.includes(gift.id)) sim.giftsGot.push(gift.id);
+  sim.noteGift(gift.id);
   trySetKey(storage, flowKeys.gifts, JSON.stringify([...stored, gift.id]));
   sim.receive(INVESTOR_SOURCE, flowTexts.updateGift, gift.amount, { account: INVESTOR_ACCOUNT });
   return gift;

@@ -42,8 +42,11 @@ export class MainLoop {
     this.accumulator = Math.min(this.accumulator + dt, MAX_CATCH_UP);
 
     const pauseOpen = host.pauseMenu !== null;
-    const worldHeld = pauseOpen || (host.playing && host.hudModal);
-    this.guard('sim', () => this.simulate(worldHeld), () => {
+    const hudHeld = host.playing && host.hudModal;
+    const worldHeld = pauseOpen || hudHeld;
+    // A cut-scene holds the world through the HUD; its clock still runs, so one left open ends by itself.
+    const keptDt = hudHeld && !pauseOpen ? Math.min(dt, MAX_CATCH_UP) : 0;
+    this.guard('sim', () => this.simulate(worldHeld, keptDt), () => {
       this.accumulator = 0;
     });
     this.guard('vẽ', () => this.draw(dt, worldHeld, pauseOpen, frameStart));
@@ -51,10 +54,11 @@ export class MainLoop {
     this.guard('vẽ', () => this.parts.flushLabels());
   };
 
-  private simulate(worldHeld: boolean): void {
+  private simulate(worldHeld: boolean, keptDt: number): void {
     const { host, profiler, now } = this.parts;
-    if (worldHeld) this.accumulator = 0;
     const world = host.world;
+    if (worldHeld) this.accumulator = 0;
+    if (keptDt > 0) world.keepCutscene(keptDt);
     const start = now();
     while (this.accumulator >= SIM_STEP) {
       world.update(SIM_STEP);

@@ -5,6 +5,8 @@
 /** The world being shown or played: stepped at a fixed rate. */
 export interface LoopWorld {
   update(dt: number): void;
+  /** Runs the clock of the cut-scene that holds the world, which no step advances meanwhile. */
+  keepCutscene(dt: number): void;
   readonly bus: { drain(): unknown };
 }
 

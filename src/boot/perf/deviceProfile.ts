@@ -31,6 +31,11 @@ const ASSUMED_IOS_GB = 4;
 const ASSUMED_ANDROID_CORES = 8;
 const MAX_DPR = 3;
 
+/** The GPU name is that of a rasteriser that runs on the CPU. */
+export function isSoftwareGpu(gpu: string): boolean {
+  return SOFTWARE_GPU.test(gpu);
+}
+
 function androidMaxTier(memGB: number | null, cores: number | null, app: boolean): number {
   if (memGB !== null && memGB <= 3) return 1;
   if (memGB !== null && memGB <= 4) return 2;
@@ -42,7 +47,7 @@ function androidMaxTier(memGB: number | null, cores: number | null, app: boolean
 function maxTierOf(platform: Platform, memGB: number | null, cores: number | null, gpu: string, app: boolean): number {
   if (platform === 'ios') return app && (memGB ?? ASSUMED_IOS_GB) >= 4 ? 2 : 1;
   if (platform === 'android') return androidMaxTier(memGB, cores, app);
-  return SOFTWARE_GPU.test(gpu) ? 1 : 3;
+  return isSoftwareGpu(gpu) ? 1 : 3;
 }
 
 export function deviceProfile(facts: DeviceFacts): DeviceProfile {

@@ -1,6 +1,7 @@
 import { Application, RendererType, type ApplicationOptions, type WebGLRenderer } from 'pixi.js';
 import { readStored, writeStored, type StorageSource, localStorageSource } from '../../platform/pageStorage';
 import { track } from '../../platform/analytics';
+import { probeSoftwareGpu } from './probeSoftwareGpu';
 import { GL_SAFE_KEY, RENDERER_TIERS, startTierIndex, type DisplayTraits, type RendererTier } from './rendererTiers';
 
 /** Pause between two tiers, so a driver that just failed can settle. */
@@ -18,11 +19,14 @@ export interface RendererEnv {
   wait(ms: number): Promise<void>;
 }
 
+let softwareGpu: boolean | undefined;
+
 export const browserRendererEnv: RendererEnv = {
   createApp: () => new Application(),
   display: () => ({
     devicePixelRatio: window.devicePixelRatio || 1,
     coarsePointer: window.matchMedia?.('(pointer: coarse)').matches ?? false,
+    softwareGpu: (softwareGpu ??= probeSoftwareGpu()),
     width: window.innerWidth,
     height: window.innerHeight,
   }),

@@ -5,10 +5,12 @@ import type { RendererPreference } from 'pixi.js';
 
 export type RendererTierName = 'full' | 'lite' | 'canvas';
 
-/** What a tier's settings depend on: the display's pixel ratio and the primary pointer. */
+/** What a tier's settings depend on: the display's pixel ratio, the primary pointer and the kind of GPU. */
 export interface DisplayTraits {
   devicePixelRatio: number;
   coarsePointer: boolean;
+  /** WebGL is drawn by the CPU (SwiftShader, llvmpipe). */
+  softwareGpu: boolean;
 }
 
 export interface RendererTier {
@@ -23,7 +25,9 @@ export const RENDERER_TIERS: readonly RendererTier[] = [
   {
     name: 'full',
     preference: 'webgl',
-    antialias: (display) => !display.coarsePointer,
+    // A software rasteriser shades every multisample, which made a street frame
+    // five times dearer; the baked pictures carry their own smooth edges.
+    antialias: (display) => !display.coarsePointer && !display.softwareGpu,
     resolution: (display) => Math.min(display.devicePixelRatio || 1, 2),
   },
   {

@@ -46,6 +46,8 @@ const now = () => performance.now();
 export async function boot(): Promise<void> {
   const state = new BootState();
   state.gateMode = shouldShowGate();
+  // The fonts load while the renderer starts; the baker waits for both.
+  const fontsLoaded = loadFonts();
   const app = await initRenderer();
   const mount = document.getElementById('app');
   if (!mount) throw new Error('page shell has no #app element');
@@ -60,7 +62,7 @@ export async function boot(): Promise<void> {
     },
     reload: () => location.reload(),
   });
-  await loadFonts();
+  await fontsLoaded;
 
   const { art, governor, profiler, telemetry } = startGraphics(app, state, browserGraphicsEnv(inNativeShell()));
   // Built now, so the path finder's counts start from here.
@@ -126,6 +128,7 @@ export async function boot(): Promise<void> {
     showInstallGate();
   } else {
     publishHooks({ startGame: flow.startGame, backToTitle: flow.backToTitle });
+    flow.resumeLeftGame();
     const code = referralCode();
     if (code) showReferralToast(code);
   }

@@ -1,3 +1,4 @@
+import { pageRemoteCodes, pageShareLinks } from '../../platform/online';
 import { archiveEntry, pruneArchive } from '../../platform/store';
 import type { WorldInputs } from '../../world';
 import { livelinessSetting } from '../perf';
@@ -6,7 +7,8 @@ import { foodSafetyLessons } from '../../books/courses/foodSafetyLessons';
 /**
  * What the page gives every world it makes: the player's liveliness setting,
  * the journal handed to the archive (pruned at each period close), whether
- * the food-safety course is open, and the governor's crowd knob of the moment.
+ * the food-safety course is open, the governor's crowd knob of the moment,
+ * and the remote configuration's gift codes and share links.
  */
 export function pageWorldInputs(crowd: number): Partial<WorldInputs> {
   return {
@@ -15,5 +17,7 @@ export function pageWorldInputs(crowd: number): Partial<WorldInputs> {
     periodHook: (gid, day) => void pruneArchive(gid, day).catch(() => {}),
     attpClassOpen: foodSafetyLessons.length > 0,
     perfCrowd: crowd,
+    remoteCodes: pageRemoteCodes,
+    shareLinks: pageShareLinks,
   };
 }

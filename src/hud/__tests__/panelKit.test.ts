@@ -3,8 +3,11 @@ import { Container, Texture } from 'pixi.js';
 import { describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../world';
 import { Hud } from '../frame';
-import { detailFit, stripGeometry, TabStrip, thumbX } from '../panels';
+import { choiceRow, detailFit, levelCard, type LevelCardSpec, stepper, stripGeometry, TabStrip, thumbX } from '../panels';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
+
+/** A buyable next level with no note, for cases to change. */
+const nextLevel: LevelCardSpec = { index: 0, name: 'Tủ', sprites: [Texture.WHITE], state: 'next', price: 0, note: '', onBuy: () => {} };
 
 usePixiWithoutBrowser();
 
@@ -114,7 +117,7 @@ describe('rows and cards', () => {
     const { h, c } = content();
     const before = c.children.length;
     const tags = Array.from({ length: 12 }, (_, i) => ({ t: `nhãn số ${i}`, c: 0x4d7c3f }));
-    h.choiceRow(c, 200, 'Dọn hết vào trong', tags, new Container());
+    choiceRow(c, 200, 'Dọn hết vào trong', tags, new Container());
     const added = c.children.length - before;
     // box, title, then two nodes per shown tag
     const shown = (added - 2) / 2;
@@ -135,16 +138,16 @@ describe('rows and cards', () => {
 
   it('shows a note and no button on a next card that has both a note and an ask label', () => {
     const { h, c } = content();
-    const card = h.levelCard(c, 1, 'Đại lý', [Texture.WHITE], 'next', 500, 'Cần xong nhiệm vụ', () => {}, undefined, 0, 'Hỏi');
+    const card = levelCard(h, c, { ...nextLevel, index: 1, name: 'Đại lý', price: 500, note: 'Cần xong nhiệm vụ', askLabel: 'Hỏi' });
     expect(labels(card).filter((l) => l.startsWith('ui'))).toEqual([]);
   });
 
   it('offers the buy pill, enabled only when cash and trade-in cover the price, with the trade-in tag', () => {
     const { h, c } = content();
     h.sim.coins = 300;
-    const poor = h.levelCard(c, 1, 'Ô dù', [Texture.WHITE], 'next', 500, '', () => {}, undefined, 100);
+    const poor = levelCard(h, c, { ...nextLevel, index: 1, name: 'Ô dù', price: 500, tradeIn: 100 });
     expect(labels(poor)).toContain('uioff:Mua Ô dù');
-    const rich = h.levelCard(c, 2, 'Ô dù', [Texture.WHITE], 'next', 400, '', () => {}, { cols: 3, k: 0.8 }, 100);
+    const rich = levelCard(h, c, { ...nextLevel, index: 2, name: 'Ô dù', price: 400, grid: { cols: 3, k: 0.8 }, tradeIn: 100 });
     expect(labels(rich)).toContain('ui:Mua Ô dù');
     expect(rich.scale.x).toBeCloseTo(0.8);
     expect([rich.x, rich.y]).toEqual([44 + 200 * 0.8 * 2, 216]);
@@ -153,7 +156,7 @@ describe('rows and cards', () => {
   it('registers a live text that the HUD refreshes every frame', () => {
     const { h, c } = content();
     let left = 5;
-    h.levelCard(c, 0, 'Tủ', [Texture.WHITE], 'next', 0, '', () => {}, undefined, 0, undefined, () => `còn ${left}s`);
+    levelCard(h, c, { ...nextLevel, live: () => `còn ${left}s` });
     expect(h.liveTexts).toHaveLength(1);
     left = 4;
     h.update(0);
@@ -163,7 +166,7 @@ describe('rows and cards', () => {
   it('steps within 0..max', () => {
     const { h } = content();
     const change = vi.fn();
-    const box = h.stepper(0, 2, change);
+    const box = stepper(0, 2, change);
     expect(labels(box)).toEqual(['uioff:−', 'ui:+']);
     box.children[2].emit('pointertap', { stopPropagation() {} } as never);
     box.children[0].emit('pointertap', { stopPropagation() {} } as never);

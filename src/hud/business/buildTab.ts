@@ -4,7 +4,7 @@ import { Sim } from '../../world';
 import type { DealTarget } from '../../world/social/deals';
 import type { Hud } from '../frame/Hud';
 import { uiText } from '../kit';
-import { fitWidth } from '../panels';
+import { fitWidth, levelCard } from '../panels';
 import { dealCardState } from './dealNotes';
 import { dealRow } from './dealRow';
 import { businessTexts as T } from './texts';
@@ -67,7 +67,7 @@ export function buildTab(hud: Hud, content: Container, lot: number, deal: DealTa
     const sprites = [hud.art.stall(option.def)];
     const act = () => buildAction(hud, lot, option.def.id, reopenAt);
     const ask = !locked && state.ask ? T.askViewing : undefined;
-    hud.levelCard(content, i, option.def.name, sprites, locked ? 'locked' : 'next', option.price, locked ? '' : state.note, act, grid, 0, ask);
+    levelCard(hud, content, { index: i, name: option.def.name, sprites, state: locked ? 'locked' : 'next', price: option.price, note: locked ? '' : state.note, onBuy: act, grid, askLabel: ask });
   });
   const rows = grid ? Math.ceil(options.length / grid.cols) : 1;
   const y = grid ? 216 + rows * 292 * grid.k + 6 : 520;

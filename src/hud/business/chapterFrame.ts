@@ -16,7 +16,7 @@ export function maybeStory(hud: Hud): void {
   if (sim.intro || hud.panel || sim.phase !== 'open') return;
   const chapter = sim.activeQuest()?.def.chapter;
   if (!chapter || sim.storiesSeen.includes(chapter) || !storyFrames.has(chapter)) return;
-  sim.storiesSeen.push(chapter);
+  sim.markChapterSeen(chapter);
   const frame = storyFrames.get(chapter);
   const content = hud.frame('story', frame.title, '', 470);
   const text = bakedText(fillName(frame.text, sim.playerName), {

@@ -141,7 +141,7 @@ export function dealRow(hud: Hud, content: Container, y: number, target: DealTar
     const at = row.toLocal(e.global).x;
     const picked = centres.find((c) => Math.abs(c.x - at) <= PICK_REACH)?.person;
     if (picked?.face) {
-      sim.journalFocus = picked.rid;
+      sim.focusJournal(picked.rid);
       hud.openJournal('people', 'deal');
     } else hud.openJournal('stories', 'deal');
   });

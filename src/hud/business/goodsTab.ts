@@ -4,7 +4,7 @@ import { goodsCatalog, questCatalog, type GoodsArt } from '../../content';
 import { roundHalfUp } from '../../shared';
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours, uiText } from '../kit';
-import { pillButton } from '../panels';
+import { levelCard, pillButton, staffCard, stepper } from '../panels';
 import { levelState } from './levelStates';
 import { businessTexts as T } from './texts';
 import { wageButton } from './wageButton';
@@ -31,7 +31,7 @@ export function goodsTab(hud: Hud, content: Container, goodsId: string, reopen: 
       reopen();
     };
     const tradeIn = state === 'next' ? sim.goodsTradeIn(goodsId) : 0;
-    hud.levelCard(content, i, level.name, standSprites(hud.art, level.art), state, level.cost, note, buy, undefined, tradeIn);
+    levelCard(hud, content, { index: i, name: level.name, sprites: standSprites(hud.art, level.art), state, price: level.cost, note, onBuy: buy, tradeIn });
   });
 
   const staff = sim.goodsStaff[goodsId] ?? 0;
@@ -39,12 +39,12 @@ export function goodsTab(hud: Hud, content: Container, goodsId: string, reopen: 
   const today = sim.today.goods[goodsId];
   const wage = roundHalfUp(today?.wage ?? 0);
   const detail = T.rate(sim.goodsStaffRate(goodsId)) + (wage > 0 ? T.wageToday(formatK(wage)) : '');
-  const stepper = hud.stepper(staff, max, (n) => {
+  const staffStepper = stepper(staff, max, (n) => {
     const refusal = sim.setGoodsStaff(goodsId, n);
     if (refusal) hud.fail(refusal);
     reopen();
   });
-  hud.staffCard(content, T.goodsStaff(staff, max), detail, stepper);
+  staffCard(hud.art, content, T.goodsStaff(staff, max), detail, staffStepper);
 
   const carried = sim.hero.carried.get(goodsId) ?? 0;
   const stock = sim.stock.get(goodsId) ?? 0;

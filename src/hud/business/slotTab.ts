@@ -7,7 +7,7 @@ import { stallOf } from '../../world/business/stallNames';
 import type { DealTarget } from '../../world/social/deals';
 import type { Hud } from '../frame/Hud';
 import { formatK, uiColours, uiText } from '../kit';
-import { wideButton } from '../panels';
+import { levelCard, staffCard, stepper, wideButton } from '../panels';
 import { dealCardState } from './dealNotes';
 import { DEAL_ROW_SHIFT, dealRow } from './dealRow';
 import { levelState } from './levelStates';
@@ -74,7 +74,7 @@ function tierCards(hud: Hud, content: Container, slot: Slot, def: StallDef, reop
     const sprites = stageSprites(hud.art, def, tier.art);
     const tradeIn = state === 'next' ? sim.stallTradeIn(slot) : 0;
     const act = () => tierAction(hud, slot, target, busy !== null, reopen);
-    hud.levelCard(content, tier.tier - 1, tier.name, sprites, state, price, note, act, undefined, tradeIn, ask, live);
+    levelCard(hud, content, { index: tier.tier - 1, name: tier.name, sprites, state, price, note, onBuy: act, tradeIn, askLabel: ask, live });
   }
 }
 
@@ -150,12 +150,12 @@ export function slotTab(hud: Hud, content: Container, slotIndex: number, deal: D
   const max = sim.maxStaff(slot);
   const wage = roundHalfUp(sim.today.bySlot[slotIndex]?.wage ?? 0);
   const detail = T.rate(sim.staffRate(slot)) + (wage > 0 ? T.wageToday(formatK(wage)) : '');
-  const stepper = hud.stepper(staff, max, (n) => {
+  const staffStepper = stepper(staff, max, (n) => {
     const refusal = sim.setStaff(slotIndex, n);
     if (refusal) hud.fail(refusal);
     reopen();
   });
-  hud.staffCard(lower, T.slotStaff(staff, max), detail, stepper);
+  staffCard(hud.art, lower, T.slotStaff(staff, max), detail, staffStepper);
   stockLine(hud, lower, slot);
   slotRight(hud, lower, slot, reopen);
   slotButtons(hud, lower, slot, reopen);

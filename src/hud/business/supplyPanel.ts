@@ -4,7 +4,7 @@ import { Sim, type Slot } from '../../world';
 import { stallOf } from '../../world/business/stallNames';
 import type { Hud } from '../frame/Hud';
 import { uiColours, uiText } from '../kit';
-import { controlLabel, fitWidth, pillButton } from '../panels';
+import { controlLabel, fitWidth, pillButton, TabStrip } from '../panels';
 import { stallTabLabels } from './stallLabels';
 import { boardIcon, lightboxIcon, tableIcon } from './supplyIcons';
 import { businessTexts as T } from './texts';
@@ -85,7 +85,7 @@ export function openSupply(hud: Hud): void {
   if (!owned.some((slot) => slot.index === hud.supplySlot)) hud.supplySlot = owned[0].index;
   const labels = stallTabLabels(owned);
   const tabs = owned.map((slot) => ({ key: String(slot.index), label: labels.get(slot.index)! }));
-  const strip = hud.tabStrip(tabs, String(hud.supplySlot), uiColours.brick, (key) => {
+  const strip = new TabStrip(tabs, String(hud.supplySlot), uiColours.brick, (key) => {
     hud.supplySlot = Number(key);
     openSupply(hud);
   });

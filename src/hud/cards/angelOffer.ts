@@ -47,14 +47,14 @@ export function openAngelOffer(world: Sim, onClose: () => void): boolean {
   const no = cardButton('angel-no', T.later, GREY);
   const foot = textEl('div', `font-size:12px;color:${GREY};text-align:center`, T.angelFoot);
   shell.card.append(header, headline, reason, box, buttonRow(yes, no), foot);
-  world.angelCardUp = true;
+  world.setAngelCardUp(true);
   const started = performance.now();
   everyFrame(shell.overlay, (now) => {
     const text = T.countUp(formatK(countedUp(pkg.amount, now - started)));
     if (amount.textContent !== text) amount.textContent = text;
   });
   const close = () => {
-    world.angelCardUp = false;
+    world.setAngelCardUp(false);
     closeShell(shell);
     onClose();
   };

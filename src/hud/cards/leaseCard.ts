@@ -18,7 +18,7 @@ export function openLeaseCard(world: Sim, art: ArtBaker, onClose: () => void): v
   const debts = world.leases.debts;
   const debt = visit ? (debts.find((d) => d.place === visit.place && d.month === visit.month) ?? debts.find((d) => d.place === visit.place)) : undefined;
   if (!visit || !debt || document.getElementById(LEASE_CARD)) {
-    if (!visit || !debt) world.leaseAsk = false;
+    if (!visit || !debt) world.dropLeaseAsk();
     onClose();
     return;
   }

@@ -48,7 +48,7 @@ function breakdown(offer: TakeoverOffer): HTMLDivElement {
 export function openTakeoverCard(world: Sim, art: ArtBaker, onClose: () => void): void {
   const first = world.takeover.offer;
   if (!first || document.getElementById(TAKEOVER_CARD)) {
-    if (!first) world.takeoverAsk = false;
+    if (!first) world.dropTakeoverAsk();
     onClose();
     return;
   }

@@ -1,6 +1,6 @@
 import type { Container } from 'pixi.js';
 import type { Hud } from '../frame/Hud';
-import { pillButton, type Tag } from '../panels';
+import { choiceRow, pillButton, type Tag } from '../panels';
 
 /** One answer of a decision panel: a row with its consequence tags and its button. */
 export interface Choice {
@@ -26,7 +26,7 @@ export const TALK_Y = 136;
 export function choiceRows(hud: Hud, content: Container, y: number, choices: readonly Choice[], size = 30): void {
   choices.forEach((choice, k) => {
     const button = pillButton(choice.caption, choice.colour, choice.act, choice.enabled ?? true, size);
-    hud.choiceRow(content, y + CHOICE_PITCH * k, choice.title, choice.tags, button);
+    choiceRow(content, y + CHOICE_PITCH * k, choice.title, choice.tags, button);
   });
 }
 

@@ -3,6 +3,7 @@ import { formatK, uiColours } from '../kit';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
+import { talkLine } from '../panels';
 
 /** A vehicle crashed into a stall: what the player asks of the driver. */
 export function openCrash(hud: Hud): void {
@@ -15,8 +16,8 @@ export function openCrash(hud: Hud): void {
   const sub = T.crashSub(formatK(damage)) + (hurt > 0 ? T.hurt(hurt) : '');
   const content = hud.frame('crash', T.crashTitle, sub, 756, false);
   let y = TALK_Y;
-  y += hud.talkLine(content, y, faceOf(sim, crash.driver), T.crashSay, false);
-  y += hud.talkLine(content, y, heroFace, T.crashReply, true);
+  y += talkLine(hud.art, content, y, faceOf(sim, crash.driver), T.crashSay, false);
+  y += talkLine(hud.art, content, y, heroFace, T.crashReply, true);
   const answer = (choice: 'full' | 'half' | 'meds' | 'police') => andClose(hud, () => sim.resolveCrash(choice));
   choiceRows(hud, content, y, [
     choice(T.fullTitle, [[T.plus(formatK(offer.full)), C.good], [T.quarrel, C.risky]], T.fullButton, uiColours.green, answer('full')),

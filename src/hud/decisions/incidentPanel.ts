@@ -3,6 +3,7 @@ import { formatK, uiColours } from '../kit';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
+import { talkLine } from '../panels';
 
 const POLICE_BLUE = 0x3f5a8a;
 
@@ -14,8 +15,8 @@ export function openIncident(hud: Hud): void {
   const amount = formatK(incident.amount);
   const content = hud.frame('incident', T.gangTitle, T.cashSub(formatK(sim.coins)), 652, false);
   let y = TALK_Y;
-  y += hud.talkLine(content, y, faceOf(sim, incident.gangIds[0]), T.gangSay(amount), false);
-  y += hud.talkLine(content, y, heroFace, T.gangReply, true);
+  y += talkLine(hud.art, content, y, faceOf(sim, incident.gangIds[0]), T.gangSay(amount), false);
+  y += talkLine(hud.art, content, y, heroFace, T.gangReply, true);
   const answer = (choice: boolean | 'police') => andClose(hud, () => sim.resolveIncident(choice));
   choiceRows(
     hud,

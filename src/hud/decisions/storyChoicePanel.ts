@@ -6,6 +6,7 @@ import type { Tag } from '../panels';
 import { andClose, choiceRows, TALK_Y } from './choices';
 import { residentFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
+import { faceBadge } from '../panels';
 
 const BUTTONS = [0x4e8b46, uiColours.brick, uiColours.blue, uiColours.ochre] as const;
 const PROMPT_INK = 0x6b5a45;
@@ -61,7 +62,7 @@ export function openStoryChoice(hud: Hud): void {
   const title = reader.defs[story]?.title ?? T.storyDefault;
   const content = hud.frame('storyChoice', title, T.storySub, 150 + h + 12 + 104 * options.length + 10, false);
   const rid = reader.state.cast[story]?.[beat.actor];
-  const face = hud.faceBadge(rid === undefined ? null : residentFace(sim.resident(rid)));
+  const face = faceBadge(hud.art, rid === undefined ? null : residentFace(sim.resident(rid)));
   face.position.set(80, TALK_Y + h / 2);
   prompt.position.set(124 + 18, TALK_Y + (h - prompt.height) / 2);
   content.addChild(nineSliceBox(124, TALK_Y, 692, h, 16, 3, uiColours.beige, BUBBLE_FILL), face, prompt);

@@ -11,6 +11,7 @@ import { Sim, DEFAULT_SEED } from '../../world';
 import { Hud } from '../frame';
 import { installFilmMode } from '../film';
 import { designSize, uiColours } from '../kit';
+import { choiceRow, levelCard, staffCard, stepper, TabStrip, talkLine } from '../panels';
 import { PauseMenu } from '../pause';
 import { closePageOnBack, setPageHost } from '../routing';
 import { askPlayerName, TitleScreen } from '../title';
@@ -67,32 +68,32 @@ function hudOn(app: Application, sim: Sim): Hud {
 function kitPanel(hud: Hud): void {
   const c = hud.frame('menu', 'Nâng cấp', '1.234k', 760);
   const tabs = ['Vé số', 'Bánh mì', 'Hủ tiếu', 'Chè', '+ Thuê chỗ'].map((label, i) => ({ key: `t${i}`, label, hot: i === 1 }));
-  const strip = hud.tabStrip(tabs, 't1', uiColours.green, () => {});
+  const strip = new TabStrip(tabs, 't1', uiColours.green, () => {});
   strip.position.set(44, 126);
   c.addChild(strip);
   const ticket = art!.ticket();
   const states = ['done', 'current', 'next', 'locked'] as const;
   states.forEach((state, i) => {
     const name = ['Tủ vé', 'Ô dù', 'Đại lý', 'Tháp vé'][i];
-    hud.levelCard(c, i, name, [ticket], state, 450, '', () => {}, undefined, state === 'next' ? 60 : 0);
+    levelCard(hud, c, { index: i, name, sprites: [ticket], state, price: 450, note: '', onBuy: () => {}, tradeIn: state === 'next' ? 60 : 0 });
   });
-  hud.staffCard(c, 'Nhân viên bán vé 1/2', '25k/giờ mỗi người · hôm nay -50k', hud.stepper(1, 2, () => {}));
+  staffCard(hud.art, c, 'Nhân viên bán vé 1/2', '25k/giờ mỗi người · hôm nay -50k', stepper(1, 2, () => {}));
   hud.row(c, 636, 'Trả nợ đại lý', 'Đang nợ 120k · còn 8 ngày trước khi đại lý cắt hàng', undefined, uiColours.brick);
 }
 
 function decisionPanel(hud: Hud): void {
   const c = hud.frame('raidWarn', 'Tin báo: sắp ra quân!', 'Khoảng 1 tiếng nữa phường dẹp vỉa hè', 458);
   let y = 130;
-  y += hud.talkLine(c, y, { head: 'cap', shirt: 0x6b8e4e }, 'Anh chị dọn gọn bàn ghế giúp,\nlát nữa phường ra quân.', false);
-  y += hud.talkLine(c, y, { head: 'hair', shirt: 0x3f7fb5 }, 'Dạ, em dọn liền.', true);
+  y += talkLine(hud.art, c, y, { head: 'cap', shirt: 0x6b8e4e }, 'Anh chị dọn gọn bàn ghế giúp,\nlát nữa phường ra quân.', false);
+  y += talkLine(hud.art, c, y, { head: 'hair', shirt: 0x3f7fb5 }, 'Dạ, em dọn liền.', true);
   const button = (caption: string, colour: number) => {
     const b = new Container();
     const g = new Graphics().roundRect(0, 0, 150, 60, 18).fill(colour).stroke({ width: 4, color: 0xffffff });
     b.addChild(g);
     return b;
   };
-  hud.choiceRow(c, y, 'Dọn hết vào trong', [{ t: '2 bàn · 1 bảng', c: 0x8a7a63 }, { t: 'bán mang đi', c: uiColours.orange }], button('Dọn vào', uiColours.green));
-  hud.choiceRow(c, y + 104, 'Kệ, bán tiếp', [{ t: 'đông khách', c: uiColours.green }, { t: 'dễ bị phạt', c: uiColours.alert }], button('Kệ', uiColours.brick));
+  choiceRow(c, y, 'Dọn hết vào trong', [{ t: '2 bàn · 1 bảng', c: 0x8a7a63 }, { t: 'bán mang đi', c: uiColours.orange }], button('Dọn vào', uiColours.green));
+  choiceRow(c, y + 104, 'Kệ, bán tiếp', [{ t: 'đông khách', c: uiColours.green }, { t: 'dễ bị phạt', c: uiColours.alert }], button('Kệ', uiColours.brick));
 }
 
 // Boot closes an open page on every step back in the history; the sheet does the same.

@@ -1,29 +1,11 @@
-import { Container, type FederatedPointerEvent, type Texture } from 'pixi.js';
+import { Container, type FederatedPointerEvent } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import { pageAudio } from '../../art/audio';
 import { goodsCatalog } from '../../content';
 import { Sim, type Slot } from '../../world';
 import { designSize, formatK, safeInsets, scaledInsets, type Insets } from '../kit';
 import { formatHour } from '../../shared';
-import {
-  choiceRow,
-  closePanel,
-  faceBadge,
-  fitPanel,
-  levelCard,
-  openFrame,
-  row,
-  staffCard,
-  stepper,
-  TabStrip,
-  talkLine,
-  type CardGrid,
-  type FaceLook,
-  type LevelState,
-  type LiveText,
-  type Tab,
-  type Tag,
-} from '../panels';
+import { closePanel, fitPanel, openFrame, row, type LiveText } from '../panels';
 import { track, trackBlocked, trackUiClick } from '../../platform/analytics';
 import { openReport } from '../../platform/report';
 import { openPauseMenu } from '../pause/pauseOpener';
@@ -236,47 +218,6 @@ export class Hud extends Container {
 
   row(content: Container, y: number, title: string, detail: string, button?: Container, titleColour?: number): void {
     row(content, y, title, detail, button, titleColour);
-  }
-
-  choiceRow(content: Container, y: number, title: string, tags: readonly Tag[], button: Container): void {
-    choiceRow(content, y, title, tags, button);
-  }
-
-  faceBadge(look: FaceLook | null, size = 64): Container {
-    return faceBadge(this.art, look, size);
-  }
-
-  talkLine(content: Container, y: number, look: FaceLook | null, text: string, hero: boolean): number {
-    return talkLine(this.art, content, y, look, text, hero);
-  }
-
-  tabStrip(tabs: readonly Tab[], activeKey: string, activeColour: number, onPick: (key: string) => void): TabStrip {
-    return new TabStrip(tabs, activeKey, activeColour, onPick);
-  }
-
-  levelCard(
-    content: Container,
-    index: number,
-    name: string,
-    sprites: readonly Texture[],
-    state: LevelState,
-    price: number,
-    note: string,
-    onBuy: () => void,
-    grid?: CardGrid,
-    tradeIn = 0,
-    askLabel?: string,
-    live?: () => string,
-  ): Container {
-    return levelCard(this, content, index, name, sprites, state, price, note, onBuy, grid, tradeIn, askLabel, live);
-  }
-
-  stepper(value: number, max: number, onChange: (n: number) => void): Container {
-    return stepper(value, max, onChange);
-  }
-
-  staffCard(content: Container, title: string, detail: string, control?: Container): void {
-    staffCard(this.art, content, title, detail, control);
   }
 
   // ---------------------------------------------------------------- panels and cards the HUD opens

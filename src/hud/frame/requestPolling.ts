@@ -40,9 +40,8 @@ const rows: ReadonlyArray<(hud: Hud, dt: number) => void> = [
   (hud) => {
     const sim = hud.sim;
     if (!sim.billDue || hud.panel || sim.intro) return;
-    const bill = sim.billDue;
-    sim.billDue = null;
-    if (sim.agentDebt > 0) hud.openDebt(bill);
+    const bill = sim.takeBill();
+    if (bill && sim.agentDebt > 0) hud.openDebt(bill);
   },
   (hud) => {
     if (hud.sim.angelOffer && free(hud)) hud.investOpen = openAngelOffer(hud.sim, () => (hud.investOpen = false));
@@ -59,8 +58,7 @@ const rows: ReadonlyArray<(hud: Hud, dt: number) => void> = [
   },
   (hud) => pollCard(hud, hud.sim.leaseAsk, 'lease-card', (world, close) => openLeaseCard(world, hud.art, close)),
   (hud) => {
-    if (!hud.sim.investorOffer || !free(hud)) return;
-    hud.sim.investorOffer = false;
+    if (!free(hud) || !hud.sim.takeInvestorOffer()) return;
     openCard(hud, (world, close) => openInvestPage(world, true, close));
   },
   (hud) => {

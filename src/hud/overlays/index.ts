@@ -1,3 +1,3 @@
 export { fitOverlay, overlayZoom, ZOOM_MAX, ZOOM_MIN } from './fitOverlay';
 export { isFullScreenOverlay, overlayShown, startOverlayFit } from './overlayFit';
-export { noticeQueue, setNoticeBlocker } from './noticeQueue';
+export { dialogOpen, noticeQueue, setNoticeBlocker } from './noticeQueue';

@@ -15,6 +15,11 @@ export function setNoticeBlocker(predicate: () => boolean): void {
   blocked = predicate;
 }
 
+/** True while a full-screen overlay or one of the dialogs above is up: the moments a page notice waits out. */
+export function dialogOpen(): boolean {
+  return overlayShown() || document.querySelector(DIALOGS) !== null;
+}
+
 function check(): void {
   if (queue.length === 0) {
     if (timer !== null) clearInterval(timer);
@@ -22,7 +27,7 @@ function check(): void {
     return;
   }
   const now = Date.now();
-  if (now < earliest || overlayShown() || blocked() || document.querySelector(DIALOGS)) return;
+  if (now < earliest || dialogOpen() || blocked()) return;
   earliest = now + GAP_MS;
   const notice = queue.shift()!;
   try {

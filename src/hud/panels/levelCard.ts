@@ -87,17 +87,8 @@ function askButton(askLabel: string, name: string, onBuy: () => void): Container
 }
 
 /** The bottom of a "next" card: a live text, a note, an ask button or the buy pill, the first that applies. */
-function nextBottom(
-  host: LevelCardHost,
-  card: Container,
-  name: string,
-  price: number,
-  note: string,
-  onBuy: () => void,
-  tradeIn: number,
-  askLabel?: string,
-  live?: () => string,
-): void {
+function nextBottom(host: LevelCardHost, card: Container, spec: LevelCardSpec): void {
+  const { name, price, note, onBuy, tradeIn = 0, askLabel, live } = spec;
   const noteStyle = uiText(18, '700', NOTE);
   if (live) {
     const text = bakedText(live(), { ...noteStyle, align: 'center' });
@@ -130,22 +121,28 @@ function nextBottom(
   }
 }
 
+/** What one level card shows and does. */
+export interface LevelCardSpec {
+  /** The card's place in its row (or grid). */
+  index: number;
+  name: string;
+  sprites: readonly Texture[];
+  state: LevelState;
+  price: number;
+  note: string;
+  onBuy: () => void;
+  grid?: CardGrid;
+  /** What the current level is taken back for, towards the price. */
+  tradeIn?: number;
+  /** A button's caption that asks first instead of buying. */
+  askLabel?: string;
+  /** A text read again every frame in place of the price. */
+  live?: () => string;
+}
+
 /** One card of a row of levels: its sprites, name and, by state, a tick, a pill, a lock or the way to buy. */
-export function levelCard(
-  host: LevelCardHost,
-  content: Container,
-  index: number,
-  name: string,
-  sprites: readonly Texture[],
-  state: LevelState,
-  price: number,
-  note: string,
-  onBuy: () => void,
-  grid?: CardGrid,
-  tradeIn = 0,
-  askLabel?: string,
-  live?: () => string,
-): Container {
+export function levelCard(host: LevelCardHost, content: Container, spec: LevelCardSpec): Container {
+  const { index, name, sprites, state, grid } = spec;
   const k = grid?.k ?? 1;
   const column = grid ? index % grid.cols : index;
   const line = grid ? Math.floor(index / grid.cols) : 0;
@@ -170,7 +167,7 @@ export function levelCard(
     const pill = nineSliceBox(34, 228, 120, 36, 18, 0, 0, uiColours.green);
     card.addChild(pill, centred(bakedText(panelTexts.inUse, uiText(18, '700', 0xffffff)), 94, 246));
   } else if (locked) card.addChild(centred(bakedText(panelTexts.locked, uiText(26, '700', LOCKED_INK)), 94, 246));
-  else nextBottom(host, card, name, price, note, onBuy, tradeIn, askLabel, live);
+  else nextBottom(host, card, spec);
   content.addChild(card);
   return card;
 }

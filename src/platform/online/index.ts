@@ -4,7 +4,7 @@
 
 export { fetchBridge } from './fetchBridge';
 export { apiBase } from './apiBase';
-export type { RemoteConfig, Suspend, Gift, Bulletin, OtaRecord, Catalog } from './remoteConfig/RemoteConfig';
+export type { RemoteConfig, RemoteCodeEntry, Suspend, Gift, Bulletin, OtaRecord, Catalog } from './remoteConfig/RemoteConfig';
 export { defaultRemoteConfig, builtInShareLinks, builtInCommunityLinks } from './remoteConfig/defaultRemoteConfig';
 export { cachedRemoteConfig } from './remoteConfig/cachedRemoteConfig';
 export { fetchRemoteConfig, onRemoteConfig } from './remoteConfig/fetchRemoteConfig';
@@ -12,6 +12,7 @@ export { startRemoteConfig } from './remoteConfig/startRemoteConfig';
 export { buildStamp, isMandatoryUpdate } from './remoteConfig/buildStamp';
 export { activeSuspend } from './remoteConfig/activeSuspend';
 export { watchCatalog } from './remoteConfig/watchCatalog';
+export { pageRemoteCodes, pageShareLinks } from './remoteConfig/pageLists';
 export { deviceId } from './identity/deviceId';
 export { osName, platformWord, type OsName } from './identity/platformWords';
 export { detectModel } from './identity/detectModel';

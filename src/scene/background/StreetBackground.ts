@@ -12,6 +12,8 @@ const SKYLINE_PARALLAX = 0.5;
 const SKYLINE_HEIGHT = 700;
 /** The crossroad picture shows while the view starts less than this past it. */
 const CROSSROAD_SLACK = 200;
+/** A block picture is baked once its block comes this near the view; farther ones are only queued. */
+const BLOCK_SLACK = 200;
 
 /**
  * The street's back: the ground, the far skyline scrolling at half speed,
@@ -51,7 +53,7 @@ export class StreetBackground {
   update(cameraX: number, viewW: number): void {
     this.updateCrossroad(cameraX);
     this.updateSkyline(cameraX, viewW);
-    this.updateCity(cameraX);
+    this.updateCity(cameraX, viewW);
   }
 
   private updateCrossroad(cameraX: number): void {
@@ -79,11 +81,18 @@ export class StreetBackground {
     });
   }
 
-  private updateCity(cameraX: number): void {
+  private updateCity(cameraX: number, viewW: number): void {
     const a = Math.max(0, Math.floor((cameraX - this.layout.crossWidth) / blockWidth) - 1);
     this.cityTiles.forEach((tile, i) => {
       const block = a + i;
       tile.x = blockLeft(this.layout, block);
+      // A block wholly out of sight is not baked in this frame (the first frame of the title
+      // would bake two such big pictures): it is queued, and keeps showing what it had.
+      const near = tile.x < cameraX + viewW + BLOCK_SLACK && tile.x + blockWidth > cameraX - BLOCK_SLACK;
+      if (!near) {
+        this.prewarm(block);
+        return;
+      }
       const texture = this.art.cityTile(...this.blockArgs(block));
       if (tile.texture !== texture) tile.texture = texture;
     });

@@ -5,6 +5,7 @@
 import { Application } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../art';
 import { MainLoop, type LoopScene } from '../../boot/loop';
+import { browserRendererEnv, RENDERER_TIERS } from '../../boot/render';
 import { Hud } from '../../hud';
 import { defaultWorldConfig, stringifyWorld } from '../../shared';
 import { Sim } from '../../world';
@@ -19,6 +20,8 @@ export interface StreetOptions {
   hour?: number;
   /** Seconds of simulation in a day; shorter days run a whole day in fewer steps. */
   dayLength?: number;
+  /** Multisampled edges; by default as the game's full renderer tier decides on this page. */
+  antialias?: boolean;
 }
 
 export interface Street {
@@ -62,7 +65,7 @@ export async function openStreet(options: StreetOptions = {}): Promise<Street> {
     height: options.height ?? 800,
     background: '#2b211b',
     preference: 'webgl',
-    antialias: true,
+    antialias: options.antialias ?? RENDERER_TIERS[0].antialias(browserRendererEnv.display()),
     autoStart: false,
   });
   document.body.append(app.canvas);
@@ -113,3 +116,30 @@ export function headlessText(seed: number, left: number, right: number, frameMs:
   hud.destroy({ children: true });
   return worldText(sim);
 }
+
+/** Noon of a new world with this many extra walkers on the view: the benchmarks' busy street. */
+export async function openBusyStreet(extraWalkers: number, options: StreetOptions = {}): Promise<Street> {
+  const street = await openStreet({ seed: 20260925, width: 1280, height: 800, hour: 11.5, ...options });
+  const { sim } = street;
+  runToHour(street, 12, 250);
+  const look = { shirt: 0xd9544d, pants: 0x3c3a38, head: 'nonla', accent: 0, top: 'baba' };
+  for (let i = 0; i < extraWalkers; i++) {
+    sim.people.push(sim.newPerson('passer', null, look, sim.viewLeft + 60 + 28 * i, sim.config.walkY + (i % 5) * 20, i % 2 ? 1 : -1));
+  }
+  return street;
+}
+
+/**
+ * One 60 Hz frame of a street through its loop, drawn: ms until the draw was
+ * submitted and until it was done (reading one pixel waits for the draw).
+ */
+export function timedFrame(street: Street): { submitted: number; drawn: number } {
+  const gl = (street.app.renderer as unknown as { gl?: WebGLRenderingContext }).gl;
+  const start = performance.now();
+  street.loop.tickFrame(1000 / 60);
+  street.app.render();
+  const submitted = performance.now() - start;
+  gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, onePixel);
+  return { submitted, drawn: performance.now() - start };
+}
+const onePixel = new Uint8Array(4);

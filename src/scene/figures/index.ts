@@ -3,7 +3,7 @@
 
 export { AnimalView, LEG_CACHE_LIMIT, legCache } from './animal/AnimalView';
 export { breakBubbleText, noLineEndWords } from './bubbles/breakBubbleText';
-export { SpeechBubble } from './bubbles/SpeechBubble';
+export { SpeechBubble, type ScreenRect } from './bubbles/SpeechBubble';
 export { bigCheck } from './ceremony/bigCheck';
 export { CeremonyOverlay } from './ceremony/CeremonyOverlay';
 export { doorAnchorKey, handAnchors, setHandAnchor } from './ceremony/handAnchors';

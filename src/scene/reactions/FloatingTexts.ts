@@ -1,6 +1,7 @@
-import type { Container } from 'pixi.js';
+import { Point, type Container } from 'pixi.js';
 import { isPlainText, makeText, type LabelStyle } from '../../art';
 import { uiText } from '../../hud/kit';
+import type { ScreenRect } from '../figures';
 
 /** A text node a float shows: a bitmap text, or a baked label for emoji. */
 export type FloatNode = Container & { text: string; anchor: { set(x: number, y?: number): void } };
@@ -41,10 +42,14 @@ export class FloatingTexts {
   readonly pool = new Map<string, FloatNode[]>();
   private readonly layer: Container;
   private readonly make: FloatMaker;
+  /** What floats start clear of, in screen px: the speech bubbles shown. */
+  private readonly busy: () => readonly ScreenRect[];
+  private readonly scratch = new Point();
 
-  constructor(layer: Container, make: FloatMaker = makeText) {
+  constructor(layer: Container, make: FloatMaker = makeText, busy: () => readonly ScreenRect[] = () => []) {
     this.layer = layer;
     this.make = make;
+    this.busy = busy;
   }
 
   float(text: string, x: number, y: number, colour: number, size = DEFAULT_SIZE): void {
@@ -67,18 +72,34 @@ export class FloatingTexts {
   }
 
   /**
-   * The start height at which a new float overlaps none still rising: sales
-   * and tips come at one spot in quick runs, and all floats rise alike, so a
-   * float started above the others stays clear of them.
+   * The start height at which a new float overlaps none still rising and no
+   * speech bubble: sales and tips come at one spot in quick runs, next to
+   * the buyers' bubbles, and all floats rise alike, so a float started above
+   * the others and the bubbles stays clear of them.
    */
   private freeY(x: number, y: number, w: number, h: number): number {
+    const bubbles = this.busy().map((box) => this.toLayer(box));
     let top = y;
-    for (let pass = 0; pass <= this.floats.length; pass++) {
-      const hit = this.floats.find((f) => Math.abs(f.node.x - x) < (f.w + w) / 2 && Math.abs(f.node.y - top) < (f.h + h) / 2);
-      if (!hit) break;
-      top = hit.node.y - (hit.h + h) / 2 - GAP;
+    for (let pass = 0; pass <= this.floats.length + bubbles.length; pass++) {
+      const float = this.floats.find((f) => Math.abs(f.node.x - x) < (f.w + w) / 2 && Math.abs(f.node.y - top) < (f.h + h) / 2);
+      if (float) {
+        top = float.node.y - (float.h + h) / 2 - GAP;
+        continue;
+      }
+      const bubble = bubbles.find((b) => b.left < x + w / 2 && x - w / 2 < b.right && b.top < top + h / 2 && top - h / 2 < b.bottom);
+      if (!bubble) break;
+      top = bubble.top - h / 2 - GAP;
     }
     return top;
+  }
+
+  /** A screen box in the layer's units. */
+  private toLayer(box: ScreenRect): ScreenRect {
+    const from = this.layer.toLocal({ x: box.left, y: box.top }, undefined, this.scratch);
+    const left = from.x;
+    const top = from.y;
+    const to = this.layer.toLocal({ x: box.right, y: box.bottom }, undefined, this.scratch);
+    return { left, top, right: to.x, bottom: to.y };
   }
 
   update(dt: number): void {

@@ -1,11 +1,12 @@
 // Gift codes: capital the investor hands out through codes posted in the
 // game's community group, paid into the cash once per game and booked as
 // other capital (4118). The codes come from the built-in table, or from the
-// remote configuration's list of salted hashes once one arrives, so the
-// published list never shows a code. When the debt to the ticket agent stays
+// page's list of salted hashes once the remote configuration brought one, so
+// the published list never shows a code. When the debt to the ticket agent stays
 // high the world raises the investor's offer, which leads to the code page.
 
 import { agentCreditCap, cyrb53 } from '../../shared';
+import type { Sim } from '../Sim';
 import { simFields, simMethods } from '../extendSim';
 import { giftTexts } from './texts';
 
@@ -13,13 +14,6 @@ export interface GiftCode {
   /** Amount in thousands. */
   amount: number;
   /** Shown in the journal after "Nhà đầu tư rót vốn · ". */
-  note: string;
-}
-
-/** An entry of the remote list: the hash key of a salted code, its amount and note. */
-export interface RemoteCodeEntry {
-  h: string;
-  amount: number;
   note: string;
 }
 
@@ -46,6 +40,10 @@ declare module '../Sim' {
     redeemCode(text: string): RedeemResult;
     /** Raises the investor's code offer while the agent debt stays high (every update step). */
     checkInvestor(): void;
+    /** The HUD opens the investor page for the waiting offer: true once per offer. */
+    takeInvestorOffer(): boolean;
+    /** Remembers an update gift given, so that it is never given twice in this game. */
+    noteGift(id: string): void;
   }
 }
 
@@ -74,12 +72,6 @@ const VERY_HIGH_DEBT = 0.85;
 /** Days of high debt (more than) before the first, second and third offer. */
 const OFFER_AFTER_DAYS = [3, 5, 7] as const;
 
-/**
- * The remote list, once the remote configuration brought one. It belongs to
- * the page, not to a game: every world of the page looks codes up in it.
- */
-let remoteCodes: ReadonlyMap<string, GiftCode> | null = null;
-
 /** Trimmed, upper case, with no white space inside. */
 export function normaliseCode(text: string): string {
   return text.trim().toUpperCase().replace(/\s+/g, '');
@@ -90,32 +82,13 @@ export function giftCodeKey(code: string): string {
   return cyrb53(giftCodeSalt + normaliseCode(code));
 }
 
-function isRemoteEntry(entry: unknown): entry is RemoteCodeEntry {
-  if (typeof entry !== 'object' || entry === null) return false;
-  const { h, amount, note } = entry as Record<string, unknown>;
-  return typeof h === 'string' && typeof note === 'string' && typeof amount === 'number' && Number.isFinite(amount) && amount > 0;
-}
-
 /**
- * Replaces the table codes are looked up in by the remote list, or restores
- * the built-in table with null. Entries without a text hash and note or
- * with an amount that is not positive come from outside and are left out.
+ * The code's entry: from the page's remote list while it has one, else from
+ * the built-in table; the two never combine.
  */
-export function setRemoteCodes(list: readonly RemoteCodeEntry[] | null): void {
-  if (list === null) {
-    remoteCodes = null;
-    return;
-  }
-  const table = new Map<string, GiftCode>();
-  for (const entry of list) {
-    if (isRemoteEntry(entry)) table.set(entry.h, { amount: entry.amount, note: entry.note });
-  }
-  remoteCodes = table;
-}
-
-/** The code's entry: from the remote list while one is set, else from the built-in table; the two never combine. */
-export function findGiftCode(code: string): GiftCode | null {
-  if (remoteCodes) return remoteCodes.get(giftCodeKey(code)) ?? null;
+export function findGiftCode(sim: Sim, code: string): GiftCode | null {
+  const remote = sim.inputs.remoteCodes();
+  if (remote) return remote.get(giftCodeKey(code)) ?? null;
   return giftCodes.get(normaliseCode(code)) ?? null;
 }
 
@@ -124,13 +97,23 @@ export function findGiftCode(code: string): GiftCode | null {
  * built-in table keeps its value after a remote list replaced the table, as
  * the opening of the books moves that much capital to 4118.
  */
-export function giftAmount(code: string): number {
-  return findGiftCode(code)?.amount ?? giftCodes.get(normaliseCode(code))?.amount ?? 0;
+export function giftAmount(sim: Sim, code: string): number {
+  return findGiftCode(sim, code)?.amount ?? giftCodes.get(normaliseCode(code))?.amount ?? 0;
 }
 
 simFields(() => ({ investor: { shown: 0, highSince: null, codes: [] }, giftsGot: [], investorOffer: false }));
 
 simMethods({
+  takeInvestorOffer(): boolean {
+    const offer = this.investorOffer;
+    this.investorOffer = false;
+    return offer;
+  },
+
+  noteGift(id: string): void {
+    if (!this.giftsGot.includes(id)) this.giftsGot.push(id);
+  },
+
   promosOff(): boolean {
     return this.prologue !== null;
   },
@@ -138,7 +121,7 @@ simMethods({
   redeemCode(text: string): RedeemResult {
     const code = normaliseCode(text);
     if (this.promosOff()) return { ok: false, error: giftTexts.needCertificate };
-    const entry = findGiftCode(code);
+    const entry = findGiftCode(this, code);
     if (!entry) return { ok: false, error: giftTexts.unknownCode };
     if (this.investor.codes.includes(code)) return { ok: false, error: giftTexts.usedCode };
     this.investor.codes.push(code);

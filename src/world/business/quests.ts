@@ -13,10 +13,16 @@ declare module '../Sim' {
     updateQuests(): void;
     /** A quest that opens the street is done. */
     readonly streetOpen: boolean;
+    /** Records a chapter's story frame as shown, so that it shows once per game. */
+    markChapterSeen(chapter: string): void;
   }
 }
 
 simMethods({
+  markChapterSeen(chapter: string): void {
+    if (!this.storiesSeen.includes(chapter)) this.storiesSeen.push(chapter);
+  },
+
   activeQuest(): { def: Quest; progress: number } | null {
     const active = firstOpenQuest(this.questsDone, this);
     return active ? { def: active.quest, progress: active.progress } : null;

@@ -1,11 +1,13 @@
 // What a world is given from outside: the player's liveliness setting, the
 // hooks that hand its journal and its repairs to the archive and analytics,
-// whether the food-safety course is open, and what the frame governor and
-// the camera steer. Each world holds its
+// whether the food-safety course is open, what the frame governor and the
+// camera steer, and the page's gift codes and share links. Each world holds its
 // own record, so two worlds in one process never reach into each other.
 
 import type { JournalEntry } from '../business/books';
+import type { GiftCode } from '../business/giftCodes';
 import type { FixHook } from '../repair/Guardian';
+import { builtInShareLinks } from '../social/angel/shareLinks';
 
 export interface Liveliness {
   /** Crowd multiplier of the effective level: 0.55, 1 or 1.7. */
@@ -44,6 +46,14 @@ export interface WorldInputs {
   /** The stretch of street the camera shows, in px; written by the scene at render time. */
   viewLeft: number;
   viewRight: number;
+  /**
+   * The page's gift-code table keyed by salted hash, null while the built-in
+   * table holds. A function, as the remote configuration may bring a list
+   * after the world was made: it is read at each use.
+   */
+  remoteCodes: () => ReadonlyMap<string, GiftCode> | null;
+  /** The page's investor share links in the order the visits hand them out, read at each use. */
+  shareLinks: () => readonly string[];
 }
 
 const defaults: Readonly<WorldInputs> = {
@@ -55,6 +65,8 @@ const defaults: Readonly<WorldInputs> = {
   perfCrowd: 1,
   viewLeft: 0,
   viewRight: 1080,
+  remoteCodes: () => null,
+  shareLinks: () => builtInShareLinks,
 };
 
 /** A world's own inputs: those given, the defaults for the rest (an input given as undefined counts as not given). */

@@ -5,3 +5,4 @@ import './heroNeeds';
 import './taskSpots';
 import './chooseTask';
 import './updateHero';
+import './playerName';

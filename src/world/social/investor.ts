@@ -1,7 +1,7 @@
 // The investor's state: his next visit, the deals and declines, the links
 // handed out and a package not yet paid; the visit itself and the stage.
 
-import { simFields } from '../extendSim';
+import { simFields, simMethods } from '../extendSim';
 import './angel/angelDeal';
 import './angel/angelVisit';
 
@@ -53,6 +53,8 @@ declare module '../Sim' {
     angelHasOffer(): boolean;
     /** A staged visit holds the pavement; other scenes wait. */
     angelLive(): boolean;
+    /** The investor's card is showing (he waits) or closed. */
+    setAngelCardUp(up: boolean): void;
   }
 }
 
@@ -67,3 +69,9 @@ simFields(() => ({
   angelClearT: 0,
   hypeUntil: -1,
 }));
+
+simMethods({
+  setAngelCardUp(up: boolean): void {
+    this.angelCardUp = up;
+  },
+});

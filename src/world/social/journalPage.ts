@@ -22,6 +22,10 @@ declare module '../Sim' {
     markNews(tab: JournalTab, ids?: readonly number[]): void;
     /** The tab marked last, or null when none has news. */
     latestNewsTab(): JournalTab | null;
+    /** Asks the Journal to open this person's card when it next draws a tab. */
+    focusJournal(rid: number): void;
+    /** The Journal draws a tab: its news is read, and the person to open (if any) is handed over once. */
+    readJournalTab(tab: JournalTab): number | null;
   }
 }
 
@@ -36,6 +40,17 @@ simMethods({
     }
     for (const id of ids) if (id) news.ids.add(id);
     news.at = this.elapsed;
+  },
+
+  focusJournal(rid: number): void {
+    this.journalFocus = rid;
+  },
+
+  readJournalTab(tab: JournalTab): number | null {
+    const focus = this.journalFocus;
+    this.journalFocus = null;
+    this.journalNews.delete(tab);
+    return focus;
   },
 
   latestNewsTab(): JournalTab | null {

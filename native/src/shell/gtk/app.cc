@@ -43,14 +43,14 @@ void run_on_ui(ui_thread& ui, std::function<void()> work) {
 
 namespace {
 
-WebKitWebsiteDataManager* make_data_manager(const path_resolver& paths) {
+gtk::owned<WebKitWebsiteDataManager> make_data_manager(const path_resolver& paths) {
   auto data = paths.app_data_dir();
   // Without a per-user folder the page still runs, with storage that ends
   // with the process.
-  if (!data) return webkit_website_data_manager_new_ephemeral();
-  return webkit_website_data_manager_new(
+  if (!data) return gtk::owned<WebKitWebsiteDataManager>(webkit_website_data_manager_new_ephemeral());
+  return gtk::owned<WebKitWebsiteDataManager>(webkit_website_data_manager_new(
       "base-data-directory", (*data / "webview").c_str(), "base-cache-directory",
-      (*data / "webview-cache").c_str(), nullptr);
+      (*data / "webview-cache").c_str(), nullptr));
 }
 
 void set_default_icons(const std::vector<std::span<const std::uint8_t>>& icons) {
@@ -91,6 +91,7 @@ void app::set_setup_hook(std::function<status(app&)> hook) { m_impl->setup_hook 
 
 result<int> app::run(app_info info) {
   impl& self = *m_impl;
+  gtk::speak_the_games_language();
   if (!gtk_init_check(nullptr, nullptr)) return make_error("cannot open the display");
   g_set_prgname(info.identifier.c_str());
   g_set_application_name(info.product_name.c_str());
@@ -104,9 +105,11 @@ result<int> app::run(app_info info) {
   for (auto& handler : self.plugins) self.calls->add_plugin(handler);
   self.calls->set_command_handler(self.commands);
 
-  self.context = webkit_web_context_new_with_website_data_manager(make_data_manager(self.paths));
+  // The context takes a reference of its own to the data manager.
+  self.context.reset(
+      webkit_web_context_new_with_website_data_manager(make_data_manager(self.paths).get()));
   for (auto& [name, handler] : self.schemes) {
-    gtk::register_scheme(self.context, name, self.ui, handler);
+    gtk::register_scheme(self.context.get(), name, self.ui, handler);
   }
 
   self.ui.post([this] {
@@ -138,7 +141,7 @@ status app::create_window(window_options options) {
   if (self.windows.contains(options.label)) {
     return make_error("a window labelled " + options.label + " exists already");
   }
-  GtkWidget* window = gtk::build_window(self.context, options, *self.info, *self.calls);
+  GtkWidget* window = gtk::build_window(self.context.get(), options, *self.info, *self.calls);
   self.windows[options.label] = window;
   if (self.dialog_parent == nullptr) self.dialog_parent = GTK_WINDOW(window);
   // Closing the window ends the application.

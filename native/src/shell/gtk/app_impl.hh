@@ -21,6 +21,11 @@ public:
   void post_after(std::chrono::milliseconds delay, std::function<void()> work) override;
 };
 
+// The shell's own texts (the save dialog's, the web view's few) come in the
+// game's language, Vietnamese, whatever the system's locale: GTK and WebKit
+// bring their Vietnamese catalogues. Called before GTK starts.
+void speak_the_games_language();
+
 // Runs `work` now when called on the UI thread, else posts it there.
 void run_on_ui(ui_thread& ui, std::function<void()> work);
 
@@ -41,14 +46,14 @@ public:
 private:
   struct owed {
     on_done done;
-    owned<GtkFileChooserNative> chooser;  // once it is open
+    owned_toplevel chooser;  // once it is open
   };
   struct response_target {
     file_chooser_dialog* self;
     std::uint64_t request;
   };
   void open(std::uint64_t request, const save_dialog_options& options);
-  static void on_response(GtkNativeDialog* chooser, gint response, gpointer target);
+  static void on_response(GtkDialog* chooser, gint response, gpointer target);
   std::optional<owed> take(std::uint64_t request);
 
   ui_thread& m_ui;
@@ -80,6 +85,25 @@ private:
 void register_scheme(WebKitWebContext* context, const std::string& scheme, ui_thread& ui,
                      scheme_handler handler);
 
+// The script world of the shell's own scripts in the page, where alone its
+// message handlers exist.
+inline constexpr const char* bridge_world = "quenvale-bridge";
+
+// Adds the page's bridge object to every top-frame page of `origin` shown in
+// `view`.
+void attach_bridge(WebKitWebView* view, const std::string& window_label, const std::string& origin,
+                   bridge& calls);
+// Puts every navigation of the view's frames (and every request for a new
+// window) to `allow`, telling it whether the user clicked the address's link
+// in the top frame.
+void attach_navigation_guard(WebKitWebView* view, navigation_handler allow);
+// The view inside a page that, when the view's process ends, loads `url`
+// again, or, when it ended a minute before too, shows a message with a
+// button to try again.
+GtkWidget* recovering_page(WebKitWebView* view, std::string url);
+// Styles `widget` alone with the CSS text.
+void add_style(GtkWidget* widget, const std::string& css);
+
 // The window with its web view, which shows `options.url` and gives the
 // bridge to the pages of the trusted origin.
 GtkWidget* build_window(WebKitWebContext* context, const window_options& options,
@@ -104,7 +128,7 @@ struct app::impl {
 
   std::optional<app_info> info;
   std::unique_ptr<bridge> calls;
-  WebKitWebContext* context = nullptr;
+  gtk::owned<WebKitWebContext> context;
   std::map<std::string, GtkWidget*> windows;
 
   std::atomic<bool> running{false};

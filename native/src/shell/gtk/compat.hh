@@ -19,4 +19,15 @@ inline gboolean register_reply_handler(WebKitUserContentManager* manager, const 
                                                                                 world);
 }
 
+// A handler without a reply, in a named world. In the 4.1 API its signal
+// carries a WebKitJavascriptResult; later ones pass the JSCValue itself.
+using script_message = WebKitJavascriptResult;
+inline gboolean register_message_handler(WebKitUserContentManager* manager, const char* name,
+                                         const char* world) {
+  return webkit_user_content_manager_register_script_message_handler_in_world(manager, name, world);
+}
+inline JSCValue* message_value(script_message* message) {
+  return webkit_javascript_result_get_js_value(message);
+}
+
 }  // namespace quenvale::shell::gtk

@@ -22,6 +22,9 @@ struct variant_unref {
 struct memory_free {
   void operator()(gpointer memory) const { g_free(memory); }
 };
+struct widget_destroy {
+  void operator()(GtkWidget* widget) const { gtk_widget_destroy(widget); }
+};
 
 // A GObject reference that this handle owns (a new object, or one taken with
 // g_object_ref).
@@ -31,6 +34,8 @@ using owned_bytes = std::unique_ptr<GBytes, bytes_unref>;
 using owned_error = std::unique_ptr<GError, error_free>;
 using owned_variant = std::unique_ptr<GVariant, variant_unref>;
 using owned_text = std::unique_ptr<char, memory_free>;
+// A window of our own: GTK keeps every top-level window until it is destroyed.
+using owned_toplevel = std::unique_ptr<GtkWidget, widget_destroy>;
 
 // Takes a reference of its own to `object`.
 template <class T>

@@ -1,6 +1,29 @@
+#include <algorithm>
+
 #include "shell/gtk/app_impl.hh"
 
 namespace quenvale::shell::gtk {
+namespace {
+
+// Room left around the dialog, so that it sits inside the game's window with
+// a window manager's frame around it.
+constexpr int margin = 64;
+
+// The chooser asks for about forty lines of text in height, more than a small
+// game window has: its size is capped at the window's, less the margin.
+void fit_inside(GtkWindow* dialog, GtkWindow* parent) {
+  if (parent == nullptr) return;
+  int width = 0;
+  int height = 0;
+  gtk_window_get_size(parent, &width, &height);
+  GdkGeometry limits{};
+  limits.max_width = std::max(width - margin, 1);
+  limits.max_height = std::max(height - margin, 1);
+  gtk_window_set_geometry_hints(dialog, nullptr, &limits, GDK_HINT_MAX_SIZE);
+  gtk_window_set_position(dialog, GTK_WIN_POS_CENTER_ON_PARENT);
+}
+
+}  // namespace
 
 void file_chooser_dialog::show(save_dialog_options options, on_done done) {
   std::uint64_t request;
@@ -24,8 +47,7 @@ void file_chooser_dialog::close_all() {
     if (!pending.chooser) continue;
     g_signal_handlers_disconnect_matched(pending.chooser.get(), G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
                                          reinterpret_cast<gpointer>(on_response), nullptr);
-    gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(pending.chooser.get()));
-  }
+  }  // each chooser is destroyed with its entry
 }
 
 std::optional<file_chooser_dialog::owed> file_chooser_dialog::take(std::uint64_t request) {
@@ -38,11 +60,15 @@ std::optional<file_chooser_dialog::owed> file_chooser_dialog::take(std::uint64_t
 }
 
 void file_chooser_dialog::open(std::uint64_t request, const save_dialog_options& options) {
-  owned<GtkFileChooserNative> chooser(gtk_file_chooser_native_new(
+  // GTK's own labels, from its catalogue, in the language the shell set.
+  owned_toplevel chooser(gtk_file_chooser_dialog_new(
       options.title.empty() ? nullptr : options.title.c_str(), *m_parent,
-      GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr));
-  GtkFileChooserNative* shown = chooser.get();
+      GTK_FILE_CHOOSER_ACTION_SAVE, g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL,
+      g_dgettext("gtk30", "_Save"), GTK_RESPONSE_ACCEPT, nullptr));
+  GtkWidget* shown = chooser.get();
   GtkFileChooser* files = GTK_FILE_CHOOSER(shown);
+  gtk_dialog_set_default_response(GTK_DIALOG(shown), GTK_RESPONSE_ACCEPT);
+  fit_inside(GTK_WINDOW(shown), *m_parent);
   gtk_file_chooser_set_do_overwrite_confirmation(files, TRUE);
   if (!options.suggested_name.empty()) {
     gtk_file_chooser_set_current_name(files, options.suggested_name.c_str());
@@ -68,11 +94,11 @@ void file_chooser_dialog::open(std::uint64_t request, const save_dialog_options&
       shown, "response", G_CALLBACK(on_response), new response_target{this, request},
       +[](gpointer target, GClosure*) { delete static_cast<response_target*>(target); },
       GConnectFlags{});
-  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(shown), TRUE);
-  gtk_native_dialog_show(GTK_NATIVE_DIALOG(shown));
+  gtk_window_set_modal(GTK_WINDOW(shown), TRUE);
+  gtk_widget_show(shown);
 }
 
-void file_chooser_dialog::on_response(GtkNativeDialog* chooser, gint response, gpointer data) {
+void file_chooser_dialog::on_response(GtkDialog* chooser, gint response, gpointer data) {
   auto* target = static_cast<response_target*>(data);
   std::optional<std::filesystem::path> chosen;
   if (response == GTK_RESPONSE_ACCEPT) {
@@ -83,7 +109,7 @@ void file_chooser_dialog::on_response(GtkNativeDialog* chooser, gint response, g
   auto pending = target->self->take(target->request);
   if (!pending) return;
   on_done done = std::move(pending->done);
-  pending.reset();  // lets go of the chooser, which also frees `target`
+  pending.reset();  // destroys the chooser, which also frees `target`
   done(std::move(chosen));
 }
 

@@ -56,11 +56,20 @@ void finish(WebKitURISchemeRequest* request, const scheme_response& response) {
   webkit_uri_scheme_request_finish_with_response(request, reply.get());
 }
 
+// The web view sends no fetch metadata for the scheme; what tells a frame's
+// document from a file its page asked for is the Accept header it sends for
+// documents alone.
+bool asks_for_document(WebKitURISchemeRequest* request) {
+  SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+  const char* accept = headers != nullptr ? soup_message_headers_get_one(headers, "Accept") : nullptr;
+  return accept != nullptr && std::string_view(accept).starts_with("text/html");
+}
+
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
   auto* entry = static_cast<scheme_entry*>(data);
   ui_thread* ui = entry->ui;
   auto pending = std::make_shared<pending_request>(request, *ui);
-  entry->handler(scheme_request{webkit_uri_scheme_request_get_uri(request)},
+  entry->handler(scheme_request{webkit_uri_scheme_request_get_uri(request), asks_for_document(request)},
                  [pending, ui](scheme_response response) {
                    run_on_ui(*ui, [pending, response = std::move(response)] {
                      if (auto held = pending->take()) finish(held.get(), response);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "shell/plugins/pragma_rule.hh"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -119,9 +121,20 @@ json column_value(sqlite3_stmt* stmt, int column) {
   }
 }
 
+// How many virtual-machine steps run between looks at the clock: a look costs
+// little, and this many steps take well under a millisecond.
+constexpr int steps_between_looks = 10'000;
+
+std::string stopped_text(std::chrono::milliseconds limit) {
+  auto ms = limit.count();
+  std::string shown = ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+  return "the query ran longer than " + shown + " and was stopped";
+}
+
 }  // namespace
 
-result<std::unique_ptr<sqlite_connection>> sqlite_connection::open(const std::filesystem::path& file) {
+result<std::unique_ptr<sqlite_connection>> sqlite_connection::open(
+    const std::filesystem::path& file, std::chrono::milliseconds time_limit) {
   sqlite3* db = nullptr;
   // A link in the database's place would lead somewhere else.
   int rc = sqlite3_open_v2(
@@ -136,11 +149,26 @@ result<std::unique_ptr<sqlite_connection>> sqlite_connection::open(const std::fi
   sqlite3_busy_timeout(db, 5000);
   sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-  return std::unique_ptr<sqlite_connection>(new sqlite_connection(db));
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  return std::unique_ptr<sqlite_connection>(new sqlite_connection(db, time_limit));
 }
 
-sqlite_connection::sqlite_connection(sqlite3* db) : m_db(db) {
+sqlite_connection::sqlite_connection(sqlite3* db, std::chrono::milliseconds time_limit)
+    : m_db(db), m_time_limit(time_limit) {
   sqlite3_set_authorizer(m_db, authorize, this);
+  sqlite3_progress_handler(m_db, steps_between_looks, past_time_limit, this);
+}
+
+void sqlite_connection::start_clock() {
+  m_deadline = std::chrono::steady_clock::now() + m_time_limit;
+  m_stopped = false;
+}
+
+int sqlite_connection::past_time_limit(void* data) {
+  auto& self = *static_cast<sqlite_connection*>(data);
+  if (std::chrono::steady_clock::now() < self.m_deadline) return 0;
+  self.m_stopped = true;
+  return 1;  // the statement ends with SQLITE_INTERRUPT
 }
 
 int sqlite_connection::authorize(void* data, int action, const char* first, const char* second,
@@ -160,11 +188,17 @@ int sqlite_connection::authorize(void* data, int action, const char* first, cons
       return refuse("DETACH");
     case SQLITE_FUNCTION:
       return named(second, "load_extension") ? refuse("load_extension") : SQLITE_OK;
-    case SQLITE_PRAGMA:
+    case SQLITE_PRAGMA: {
       if (named(first, "temp_store_directory") || named(first, "data_store_directory")) {
         return refuse("PRAGMA " + std::string(first));
       }
-      return SQLITE_OK;
+      auto refusal = pragma_refusal(first != nullptr ? first : "",
+                                    second != nullptr ? std::optional<std::string_view>(second)
+                                                      : std::nullopt);
+      if (!refusal) return SQLITE_OK;
+      self.m_refusal = std::move(*refusal);
+      return SQLITE_DENY;
+    }
     case SQLITE_TRANSACTION:
     case SQLITE_SAVEPOINT:
       self.m_controls_transaction = true;
@@ -177,13 +211,16 @@ int sqlite_connection::authorize(void* data, int action, const char* first, cons
 sqlite_connection::~sqlite_connection() { sqlite3_close_v2(m_db); }
 
 error sqlite_connection::fail(std::string message) {
+  // The rollback itself must not be stopped by the limit the call ran past.
+  m_deadline = std::chrono::steady_clock::time_point::max();
   if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
   return make_error(std::move(message));
 }
 
 // A refusal of the authorizer answers with its own text, not SQLite's "not
-// authorized".
+// authorized"; a stop at the time limit says so instead of "interrupted".
 error sqlite_connection::fail_with_sqlite_message() {
+  if (m_stopped) return fail(stopped_text(m_time_limit));
   return fail(m_refusal.empty() ? std::string(sqlite3_errmsg(m_db)) : std::move(m_refusal));
 }
 
@@ -199,6 +236,7 @@ int sqlite_connection::prepare(std::string_view query, sqlite3_stmt** stmt, cons
 }
 
 result<json> sqlite_connection::execute(std::string_view query, const json& values) {
+  start_clock();
   std::int64_t rows_affected = 0;
   std::size_t next = 0;
   // Settled at the first statement: inside a transaction the page opened,
@@ -244,6 +282,7 @@ result<json> sqlite_connection::execute(std::string_view query, const json& valu
 }
 
 result<json> sqlite_connection::select(std::string_view query, const json& values) {
+  start_clock();
   statement stmt;
   const char* tail = nullptr;
   if (prepare(query, &stmt.handle, &tail) != SQLITE_OK) return fail_with_sqlite_message();

@@ -222,6 +222,16 @@ describe('stock', () => {
     const button = byText(page, 'button', 'Xe đang tới') as HTMLButtonElement;
     expect(button.disabled).toBe(true);
   });
+
+  it('turns restocking off and on at a fill, and marks the choice in force', async () => {
+    const sim = world();
+    const page = await showPage(sim, 'stock');
+    const chosen = () => [...page.querySelectorAll<HTMLElement>('.pill')].filter((b) => b.style.background !== '').map((b) => b.textContent);
+    await click(byText(page, '.pill', 'Tắt'));
+    expect([sim.autoSupply, chosen()]).toEqual([false, ['Tắt']]);
+    await click(byText(page, '.pill', '75%'));
+    expect([sim.autoSupply, sim.supplyFill, chosen()]).toEqual([true, 75, ['75%']]);
+  });
 });
 
 describe('papers', () => {

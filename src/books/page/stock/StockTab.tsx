@@ -22,8 +22,7 @@ function stockColour(share: number): string {
 
 function AutoSupply({ sim, redraw }: Pick<TabProps, 'sim' | 'redraw'>) {
   const set = (fill: number | null) => {
-    sim.autoSupply = fill !== null;
-    if (fill !== null) sim.supplyFill = fill;
+    sim.setAutoSupply(fill);
     redraw();
   };
   return (

@@ -165,6 +165,7 @@ function savedGame(): void {
 
 beforeEach(() => {
   localStorage.clear();
+  sessionStorage.clear();
   document.body.replaceChildren();
   visit('http://localhost/');
   seen.titles.length = 0;
@@ -236,5 +237,38 @@ describe('the worlds the flow builds', () => {
     const { flow, state, worldsMade } = bootRig(true);
     await flow.startGame(fresh, 'Bé Na');
     expect([worldsMade(), state.playing, state.sim?.day]).toEqual([1, true, day]);
+  });
+});
+
+describe('a tab whose page went away during a game', () => {
+  /** The page booted again in the same tab: its title, then the start-up's resume. */
+  function bootAgain() {
+    const rig = bootRig(true);
+    rig.flow.showTitle();
+    return { ...rig, resumed: rig.flow.resumeLeftGame() };
+  }
+
+  it('goes straight back into the saved game, without the title\'s click', async () => {
+    savedGame();
+    const first = bootAgain();
+    expect(first.resumed).toBe(false);
+    await first.flow.startGame(false);
+    // The about page, a reload or a crash of the page's process: the page boots again.
+    const again = bootAgain();
+    expect(again.resumed).toBe(true);
+    await vi.waitFor(() => expect(again.state.playing).toBe(true));
+    expect([again.state.sim?.demo, again.state.sim?.day, again.state.sim?.playerName]).toEqual([false, 5, 'Bé Na']);
+  });
+
+  it.each([
+    ['went back to the title first', (rig: ReturnType<typeof bootRig>) => rig.flow.backToTitle()],
+    ['lost its save (a game over wiped it)', () => localStorage.removeItem(saveKey)],
+  ])('stops at the title when it %s', async (_case, then) => {
+    savedGame();
+    const first = bootAgain();
+    await first.flow.startGame(false);
+    then(first);
+    const again = bootAgain();
+    expect([again.resumed, again.state.playing]).toEqual([false, false]);
   });
 });

@@ -13,6 +13,8 @@ interface Rig {
   errors: Array<[string, unknown]>;
   sections: Array<[string, number]>;
   sound: Array<number>;
+  /** The times handed to the held world's cut-scene clock. */
+  kept: number[];
   /** Fake clock; the stubs below advance it by the costs set here. */
   clock: { t: number; stepMs: number; renderMs: number; pumpMs: number };
   fail: Partial<Record<'update' | 'render' | 'sound' | 'tick' | 'labels', Error>>;
@@ -22,7 +24,7 @@ function makeRig(): Rig {
   const calls: string[] = [];
   const clock = { t: 1000, stepMs: 0, renderMs: 0, pumpMs: 0 };
   const fail: Rig['fail'] = {};
-  const rig = { calls, clock, fail, steps: 0, renders: [], errors: [], sections: [], sound: [] } as unknown as Rig;
+  const rig = { calls, clock, fail, steps: 0, renders: [], errors: [], sections: [], sound: [], kept: [] } as unknown as Rig;
   const world = {
     update(dt: number) {
       expect(dt).toBe(SIM_STEP);
@@ -31,6 +33,7 @@ function makeRig(): Rig {
       rig.steps += 1;
       clock.t += clock.stepMs;
     },
+    keepCutscene: (dt: number) => rig.kept.push(dt),
     bus: { drain: () => calls.push('drain') },
   };
   const animated = (name: string): LoopAnimated => ({ update: (dt) => calls.push(`${name} ${dt}`) });
@@ -167,11 +170,12 @@ describe('MainLoop fixed steps', () => {
 
 describe('MainLoop menus and modal HUD', () => {
   it.each([
-    { name: 'pause menu open while playing', playing: true, hudModal: false, pause: true, steps: 0, render: [0, 0] },
-    { name: 'modal HUD while playing', playing: true, hudModal: true, pause: false, steps: 0, render: [0, 0.05] },
-    { name: 'modal HUD over the title demo', playing: false, hudModal: true, pause: false, steps: 15, render: [0.05, 0.05] },
-    { name: 'a running game', playing: true, hudModal: false, pause: false, steps: 15, render: [0.05, 0.05] },
-  ])('$name', ({ playing, hudModal, pause, steps, render }) => {
+    { name: 'pause menu open while playing', playing: true, hudModal: false, pause: true, steps: 0, render: [0, 0], kept: [] },
+    { name: 'pause menu over a modal HUD', playing: true, hudModal: true, pause: true, steps: 0, render: [0, 0], kept: [] },
+    { name: 'modal HUD while playing', playing: true, hudModal: true, pause: false, steps: 0, render: [0, 0.05], kept: [0.05] },
+    { name: 'modal HUD over the title demo', playing: false, hudModal: true, pause: false, steps: 15, render: [0.05, 0.05], kept: [] },
+    { name: 'a running game', playing: true, hudModal: false, pause: false, steps: 15, render: [0.05, 0.05], kept: [] },
+  ])('$name', ({ playing, hudModal, pause, steps, render, kept }) => {
     const rig = makeRig();
     rig.host.playing = playing;
     rig.host.hudModal = hudModal;
@@ -180,6 +184,8 @@ describe('MainLoop menus and modal HUD', () => {
     rig.loop.accumulator = 0.2;
     rig.loop.tickFrame(50);
     expect(rig.steps).toBe(steps);
+    // Only a world held by the HUD (a cut-scene) runs its cut-scene's clock; a running one steps it itself.
+    expect(rig.kept).toEqual(kept);
     expect(rig.loop.accumulator).toBeLessThan(SIM_STEP);
     expect(rig.renders[0][0]).toBeCloseTo(render[0], 12);
     expect(rig.renders[0][1]).toBeCloseTo(render[1], 12);

@@ -11,7 +11,7 @@ vi.mock('../../../platform/analytics', () => ({ track: vi.fn() }));
 type Outcome = 'ok' | 'lost' | Error | string;
 
 /** Applications that start (or fail) as scripted, tier after tier, recording their options. */
-function fakeEnv(outcomes: Outcome[], stored: Record<string, string> = {}) {
+function fakeEnv(outcomes: Outcome[], stored: Record<string, string> = {}, traits = { coarsePointer: true, softwareGpu: false }) {
   const storage = memoryStorage(stored);
   const started: Array<Record<string, unknown>> = [];
   const destroyed: number[] = [];
@@ -31,7 +31,7 @@ function fakeEnv(outcomes: Outcome[], stored: Record<string, string> = {}) {
       };
       return app as unknown as Application;
     },
-    display: () => ({ devicePixelRatio: 3, coarsePointer: true, width: 800, height: 600 }),
+    display: () => ({ devicePixelRatio: 3, ...traits, width: 800, height: 600 }),
     storage,
     wait: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
   };
@@ -58,6 +58,16 @@ describe('initRenderer', () => {
     });
     expect(storage.map.has(GL_SAFE_KEY)).toBe(false);
     expect(track).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ['a fine pointer on a GPU', { coarsePointer: false, softwareGpu: false }, true],
+    ['a coarse pointer', { coarsePointer: true, softwareGpu: false }, false],
+    ['a software rasteriser', { coarsePointer: false, softwareGpu: true }, false],
+  ])("decides the full tier's antialiasing for %s", async (_name, traits, antialias) => {
+    const { env, started } = fakeEnv(['ok'], {}, traits);
+    await initRenderer(env);
+    expect(started[0].antialias).toBe(antialias);
   });
 
   it('starts a stored "lite" at lite and reports the fallback again', async () => {

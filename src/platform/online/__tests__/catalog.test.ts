@@ -3,18 +3,13 @@ import { beforeEach, expect, test, vi } from 'vitest';
 import { resetPage } from '../../__tests__/pageFakes';
 import type { RemoteConfig } from '../remoteConfig/RemoteConfig';
 
-vi.mock('../../../world/business/giftCodes', () => ({ setRemoteCodes: vi.fn() }));
-vi.mock('../../../world/social/angel/shareLinks', async (actual) => ({
-  ...(await actual<typeof import('../../../world/social/angel/shareLinks')>()),
-  setShareLinks: vi.fn(),
-}));
+vi.mock('../remoteConfig/pageLists', () => ({ setRemoteCodes: vi.fn(), setShareLinks: vi.fn() }));
 vi.mock('../../../hud/notices/communityLinks', () => ({ setCommunityLinks: vi.fn() }));
 
 /** The three setters the catalog hands its tables to. */
 async function setters() {
-  const [{ setRemoteCodes }, { setShareLinks }, { setCommunityLinks }] = await Promise.all([
-    import('../../../world/business/giftCodes'),
-    import('../../../world/social/angel/shareLinks'),
+  const [{ setRemoteCodes, setShareLinks }, { setCommunityLinks }] = await Promise.all([
+    import('../remoteConfig/pageLists'),
     import('../../../hud/notices/communityLinks'),
   ]);
   return { setRemoteCodes, setShareLinks, setCommunityLinks };

@@ -4,11 +4,7 @@ import { fakeFetch, fakeShell, jsonReply, resetPage, setOnline, settle } from '.
 
 vi.mock('../../../hud/overlays/noticeQueue', () => ({ noticeQueue: vi.fn() }));
 vi.mock('../../../hud/kit/safeInsets', () => ({ safeInsets: () => ({ top: 0, right: 0, bottom: 0, left: 0 }) }));
-vi.mock('../../../world/business/giftCodes', () => ({ setRemoteCodes: vi.fn() }));
-vi.mock('../../../world/social/angel/shareLinks', async (actual) => ({
-  ...(await actual<typeof import('../../../world/social/angel/shareLinks')>()),
-  setShareLinks: vi.fn(),
-}));
+vi.mock('../remoteConfig/pageLists', () => ({ setRemoteCodes: vi.fn(), setShareLinks: vi.fn() }));
 vi.mock('../../../hud/notices/communityLinks', () => ({ setCommunityLinks: vi.fn() }));
 
 const hour = 3600_000;

@@ -1,7 +1,12 @@
 // The configuration record the maker's server publishes. The page stores it
 // as received and never validates it: every member may be missing.
 
-import type { RemoteCodeEntry } from '../../../world/business/giftCodes';
+/** An entry of the remote gift-code list: the hash key of a salted code, its amount and note. */
+export interface RemoteCodeEntry {
+  h: string;
+  amount: number;
+  note: string;
+}
 
 /** The community post links by kind. */
 export type CommunityLinks = Partial<Record<'cert' | 'reloc' | 'attp' | 'reward', string>>;

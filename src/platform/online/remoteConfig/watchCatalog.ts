@@ -1,13 +1,12 @@
-// Hands the configuration's catalog to the modules that own gift codes,
+// Hands the configuration's catalog to the page's lists of gift codes,
 // investor links and community links: now, and again with every fresh record
 // that carries one.
 
 import { setCommunityLinks } from '../../../hud/notices/communityLinks';
-import { setRemoteCodes } from '../../../world/business/giftCodes';
-import { setShareLinks } from '../../../world/social/angel/shareLinks';
 import { cachedRemoteConfig } from './cachedRemoteConfig';
 import { builtInCommunityLinks, builtInShareLinks } from './defaultRemoteConfig';
 import { onRemoteConfig } from './fetchRemoteConfig';
+import { setRemoteCodes, setShareLinks } from './pageLists';
 import type { CommunityLinks, RemoteConfig } from './RemoteConfig';
 
 const isHttps = (value: unknown): value is string => typeof value === 'string' && value.startsWith('https://');

@@ -40,14 +40,7 @@ export interface ScreenRect {
   bottom: number;
 }
 
-interface Footprint {
-  left: number;
-  right: number;
-  top: number;
-  bottom: number;
-}
-
-const overlaps = (a: Footprint, b: Footprint) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+const overlaps = (a: ScreenRect, b: ScreenRect) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
 /**
  * The street's one speech bubble: a box with a tail and balanced lines that
@@ -63,6 +56,8 @@ export class SpeechBubble extends Container {
   static readonly MAX_LIFT = 260;
   /** A screen-x centre and radius inside which ordinary bubbles are hidden, or null. */
   static hush: { gx: number; r: number } | null = null;
+  /** Where the bubbles shown this frame are, in screen px, for words that must keep clear of them. */
+  static readonly footprints: ScreenRect[] = [];
   /** The part of the screen bubbles stay inside, or null for no limit. */
   static view: ScreenRect | null = null;
   /** Wall-clock milliseconds. */
@@ -211,7 +206,8 @@ export class SpeechBubble extends Container {
       if (near >= SpeechBubble.PER_CLUSTER) bubble.crowdOut(dt);
       else kept.push(bubble);
     }
-    const placed: Footprint[] = [];
+    const placed = SpeechBubble.footprints;
+    placed.length = 0;
     for (const bubble of kept.reverse()) bubble.stack(placed, dt);
   }
 
@@ -220,7 +216,7 @@ export class SpeechBubble extends Container {
    * frame, sliding the box sideways (the tail on the speaker) and down
    * so that it stays inside the view. Footprints are in screen px.
    */
-  private stack(placed: Footprint[], dt: number): void {
+  private stack(placed: ScreenRect[], dt: number): void {
     const k = this.screenScale;
     const s = this.scale.x;
     const w = (this.bw * s + 12) * k;
@@ -230,7 +226,7 @@ export class SpeechBubble extends Container {
     const top = (lift: number) => this.sy + 20 * s * k - lift - h;
     const drop = Math.max(0, SpeechBubble.view ? SpeechBubble.view.top + VIEW_MARGIN - (top(0) + 6 * k) : 0);
     const base = this.sy + 20 * s * k + drop;
-    const at = (lift: number): Footprint => ({ left, right: left + w, top: base - lift - h, bottom: base - lift });
+    const at = (lift: number): ScreenRect => ({ left, right: left + w, top: base - lift - h, bottom: base - lift });
     let lift = 0;
     let free = false;
     for (let i = 0; i < MAX_LIFTS && lift <= SpeechBubble.MAX_LIFT * k; i++) {

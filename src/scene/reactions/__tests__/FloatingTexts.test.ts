@@ -76,4 +76,19 @@ describe('FloatingTexts', () => {
     expect(apart()).toBe(true);
     expect(made).toHaveLength(6);
   });
+
+  it('starts a float above a speech bubble over its spot, in the layer of the floats', () => {
+    const { make } = fakeMaker();
+    const world = new Container();
+    world.scale.set(0.5);
+    const layer = world.addChild(new Container());
+    // A buyer's bubble on the screen just above the cabinet at (250, 700) screen px.
+    const bubble = { left: 200, top: 620, right: 320, bottom: 700 };
+    const floats = new FloatingTexts(layer, make, () => [bubble]);
+    floats.float('+12k', 500, 1400, 0x4d7c3f);
+    const f = floats.floats[0];
+    expect(f.node.y + f.h / 2).toBeLessThanOrEqual(1240);
+    floats.float('+9k', 2000, 1400, 0x4d7c3f);
+    expect(floats.floats[1].node.y).toBe(1400);
+  });
 });

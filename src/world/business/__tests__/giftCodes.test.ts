@@ -1,6 +1,6 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { GameEvent } from '../../../shared';
-import { accountBalance, checkBooks, giftAmount, giftCodeKey, setRemoteCodes, type Sim } from '../../index';
+import { accountBalance, checkBooks, giftAmount, giftCodeKey, type GiftCode, type Sim, type WorldInputs } from '../../index';
 import { newWorld } from '../../__tests__/worldFixture';
 
 function withEvents(sim: Sim): GameEvent[] {
@@ -9,14 +9,15 @@ function withEvents(sim: Sim): GameEvent[] {
   return events;
 }
 
-function openedWorld(coins = 20): Sim {
-  const sim = newWorld();
+function openedWorld(coins = 20, inputs?: Partial<WorldInputs>): Sim {
+  const sim = newWorld(undefined, inputs);
   sim.coins = coins;
   sim.reconcileBooks();
   return sim;
 }
 
-afterEach(() => setRemoteCodes(null));
+const remoteTable = (entries: [string, GiftCode][]): ReadonlyMap<string, GiftCode> =>
+  new Map(entries.map(([code, entry]) => [giftCodeKey(code), entry]));
 
 describe('redeemCode', () => {
   it('pays a code in once, booked as other capital, whatever its case and spacing', () => {
@@ -55,13 +56,19 @@ describe('redeemCode', () => {
     expect(sim.investor.codes).toEqual([]);
   });
 
-  it('looks codes up only in the remote list once one is set', () => {
-    const sim = openedWorld();
-    setRemoteCodes([{ h: giftCodeKey('KHOAI4817'), amount: 700, note: 'Quà máy chủ' }]);
+  it("looks codes up only in the page's remote list while it has one, read at each use", () => {
+    let remote: ReadonlyMap<string, GiftCode> | null = remoteTable([['KHOAI4817', { amount: 700, note: 'Quà máy chủ' }]]);
+    const sim = openedWorld(20, { remoteCodes: () => remote });
     expect(sim.redeemCode('BANHXEOVUI')).toEqual({ ok: false, error: 'Mã ưu đãi không đúng hoặc đã hết hạn' });
     expect(sim.redeemCode('khoai 4817')).toEqual({ ok: true, amount: 700, note: 'Quà máy chủ' });
-    setRemoteCodes(null);
+    remote = null;
     expect(sim.redeemCode('BANHXEOVUI')).toMatchObject({ ok: true, amount: 1000 });
+  });
+
+  it("keeps one world's remote list from another world in the same process", () => {
+    const remote = remoteTable([['KHOAI4817', { amount: 700, note: 'Quà máy chủ' }]]);
+    openedWorld(20, { remoteCodes: () => remote });
+    expect(openedWorld().redeemCode('BANHXEOVUI')).toMatchObject({ ok: true, amount: 1000 });
   });
 
   it('hashes a code as the published list does', () => {
@@ -69,20 +76,10 @@ describe('redeemCode', () => {
     expect(giftCodeKey(' banh xeo vui')).toBe('5ha71blt1l');
   });
 
-  it('leaves out remote entries it cannot use', () => {
-    setRemoteCodes([
-      { h: giftCodeKey('A1'), amount: -5, note: 'x' },
-      { h: giftCodeKey('A2'), amount: Number.NaN, note: 'x' },
-      { h: 7, amount: 100, note: 'x' } as never,
-      { h: giftCodeKey('A3'), amount: 100, note: 'ok' },
-    ]);
-    expect(['A1', 'A2', 'A3'].map(giftAmount)).toEqual([0, 0, 100]);
-  });
-
   it('values a built-in code already redeemed after a remote list replaced the table', () => {
-    setRemoteCodes([]);
-    expect(giftAmount('TRUMO381')).toBe(2000);
-    expect(giftAmount('NOSUCHCODE')).toBe(0);
+    const sim = newWorld(undefined, { remoteCodes: () => new Map() });
+    expect(giftAmount(sim, 'TRUMO381')).toBe(2000);
+    expect(giftAmount(sim, 'NOSUCHCODE')).toBe(0);
   });
 });
 

@@ -25,7 +25,7 @@ const COMPLY_MIN = 0.05;
 
 function redeemedCodes(sim: Sim): number {
   let sum = 0;
-  for (const code of sim.investor.codes) sum += giftAmount(code);
+  for (const code of sim.investor.codes) sum += giftAmount(sim, code);
   return sum;
 }
 

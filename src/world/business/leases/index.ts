@@ -3,7 +3,7 @@
 // the landlord comes to ask for it, and a lot whose debt runs past its
 // deadline is towed.
 
-import { simFields, simStatics } from '../../extendSim';
+import { simFields, simMethods, simStatics } from '../../extendSim';
 import type { LandlordMood } from '../gripes';
 import './rent';
 import './payLease';
@@ -91,6 +91,8 @@ declare module '../../Sim' {
     /** The rent card should be shown. */
     leaseAsk: boolean;
     tow: TowScene | null;
+    /** The rent card found no visit or no debt to show: there is nothing left to ask. */
+    dropLeaseAsk(): void;
   }
   namespace Sim {
     /** Days of a rent period. */
@@ -117,3 +119,9 @@ simFields(() => ({
   leaseAsk: false,
   tow: null,
 }));
+
+simMethods({
+  dropLeaseAsk(): void {
+    this.leaseAsk = false;
+  },
+});

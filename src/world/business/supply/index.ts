@@ -1,7 +1,7 @@
 // Supply on credit: ticket deliveries from the agent and ingredient
 // deliveries for the lots, with the debts they leave.
 
-import { simFields } from '../../extendSim';
+import { simFields, simMethods } from '../../extendSim';
 import './ticketOrders';
 import './agent';
 import './ingredientOrders';
@@ -37,6 +37,10 @@ declare module '../../Sim' {
     supplyFill: number;
     /** A delivery bill for the HUD to show. */
     billDue: { cost: number; x: number } | null;
+    /** The Books page's restocking choice: off (null), or on at this per cent of capacity. */
+    setAutoSupply(fill: number | null): void;
+    /** Hands the waiting delivery bill to the HUD, once. */
+    takeBill(): { cost: number; x: number } | null;
   }
 }
 
@@ -50,3 +54,16 @@ simFields(() => ({
   supplyFill: 100,
   billDue: null,
 }));
+
+simMethods({
+  setAutoSupply(fill: number | null): void {
+    this.autoSupply = fill !== null;
+    if (fill !== null) this.supplyFill = fill;
+  },
+
+  takeBill(): { cost: number; x: number } | null {
+    const bill = this.billDue;
+    this.billDue = null;
+    return bill;
+  },
+});

@@ -3,7 +3,7 @@
 // first and the rest on the next morning's hand-over; the shop then opens
 // at tier 3 as a stall of its own.
 
-import { simFields, simStatics } from '../../extendSim';
+import { simFields, simMethods, simStatics } from '../../extendSim';
 import type { Place } from '../leases';
 import { TAKEOVER_REASONS } from './texts';
 import './price';
@@ -105,6 +105,8 @@ declare module '../../Sim' {
     /** The takeover card should be shown. */
     takeoverAsk: boolean;
     takeoverScene: TakeoverScene | null;
+    /** The takeover card found the offer withdrawn: there is nothing left to ask. */
+    dropTakeoverAsk(): void;
   }
   namespace Sim {
     const TAKEOVER: Readonly<TakeoverTuning>;
@@ -145,3 +147,9 @@ simFields(() => ({
   takeoverAsk: false,
   takeoverScene: null,
 }));
+
+simMethods({
+  dropTakeoverAsk(): void {
+    this.takeoverAsk = false;
+  },
+});

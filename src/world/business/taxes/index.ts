@@ -4,7 +4,7 @@
 // (fines, the rest of a takeover price, a build's bill) are paid from cash
 // as it comes.
 
-import { simFields, simStatics } from '../../extendSim';
+import { simFields, simMethods, simStatics } from '../../extendSim';
 import './rules';
 import './period';
 import './payment';
@@ -71,6 +71,8 @@ declare module '../../Sim' {
     /** The officer waits for the tax card's answer. */
     taxAsk: boolean;
     owes: OweEntry[];
+    /** Waives this share of the first period's taxes (a new game after a closed business). */
+    relieveFirstTaxes(share: number): void;
   }
   namespace Sim {
     const TAX_PERIOD: number;
@@ -91,3 +93,9 @@ simFields(() => ({
   taxAsk: false,
   owes: [],
 }));
+
+simMethods({
+  relieveFirstTaxes(share: number): void {
+    this.taxes.relief = share;
+  },
+});

@@ -8,7 +8,7 @@ import { simMethods } from '../../extendSim';
 import { openClosest } from '../circles/openClosest';
 import { ticketStandArt } from '../ticketStandArt';
 import { angelTexts, investorContexts, investorPackages, type InvestorPackage } from './investorData';
-import { legacyShareLinks, shareLinks } from './shareLinks';
+import { legacyShareLinks } from './shareLinks';
 import { nextPhase } from '../../core/nextPhase';
 
 declare module '../../Sim' {
@@ -51,7 +51,7 @@ export function packageWeights(skips: number): number[] {
 }
 
 function unsent(sim: Sim): string[] {
-  return shareLinks().filter((url) => !sim.angel.sent.includes(url));
+  return sim.inputs.shareLinks().filter((url) => !sim.angel.sent.includes(url));
 }
 
 function secretsTold(sim: Sim): boolean {

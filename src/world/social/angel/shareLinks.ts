@@ -1,5 +1,5 @@
-// The links the investor hands out, one per deal: the live list comes from
-// the remote catalog (https entries only) or is the built-in one.
+// The links the investor hands out, one per deal: the page's list (from the
+// remote catalog) or the built-in one.
 
 /** The built-in share links, in the order the visits hand them out. */
 export const builtInShareLinks: readonly string[] = Object.freeze([
@@ -19,20 +19,6 @@ export const legacyShareLinks: readonly string[] = Object.freeze([
   'https://www.facebook.com/quenvale.game/posts/pfbid02Vw8cKdT5rE',
   'https://quenvale.vn/nhat-ky',
 ]);
-
-let live: readonly string[] = builtInShareLinks;
-
-const isHttps = (value: unknown): value is string => typeof value === 'string' && value.startsWith('https://');
-
-/** Replaces the live links by the list's https entries, or restores the built-in ones when none remain. */
-export function setShareLinks(list: readonly unknown[]): void {
-  const kept = list.filter(isHttps);
-  live = kept.length > 0 ? Object.freeze(kept) : builtInShareLinks;
-}
-
-export function shareLinks(): readonly string[] {
-  return live;
-}
 
 const LINK_ID_MAX = 24;
 

@@ -9,8 +9,17 @@ import type { SecretDef } from '../secrets';
 import { castOf, secretDef } from './secretScenes';
 import { layerTexts as L, secretTexts as T, valueTexts as V } from './secretTexts';
 
+/** Seconds a cut-scene may stay past its length (left on its end bar) before the world finishes it for the player. */
+export const CUTSCENE_GRACE = 45;
+
 declare module '../../Sim' {
   interface Sim {
+    /**
+     * Counts the time the world has kept its cut-scene and finishes one left
+     * past its grace. The step calls it, and so does the page while the scene
+     * holds the world, since no step runs then.
+     */
+    keepCutscene(dt: number): void;
     checkReveal(secretId: string): void;
     applySecretAction(secretId: string, actionId: string): void;
     checkLayers(): void;
@@ -83,6 +92,13 @@ function storyPart(sim: Sim, def: SecretDef, actionId: string): void {
 }
 
 simMethods({
+  keepCutscene(dt: number): void {
+    const cut = this.cutscene;
+    if (!cut) return;
+    cut.t += dt;
+    if (cut.t > cut.dur + CUTSCENE_GRACE) this.finishCutscene();
+  },
+
   finishCutscene(key?: string): void {
     const cut = this.cutscene;
     if (!cut || (key !== undefined && cut.key !== key)) return;

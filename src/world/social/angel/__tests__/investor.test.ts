@@ -1,12 +1,10 @@
-import { afterEach, describe, expect, it } from 'vitest';
-import { STEP } from '../../../__tests__/worldFixture';
+import { describe, expect, it } from 'vitest';
+import { STEP, newWorld } from '../../../__tests__/worldFixture';
 import { balance, rows, stepUntil } from '../../../business/leases/__tests__/fixture';
 import { socialWorld } from '../../__tests__/socialFixture';
 import type { Sim } from '../../../index';
 import { packageWeights } from '../angelDeal';
-import { builtInShareLinks, linkId, setShareLinks, shareLinks } from '../shareLinks';
-
-afterEach(() => setShareLinks([]));
+import { builtInShareLinks, linkId } from '../shareLinks';
 
 function phaseOf(sim: Sim): string {
   return sim.angelVisit?.phase ?? 'none';
@@ -34,13 +32,6 @@ describe('the investor’s offer', () => {
     expect(packageWeights(skips)).toEqual(weights);
   });
 
-  it('keeps only https links from the catalog and falls back to the built-in ones', () => {
-    setShareLinks(['http://x.vn/a', 'https://x.vn/posts/abc?ref=1', 42]);
-    expect(shareLinks()).toEqual(['https://x.vn/posts/abc?ref=1']);
-    setShareLinks(['ftp://x']);
-    expect(shareLinks()).toEqual(builtInShareLinks);
-  });
-
   it.each([
     ['https://www.tiktok.com/@quenvale.game/video/7420193385526118', '7420193385526118'],
     ['https://quenvale.vn/tam-su/', 'tam-su'],
@@ -62,7 +53,7 @@ describe('the investor’s offer', () => {
 
   it('plans no visit and starts none once every link was sent', () => {
     const sim = socialWorld(1000, 10);
-    sim.angel.sent = [...shareLinks()];
+    sim.angel.sent = [...builtInShareLinks];
     expect(sim.angelHasOffer()).toBe(false);
     sim.angel.nextDay = 1;
     sim.startDay();
@@ -72,10 +63,19 @@ describe('the investor’s offer', () => {
 
   it('hands out the unsent links in turn, a decline moving to the next', () => {
     const sim = socialWorld(1000, 10);
-    sim.angel.sent = [shareLinks()[0]];
-    expect(sim.pickAngelUrl()).toBe(shareLinks()[1]);
+    sim.angel.sent = [builtInShareLinks[0]];
+    expect(sim.pickAngelUrl()).toBe(builtInShareLinks[1]);
     sim.angel.rot = 1;
-    expect(sim.pickAngelUrl()).toBe(shareLinks()[2]);
+    expect(sim.pickAngelUrl()).toBe(builtInShareLinks[2]);
+  });
+
+  it("hands out the page's share links, read at each pick", () => {
+    let links: readonly string[] = ['https://x.vn/a', 'https://x.vn/b'];
+    const sim = newWorld(undefined, { shareLinks: () => links });
+    sim.angel.sent = ['https://x.vn/a'];
+    expect(sim.pickAngelUrl()).toBe('https://x.vn/b');
+    links = ['https://x.vn/c'];
+    expect(sim.pickAngelUrl()).toBe('https://x.vn/c');
   });
 
   it.each<[string, (sim: Sim) => void, string]>([

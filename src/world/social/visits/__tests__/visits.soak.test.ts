@@ -9,7 +9,9 @@ import { STREET_QUEST } from '../../../business/__tests__/tradeFixture';
 // the investor's offers (taken and declined in turn), the neighbours' surprise
 // requests, the tax officer's, the landlord's and the lease's cards. The ticket
 // stand is the lottery tower, so chú Tư comes once, and the player carries
-// tickets, so the thief may come. Every day the books must equal the world,
+// tickets, so the thief may come. The street's own cards are answered too: a
+// raid waiting for its answer or a gang's demand holds the street, and every
+// visit after it would wait with it. Every day the books must equal the world,
 // and at every summary no stage may be left held and no visitor left on the
 // street without his visit.
 
@@ -61,6 +63,8 @@ function answerCards(sim: Sim, tally: Tally): void {
   if (sim.taxAsk) sim.answerTax('pay');
   if (sim.gripeAsk) sim.answerGripe('talk');
   if (sim.leaseAsk) sim.answerLease('pay');
+  if (sim.raid?.phase === 'choice') sim.resolveRaid('fine');
+  if (sim.incident) sim.resolveIncident(true);
 }
 
 /** What a summary must not hold: a stage, or a visitor whose visit is over. */
