@@ -4,7 +4,7 @@ SHELL := /bin/bash
 NATIVE_BUILD := build/native
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps client native build test test-unit test-built test-browser test-client test-native test-desktop bench run
+.PHONY: all deps client native build test test-unit test-browser test-client test-native test-desktop bench run
 
 all: build
 
@@ -41,16 +41,14 @@ test-desktop: native
 bench: native
 	$(NATIVE_BUILD)/bench/scheme_bench
 
-# Two lanes side by side: the unit suite, and the build followed by the suites
-# that need it. Those run one after another, as each gives a page or the shell
-# only so long to come up. Every suite runs even when another fails; make
+# The unit suite needs nothing built, so the build runs beside it. The suites
+# that need the build then run one after another, as each gives a page or the
+# shell only so long to come up. Every suite runs even when another fails; make
 # then exits non-zero and each failed suite has said its name.
-test:
-	$(MAKE) --no-print-directory --keep-going -j2 test-unit test-built
-
-# One at a time, in this order.
-test-built: deps
-	$(MAKE) --no-print-directory --keep-going -j1 test-native test-browser test-desktop
+test: deps
+	@$(MAKE) --no-print-directory --keep-going -j2 -o deps test-unit native; unit=$$?; \
+	$(MAKE) --no-print-directory --keep-going -j1 -o deps -o client -o native test-native test-browser test-desktop; built=$$?; \
+	exit $$((unit || built))
 
 run: build
 	tools/run.sh
