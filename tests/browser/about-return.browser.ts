@@ -5,20 +5,14 @@
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';
 import { screenshotPath } from './screenshots';
-import { bootLimitMs, stepLimitMs, tap, waitMenu, type FlowWindow } from './stageControls';
+import { bootLimitMs, startNamedGame, stepLimitMs, tap, waitMenu, type FlowWindow } from './stageControls';
 
 export default async function aboutReturn({ page, url, pageErrors }: BrowserTestContext): Promise<void> {
   await page.setViewportSize({ width: 480, height: 800 });
   await page.addInitScript(() => {
     (window as { __noPrologue?: boolean }).__noPrologue = true;
   });
-  await page.goto(url('/'));
-  await page.waitForFunction(() => (window as unknown as FlowWindow).startGame !== undefined, null, { timeout: bootLimitMs });
-  await tap(page, 'Bắt đầu');
-  await page.waitForSelector('#name-prompt', { timeout: stepLimitMs });
-  await page.fill('#name-prompt input[name="n"]', 'Bé Na');
-  await page.press('#name-prompt input[name="n"]', 'Enter');
-  await page.waitForFunction(() => (window as unknown as FlowWindow).sim?.playerName === 'Bé Na', null, { timeout: stepLimitMs });
+  await startNamedGame(page, url('/'), 'Bé Na');
   await page.evaluate(() => (window as unknown as FlowWindow).sim!.skipIntro());
   // Cash the last save does not hold yet: only the save on the way out keeps it.
   const left = await page.evaluate(() => {

@@ -6,20 +6,14 @@
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';
 import { playDays, playsOn, shot, unequalSides } from './playDays';
-import { bootLimitMs, stepLimitMs, tap, type FlowWindow } from './stageControls';
+import { startNamedGame } from './stageControls';
 
 const LAST_DAY = 3;
 
 export default async function gameDays({ page, url, pageErrors }: BrowserTestContext): Promise<void> {
   await page.setViewportSize({ width: 360, height: 640 });
   await page.addInitScript(() => localStorage.setItem('quenvale/prologue-done', '1'));
-  await page.goto(url('/'));
-  await page.waitForFunction(() => (window as unknown as FlowWindow).startGame !== undefined, null, { timeout: bootLimitMs });
-  await tap(page, 'Bắt đầu');
-  await page.waitForSelector('#name-prompt', { timeout: stepLimitMs });
-  await page.fill('#name-prompt input[name="n"]', 'Bé Na');
-  await page.press('#name-prompt input[name="n"]', 'Enter');
-  await page.waitForFunction(() => (window as unknown as FlowWindow).sim?.playerName === 'Bé Na', null, { timeout: stepLimitMs });
+  await startNamedGame(page, url('/'), 'Bé Na');
 
   const played = await playDays(page, {
     prefix: 'game-days',

@@ -8,17 +8,11 @@
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';
 import { playDays, shot, unequalSides } from './playDays';
-import { bootLimitMs, stepLimitMs, tap, type FlowWindow } from './stageControls';
+import { startNamedGame, stepLimitMs, type FlowWindow } from './stageControls';
 
 export default async function prologueDays({ page, url, pageErrors }: BrowserTestContext): Promise<void> {
   await page.setViewportSize({ width: 360, height: 640 });
-  await page.goto(url('/'));
-  await page.waitForFunction(() => (window as unknown as FlowWindow).startGame !== undefined, null, { timeout: bootLimitMs });
-  await tap(page, 'Bắt đầu');
-  await page.waitForSelector('#name-prompt', { timeout: stepLimitMs });
-  await page.fill('#name-prompt input[name="n"]', 'Bé Na');
-  await page.press('#name-prompt input[name="n"]', 'Enter');
-  await page.waitForFunction(() => (window as unknown as FlowWindow).sim?.playerName === 'Bé Na', null, { timeout: stepLimitMs });
+  await startNamedGame(page, url('/'), 'Bé Na');
   assert.equal(await page.evaluate(() => (window as unknown as FlowWindow).sim!.prologue !== null), true, 'a first-time game opens with the prologue');
 
   const played = await playDays(page, {

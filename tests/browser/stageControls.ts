@@ -66,3 +66,14 @@ export async function waitMenu(page: Page, open: boolean): Promise<void> {
     await page.waitForTimeout(100);
   }
 }
+
+/** Boots the title, taps "Bắt đầu" and names the player, as a new player would; resolves once the game holds the name. */
+export async function startNamedGame(page: Page, url: string, name: string): Promise<void> {
+  await page.goto(url);
+  await page.waitForFunction(() => (window as unknown as FlowWindow).startGame !== undefined, null, { timeout: bootLimitMs });
+  await tap(page, 'Bắt đầu');
+  await page.waitForSelector('#name-prompt', { timeout: stepLimitMs });
+  await page.fill('#name-prompt input[name="n"]', name);
+  await page.press('#name-prompt input[name="n"]', 'Enter');
+  await page.waitForFunction((n) => (window as unknown as FlowWindow).sim?.playerName === n, name, { timeout: stepLimitMs });
+}
