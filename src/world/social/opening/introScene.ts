@@ -40,7 +40,7 @@ const KERB_RASTER = 40;
 /** How far past the stand the truck looks for a place clear of the bins. */
 const TRUCK_SEARCH = 2048;
 /** A bin's half width and a little air: its top must not show above the open bed. */
-const BIN_CLEAR = 30;
+const BIN_CLEAR = 50;
 const CABINET_ON_TRUCK = { dx: 90, dy: -110 };
 const PORTER_SHIRTS = [0xf08a4b, 0x6b8f71];
 const PORTERS_AT = [150, 180];
