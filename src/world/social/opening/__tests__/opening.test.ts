@@ -6,8 +6,8 @@ import type { Sim } from '../../../index';
 
 const TICKETS = 'veso';
 
-function introWorld(again: boolean): Sim {
-  const sim = socialWorld(1000, 6);
+function introWorld(again: boolean, seed?: number): Sim {
+  const sim = socialWorld(1000, 6, seed);
   sim.prep = null;
   sim.startIntro(again);
   return sim;
@@ -30,6 +30,23 @@ describe('the opening scene', () => {
     expect(sim.people.filter((p) => p.cast === 'intro' && p.state !== 'gone')).toEqual([]);
     expect(lixiRows(sim).map((r) => [r.amount, r.text])).toEqual(again ? [[1000, 'Chú Tư lì xì lấy hên']] : []);
     expect(sim.social.seen?.[9002] !== undefined).toBe(again);
+  });
+
+  it.each([
+    [undefined, 0],
+    [7, 0],
+    [20260925, 0],
+    [7, -500],
+    [20260925, 800],
+  ])('parks the truck with no kerb bin behind its body (seed %s, view wider by %i)', (seed, wider) => {
+    const sim = introWorld(false, seed);
+    sim.viewRight += wider;
+    const parked = () => sim.vehicles.find((v) => v.id === sim.intro?.truck && v.state === 'parked');
+    expect(stepUntil(sim, (dt) => sim.update(dt), () => parked() !== undefined, 60)).toBe(true);
+    const truck = parked()!;
+    expect(sim.bins.filter((bin) => Math.abs(bin.home - truck.x) < truck.length / 2).map((bin) => bin.home)).toEqual([]);
+    expect(stepUntil(sim, (dt) => sim.update(dt), () => sim.intro === null, 200)).toBe(true);
+    expect(sim.booth).toMatchObject({ placed: true, x: sim.config.standX });
   });
 
   it.each([
