@@ -20,6 +20,8 @@ const FAST_EVERY_MS = 50;
 const FAST_BUDGET_MS = 1_000;
 /** How long the page's own loop is given to move the clock. */
 const PLAYS_ON_SECONDS = 30;
+/** How long a cut-scene the world started may take to appear. */
+const CUT_SHOWN_WITHIN_MS = 10_000;
 
 export interface Facts {
   day: number;
@@ -109,6 +111,18 @@ async function balanceSides(page: Page): Promise<[string, string]> {
   return [sides[0] ?? '', sides[1] ?? ''];
 }
 
+/** Whether the cut-scene `key` is on screen within a few frames of the world starting it. */
+async function cutShown(page: Page, key: string): Promise<boolean> {
+  const end = Date.now() + CUT_SHOWN_WITHIN_MS;
+  for (;;) {
+    const { cut } = await facts(page);
+    if (cut?.key !== key) return false;
+    if (cut.shown) return true;
+    if (Date.now() > end) return false;
+    await page.waitForTimeout(200);
+  }
+}
+
 export interface PlayOptions {
   /** Pictures are saved as build/screenshots/<prefix>-<what>.png. */
   prefix: string;
@@ -151,8 +165,8 @@ export async function playDays(page: Page, options: PlayOptions): Promise<Played
       if (!cutsSeen.has(now.cut.key)) {
         cutsSeen.add(now.cut.key);
         log.push(`cut ${now.cut.key}`);
-        // The scene is drawn, not only held.
-        assert.ok(now.cut.shown, `the cut-scene ${now.cut.key} holds the world and is drawn`);
+        // The scene is drawn, not only held: its player shows it on its next frame, and a software renderer's frames are slow.
+        assert.ok(await cutShown(page, now.cut.key), `the cut-scene ${now.cut.key} holds the world and is drawn`);
         if (options.reloadInCut && !played.reloaded) {
           await page.waitForTimeout(1_500);
           await shot(page, `${prefix}-cut`);
