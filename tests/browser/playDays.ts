@@ -40,7 +40,7 @@ type PlayWindow = FlowWindow & {
   scene?: { hud: { modal: boolean; panel: unknown; panelKind: string | null; closePanel(): void; openBooks(tab: string): void } };
 };
 
-/** Page ids of the overlays the player answers on the way, in the order they are answered. */
+/** Page ids of the overlays the player answers on the way, in the order they are answered, each with the button pressed. */
 const ANSWERS: Array<[string, string]> = [
   ['#pro-ask', '#pro-ask-go'],
   ['#pro-bankrupt', '#pro-restart'],
@@ -48,6 +48,15 @@ const ANSWERS: Array<[string, string]> = [
   ['#pro-share', '#pro-share-close'],
   ['#pro-cert', '#pro-cert-close'],
   ['#gift-notice', '#gift-ok'],
+  // The cards over the street: the player takes what is free and leaves the rest for later.
+  ['#invest-page', '#invest-skip'],
+  ['#angel-offer', '#angel-no'],
+  ['#offer-card', '#offer-no'],
+  ['#deal-card', '#deal-card #later'],
+  ['#takeover-card', '#to-later'],
+  ['#tax-card', '#tax-pay:enabled, #tax-later'],
+  ['#lease-card', '#lease-pay:enabled, #lease-3:enabled, #lease-5:enabled'],
+  ['#gripe-card', '#gripe-card button:enabled'],
 ];
 
 export const shot = async (page: Page, name: string) => page.screenshot({ path: await screenshotPath(name), timeout: stepLimitMs });
@@ -153,11 +162,10 @@ export async function playDays(page: Page, options: PlayOptions): Promise<Played
     // The goal counts only over the plain street, so what follows sees a game that is free to play.
     if (options.goal(now, log) && !now.cut && now.panel === null && now.dialogs.length === 0) return played;
     assert.ok(Date.now() < end, `the play did not reach its goal: ${JSON.stringify(now)} after ${log.slice(-12).join(' · ')}`);
-    const dialog = ANSWERS.find(([overlay]) => now.dialogs.includes(overlay));
-    if (dialog) {
-      log.push(dialog[0]);
-      if (dialog[0] === '#pro-bankrupt') await shot(page, `${prefix}-bankrupt`);
-      await page.click(dialog[1], { timeout: stepLimitMs });
+    if (now.dialogs.includes('#pro-bankrupt')) await shot(page, `${prefix}-bankrupt`);
+    const answered = await answerDialog(page, now);
+    if (answered) {
+      log.push(answered);
       await page.waitForTimeout(200);
       continue;
     }
@@ -211,11 +219,39 @@ export async function playDays(page: Page, options: PlayOptions): Promise<Played
     }
     if (now.panel !== null && now.panel !== 'summary') {
       log.push(`panel ${now.panel}`);
-      await page.evaluate(() => (window as unknown as PlayWindow).scene!.hud.closePanel());
+      await answerPanel(page, now.panel);
     }
     if (now.intro) await page.evaluate(() => (window as unknown as FlowWindow).sim!.skipIntro());
     await page.waitForTimeout(300);
   }
+}
+
+/** Presses the answer of the first overlay up, as listed; the overlay's id, or null when none is up. */
+async function answerDialog(page: Page, now: Facts): Promise<string | null> {
+  const dialog = ANSWERS.find(([overlay]) => now.dialogs.includes(overlay));
+  if (!dialog) return null;
+  await page.click(dialog[1], { timeout: stepLimitMs });
+  return dialog[0];
+}
+
+/**
+ * Answers the card the HUD shows. The world keeps the gang's demand, the
+ * raid and a bump's settlement waiting until they are answered (the HUD
+ * reopens a card put away), so the player pays each; any other card is put away.
+ */
+async function answerPanel(page: Page, panel: string): Promise<void> {
+  await page.evaluate((kind) => {
+    const w = window as unknown as PlayWindow;
+    const sim = w.sim as unknown as {
+      resolveIncident(pay: boolean): void;
+      resolveRaid(choice: 'fine'): void;
+      resolveCrash(choice: 'full'): void;
+    };
+    if (kind === 'incident') sim.resolveIncident(true);
+    else if (kind === 'raid') sim.resolveRaid('fine');
+    else if (kind === 'crash') sim.resolveCrash('full');
+    w.scene!.hud.closePanel();
+  }, panel);
 }
 
 /** The closes whose balance sheet showed two different sides. */
@@ -236,7 +272,7 @@ export async function playsOn(page: Page): Promise<boolean> {
       const now = await facts(page);
       if (now.hour > before.hour || now.day > before.day) return true;
       if (now.cut && (await page.isVisible('#cut-skip'))) await page.click('#cut-skip', { timeout: stepLimitMs });
-      else if (now.panel !== null) await page.evaluate(() => (window as unknown as PlayWindow).scene!.hud.closePanel());
+      else if (!(await answerDialog(page, now)) && now.panel !== null) await answerPanel(page, now.panel);
     }
     return false;
   } finally {

@@ -7,6 +7,7 @@ import type { SurpriseVisit } from '../../world/social/surprises';
 import type { Crash } from '../../world/street/scenes';
 import type { Raid } from '../../world/street/raids';
 import { Hud } from '../frame';
+import { closePageOnBack, routeBooks, setPageHost } from '../routing';
 import * as cards from '../cards';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
 
@@ -103,6 +104,26 @@ describe('request polling', () => {
     hud.update(0);
     expect(cards.openAngelOffer).toHaveBeenCalledOnce();
     expect(hud.investOpen).toBe(true);
+  });
+
+  it('holds a card while the day is at its summary or a page is up, and opens it once the street is free', async () => {
+    const { sim, hud } = setup();
+    const held = () => {
+      hud.update(0);
+      expect(cards.openInvestPage).not.toHaveBeenCalled();
+      expect(sim.investorOffer).toBe(true);
+    };
+    sim.investorOffer = true;
+    sim.phase = 'summary';
+    held();
+    sim.phase = 'open';
+    setPageHost({ sim: () => sim, art: testArt, pause() {}, game() {}, toast() {}, interior() {} });
+    await routeBooks('report');
+    held();
+    closePageOnBack();
+    setPageHost(null);
+    hud.update(0);
+    expect(cards.openInvestPage).toHaveBeenCalledOnce();
   });
 
   it('clears the investor-page request as it opens the page in offer mode', () => {

@@ -9,6 +9,7 @@ import {
   openTakeoverCard,
   openTaxCard,
 } from '../cards';
+import { pageShown } from '../routing';
 import type { Hud } from './Hud';
 
 /** Whether a page element with this id is up (a card is never opened twice). */
@@ -16,9 +17,12 @@ function cardUp(id: string): boolean {
   return typeof document !== 'undefined' && document.getElementById(id) !== null;
 }
 
-/** Free for a card: no panel and no card open. */
+/**
+ * Free for a card: no panel, card or page open, and the day not at its
+ * summary, which comes back over the street the frame a page over it closes.
+ */
 function free(hud: Hud): boolean {
-  return !hud.panel && !hud.investOpen;
+  return !hud.panel && !hud.investOpen && !pageShown() && hud.sim.phase !== 'summary';
 }
 
 /** Opens an HTML card: the HUD counts a card as open until its close callback runs. */
