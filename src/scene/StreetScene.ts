@@ -26,10 +26,11 @@ import {
   PowerJobView,
 } from './small';
 import { track } from '../platform/analytics';
-import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from './figures';
+import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from '../figures';
 import { FrontRow } from '../shops';
 import { CityWindowsLife } from './ambient';
-import { designSize, Hud, inputFocused, type Upgradable } from '../hud';
+import { Hud, type Upgradable } from '../hud';
+import { designSize, inputFocused } from '../ui';
 import { GoodsDisplay, SidewalkGearView, StallView, StreetFog } from './stalls';
 import { EntityViews, SceneGuard } from './views';
 

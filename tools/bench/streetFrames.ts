@@ -16,8 +16,8 @@ import { launchChromium } from '../../tests/browser/launchChromium.mjs';
 // @ts-expect-error The runner's static server is a plain script without type declarations.
 import { serveDir } from '../../tests/browser/serveDir.mjs';
 import { streetPage } from '../../tests/browser/streetScene';
-import type * as Harness from '../../src/scene/devPage/streetHarness';
-import type * as Governed from '../../src/scene/devPage/governedStreet';
+import type * as Harness from '../../src/boot/streetPage/streetHarness';
+import type * as Governed from '../../src/boot/streetPage/governedStreet';
 import { bareFps, bareFrames, routeBarePage } from './barePage';
 
 declare global {
@@ -30,7 +30,7 @@ declare global {
 }
 
 const dist = fileURLToPath(new URL('../../dist', import.meta.url));
-const governed = fileURLToPath(new URL('../../src/scene/devPage/governedStreet.ts', import.meta.url));
+const governed = fileURLToPath(new URL('../../src/boot/streetPage/governedStreet.ts', import.meta.url));
 const WARM_UP_FRAMES = 120;
 const MEASURED_FRAMES = 300;
 const EXTRA_WALKERS = 40;

@@ -13,7 +13,7 @@ import { launchChromium } from '../../tests/browser/launchChromium.mjs';
 // @ts-expect-error The runner's static server is a plain script without type declarations.
 import { serveDir } from '../../tests/browser/serveDir.mjs';
 import { streetPage } from '../../tests/browser/streetScene';
-import type * as Harness from '../../src/scene/devPage/streetHarness';
+import type * as Harness from '../../src/boot/streetPage/streetHarness';
 import { installGlCounters } from './glCounters';
 
 declare global {

@@ -9,7 +9,7 @@
 import { Container, Graphics, type Application, type Ticker } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import { heroLook } from '../../content';
-import { Rig, SpeechBubble } from '../../scene/figures';
+import { Rig, SpeechBubble } from '../../figures';
 import { ParkMiller } from '../../shared';
 import { accountingClass } from '../courses/accountingClass';
 import type { ClassDef, Lesson } from '../courses/classDef';

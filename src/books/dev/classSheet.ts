@@ -4,7 +4,7 @@
 
 import { Application, Container, type Ticker } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../art';
-import { Rig, SpeechBubble } from '../../scene/figures';
+import { Rig, SpeechBubble } from '../../figures';
 import { ClassroomScene, type ClassApp } from '../classroom/ClassroomScene';
 import { foodSafetyClass } from '../courses/foodSafetyClass';
 import { foodSafetyLessons } from '../courses/foodSafetyLessons';

@@ -3,7 +3,8 @@
 // way back to the title and the pause menu.
 
 import { storedCertificate } from '../../books/courses/certificate';
-import { askPlayerName, installFilmMode, overlayShown, PauseMenu, TitleScreen, toggleFilmMode } from '../../hud';
+import { askPlayerName, installFilmMode, PauseMenu, TitleScreen, toggleFilmMode } from '../../hud';
+import { overlayShown } from '../../ui';
 import { pageAudio } from '../../art/audio';
 import { listenGameEvents, track, trackSelfRepair } from '../../platform/analytics';
 import { localStorageSource, sessionStorageSource } from '../../platform/pageStorage';
@@ -38,6 +39,7 @@ import { listenPrologue } from './prologueFlow';
 import { restoreSnapshot, type SnapshotCamera } from './restoreSnapshot';
 import { openGiftCodes } from './openGiftCodes';
 import { playedBefore } from './playedBefore';
+import { livelinessSetting } from '../perf';
 
 /** The ways into and out of a game that the boot defines over its state. */
 export interface GameFlow {
@@ -253,7 +255,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       const sim = state.sim;
       if (!sim) return;
       saves.scheduleSave(MENU_SAVE_MS);
-      const menu = new PauseMenu(art, governor, {
+      const menu = new PauseMenu(art, { graphics: governor, liveliness: livelinessSetting }, {
         resume: () => flow.closePauseMenu(),
         move: () => openDeviceMove(BUILD_ID),
         film: () => {

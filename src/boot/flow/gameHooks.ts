@@ -41,6 +41,7 @@ export function installGameHooks(state: BootState, parts: BootParts, flow: GameF
   });
 
   setPageHost({
+    chunks: { books: () => import('../../books'), journal: () => import('../../journal') },
     sim: () => {
       if (!state.sim) throw new Error('no world is shown');
       return state.sim;

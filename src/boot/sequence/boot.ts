@@ -1,6 +1,7 @@
 import { flushLabels } from '../../art';
 import { pageAudio } from '../../art/audio';
-import { pageShown, setNoticeBlocker, showResetNotice, startOverlayFit } from '../../hud';
+import { pageShown, showResetNotice } from '../../hud';
+import { setNoticeBlocker, startOverlayFit } from '../../ui';
 import { localStorageSource } from '../../platform/pageStorage';
 import { clearMain } from '../../platform/store';
 import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
-import { formatK, legibleSize, safeInsets, titleText, UiButton, UiPanel, uiText } from '../kit';
+import { formatK, legibleSize, safeInsets, titleText, UiButton, UiPanel, uiText } from '../../ui';
 import { ArtBaker } from '../../art';
 import { fakeArtHost } from '../../art/__tests__/fakeArtHost';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';

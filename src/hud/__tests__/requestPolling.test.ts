@@ -117,7 +117,7 @@ describe('request polling', () => {
     sim.phase = 'summary';
     held();
     sim.phase = 'open';
-    setPageHost({ sim: () => sim, art: testArt, pause() {}, game() {}, toast() {}, interior() {} });
+    setPageHost({ chunks: { books: () => import('../../books'), journal: () => import('../../journal') }, sim: () => sim, art: testArt, pause() {}, game() {}, toast() {}, interior() {} });
     await routeBooks('report');
     held();
     closePageOnBack();

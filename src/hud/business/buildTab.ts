@@ -3,7 +3,7 @@ import { bakedText } from '../../art';
 import { Sim } from '../../world';
 import type { DealTarget } from '../../world/social/deals';
 import type { Hud } from '../frame/Hud';
-import { uiText } from '../kit';
+import { uiText } from '../../ui';
 import { fitWidth, levelCard } from '../panels';
 import { dealCardState } from './dealNotes';
 import { dealRow } from './dealRow';

@@ -1,7 +1,7 @@
 import { bakedText } from '../../art';
 import { fillName, storyFrames } from '../../content';
 import type { Hud } from '../frame/Hud';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { pillButton } from '../panels';
 import { businessTexts as T } from './texts';
 

@@ -3,7 +3,7 @@ import { bakedText, nineSliceBox } from '../../art';
 import type { Resident } from '../../content';
 import type { DealTarget } from '../../world/social/deals';
 import type { Hud } from '../frame/Hud';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { fitWidth } from '../panels';
 import { businessTexts as T } from './texts';
 

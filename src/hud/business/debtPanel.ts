@@ -1,6 +1,6 @@
 import { agentDebtLimit } from '../../shared';
 import type { Hud } from '../frame/Hud';
-import { formatK, uiColours } from '../kit';
+import { formatK, uiColours } from '../../ui';
 import { pillButton } from '../panels';
 import { businessTexts as T } from './texts';
 

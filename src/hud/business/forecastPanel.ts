@@ -3,7 +3,7 @@ import { autoText, bakedText, nineSliceBox } from '../../art';
 import { formatHour } from '../../shared';
 import { Sim, type ForecastRow } from '../../world';
 import type { Hud } from '../frame/Hud';
-import { titleText, uiColours, uiText } from '../kit';
+import { titleText, uiColours, uiText } from '../../ui';
 import { fitWidth } from '../panels';
 import { drawForecastIcon } from './forecastIcons';
 import { businessTexts as T } from './texts';

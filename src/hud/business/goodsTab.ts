@@ -3,7 +3,7 @@ import { autoText, type ArtBaker } from '../../art';
 import { goodsCatalog, questCatalog, type GoodsArt } from '../../content';
 import { roundHalfUp } from '../../shared';
 import type { Hud } from '../frame/Hud';
-import { formatK, uiColours, uiText } from '../kit';
+import { formatK, uiColours, uiText } from '../../ui';
 import { levelCard, pillButton, staffCard, stepper } from '../panels';
 import { levelState } from './levelStates';
 import { businessTexts as T } from './texts';

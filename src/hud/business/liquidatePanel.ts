@@ -1,6 +1,6 @@
 import { stallOf } from '../../world/business/stallNames';
 import type { Hud } from '../frame/Hud';
-import { formatK, uiColours } from '../kit';
+import { formatK, uiColours } from '../../ui';
 import { pillButton } from '../panels';
 import { businessTexts as T } from './texts';
 

@@ -1,6 +1,6 @@
 import type { Slot } from '../../world';
 import type { Hud } from '../frame/Hud';
-import { formatK, uiColours } from '../kit';
+import { formatK, uiColours } from '../../ui';
 import { buildTab } from './buildTab';
 import { DEAL_ROW_SHIFT } from './dealRow';
 import { goodsTab } from './goodsTab';

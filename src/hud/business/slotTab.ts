@@ -6,7 +6,7 @@ import type { Slot } from '../../world';
 import { stallOf } from '../../world/business/stallNames';
 import type { DealTarget } from '../../world/social/deals';
 import type { Hud } from '../frame/Hud';
-import { formatK, uiColours, uiText } from '../kit';
+import { formatK, uiColours, uiText } from '../../ui';
 import { levelCard, staffCard, stepper, wideButton } from '../panels';
 import { dealCardState } from './dealNotes';
 import { DEAL_ROW_SHIFT, dealRow } from './dealRow';

@@ -3,7 +3,7 @@ import { autoText, bakedText, nineSliceBox } from '../../art';
 import { Sim, type Slot } from '../../world';
 import { stallOf } from '../../world/business/stallNames';
 import type { Hud } from '../frame/Hud';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { controlLabel, fitWidth, pillButton, TabStrip } from '../panels';
 import { stallTabLabels } from './stallLabels';
 import { boardIcon, lightboxIcon, tableIcon } from './supplyIcons';

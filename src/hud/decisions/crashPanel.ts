@@ -1,5 +1,5 @@
 import type { Hud } from '../frame/Hud';
-import { formatK, uiColours } from '../kit';
+import { formatK, uiColours } from '../../ui';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';

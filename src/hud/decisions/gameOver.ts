@@ -1,7 +1,7 @@
 import { bakedText } from '../../art';
 import type { Paper, Sim } from '../../world';
 import type { Hud } from '../frame/Hud';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { pillButton } from '../panels';
 import { paperImage } from '../papers';
 import { photoDialog } from '../photo';

@@ -1,6 +1,6 @@
 import { Sim } from '../../world';
 import type { Hud } from '../frame/Hud';
-import { formatK, uiColours } from '../kit';
+import { formatK, uiColours } from '../../ui';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, poolFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';

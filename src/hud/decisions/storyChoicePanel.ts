@@ -1,7 +1,7 @@
 import { bakedText, nineSliceBox } from '../../art';
 import type { StoryOption } from '../../world/social/story';
 import type { Hud } from '../frame/Hud';
-import { formatK, uiColours, uiText } from '../kit';
+import { formatK, uiColours, uiText } from '../../ui';
 import type { Tag } from '../panels';
 import { andClose, choiceRows, TALK_Y } from './choices';
 import { residentFace, tagColours as C } from './faces';

@@ -1,5 +1,5 @@
 import type { Hud } from '../frame/Hud';
-import { formatK, uiColours } from '../kit';
+import { formatK, uiColours } from '../../ui';
 import type { Tag } from '../panels';
 import type { RequestAnswer } from '../../world/social/visits/lifeRequests';
 import { choiceRows, TALK_Y } from './choices';

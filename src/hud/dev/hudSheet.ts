@@ -10,10 +10,10 @@ import { defaultWorldConfig } from '../../shared';
 import { Sim, DEFAULT_SEED } from '../../world';
 import { Hud } from '../frame';
 import { installFilmMode } from '../film';
-import { designSize, uiColours } from '../kit';
+import { designSize, uiColours } from '../../ui';
 import { choiceRow, levelCard, staffCard, stepper, TabStrip, talkLine } from '../panels';
 import { PauseMenu } from '../pause';
-import { closePageOnBack, setPageHost } from '../routing';
+import { closePageOnBack } from '../routing';
 import { askPlayerName, TitleScreen } from '../title';
 
 type Screen = 'title' | 'fresh' | 'name' | 'pause' | 'hud' | 'panel';
@@ -140,13 +140,12 @@ export async function mountScreen(screen: Screen | 'decision'): Promise<void> {
   } else if (screen === 'pause') {
     const hud = hudOn(app, seededWorld());
     hud.update(1 / 60);
-    const menu = new PauseMenu(art, { cycleMode() {}, modeName: 'Tự động' }, { resume() {}, toTitle() {}, move() {}, film() {} });
+    const menu = new PauseMenu(art, { graphics: { cycleMode() {}, modeName: 'Tự động' }, liveliness: { cycle() {}, name: 'Vừa' } }, { resume() {}, toTitle() {}, move() {}, film() {} });
     app.stage.addChild(menu);
     tick = (dt) => menu.update(dt);
   } else {
     const sim = seededWorld();
     const hud = hudOn(app, sim);
-    setPageHost({ sim: () => sim, art: () => art!, pause: (on) => (hud.pageOpen = on), game() {}, toast: (t) => hud.toast(t), interior() {} });
     installFilmMode((on) => (hud.filming = on));
     if (screen === 'hud') {
       hud.toast('Đã bán 2 vé số');

@@ -3,7 +3,7 @@ import type { ArtBaker } from '../../art';
 import { pageAudio } from '../../art/audio';
 import { goodsCatalog } from '../../content';
 import { Sim, type Slot } from '../../world';
-import { designSize, formatK, safeInsets, scaledInsets, type Insets } from '../kit';
+import { designSize, formatK, safeInsets, scaledInsets, type Insets } from '../../ui';
 import { formatHour } from '../../shared';
 import { closePanel, fitPanel, openFrame, row, type LiveText } from '../panels';
 import { track, trackBlocked, trackUiClick } from '../../platform/analytics';

@@ -1,7 +1,7 @@
 import { escapeHtml, formatK } from '../../shared';
 import { openExternal } from '../../platform/online';
 import { certificateImage, paperImg } from '../papers';
-import { communityLink } from './communityLinks';
+import { communityLink } from '../../platform/online/remoteConfig/communityLinks';
 import { noticeButton, noticeLine, noticeShell } from './noticeShell';
 import { noticeTexts as T } from './texts';
 

@@ -1,6 +1,6 @@
 import { Container, Graphics, type FederatedPointerEvent } from 'pixi.js';
 import { autoText, bakedText } from '../../art';
-import { designSize, desktopPointer, UiPanel, uiColours, uiText } from '../kit';
+import { designSize, desktopPointer, UiPanel, uiColours, uiText } from '../../ui';
 import type { Hud } from '../frame/Hud';
 import { trackScreen } from '../../platform/analytics';
 import { fitWidth } from './fitText';

@@ -3,7 +3,7 @@
 
 import { cachedRemoteConfig } from '../online/remoteConfig/cachedRemoteConfig';
 import { readText, writeText } from '../pageStorage';
-import { noticeQueue } from '../../hud/overlays/noticeQueue';
+import { noticeQueue } from '../../ui/overlays/noticeQueue';
 import { styledElement } from '../store/styledElement';
 import { BUILD_ID } from './buildId';
 import { notesSeenKey } from './storageKeys';

@@ -1,7 +1,7 @@
 // The small boxes centred at the top of the screen: the update banner, the
 // store notice and the note after an update share one look.
 
-import { safeInsets } from '../../hud/kit/safeInsets';
+import { safeInsets } from '../../ui/safeInsets';
 import { styledElement } from '../store/styledElement';
 
 export const noticeShowMs = 5000;

@@ -6,7 +6,6 @@ export { StallView } from './StallView';
 export { GoodsDisplay } from './GoodsDisplay';
 export { StreetFog } from './StreetFog';
 export { SidewalkGearView } from './SidewalkGearView';
-export { gearKey, neighbourGear, type GearCarry, type GearEntry } from './neighbourGear';
 export { fittedLabel } from './fittedLabel';
 export { placeArrow, upgradeArrow } from './upgradeArrow';
 export { bigFrontSquash, frontSquash, stallFrontScale, standScale } from './stallScales';

@@ -1,6 +1,6 @@
 import { Container, Graphics, Sprite, type Texture } from 'pixi.js';
 import { ArtBaker } from '../../art';
-import { doorAnchorKey, Rig, setHandAnchor } from '../../scene/figures';
+import { doorAnchorKey, Rig, setHandAnchor } from '../../figures';
 import { ParkMiller } from '../../shared/ParkMiller';
 import type { House, Sim } from '../../world';
 import { RepairBay } from '../repair/RepairBay';

@@ -9,6 +9,8 @@ import { parseSync } from 'vite';
 export interface ModuleFacts {
   /** Every module it imports, as written. */
   imports: string[];
+  /** The imports that load code when it runs: all but those of types only. */
+  codeImports: string[];
   /** What of the machine its code reads, with the line: "Date.now (line 3)". */
   reads: string[];
 }
@@ -105,18 +107,22 @@ export function moduleFacts(file: string, source: string): ModuleFacts {
   const { staticImports, staticExports, dynamicImports } = parsed.module;
   const reExports = staticExports.flatMap((e) => e.entries.flatMap((entry) => entry.moduleRequest?.value ?? []));
   // A computed module name cannot be followed; it is reported as written.
-  const dynamic = dynamicImports.map((d) => source.slice(d.moduleRequest.start, d.moduleRequest.end));
-  const imports = [
-    ...staticImports.map((i) => i.moduleRequest.value),
-    ...reExports,
-    ...dynamic.map((request) => request.replace(/^(['"`])(.*)\1$/, '$2')),
+  const dynamic = dynamicImports.map((d) => source.slice(d.moduleRequest.start, d.moduleRequest.end)).map((request) => request.replace(/^(['"`])(.*)\1$/, '$2'));
+  const imports = [...staticImports.map((i) => i.moduleRequest.value), ...reExports, ...dynamic];
+  // Under verbatim module syntax only `import type` and `export type` are
+  // dropped from the built code; `import { type A }` still loads its module.
+  const typesOnly = (statement: { start: number; end: number }) => /^(import|export)\s+type\s/.test(source.slice(statement.start, statement.end));
+  const codeImports = [
+    ...staticImports.filter((i) => !typesOnly(i)).map((i) => i.moduleRequest.value),
+    ...staticExports.filter((e) => !typesOnly(e)).flatMap((e) => e.entries.flatMap((entry) => entry.moduleRequest?.value ?? [])),
+    ...dynamic,
   ];
   const reads: string[] = [];
   walk(parsed.program as unknown as Node, (node, parent, key) => {
     const read = machineRead(node, parent, key);
     if (read) reads.push(`${read} (line ${source.slice(0, node.start).split('\n').length})`);
   });
-  return { imports, reads };
+  return { imports, codeImports, reads };
 }
 
 /** The file a relative import names, or null when there is none. */

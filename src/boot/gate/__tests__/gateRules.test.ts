@@ -6,7 +6,7 @@ import { isInstalled, type InstallFacts } from '../../../platform/install';
 import { REF_KEY, referralCode } from '../referralCode';
 import { shouldShowGate } from '../../../platform/install';
 
-vi.mock('../../productionHosts', () => ({
+vi.mock('../../../platform/install/productionHosts', () => ({
   isProductionHost: (where: { protocol: string; hostname: string }) =>
     where.protocol === 'qnvl:' || where.hostname === 'quenvale.vn',
 }));

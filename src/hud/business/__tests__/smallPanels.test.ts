@@ -4,7 +4,7 @@ import { openStall, tradeWorld } from '../../../world/business/__tests__/tradeFi
 import { Sim, type ForecastRow } from '../../../world';
 import { controls, hudOver, tap, texts } from '../../__tests__/panelProbe';
 import { usePixiWithoutBrowser } from '../../__tests__/pixiHarness';
-import type { UiPanel } from '../../kit';
+import type { UiPanel } from '../../../ui';
 import { debtOptions, forecastLayout, forecastWhen, oddsColour } from '..';
 
 usePixiWithoutBrowser();

@@ -7,7 +7,7 @@ import type { Sim } from '../../../world';
 import type { Liquidation } from '../../../world/business/liquidation';
 import { controls, hudOver, tap, texts } from '../../__tests__/panelProbe';
 import { usePixiWithoutBrowser } from '../../__tests__/pixiHarness';
-import type { UiPanel } from '../../kit';
+import type { UiPanel } from '../../../ui';
 import { activeTab, menuTabs, upgradable, upgradableRaw } from '..';
 
 usePixiWithoutBrowser();

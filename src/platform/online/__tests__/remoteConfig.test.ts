@@ -2,10 +2,10 @@
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeFetch, fakeShell, jsonReply, resetPage, setOnline, settle } from '../../__tests__/pageFakes';
 
-vi.mock('../../../hud/overlays/noticeQueue', () => ({ noticeQueue: vi.fn() }));
-vi.mock('../../../hud/kit/safeInsets', () => ({ safeInsets: () => ({ top: 0, right: 0, bottom: 0, left: 0 }) }));
+vi.mock('../../../ui/overlays/noticeQueue', () => ({ noticeQueue: vi.fn() }));
+vi.mock('../../../ui/safeInsets', () => ({ safeInsets: () => ({ top: 0, right: 0, bottom: 0, left: 0 }) }));
 vi.mock('../remoteConfig/pageLists', () => ({ setRemoteCodes: vi.fn(), setShareLinks: vi.fn() }));
-vi.mock('../../../hud/notices/communityLinks', () => ({ setCommunityLinks: vi.fn() }));
+vi.mock('../remoteConfig/communityLinks', () => ({ setCommunityLinks: vi.fn() }));
 
 const hour = 3600_000;
 const configUrl = 'https://api.quenvale.test/api/config';

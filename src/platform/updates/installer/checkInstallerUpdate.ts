@@ -5,7 +5,7 @@ import { makerFetch } from '../../online/apiBase';
 import { readStoredNumber, readText, writeText } from '../../pageStorage';
 import { getVersion } from '../../shell/invoke';
 import { inNativeShell } from '../../shell/shellBridge';
-import { noticeQueue } from '../../../hud/overlays/noticeQueue';
+import { noticeQueue } from '../../../ui/overlays/noticeQueue';
 import { nativeCheckKey, nativeSkipKey } from '../storageKeys';
 import { installerChannel } from './installerChannel';
 import { newerVersion } from './newerVersion';

@@ -3,7 +3,7 @@ import { Container, Texture, type Application } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../world';
 import type { Cutscene } from '../../../world/social/cutscenes';
-import { recordCanvases, testArt } from '../../figures/__tests__/figureFixture';
+import { recordCanvases, testArt } from '../../../figures/__tests__/figureFixture';
 import { choiceTexts } from '../cutChoice';
 import { CutscenePlayer } from '../CutscenePlayer';
 

@@ -4,8 +4,8 @@ import { ArtBaker } from '../../../art';
 import { fakeArtHost } from '../../../art/__tests__/fakeArtHost';
 import { dishIndex, stallCatalog } from '../../../content';
 import type { Slot, Worker } from '../../../world';
-import { recordCanvases } from '../../figures/__tests__/figureFixture';
-import { sellerAt } from '../../figures/__tests__/figureWorld';
+import { recordCanvases } from '../../../figures/__tests__/figureFixture';
+import { sellerAt } from '../../../figures/__tests__/figureWorld';
 import { colourOf, openWorld, stallAt, textsIn } from './stallFixture';
 
 recordCanvases();
