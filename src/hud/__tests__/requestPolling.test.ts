@@ -134,16 +134,6 @@ describe('request polling', () => {
     expect(vi.mocked(cards.openInvestPage).mock.calls[0][1]).toBe(true);
   });
 
-  it('replaces the raid panel with the day summary', () => {
-    const { sim, hud } = setup();
-    sim.raid = raidAt('choice');
-    hud.update(0);
-    expect(hud.panelKind).toBe('raid');
-    sim.phase = 'summary';
-    hud.update(0);
-    expect(hud.panelKind).toBe('summary');
-  });
-
   /** A surprise visit waiting for its answer, with the card and answers the social life gives. */
   function askSurprise(sim: Sim): void {
     sim.surpriseCard = true;
@@ -171,6 +161,23 @@ describe('request polling', () => {
     hud.update(0);
     expect(hud.panelKind).toBeNull();
   });
+
+  it.each(questions.filter(([kind]) => kind !== 'surprise'))(
+    'keeps the day summary up over a question left open at the close (%s), and asks it the next morning',
+    (kind, ask) => {
+      const { sim, hud } = setup();
+      const openSummary = vi.spyOn(hud, 'openSummary');
+      ask(sim);
+      hud.update(0);
+      sim.phase = 'summary';
+      for (let frame = 0; frame < 3; frame += 1) hud.update(0);
+      expect(hud.panelKind).toBe('summary');
+      expect(openSummary).toHaveBeenCalledOnce();
+      sim.phase = 'open';
+      hud.update(0);
+      expect(hud.panelKind).toBe(kind);
+    },
+  );
 
   it('opens the debt panel once while restocking stays blocked, and again only after it was unblocked', () => {
     const { sim, hud } = setup();

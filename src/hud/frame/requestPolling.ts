@@ -36,6 +36,17 @@ function pollCard(hud: Hud, asked: boolean, id: string, open: (world: Sim, close
 }
 
 /**
+ * A question of the street that stops play (a raid, a bump's settlement, the
+ * gang's demand) takes the place of any panel but the day's summary: one left
+ * open at the close waits behind the summary for the next morning, so the two
+ * never take turns frame after frame.
+ */
+function pollDecision(hud: Hud, asked: boolean, kind: string, open: () => void): void {
+  if (asked && hud.panelKind !== kind && hud.sim.phase !== 'summary') open();
+  else if (!asked && hud.panelKind === kind) hud.closePanel();
+}
+
+/**
  * The request rows, polled every frame in this order: each turns a world
  * flag into the card or panel that answers it, or closes a panel whose
  * question is gone.
@@ -68,26 +79,16 @@ const rows: ReadonlyArray<(hud: Hud, dt: number) => void> = [
   (hud) => {
     if (hud.sim.raidWarn && !hud.panel) hud.openRaidWarn();
   },
-  (hud) => {
-    const choice = hud.sim.raid?.phase === 'choice';
-    if (choice && hud.panelKind !== 'raid') hud.openRaid();
-    else if (!choice && hud.panelKind === 'raid') hud.closePanel();
-  },
-  (hud) => {
-    if (hud.sim.crash?.phase === 'deal' && hud.panelKind !== 'crash') hud.openCrash();
-  },
+  (hud) => pollDecision(hud, hud.sim.raid?.phase === 'choice', 'raid', () => hud.openRaid()),
+  (hud) => pollDecision(hud, hud.sim.crash?.phase === 'deal', 'crash', () => hud.openCrash()),
   (hud) => {
     if (hud.sim.surpriseCard && !hud.panel && !hud.storyOpen) hud.openSurprise();
     else if (!hud.sim.surpriseCard && hud.panelKind === 'surprise') hud.closePanel();
   },
   (hud) => {
     if (hud.sim.storyChoice && !hud.panel && !hud.storyOpen) hud.openStoryChoice();
-    else if (hud.sim.crash?.phase !== 'deal' && hud.panelKind === 'crash') hud.closePanel();
   },
-  (hud) => {
-    if (hud.sim.incident && hud.panelKind !== 'incident') hud.openIncident();
-    else if (!hud.sim.incident && hud.panelKind === 'incident') hud.closePanel();
-  },
+  (hud) => pollDecision(hud, hud.sim.incident !== null, 'incident', () => hud.openIncident()),
   (hud) => {
     const summary = hud.sim.phase === 'summary';
     if (summary && hud.panelKind !== 'summary') hud.openSummary();
