@@ -149,6 +149,14 @@ export interface Played {
   reloaded: boolean;
 }
 
+function reached(options: PlayOptions, now: Facts, log: readonly string[]): boolean {
+  return options.goal(now, log) && !now.cut && now.panel === null && now.dialogs.length === 0;
+}
+
+async function setPlayFast(page: Page, on: boolean): Promise<void> {
+  await page.evaluate((fast) => ((window as unknown as PlayWindow).__playFast = fast), on);
+}
+
 export async function playDays(page: Page, options: PlayOptions): Promise<Played> {
   const { prefix } = options;
   const played: Played = { log: [], balances: [], reloaded: false };
@@ -160,7 +168,12 @@ export async function playDays(page: Page, options: PlayOptions): Promise<Played
   for (;;) {
     const now = await facts(page);
     // The goal counts only over the plain street, so what follows sees a game that is free to play.
-    if (options.goal(now, log) && !now.cut && now.panel === null && now.dialogs.length === 0) return played;
+    // The extra steps stop there, and the goal must still hold once they have, as a fast day goes by in seconds.
+    if (reached(options, now, log)) {
+      await setPlayFast(page, false);
+      if (reached(options, await facts(page), log)) return played;
+      await setPlayFast(page, true);
+    }
     assert.ok(Date.now() < end, `the play did not reach its goal: ${JSON.stringify(now)} after ${log.slice(-12).join(' · ')}`);
     if (now.dialogs.includes('#pro-bankrupt')) await shot(page, `${prefix}-bankrupt`);
     const answered = await answerDialog(page, now);
@@ -264,7 +277,7 @@ export function unequalSides(balances: readonly string[]): string[] {
 
 /** The world's clock moves under the page's own loop, without the extra steps (a card or cut-scene that comes meanwhile is put away): the game plays. */
 export async function playsOn(page: Page): Promise<boolean> {
-  await page.evaluate(() => ((window as unknown as PlayWindow).__playFast = false));
+  await setPlayFast(page, false);
   try {
     const before = await facts(page);
     for (let second = 0; second < PLAYS_ON_SECONDS; second += 1) {
@@ -272,10 +285,11 @@ export async function playsOn(page: Page): Promise<boolean> {
       const now = await facts(page);
       if (now.hour > before.hour || now.day > before.day) return true;
       if (now.cut && (await page.isVisible('#cut-skip'))) await page.click('#cut-skip', { timeout: stepLimitMs });
+      else if (now.panel === 'summary') await page.click('#ds-start', { timeout: stepLimitMs });
       else if (!(await answerDialog(page, now)) && now.panel !== null) await answerPanel(page, now.panel);
     }
     return false;
   } finally {
-    await page.evaluate(() => ((window as unknown as PlayWindow).__playFast = true));
+    await setPlayFast(page, true);
   }
 }

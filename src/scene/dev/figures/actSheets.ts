@@ -12,7 +12,7 @@ import { Rig } from '../../../figures/rig/Rig';
 import { ActPlayer } from '../../../acts/ActPlayer';
 import { actsFor } from '../../../acts/registry';
 import type { Act, ActContext } from '../../../acts/types';
-import '..';
+import '../../../acts';
 
 export interface ActSheet {
   title: string;

@@ -8,13 +8,13 @@ import { ArtBaker, browserArtHost, flushLabels } from '../../art';
 import { chapterTitles } from '../../content';
 import { defaultWorldConfig } from '../../shared';
 import { Sim, DEFAULT_SEED } from '../../world';
-import { Hud } from '../frame';
-import { installFilmMode } from '../film';
+import { Hud } from '../../hud/frame';
+import { installFilmMode } from '../../hud/film';
 import { designSize, uiColours } from '../../ui';
-import { choiceRow, levelCard, staffCard, stepper, TabStrip, talkLine } from '../panels';
-import { PauseMenu } from '../pause';
-import { closePageOnBack } from '../routing';
-import { askPlayerName, TitleScreen } from '../title';
+import { choiceRow, levelCard, staffCard, stepper, TabStrip, talkLine } from '../../hud/panels';
+import { PauseMenu } from '../../hud/pause';
+import { closePageOnBack, setPageHost } from '../../hud/routing';
+import { askPlayerName, TitleScreen } from '../../hud/title';
 
 type Screen = 'title' | 'fresh' | 'name' | 'pause' | 'hud' | 'panel';
 
@@ -146,6 +146,15 @@ export async function mountScreen(screen: Screen | 'decision'): Promise<void> {
   } else {
     const sim = seededWorld();
     const hud = hudOn(app, sim);
+    setPageHost({
+      chunks: { books: () => import('../../books'), journal: () => import('../../journal') },
+      sim: () => sim,
+      art: () => art!,
+      pause: (on) => (hud.pageOpen = on),
+      game() {},
+      toast: (t) => hud.toast(t),
+      interior() {},
+    });
     installFilmMode((on) => (hud.filming = on));
     if (screen === 'hud') {
       hud.toast('Đã bán 2 vé số');

@@ -1,14 +1,14 @@
 // A development page for the HUD's panels and cards: each opens over a
-// seeded world of its own (src/hud/dev/panelWorlds.ts) on the HUD's sheet, so
+// seeded world of its own (src/boot/hudPage/panelWorlds.ts) on the HUD's sheet, so
 // a browser test can look at it, read it and press its controls.
 
 import type { Sim } from '../../world';
-import type { Hud } from '../frame';
-import * as cards from '../cards';
-import { photoDialog, drawQr, snapshotStage } from '../photo';
-import { layoutPaper, paperImage, paperSpec } from '../papers';
-import { closurePaper } from '../decisions';
-import * as notices from '../notices';
+import type { Hud } from '../../hud/frame';
+import * as cards from '../../hud/cards';
+import { photoDialog, drawQr, snapshotStage } from '../../hud/photo';
+import { layoutPaper, paperImage, paperSpec } from '../../hud/papers';
+import { closurePaper } from '../../hud/decisions';
+import * as notices from '../../hud/notices';
 import { controlCentre, mountHud, runFrames, sheetApp } from './hudSheet';
 import * as worlds from './panelWorlds';
 
