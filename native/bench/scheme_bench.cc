@@ -17,8 +17,8 @@
 #include <future>
 #include <map>
 
-#include "lib/embedded_assets.hh"
-#include "lib/scheme_server.hh"
+#include "app/scheme_server.hh"
+#include "assets/embedded_assets.hh"
 #include "ota/bundle_store.hh"
 #include "support/loop_ui.hh"
 

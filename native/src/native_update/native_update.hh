@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
 #include "shell/command.hh"
 #include "shell/json.hh"
 #include "shell/result.hh"

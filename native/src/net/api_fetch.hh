@@ -5,7 +5,7 @@
 //   args   {"method", "url", "headers": [[name, value]..], "body": text|null,
 //           "version"}
 //   answer {"status", "headers": [[name, value]..], "body"}, or an error text
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
 #include "net/maker_site.hh"
 #include "shell/command.hh"
 #include "shell/json.hh"

@@ -6,7 +6,7 @@
 //   answer null, or an error text
 #include <string_view>
 
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
 #include "ota/bundle_store.hh"
 #include "shell/command.hh"
 #include "shell/json.hh"

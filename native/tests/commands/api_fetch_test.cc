@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
 #include "net/api_fetch.hh"
 #include "net/api_request.hh"
 #include "rig/https_rig.hh"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
 #include "native_update/native_update.hh"
 #include "net/digest.hh"
 #include "rig/https_rig.hh"

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
 #include "net/base64.hh"
 #include "net/digest.hh"
 #include "net/http_client.hh"

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "app/dispatcher.hh"
 #include "image_save/pictures_folder.hh"
 #include "image_save/save_image.hh"
-#include "lib/dispatcher.hh"
 #include "rig/programs.hh"
 #include "support/case_names.hh"
 #include "support/fakes.hh"

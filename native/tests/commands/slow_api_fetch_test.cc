@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
 #include "net/api_fetch.hh"
 #include "rig/https_rig.hh"
 #include "rig/rig_site.hh"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "lib/dispatcher.hh"
+#include "app/dispatcher.hh"
 #include "support/case_names.hh"
 #include "support/fakes.hh"
 #include "support/temp_dir.hh"

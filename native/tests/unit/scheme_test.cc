@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "lib/scheme_server.hh"
+#include "app/scheme_server.hh"
 #include "ota/bundle_store.hh"
 #include "support/case_names.hh"
 #include "support/fakes.hh"

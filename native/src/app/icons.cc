@@ -1,4 +1,4 @@
-#include "lib/icons.hh"
+#include "app/icons.hh"
 
 #include "embedded_icons.hh"
 

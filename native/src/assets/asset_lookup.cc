@@ -1,6 +1,6 @@
-#include "lib/asset_lookup.hh"
+#include "assets/asset_lookup.hh"
 
-#include "lib/text_decoding.hh"
+#include "assets/text_decoding.hh"
 
 namespace quenvale {
 

@@ -1,4 +1,4 @@
-#include "lib/task_commands.hh"
+#include "app/task_commands.hh"
 
 #include "image_save/save_image.hh"
 #include "native_update/native_update.hh"

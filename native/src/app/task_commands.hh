@@ -4,7 +4,7 @@
 // or an error text; the dispatcher delivers either to the page.
 #include <functional>
 
-#include "lib/app_handle.hh"
+#include "app/app_handle.hh"
 #include "shell/command.hh"
 #include "shell/json.hh"
 #include "shell/result.hh"

@@ -5,9 +5,9 @@
 // state, and decoded embedded files are kept in a small cache.
 #include <string_view>
 
-#include "lib/asset_cache.hh"
-#include "lib/asset_table.hh"
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
+#include "assets/asset_cache.hh"
+#include "assets/asset_table.hh"
 #include "ota/bundle_store.hh"
 #include "shell/scheme.hh"
 

@@ -1,4 +1,4 @@
-#include "lib/context_thread.hh"
+#include "app/context_thread.hh"
 
 #include <pthread.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
 #include "ota/bundle_store.hh"
 #include "shell/opener.hh"
 #include "shell/paths.hh"

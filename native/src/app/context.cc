@@ -1,10 +1,10 @@
-#include "lib/context.hh"
+#include "app/context.hh"
 
 #include <cctype>
 #include <stdexcept>
 
-#include "lib/config.hh"
-#include "lib/icons.hh"
+#include "app/config.hh"
+#include "app/icons.hh"
 
 namespace quenvale {
 

@@ -1,4 +1,4 @@
-#include "lib/brotli.hh"
+#include "assets/brotli.hh"
 
 #include <brotli/decode.h>
 

@@ -1,12 +1,12 @@
 #pragma once
-// How the scheme server finds a request's file in the embedded table.
+// How a request for one of the page's files finds it in the embedded table.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "lib/asset_table.hh"
+#include "assets/asset_table.hh"
 
 namespace quenvale {
 

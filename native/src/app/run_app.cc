@@ -1,15 +1,15 @@
-#include "lib/run_app.hh"
+#include "app/run_app.hh"
 
 #include <memory>
 #include <optional>
 
-#include "lib/config.hh"
-#include "lib/context.hh"
-#include "lib/context_thread.hh"
-#include "lib/dispatcher.hh"
-#include "lib/embedded_assets.hh"
-#include "lib/main_window.hh"
-#include "lib/scheme_server.hh"
+#include "app/config.hh"
+#include "app/context.hh"
+#include "app/context_thread.hh"
+#include "app/dispatcher.hh"
+#include "app/main_window.hh"
+#include "app/scheme_server.hh"
+#include "assets/embedded_assets.hh"
 #include "shell/app.hh"
 #include "shell/plugins/app_info_plugin.hh"
 #include "shell/plugins/notification_plugin.hh"

@@ -1,4 +1,4 @@
-#include "lib/text_decoding.hh"
+#include "assets/text_decoding.hh"
 
 #include <cstdint>
 

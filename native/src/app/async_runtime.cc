@@ -1,4 +1,4 @@
-#include "lib/async_runtime.hh"
+#include "app/async_runtime.hh"
 
 #include <algorithm>
 #include <thread>

@@ -1,3 +1,3 @@
-#include "lib/run_app.hh"
+#include "app/run_app.hh"
 
 int main() { return quenvale::run_app(); }

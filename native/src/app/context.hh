@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/asset_table.hh"
+#include "assets/asset_table.hh"
 #include "shell/app.hh"
 
 namespace quenvale {

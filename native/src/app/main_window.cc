@@ -1,7 +1,7 @@
-#include "lib/main_window.hh"
+#include "app/main_window.hh"
 
-#include "lib/config.hh"
-#include "lib/navigation.hh"
+#include "app/config.hh"
+#include "app/navigation.hh"
 
 namespace quenvale {
 

@@ -1,4 +1,4 @@
-#include "lib/config.hh"
+#include "app/config.hh"
 
 namespace quenvale::config {
 

@@ -1,8 +1,8 @@
-#include "lib/dispatcher.hh"
+#include "app/dispatcher.hh"
 
 #include <exception>
 
-#include "lib/navigation.hh"
+#include "app/navigation.hh"
 #include "shell/args.hh"
 
 namespace quenvale {

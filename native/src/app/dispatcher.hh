@@ -3,8 +3,8 @@
 // thread that delivers the call; the three bundle commands hand their file
 // work to the blocking pool and answer from there; four are started as tasks
 // and answer from there.
-#include "lib/app_handle.hh"
-#include "lib/task_commands.hh"
+#include "app/app_handle.hh"
+#include "app/task_commands.hh"
 #include "shell/command.hh"
 #include "shell/json.hh"
 

@@ -1,10 +1,10 @@
-#include "lib/navigation.hh"
+#include "app/navigation.hh"
 
 #include <algorithm>
 #include <array>
 
-#include "lib/config.hh"
-#include "lib/text_decoding.hh"
+#include "app/config.hh"
+#include "assets/text_decoding.hh"
 #include "shell/log.hh"
 
 namespace quenvale {

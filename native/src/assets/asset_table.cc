@@ -1,7 +1,7 @@
-#include "lib/asset_table.hh"
+#include "assets/asset_table.hh"
 
-#include "lib/brotli.hh"
-#include "lib/siphash.hh"
+#include "assets/brotli.hh"
+#include "assets/siphash.hh"
 
 namespace quenvale {
 

@@ -1,12 +1,12 @@
-#include "lib/scheme_server.hh"
+#include "app/scheme_server.hh"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
 
-#include "lib/asset_lookup.hh"
-#include "lib/text_decoding.hh"
+#include "assets/asset_lookup.hh"
+#include "assets/text_decoding.hh"
 #include "shell/files.hh"
 #include "shell/url.hh"
 
@@ -82,7 +82,7 @@ std::optional<found_file> embedded_file(const web_sources& sources, std::string_
   if (!key) return std::nullopt;
   auto bytes = sources.decoded.get(*key);
   if (!bytes) return std::nullopt;
-  return found_file{std::move(*bytes), *key};
+  return found_file{shell::shared_bytes(std::move(bytes)), *key};
 }
 
 }  // namespace
