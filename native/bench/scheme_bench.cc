@@ -106,7 +106,7 @@ void thousand_requests_with_ui_timer(benchmark::State& state) {
   std::int64_t fired = 0;
   for (auto _ : state) {
     quenvale::web_sources sources(bundles, assets);
-    quenvale::async_runtime runtime;
+    quenvale::shell::async_runtime runtime;
     quenvale::testing::loop_ui ui;
     auto handler = quenvale::app_scheme_handler(sources, runtime);
     std::atomic<int> answered{0};

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "app/async_runtime.hh"
+#include "shell/async_runtime.hh"
 #include "ota/bundle_store.hh"
 #include "shell/opener.hh"
 #include "shell/paths.hh"
@@ -17,7 +17,7 @@ struct app_handle {
   shell::opener& opener;
   shell::save_dialog& save_dialog;
   shell::ui_thread& ui;
-  async_runtime& runtime;
+  shell::async_runtime& runtime;
   std::function<void(int code)> exit;  // ends the application
 };
 

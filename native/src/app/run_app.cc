@@ -27,7 +27,7 @@ int run_app() {
   application.add_plugin(std::make_shared<shell::app_info_plugin>(std::string(config::version)));
 
   ota::bundle_store bundles(application.paths());
-  auto runtime = std::make_unique<async_runtime>();
+  auto runtime = std::make_unique<shell::async_runtime>();
   app_handle handle{application.paths(),       bundles, application.opener(),
                     application.save_dialog(), application.ui(), *runtime,
                     [&application](int code) { application.exit(code); }};
@@ -51,7 +51,7 @@ int run_app() {
   // Ending the run time first stops its transfers, so nothing long is waited
   // for.
   struct end_of_tasks {
-    std::unique_ptr<async_runtime>& runtime;
+    std::unique_ptr<shell::async_runtime>& runtime;
     ~end_of_tasks() { runtime.reset(); }
   } tasks_end_first{runtime};
 

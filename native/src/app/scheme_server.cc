@@ -127,7 +127,7 @@ void serve_app_scheme(const web_sources& sources, const shell::scheme_request& r
   respond(resolve_web_file(sources, path, request.is_document));
 }
 
-shell::scheme_handler app_scheme_handler(const web_sources& sources, async_runtime& runtime) {
+shell::scheme_handler app_scheme_handler(const web_sources& sources, shell::async_runtime& runtime) {
   return [&sources, &runtime](const shell::scheme_request& request,
                               shell::scheme_responder respond) {
     runtime.spawn_file_work([&sources, request, respond = std::move(respond)] {

@@ -5,7 +5,7 @@
 // state, and decoded embedded files are kept in a small cache.
 #include <string_view>
 
-#include "app/async_runtime.hh"
+#include "shell/async_runtime.hh"
 #include "assets/asset_cache.hh"
 #include "assets/asset_table.hh"
 #include "ota/bundle_store.hh"
@@ -39,6 +39,6 @@ void serve_app_scheme(const web_sources& sources, const shell::scheme_request& r
 // The handler the shell registers for the scheme: it returns at once, and
 // each request is served on the run time's pool for file work, which hands
 // the answer to the responder (and so to the UI thread).
-shell::scheme_handler app_scheme_handler(const web_sources& sources, async_runtime& runtime);
+shell::scheme_handler app_scheme_handler(const web_sources& sources, shell::async_runtime& runtime);
 
 }  // namespace quenvale

@@ -1,9 +1,9 @@
-#include "app/async_runtime.hh"
+#include "shell/async_runtime.hh"
 
 #include <algorithm>
 #include <thread>
 
-namespace quenvale {
+namespace quenvale::shell {
 namespace {
 
 std::size_t task_workers() {
@@ -31,4 +31,4 @@ void async_runtime::spawn_file_work(std::function<void()> work) { m_files.post(s
 
 void async_runtime::spawn_blocking(std::function<void()> work) { m_blocking.post(std::move(work)); }
 
-}  // namespace quenvale
+}  // namespace quenvale::shell

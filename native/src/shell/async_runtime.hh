@@ -1,8 +1,7 @@
 #pragma once
-// The run time of the commands that run as tasks: task workers, a separate
-// pool for blocking work (network transfers) that a task waits on, and one
-// for the file work of the scheme server, so a page's files never wait
-// behind a transfer.
+// The run time of work off the UI thread: task workers, a separate pool for
+// blocking work (network transfers) that a task waits on, and one for file
+// work, so the files a page asks for never wait behind a transfer.
 #include <exception>
 #include <functional>
 #include <future>
@@ -11,7 +10,7 @@
 #include "shell/result.hh"
 #include "shell/thread_pool.hh"
 
-namespace quenvale {
+namespace quenvale::shell {
 
 class async_runtime {
 public:
@@ -54,9 +53,9 @@ public:
 private:
   std::stop_source m_stop;
   // Tasks may wait on the blocking pool, so it is made first and goes last.
-  shell::thread_pool m_blocking;
-  shell::thread_pool m_files;
-  shell::thread_pool m_tasks;
+  thread_pool m_blocking;
+  thread_pool m_files;
+  thread_pool m_tasks;
 };
 
-}  // namespace quenvale
+}  // namespace quenvale::shell
