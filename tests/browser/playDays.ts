@@ -62,20 +62,21 @@ const ANSWERS: Array<[string, string]> = [
 export const shot = async (page: Page, name: string) => page.screenshot({ path: await screenshotPath(name), timeout: stepLimitMs });
 
 /** Runs extra world steps between the frames while the game is free: nothing modal on the HUD, no pause menu, no page overlay. */
-async function stepFaster(page: Page): Promise<void> {
+async function stepFaster(page: Page, untilDay = Infinity): Promise<void> {
   await page.evaluate(
-    ([every, budget, overlays]) => {
+    ([every, budget, overlays, lastDay]) => {
       const w = window as unknown as PlayWindow & { app: { stage: { children: Array<{ label?: string }> } } };
       const held = () => {
         const { sim, scene } = w;
-        return w.__playFast === false || !sim || !scene || sim.demo || (sim as unknown as { phase: string }).phase === 'summary' || scene.hud.modal || w.app.stage.children.some((c) => c.label === 'pause-menu') || !!document.querySelector(overlays);
+        const world = sim as unknown as { phase: string; day: number } | undefined;
+        return w.__playFast === false || !sim || !scene || sim.demo || world!.phase === 'summary' || world!.day >= lastDay || scene.hud.modal || w.app.stage.children.some((c) => c.label === 'pause-menu') || !!document.querySelector(overlays);
       };
       setInterval(() => {
         const start = performance.now();
         while (performance.now() - start < budget && !held()) (w.sim as unknown as { update(dt: number): void }).update(1 / 60);
       }, every);
     },
-    [FAST_EVERY_MS, FAST_BUDGET_MS, ANSWERS.map(([overlay]) => overlay).join(',')] as const,
+    [FAST_EVERY_MS, FAST_BUDGET_MS, ANSWERS.map(([overlay]) => overlay).join(','), untilDay] as const,
   );
 }
 
@@ -140,6 +141,12 @@ export interface PlayOptions {
   /** Saves and reloads the page in the middle of the first cut-scene, which must come back playing. */
   reloadInCut?: boolean;
   limitMs: number;
+  /**
+   * The extra steps stop for good once the world reaches this day, so the
+   * goal is met at the page's own pace: a burst of extra steps can pass most
+   * of a day between two looks.
+   */
+  fastUntilDay?: number;
 }
 
 export interface Played {
@@ -147,10 +154,6 @@ export interface Played {
   /** "Tài sản <a>, Nguồn vốn <b>" after each day's close, in order. */
   balances: string[];
   reloaded: boolean;
-}
-
-function reached(options: PlayOptions, now: Facts, log: readonly string[]): boolean {
-  return options.goal(now, log) && !now.cut && now.panel === null && now.dialogs.length === 0;
 }
 
 async function setPlayFast(page: Page, on: boolean): Promise<void> {
@@ -163,17 +166,12 @@ export async function playDays(page: Page, options: PlayOptions): Promise<Played
   const { log, balances } = played;
   const cutsSeen = new Set<string>();
   const summariesSeen = new Set<string>();
-  await stepFaster(page);
+  await stepFaster(page, options.fastUntilDay);
   const end = Date.now() + options.limitMs;
   for (;;) {
     const now = await facts(page);
     // The goal counts only over the plain street, so what follows sees a game that is free to play.
-    // The extra steps stop there, and the goal must still hold once they have, as a fast day goes by in seconds.
-    if (reached(options, now, log)) {
-      await setPlayFast(page, false);
-      if (reached(options, await facts(page), log)) return played;
-      await setPlayFast(page, true);
-    }
+    if (options.goal(now, log) && !now.cut && now.panel === null && now.dialogs.length === 0) return played;
     assert.ok(Date.now() < end, `the play did not reach its goal: ${JSON.stringify(now)} after ${log.slice(-12).join(' · ')}`);
     if (now.dialogs.includes('#pro-bankrupt')) await shot(page, `${prefix}-bankrupt`);
     const answered = await answerDialog(page, now);
@@ -200,7 +198,7 @@ export async function playDays(page: Page, options: PlayOptions): Promise<Played
           });
           await page.reload();
           await page.waitForFunction(() => (window as unknown as FlowWindow).sim?.demo === false, null, { timeout: bootLimitMs });
-          await stepFaster(page);
+          await stepFaster(page, options.fastUntilDay);
           log.push('reloaded');
           await page.waitForTimeout(1_500);
           const back = await facts(page);
