@@ -1,0 +1,1 @@
+// The classroom where a course is taught, drawn over the street.
