@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../../world';
-import { openStall } from '../../../world/business/__tests__/tradeFixture';
+import { openStall } from '../../../world/business/__tests__';
 import { byText, click, closePage, fakeHost, showPage } from './renderPage';
 
 const archive = vi.hoisted(() => ({ answer: null as unknown[] | null }));

@@ -1,12 +1,12 @@
 import { describe, expect, it, vi } from 'vitest';
-import { brokenStorage, memoryStorage } from '../../perf/__tests__/perfFixtures';
+import { brokenStorage, memoryStorage } from '../../perf/__tests__';
 import { browserKind } from '../browserKind';
 import { escapeHtml } from '../../../shared';
-import { isInstalled, type InstallFacts } from '../../../platform/install';
+import { type InstallFacts, isInstalled, shouldShowGate } from '../../../platform/install';
 import { REF_KEY, referralCode } from '../referralCode';
-import { shouldShowGate } from '../../../platform/install';
 
-vi.mock('../../../platform/install/productionHosts', () => ({
+vi.mock('../../../platform/install', async (real) => ({
+  ...(await real<typeof import('../../../platform/install')>()),
   isProductionHost: (where: { protocol: string; hostname: string }) =>
     where.protocol === 'qnvl:' || where.hostname === 'quenvale.vn',
 }));

@@ -4,10 +4,10 @@
 
 import './staffRecords';
 import './wages';
-import './work';
+import './work/work';
 import './deliveries';
 
 export type { Payout, PayrollResult } from './wages';
-export type { Lunch } from './work';
+export type { Lunch } from './work/work';
 export type { Booth, Broom, MorningPrep } from './deliveries';
 export { buildsOnSpot, HANDOVER_PHASES, raiseTier } from './crew/crewRecord';
