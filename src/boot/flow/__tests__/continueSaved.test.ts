@@ -1,3 +1,4 @@
+// @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
 import { MemoryStorage } from '../../../platform/store/__tests__';
 import { SaveLoader } from '../../../platform/store';

@@ -5,11 +5,8 @@ import { escapeHtml } from '../../../shared';
 import { type InstallFacts, isInstalled, shouldShowGate } from '../../../platform/install';
 import { REF_KEY, referralCode } from '../referralCode';
 
-vi.mock('../../../platform/install', async (real) => ({
-  ...(await real<typeof import('../../../platform/install')>()),
-  isProductionHost: (where: { protocol: string; hostname: string }) =>
-    where.protocol === 'qnvl:' || where.hostname === 'quenvale.vn',
-}));
+// The build's production host: there `?debug` does not keep the gate off.
+vi.stubEnv('VITE_QUENVALE_PRODUCTION_HOSTS', 'quenvale.vn');
 
 const ua = {
   chromeDesktop: 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Safari/537.36',

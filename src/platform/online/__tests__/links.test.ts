@@ -2,7 +2,7 @@
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeShell, resetPage } from '../../__tests__/pageFakes';
 
-vi.mock('../../analytics', async (real) => ({ ...(await real<typeof import('../../analytics')>()), track: vi.fn() }));
+vi.mock('../../analytics', () => ({ track: vi.fn() }));
 
 let opened: unknown[][];
 
