@@ -1,6 +1,6 @@
 // The staff: wages, hiring and payroll, staff at work, and the deliveries
-// and build crews with the broom work and the morning preparation. Code
-// outside the staff loads and imports it from here.
+// and build crews with the broom work and the morning preparation. The
+// world loads the staff from here.
 
 import './staffRecords';
 import './wages';
