@@ -4,3 +4,4 @@
 export { renderBooks, unmountBooks } from './page/renderBooks';
 export { booksTab, BOOKS_TABS, type BooksTabId } from './page/booksTabs';
 export type { BooksHost } from './page/BooksPage';
+export { colours, installPageStyle } from './page/pageStyle';

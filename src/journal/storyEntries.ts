@@ -3,8 +3,7 @@
 // stories' notes, each with the residents it is about.
 
 import { callName } from '../content';
-import { relationshipTiers, type Sim } from '../world';
-import { dealSize } from '../world/social/propertyDeals/dealTable';
+import { dealSize, relationshipTiers, type Sim } from '../world';
 import { castOf } from '../world/social/secretLife';
 import { journalTexts as T } from './texts';
 

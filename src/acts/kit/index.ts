@@ -27,3 +27,4 @@ export {
   twinkles,
 } from './strokes';
 export { FX_SCALE, board, foamBox, glassJar, glint, heap, layeredCup, leafMat, looseTicket, plasticSheet, potLid, sideBowl } from './vessels';
+export { BLUE_GREY_CLOTH, CHOPSTICK, COFFEE_AROMA, OIL, PALE_GREEN_CLOTH, PEN_BLUE, PINK_CLOTH, SMUDGE, STEEL, STEEL_DARK, WATER } from './colours';

@@ -1,6 +1,6 @@
 import { useReducer } from 'react';
 import type { Sim } from '../../world';
-import { storedCertificate } from '../courses/certificate';
+import { storedCertificate } from '../courses';
 import { BOOKS_TABS, type BooksTabId } from './booksTabs';
 import { DebtTab } from './debt/DebtTab';
 import { AccountingTab } from './ledger/AccountingTab';

@@ -5,9 +5,9 @@
 import { setPageHost, setPauseOpener, setPhotoHook, snapshotStage, photoDialog, closePageOnBack } from '../../hud';
 import { setBeforeLeave, trackLinkClicks } from '../../platform/online';
 import { BUILD_ID } from '../../platform/updates';
-import { devClock } from '../dev/devClock';
+import { devClock } from '../dev';
 import type { PlayerServicesHost } from '../playerServices';
-import type { BootParts, BootState } from '../sequence/BootState';
+import type { BootParts, BootState } from '../sequence';
 import { flowTexts } from './flowTexts';
 import type { GameFlow } from './gameFlow';
 import { openGiftCodes } from './openGiftCodes';

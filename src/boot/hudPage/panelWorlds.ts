@@ -4,14 +4,8 @@
 
 import { chapterTitles } from '../../content';
 import { defaultWorldConfig } from '../../shared';
-import { Sim, type ForecastRow } from '../../world';
+import { type AngelVisit, type Crash, type ForecastRow, type OfferVisit, type Raid, Sim, type StoryBeat, type SurpriseVisit } from '../../world';
 import type { TakeoverOffer } from '../../world/business/takeovers';
-import type { Raid } from '../../world/street/raids';
-import type { Crash } from '../../world/street/scenes';
-import type { SurpriseVisit } from '../../world/social/surprises';
-import type { OfferVisit } from '../../world/social/offers';
-import type { AngelVisit } from '../../world/social/investor';
-import type { StoryBeat } from '../../world/social/story';
 
 const SEED = 20260925;
 const STREET_QUEST = 'veso.man1';

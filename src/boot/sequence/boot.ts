@@ -7,7 +7,7 @@ import { clearMain } from '../../platform/store';
 import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';
 import { inNativeShell } from '../../platform/shell';
 import { pathStats, setPathClock } from '../../world/walking';
-import { devClock } from '../dev/devClock';
+import { devClock } from '../dev';
 import { installErrorHooks, reportError } from '../errors';
 import { referralCode, showInstallGate, showReferralToast } from '../gate';
 import { isInstalled, shouldShowGate } from '../../platform/install';

@@ -9,7 +9,7 @@ import { browserRendererEnv, RENDERER_TIERS } from '../render';
 import { Hud } from '../../hud';
 import { defaultWorldConfig, stringifyWorld } from '../../shared';
 import { Sim } from '../../world';
-import { StreetScene } from '../../scene/StreetScene';
+import { StreetScene } from '../../scene';
 
 export interface StreetOptions {
   seed?: number;

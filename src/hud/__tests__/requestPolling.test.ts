@@ -1,11 +1,7 @@
-import type { Cutscene } from '../../world/social/cutscenes';
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
 import { chapterTitles } from '../../content';
-import { Sim } from '../../world';
-import type { SurpriseVisit } from '../../world/social/surprises';
-import type { Crash } from '../../world/street/scenes';
-import type { Raid } from '../../world/street/raids';
+import { type Crash, type Cutscene, type Raid, Sim, type SurpriseVisit } from '../../world';
 import { Hud } from '../frame';
 import { closePageOnBack, routeBooks, setPageHost } from '../routing';
 import * as cards from '../cards';

@@ -1,6 +1,6 @@
 import { bakedText } from '../../art';
 import { fillName, storyFrames } from '../../content';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { uiColours, uiText } from '../../ui';
 import { pillButton } from '../panels';
 import { businessTexts as T } from './texts';

@@ -2,7 +2,7 @@ import { Container, Graphics } from 'pixi.js';
 import { autoText, bakedText, nineSliceBox } from '../../art';
 import { formatHour } from '../../shared';
 import { Sim, type ForecastRow } from '../../world';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { titleText, uiColours, uiText } from '../../ui';
 import { fitWidth } from '../panels';
 import { drawForecastIcon } from './forecastIcons';

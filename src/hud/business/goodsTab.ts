@@ -2,7 +2,7 @@ import type { Container, Texture } from 'pixi.js';
 import { autoText, type ArtBaker } from '../../art';
 import { goodsCatalog, questCatalog, type GoodsArt } from '../../content';
 import { roundHalfUp } from '../../shared';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours, uiText } from '../../ui';
 import { levelCard, pillButton, staffCard, stepper } from '../panels';
 import { levelState } from './levelStates';

@@ -1,5 +1,5 @@
-import { stallOf } from '../../world/business/stallNames';
-import type { Hud } from '../frame/Hud';
+import { stallOf } from '../../world';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
 import { pillButton } from '../panels';
 import { businessTexts as T } from './texts';

@@ -1,5 +1,5 @@
 import type { Slot } from '../../world';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
 import { buildTab } from './buildTab';
 import { DEAL_ROW_SHIFT } from './dealRow';

@@ -1,8 +1,7 @@
 import { Container, type Graphics } from 'pixi.js';
 import { autoText, bakedText, nineSliceBox } from '../../art';
-import { Sim, type Slot } from '../../world';
-import { stallOf } from '../../world/business/stallNames';
-import type { Hud } from '../frame/Hud';
+import { Sim, type Slot, stallOf } from '../../world';
+import type { Hud } from '../frame';
 import { uiColours, uiText } from '../../ui';
 import { controlLabel, fitWidth, pillButton, TabStrip } from '../panels';
 import { stallTabLabels } from './stallLabels';

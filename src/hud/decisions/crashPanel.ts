@@ -1,4 +1,4 @@
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';

@@ -1,6 +1,6 @@
 import { bakedText } from '../../art';
 import type { Paper, Sim } from '../../world';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { uiColours, uiText } from '../../ui';
 import { pillButton } from '../panels';
 import { paperImage } from '../papers';

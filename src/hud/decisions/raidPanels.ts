@@ -1,5 +1,5 @@
 import { Sim } from '../../world';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, poolFace, tagColours as C } from './faces';

@@ -1,12 +1,11 @@
 import { bakedText, nineSliceBox } from '../../art';
-import type { StoryOption } from '../../world/social/story';
-import type { Hud } from '../frame/Hud';
+import type { StoryOption } from '../../world';
+import type { Hud } from '../frame';
 import { formatK, uiColours, uiText } from '../../ui';
-import type { Tag } from '../panels';
 import { andClose, choiceRows, TALK_Y } from './choices';
 import { residentFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
-import { faceBadge } from '../panels';
+import { faceBadge, type Tag } from '../panels';
 
 const BUTTONS = [0x4e8b46, uiColours.brick, uiColours.blue, uiColours.ochre] as const;
 const PROMPT_INK = 0x6b5a45;

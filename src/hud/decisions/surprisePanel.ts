@@ -1,11 +1,10 @@
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
-import type { Tag } from '../panels';
-import type { RequestAnswer } from '../../world/social/visits/lifeRequests';
+import type { RequestAnswer } from '../../world';
 import { choiceRows, TALK_Y } from './choices';
 import { residentFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
-import { talkLine } from '../panels';
+import { type Tag, talkLine } from '../panels';
 
 const BUTTONS = [0x4e8b46, uiColours.ochre, uiColours.brick] as const;
 const RISKY_LOAN = 0.3;

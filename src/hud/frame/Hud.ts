@@ -8,7 +8,7 @@ import { formatHour } from '../../shared';
 import { closePanel, fitPanel, openFrame, row, type LiveText } from '../panels';
 import { track, trackBlocked, trackUiClick } from '../../platform/analytics';
 import { openReport } from '../../platform/report';
-import { openPauseMenu } from '../pause/pauseOpener';
+import { openPauseMenu } from '../pause';
 import { routeBooks, routeJournal } from '../routing';
 import * as business from '../business';
 import type { Bill, Upgradable } from '../business';

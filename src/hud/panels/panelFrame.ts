@@ -1,7 +1,7 @@
 import { Container, Graphics, type FederatedPointerEvent } from 'pixi.js';
 import { autoText, bakedText } from '../../art';
 import { designSize, desktopPointer, UiPanel, uiColours, uiText } from '../../ui';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { trackScreen } from '../../platform/analytics';
 import { fitWidth } from './fitText';
 import { tappable } from './pillButton';

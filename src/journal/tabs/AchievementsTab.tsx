@@ -1,7 +1,7 @@
 // The achievements by group with their perks, progress and favours.
 
 import { useContext, useState } from 'react';
-import { achievements, type Achievement } from '../../world/social/perks';
+import { achievements, type Achievement } from '../../world';
 import { JournalContext } from '../journalContext';
 import { journalTexts as T } from '../texts';
 

@@ -1,8 +1,8 @@
 // Where the game lives: the maker's host (its new home, "/play/"), the
 // former web host it moves off, and the desktop shell.
 
-import { onFormerHost } from '../move/moveKeys';
-import { inNativeShell } from '../shell/shellBridge';
+import { onFormerHost } from '../move';
+import { inNativeShell } from '../shell';
 import { makerHost } from '../site';
 
 const pageHost = (): string => globalThis.location?.hostname ?? '';

@@ -3,10 +3,9 @@
 // deadline has passed the old home closes.
 
 import { shouldShowGate } from '../install';
-import { onRemoteConfig } from '../online/remoteConfig/fetchRemoteConfig';
+import { onRemoteConfig } from '../online';
 import { readText } from '../pageStorage';
-import { bestSave, waitStore } from '../store';
-import { backupKey, dayBackupKeys, preUpdateKey, saveKey } from '../store/storageKeys';
+import { backupKey, bestSave, dayBackupKeys, preUpdateKey, saveKey, waitStore } from '../store';
 import { playHomeUrl } from './homes';
 import { hostMoveDone, hostMoveExpired } from './hostMoveState';
 import { openHostMove } from './openHostMove';

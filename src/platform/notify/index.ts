@@ -8,3 +8,4 @@ export { comeBackNudges } from './comeBackNudges';
 export { startLocalNotifications } from './startLocalNotifications';
 export type { NotifyText } from './texts';
 export * from './storageKeys';
+export { notifyTexts } from './texts';

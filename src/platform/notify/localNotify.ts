@@ -3,7 +3,7 @@
 // Notification interface, with timers held for the page's life.
 
 import { readText, writeText } from '../pageStorage';
-import { inNativeShell } from '../shell/shellBridge';
+import { inNativeShell } from '../shell';
 import { notifyIds } from './notifyIds';
 import { notificationCommand } from './shellNotifier';
 import { notifyKey } from './storageKeys';

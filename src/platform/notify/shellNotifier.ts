@@ -7,6 +7,6 @@ let invoker: Promise<Invoke> | null = null;
 
 /** Calls one of the plugin's commands. */
 export async function notificationCommand(command: string, args: Record<string, unknown> = {}): Promise<unknown> {
-  invoker ??= import('../shell/invoke').then((shell) => shell.invoke);
+  invoker ??= import('../shell').then((shell) => shell.invoke);
   return (await invoker)(`notification:${command}`, args);
 }

@@ -4,8 +4,8 @@
 // hands them to the maker's server). Coming back cancels them all.
 
 import type { Sim } from '../../world';
-import { clearNudges, uploadNudges } from '../push/serverNudges';
-import { inNativeShell } from '../shell/shellBridge';
+import { clearNudges, uploadNudges } from '../push';
+import { inNativeShell } from '../shell';
 import { awayText, debtDueWithin, debtWarnDays } from './awayText';
 import { comeBackNudges } from './comeBackNudges';
 import { cancelNotify, localNotifyOn, notifyAt, notifyNow } from './localNotify';

@@ -1,12 +1,9 @@
 // "Gửi thử": a notification to this device, shown locally inside the shell
 // and sent by the push server in a browser.
 
-import { deviceId } from '../online/identity/deviceId';
-import { inNativeShell } from '../shell/shellBridge';
-import { notifyNow } from '../notify/localNotify';
-import { notifyIds } from '../notify/notifyIds';
-import { notifyTexts } from '../notify/texts';
-import { replyObject } from '../online/replyObject';
+import { deviceId, replyObject } from '../online';
+import { inNativeShell } from '../shell';
+import { notifyIds, notifyNow, notifyTexts } from '../notify';
 import { postPush } from './pushApi';
 import { pushTexts as T } from './texts';
 

@@ -1,5 +1,5 @@
-import { inNativeShell } from '../shell/shellBridge';
-import { notifyPermitted } from '../notify/localNotify';
+import { inNativeShell } from '../shell';
+import { notifyPermitted } from '../notify';
 import { forgetAtServer, noteNativeAnswer, registeredHere } from './enablePush';
 import { reportNotifState } from './pushState';
 import { browserPermission, pushSupported } from './pushSupport';

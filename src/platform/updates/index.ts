@@ -9,9 +9,10 @@ export { applyUpdate, offerUpdate, showUpdateBanner, startWebUpdates, type SaveH
 export { showUpdatedNote } from './showUpdatedNote';
 export { startOta, checkOta, offerOtaApply } from './ota/otaDriver';
 export { showStoreNotice } from './ota/showStoreNotice';
-export { installerChannel, type InstallerChannel } from './installer/installerChannel';
+export { installerChannel, type InstallerChannel, mobileBridge } from './installer/installerChannel';
 export { newerVersion } from './installer/newerVersion';
 export { checkInstallerUpdate } from './installer/checkInstallerUpdate';
 export { showInstallerUpdate, type InstallerRecord } from './installer/showInstallerUpdate';
 export * from './storageKeys';
-export { updateAndReload } from '../webUpdates/updateAndReload';
+export { updateAndReload } from '../webUpdates';
+export { updateTexts } from './texts';

@@ -1,8 +1,8 @@
 // The apply action behind the banner's button, and the offer of an update
 // that something outside this module applies (the desktop bundle driver).
 
-import { inNativeShell } from '../shell/shellBridge';
-import { startBrowserFlow } from '../webUpdates/browserFlow';
+import { inNativeShell } from '../shell';
+import { startBrowserFlow } from '../webUpdates';
 import { updateTexts as T } from './texts';
 import { placeBanner, setUpdateText } from './updateBanner';
 import { setUpdateStatus } from './updateStatus';

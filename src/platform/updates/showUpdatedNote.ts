@@ -1,10 +1,10 @@
 // The note after an update: once per build, and only when the server's
 // current build is the one now running.
 
-import { cachedRemoteConfig } from '../online/remoteConfig/cachedRemoteConfig';
+import { cachedRemoteConfig } from '../online';
 import { readText, writeText } from '../pageStorage';
-import { noticeQueue } from '../../ui/overlays/noticeQueue';
-import { styledElement } from '../store/styledElement';
+import { noticeQueue } from '../../ui/overlays';
+import { styledElement } from '../store';
 import { BUILD_ID } from './buildId';
 import { notesSeenKey } from './storageKeys';
 import { updateTexts as T } from './texts';

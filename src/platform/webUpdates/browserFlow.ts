@@ -3,13 +3,9 @@
 // the banner, and on the player's word (or at once for a mandatory build)
 // the game saved, the waiting worker switched in and the page reloaded.
 
-import { fetchRemoteConfig, onRemoteConfig } from '../online/remoteConfig/fetchRemoteConfig';
-import { buildStamp, isMandatoryUpdate } from '../online/remoteConfig/buildStamp';
+import { buildStamp, fetchRemoteConfig, isMandatoryUpdate, onRemoteConfig } from '../online';
 import { makerHost } from '../site';
-import { BUILD_ID } from '../updates/buildId';
-import { updateTexts as T } from '../updates/texts';
-import { setUpdateText } from '../updates/updateBanner';
-import { setUpdateStatus } from '../updates/updateStatus';
+import { BUILD_ID, setUpdateStatus, setUpdateText, updateTexts as T } from '../updates';
 
 /** What the flow uses of the update offer it shares with the desktop bundle driver. */
 export interface UpdateControls {

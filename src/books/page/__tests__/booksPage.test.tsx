@@ -1,11 +1,14 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../../world';
-import { openStall } from '../../../world/business/__tests__/tradeFixture';
+import { openStall } from '../../../world/business/__tests__';
 import { byText, click, closePage, fakeHost, showPage } from './renderPage';
 
 const archive = vi.hoisted(() => ({ answer: null as unknown[] | null }));
-vi.mock('../../../platform/store', () => ({ queryArchive: vi.fn(async () => archive.answer) }));
+vi.mock('../../../platform/store', async (real) => ({
+  ...(await real<typeof import('../../../platform/store')>()),
+  queryArchive: vi.fn(async () => archive.answer),
+}));
 
 function world(): Sim {
   const sim = new Sim();

@@ -2,7 +2,7 @@
 // the closed ones, newest first, as far back as the journal archive keeps
 // whole periods.
 
-import { keptDays } from '../../../platform/store/LedgerArchive';
+import { keptDays } from '../../../platform/store';
 import type { Sim } from '../../../world';
 import { bookTexts } from '../texts';
 

@@ -1,5 +1,5 @@
 import type { Paper, Sim } from '../../../world';
-import type { Certificate } from '../../courses/certificate';
+import type { Certificate } from '../../courses';
 import { Card } from '../kit/Card';
 import { money } from '../money';
 import { paperTexts as T } from '../texts';

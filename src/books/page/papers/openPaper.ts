@@ -3,7 +3,7 @@
 // dialog.
 
 import type { Paper, Sim } from '../../../world';
-import type { Certificate } from '../../courses/certificate';
+import type { Certificate } from '../../courses';
 import { photoDialog } from '../../../hud/photo';
 import { certificateImage, paperImage } from '../../../hud/papers';
 import { paperTexts as T } from '../texts';

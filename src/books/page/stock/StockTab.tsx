@@ -1,6 +1,5 @@
 import { dishesOf, goodsCatalog } from '../../../content';
-import type { JournalEntry, Slot } from '../../../world';
-import { stallOf, shortOrName } from '../../../world/business/stallNames';
+import { type JournalEntry, shortOrName, type Slot, stallOf } from '../../../world';
 import type { TabProps } from '../BooksPage';
 import { AgentDebtCard } from '../kit/AgentDebt';
 import { BarRow, Bars } from '../kit/BarRow';

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
-import { openStall, tradeWorld } from '../../../world/business/__tests__/tradeFixture';
+import { openStall, tradeWorld } from '../../../world/business/__tests__';
 import { Sim, type ForecastRow } from '../../../world';
 import { controls, hudOver, tap, texts } from '../../__tests__/panelProbe';
 import { usePixiWithoutBrowser } from '../../__tests__/pixiHarness';

@@ -1,10 +1,9 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
 import { goodsCatalog } from '../../../content';
-import { openStall, tradeWorld } from '../../../world/business/__tests__/tradeFixture';
-import { newWorld } from '../../../world/__tests__/worldFixture';
-import type { Sim } from '../../../world';
-import type { Liquidation } from '../../../world/business/liquidation';
+import { openStall, tradeWorld } from '../../../world/business/__tests__';
+import { newWorld } from '../../../world/__tests__';
+import type { Liquidation, Sim } from '../../../world';
 import { controls, hudOver, tap, texts } from '../../__tests__/panelProbe';
 import { usePixiWithoutBrowser } from '../../__tests__/pixiHarness';
 import type { UiPanel } from '../../../ui';

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { worldAt } from '../../../world/__tests__/worldFixture';
+import { worldAt } from '../../../world/__tests__';
 import { fakeShell, resetPage, settle, eventually } from '../../__tests__/pageFakes';
 import { fakePushBrowser, setVisibility } from '../../__tests__/browserFakes';
 

@@ -165,7 +165,7 @@ describe('per-device state', () => {
   }
 
   test('the device hash is the salted id’s cyrb53', async () => {
-    const { cyrb53 } = await import('../../../shared/hashes');
+    const { cyrb53 } = await import('../../../shared');
     const { deviceHash } = await device();
     expect(deviceHash()).toBe(cyrb53('lurm-fig:abcdefghijklmnop0123'));
   });

@@ -3,7 +3,7 @@
 // of their id and the state's revision, so the page fetches it only when its
 // revision changed.
 
-import { cyrb53 } from '../../../shared/hashes';
+import { cyrb53 } from '../../../shared';
 import { readJson, writeJson } from '../../pageStorage';
 import { makerFetch } from '../apiBase';
 import { callEach } from '../callEach';

@@ -2,7 +2,7 @@
 // one id across renames: the new name goes to the server with the same
 // device id at the next call outside the retry window.
 
-import { tagCommand } from '../../analytics/tag';
+import { tagCommand } from '../../analytics';
 import { readText, writeText } from '../../pageStorage';
 import { makerFetch } from '../apiBase';
 import { replyObject } from '../replyObject';

@@ -4,8 +4,8 @@
 // when the notification state changed.
 
 import { readStoredNumber, readText, writeJson, writeText } from '../../pageStorage';
-import { inNativeShell } from '../../shell/shellBridge';
-import { BUILD_ID } from '../../updates/buildId';
+import { inNativeShell } from '../../shell';
+import { BUILD_ID } from '../../updates';
 import { makerFetch } from '../apiBase';
 import { callEach } from '../callEach';
 import { deviceId } from '../identity/deviceId';

@@ -3,7 +3,10 @@ import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeFetch, jsonReply, resetPage } from '../../__tests__/pageFakes';
 import { fakePushBrowser, setVisibility, type FakeBrowser } from '../../__tests__/browserFakes';
 
-vi.mock('../../../ui/overlays/noticeQueue', () => ({ noticeQueue: vi.fn((notice: () => void) => notice()) }));
+vi.mock('../../../ui/overlays', async (real) => ({
+  ...(await real<typeof import('../../../ui/overlays')>()),
+  noticeQueue: vi.fn((notice: () => void) => notice()),
+}));
 
 const running = '0.1.8+cfc729a.dirty.20260930-115819';
 const bannerText = () => document.getElementById('update-text')?.textContent ?? null;
