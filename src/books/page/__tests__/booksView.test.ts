@@ -4,15 +4,8 @@ import { openStall } from '../../../world/business/__tests__/tradeFixture';
 import type { BooksTabId } from '../booksTabs';
 import { booksView, type BooksView } from '../booksView';
 import { debtTexts, paperTexts } from '../texts';
+import { booksWorld } from './booksWorld';
 import { worldReaders } from './worldReaders';
-
-function world(): Sim {
-  const sim = new Sim();
-  sim.playerName = 'Lan';
-  sim.reconcileBooks();
-  sim.bookPeriod();
-  return sim;
-}
 
 /** The view's record of one tab. */
 function tabOf<T extends BooksTabId>(sim: Sim, tab: T): Extract<BooksView, { tab: T }> {
@@ -131,13 +124,13 @@ const cases: Array<[figure: string, arrange: (sim: Sim) => void, read: (sim: Sim
 
 describe("the Books page's view", () => {
   it.each(cases)('reads %s', (_figure, arrange, read, expected) => {
-    const sim = world();
+    const sim = booksWorld();
     arrange(sim);
     expect(read(sim)).toEqual(expected);
   });
 
   it.each<BooksTabId>(['report', 'ledger', 'stock', 'debt', 'papers'])('reads the figures of the %s tab alone', (tab) => {
-    const view = booksView(world(), tab);
+    const view = booksView(booksWorld(), tab);
     const figures = Object.keys(view).filter((key) => !['day', 'cash', 'tab'].includes(key));
     expect(figures).toEqual([tab]);
   });
