@@ -29,7 +29,7 @@ import { track } from '../platform/analytics';
 import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from '../figures';
 import { FrontRow } from '../shops';
 import { CityWindowsLife } from './ambient';
-import { Hud, type Upgradable } from '../hud';
+import { Hud, openBuild, openGoods, openStall, upgradable, type Upgradable } from '../hud';
 import { designSize, inputFocused } from '../ui';
 import { GoodsDisplay, SidewalkGearView, StallView, StreetFog } from './stalls';
 import { EntityViews, SceneGuard } from './views';
@@ -150,7 +150,7 @@ export class StreetScene implements ReactionTarget {
     this.lotteryViews = goodsCatalog.list().map(
       (goods) =>
         new GoodsDisplay(art, depth, sim, goods.id, () => {
-          if (this.wasTap() && !this.demo) this.hud.openGoods(goods.id);
+          if (this.wasTap() && !this.demo) openGoods(this.hud, goods.id);
         }, overlay),
     );
     this.gate = new StreetFog(art, depth, overlay, sim);
@@ -298,8 +298,8 @@ export class StreetScene implements ReactionTarget {
     if (!this.wasTap()) return;
     const slot = this.sim.slots[index];
     if (!slot) return;
-    if (slot.stallId) this.hud.openStall(index);
-    else if (this.sim.streetOpen) this.hud.openBuild(slot);
+    if (slot.stallId) openStall(this.hud, index);
+    else if (this.sim.streetOpen) openBuild(this.hud, slot);
   }
 
   /** Opens the room behind a story door, holding the HUD until the player leaves it. */
@@ -376,7 +376,7 @@ export class StreetScene implements ReactionTarget {
     this.updateSmallViews(dt, left, right);
     this.fixtures.update();
 
-    const upgrades = this.demo ? NO_UPGRADES : this.hud.upgradable();
+    const upgrades = this.demo ? NO_UPGRADES : upgradable(this.hud);
     this.lotteryViews.forEach((view, i) => view.update(this.time, upgrades.goods.includes(goodsCatalog.list()[i].id)));
     this.gate.update();
     this.sections.mark('nâng cấp+vé số');

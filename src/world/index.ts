@@ -148,3 +148,4 @@ export type { AngelVisit } from './social/investor';
 export { dealSize } from './social/propertyDeals/dealTable';
 export { achievements } from './social/perks/achievementTable';
 export type { Achievement } from './social/perks/achievementTable';
+export type { CrashClaim } from './street/scenes';

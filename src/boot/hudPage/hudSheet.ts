@@ -11,7 +11,7 @@ import { Sim, DEFAULT_SEED } from '../../world';
 import { Hud } from '../../hud/frame';
 import { installFilmMode } from '../../hud/film';
 import { designSize, uiColours } from '../../ui';
-import { choiceRow, levelCard, staffCard, stepper, TabStrip, talkLine } from '../../hud/panels';
+import { choiceRow, levelCard, openFrame, row, staffCard, stepper, TabStrip, talkLine } from '../../hud/panels';
 import { PauseMenu } from '../../hud/pause';
 import { closePageOnBack, setPageHost } from '../../hud/routing';
 import { askPlayerName, TitleScreen } from '../../hud/title';
@@ -66,7 +66,7 @@ function hudOn(app: Application, sim: Sim): Hud {
 
 /** The panel kit at work: tabs, rows, choices, a talk, level cards and a staff card with a stepper. */
 function kitPanel(hud: Hud): void {
-  const c = hud.frame('menu', 'Nâng cấp', '1.234k', 760);
+  const c = openFrame(hud, 'menu', 'Nâng cấp', '1.234k', 760);
   const tabs = ['Vé số', 'Bánh mì', 'Hủ tiếu', 'Chè', '+ Thuê chỗ'].map((label, i) => ({ key: `t${i}`, label, hot: i === 1 }));
   const strip = new TabStrip(tabs, 't1', uiColours.green, () => {});
   strip.position.set(44, 126);
@@ -78,11 +78,11 @@ function kitPanel(hud: Hud): void {
     levelCard(hud, c, { index: i, name, sprites: [ticket], state, price: 450, note: '', onBuy: () => {}, tradeIn: state === 'next' ? 60 : 0 });
   });
   staffCard(hud.art, c, 'Nhân viên bán vé 1/2', '25k/giờ mỗi người · hôm nay -50k', stepper(1, 2, () => {}));
-  hud.row(c, 636, 'Trả nợ đại lý', 'Đang nợ 120k · còn 8 ngày trước khi đại lý cắt hàng', undefined, uiColours.brick);
+  row(c, 636, 'Trả nợ đại lý', 'Đang nợ 120k · còn 8 ngày trước khi đại lý cắt hàng', undefined, uiColours.brick);
 }
 
 function decisionPanel(hud: Hud): void {
-  const c = hud.frame('raidWarn', 'Tin báo: sắp ra quân!', 'Khoảng 1 tiếng nữa phường dẹp vỉa hè', 458);
+  const c = openFrame(hud, 'raidWarn', 'Tin báo: sắp ra quân!', 'Khoảng 1 tiếng nữa phường dẹp vỉa hè', 458);
   let y = 130;
   y += talkLine(hud.art, c, y, { head: 'cap', shirt: 0x6b8e4e }, 'Anh chị dọn gọn bàn ghế giúp,\nlát nữa phường ra quân.', false);
   y += talkLine(hud.art, c, y, { head: 'hair', shirt: 0x3f7fb5 }, 'Dạ, em dọn liền.', true);

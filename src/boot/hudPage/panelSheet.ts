@@ -4,6 +4,7 @@
 
 import type { Sim } from '../../world';
 import type { Hud } from '../../hud/frame';
+import { openDebt, openForecast, openGoods, openLiquidate, openMenu, openStall, openSupply } from '../../hud/business';
 import * as cards from '../../hud/cards';
 import { photoDialog, drawQr, snapshotStage } from '../../hud/photo';
 import { layoutPaper, paperImage, paperSpec } from '../../hud/papers';
@@ -22,14 +23,14 @@ const DEMO_CODE = 'BANHXEOVUI';
 
 /** The canvas panels by name: the world each opens over and how it opens. */
 const panels: Record<string, [() => Sim, (hud: Hud) => void]> = {
-  'menu-goods': [worlds.tradingWorld, (h) => h.openGoods('veso')],
-  'menu-slot': [worlds.plainLotWorld, (h) => h.openStall(0)],
-  'menu-deal': [worlds.dealWorld, (h) => h.openStall(0)],
-  'menu-build': [worlds.tradingWorld, (h) => h.openMenu('build:0')],
-  liquidate: [worlds.tradingWorld, (h) => h.openLiquidate(0)],
-  supply: [worlds.tradingWorld, (h) => h.openSupply()],
-  forecast: [worlds.forecastWorld, (h) => h.openForecast()],
-  debt: [worlds.debtWorld, (h) => h.openDebt({ cost: 300, x: 0 })],
+  'menu-goods': [worlds.tradingWorld, (h) => openGoods(h, 'veso')],
+  'menu-slot': [worlds.plainLotWorld, (h) => openStall(h, 0)],
+  'menu-deal': [worlds.dealWorld, (h) => openStall(h, 0)],
+  'menu-build': [worlds.tradingWorld, (h) => openMenu(h, 'build:0')],
+  liquidate: [worlds.tradingWorld, (h) => openLiquidate(h, 0)],
+  supply: [worlds.tradingWorld, (h) => openSupply(h)],
+  forecast: [worlds.forecastWorld, (h) => openForecast(h)],
+  debt: [worlds.debtWorld, (h) => openDebt(h, { cost: 300, x: 0 })],
   story: [() => Object.assign(worlds.panelWorld(), { storiesSeen: [] }), () => {}],
   raidWarn: [() => worlds.raidWorld('warn'), () => {}],
   raid: [() => worlds.raidWorld('raid'), () => {}],

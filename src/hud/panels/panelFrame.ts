@@ -83,15 +83,3 @@ export function fitPanel(hud: Hud): void {
   if (h > 0) sticker.y = safe.top + (room - h * scale) / 2;
   shade.clear().rect(-200, 0, hud.viewW + 400, H).fill({ color: uiColours.shade, alpha: SHADE_ALPHA });
 }
-
-/** Closes the open panel, and the day summary's sheet with it. */
-export function closePanel(hud: Hud): void {
-  if (hud.summaryHtml) {
-    hud.summaryHtml.close();
-    hud.summaryHtml = null;
-  }
-  hud.panel?.destroy({ children: true });
-  hud.panel = null;
-  hud.panelKind = null;
-  hud.liveTexts = [];
-}

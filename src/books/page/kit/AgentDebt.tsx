@@ -1,5 +1,5 @@
-import type { Sim } from '../../../world';
 import type { BooksHost } from '../BooksPage';
+import type { AgentDebt } from '../booksView';
 import { Card } from './Card';
 import { money } from '../money';
 import { colours } from '../pageStyle';
@@ -11,9 +11,8 @@ const DOTS = 10;
 const CLOSE_DAYS = 3;
 
 /** The debt to the ticket agent, rounded up, and the days left before it ends the game. */
-export function AgentDebtLine({ sim }: { sim: Sim }) {
-  const debt = Math.ceil(sim.agentDebt);
-  const left = sim.debtDaysLeft();
+function AgentDebtLine({ debt: { owed, daysLeft: left } }: { debt: AgentDebt }) {
+  const debt = Math.ceil(owed);
   return (
     <div className="row">
       <span className={debt > 0 ? 'bold red' : 'bold green'}>{money(debt)}</span>
@@ -28,11 +27,11 @@ export function AgentDebtLine({ sim }: { sim: Sim }) {
 }
 
 /** A card with the agent-debt line and, while there is a debt, the button that opens the debt card. */
-export function AgentDebtCard({ sim, host, title, tag, button }: { sim: Sim; host: BooksHost; title: string; tag: string; button: string }) {
+export function AgentDebtCard({ debt, host, title, tag, button }: { debt: AgentDebt; host: BooksHost; title: string; tag: string; button: string }) {
   return (
     <Card title={title} tag={tag}>
-      <AgentDebtLine sim={sim} />
-      {sim.agentDebt > 0 && (
+      <AgentDebtLine debt={debt} />
+      {debt.owed > 0 && (
         <button type="button" className="btn" style={{ background: colours.red, marginTop: 6 }} onClick={() => host.game('debt')}>
           {button}
         </button>

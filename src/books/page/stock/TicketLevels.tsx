@@ -1,5 +1,4 @@
 import { goodsCatalog } from '../../../content';
-import type { Sim } from '../../../world';
 import { Card } from '../kit/Card';
 import { priceK } from '../money';
 import { colours } from '../pageStyle';
@@ -8,9 +7,8 @@ import { stockTexts as T } from '../texts';
 const TICKETS = 'veso';
 
 /** The levels of the ticket stand with their buying prices, the current one in red. */
-export function TicketLevels({ sim }: { sim: Sim }) {
+export function TicketLevels({ current }: { current: number }) {
   const goods = goodsCatalog.get(TICKETS);
-  const current = sim.goodsLevel(TICKETS);
   return (
     <Card title={T.levels} tag={T.sellTag(goods.sellPrice)}>
       <div style={{ display: 'flex', gap: 6, alignItems: 'flex-end' }}>

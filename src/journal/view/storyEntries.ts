@@ -2,12 +2,11 @@
 // the deals that still need people, the secrets with clues found, and the
 // stories' notes, each with the residents it is about.
 
-import { callName } from '../content';
-import { dealSize, relationshipTiers, type Sim } from '../world';
-import { castOf } from '../world/social/secretLife';
-import { journalTexts as T } from './texts';
+import { callName } from '../../content';
+import { dealSize, relationshipTiers, type Sim } from '../../world';
+import { castOf } from '../../world/social/secretLife';
+import { journalTexts as T } from '../texts';
 
-export const STORY_PALETTE = ['#c0508a', '#3f7fb5', '#4e8b46', '#d9822b', '#6b5aa8', '#9a6a1f', '#5a8a7a', '#d9544d', '#3f6a3a', '#8a6a4a'];
 const DOTS_MAX = 6;
 const NOTES_SHOWN = 6;
 
@@ -21,9 +20,6 @@ export interface StoryEntry {
   /** The residents the entry is about, by id, each once. */
   people: number[];
 }
-
-/** The entry's colour, by its place in the list. */
-export const entryColour = (index: number): string => STORY_PALETTE[index % STORY_PALETTE.length];
 
 const distinct = (ids: Iterable<number>): number[] => [...new Set(ids)];
 
