@@ -4,4 +4,3 @@
 export { renderBooks, unmountBooks } from './page/renderBooks';
 export { booksTab, BOOKS_TABS, type BooksTabId } from './page/booksTabs';
 export type { BooksHost } from './page/BooksPage';
-export { colours, installPageStyle } from './page/pageStyle';

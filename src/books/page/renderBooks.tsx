@@ -4,7 +4,7 @@ import type { Sim } from '../../world';
 import { booksTab } from './booksTabs';
 import { BooksPage, type BooksHost } from './BooksPage';
 import { booksActions, booksView } from './booksView';
-import { installPageStyle } from './pageStyle';
+import { installPageStyle } from '../../ui';
 
 const ROOT_ID = 'books-root';
 

@@ -4,7 +4,7 @@ import { AgentDebtCard } from '../kit/AgentDebt';
 import { Card } from '../kit/Card';
 import { Dots } from '../kit/Dots';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { debtTexts as T } from '../texts';
 import { TaxCard } from './TaxCard';
 import { TaxHistory } from './TaxHistory';
@@ -44,13 +44,13 @@ function Wages({ debt, cash, host, actions }: DebtProps) {
       <div className="row">
         <span className={owed > 0 ? 'bold red' : 'bold'}>{money(owed)}</span>
         <span>
-          <Dots count={WAGE_DAYS} lit={unpaidDays} colour={colours.red} /> <span className="muted">{T.unpaidDays(unpaidDays)}</span>
+          <Dots count={WAGE_DAYS} lit={unpaidDays} colour={pageColours.red} /> <span className="muted">{T.unpaidDays(unpaidDays)}</span>
         </span>
       </div>
       <div className="muted">{T.dayEnd(money(cash))}</div>
       <div className="track" style={{ display: 'flex', height: 12, margin: '4px 0' }}>
-        <span style={{ width: `${Math.min(100, (pay / whole) * 100)}%`, background: colours.red }} />
-        <span style={{ width: `${Math.min(100, (keep / whole) * 100)}%`, background: colours.green }} />
+        <span style={{ width: `${Math.min(100, (pay / whole) * 100)}%`, background: pageColours.red }} />
+        <span style={{ width: `${Math.min(100, (keep / whole) * 100)}%`, background: pageColours.green }} />
       </div>
       <div className="row">
         <span className="red">{T.payShare(money(pay))}</span>

@@ -3,7 +3,7 @@ import type { BooksActions } from '../booksView';
 import { BarRow, Bars } from '../kit/BarRow';
 import { Card } from '../kit/Card';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { debtTexts as T } from '../texts';
 import type { TaxCardFigures } from './taxFigures';
 
@@ -32,7 +32,7 @@ export function TaxCard({ card, host, actions }: { card: TaxCardFigures; host: B
         </span>
         <span className="muted">{card.text}</span>
       </div>
-      <button type="button" className="btn" style={{ background: colours.brown, width: '100%', marginTop: 6 }} disabled={!card.button.enabled} onClick={pay}>
+      <button type="button" className="btn" style={{ background: pageColours.brown, width: '100%', marginTop: 6 }} disabled={!card.button.enabled} onClick={pay}>
         {card.button.label}
       </button>
     </Card>

@@ -4,7 +4,7 @@
 import { roundHalfUp } from '../../../shared';
 import { Sim } from '../../../world';
 import type { TaxDue, TaxOutlook } from '../../../world/business/taxes';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { debtTexts as T } from '../texts';
 import { money } from '../money';
 import type { ChartRow } from '../report/reportFigures';
@@ -36,7 +36,7 @@ const DOTS = Sim.TAX_GRACE;
 
 export function taxCard({ due, dueDay, outlook, late, daysLeft, day, cash }: TaxReading): TaxCardFigures {
   const rate = roundHalfUp(outlook.citRate * 100);
-  const row = (code: string, label: string, value: number, note: string): ChartRow => ({ code, label, value, note, colour: colours.brown });
+  const row = (code: string, label: string, value: number, note: string): ChartRow => ({ code, label, value, note, colour: pageColours.brown });
   const rows = due
     ? [row('3331', T.vat, due.vat, T.vatNote), row('3334', T.cit, due.cit, T.citDueNote(rate)), row('3335', T.pit, due.pit, T.pitDueNote)]
     : [
@@ -44,7 +44,7 @@ export function taxCard({ due, dueDay, outlook, late, daysLeft, day, cash }: Tax
         row('3334', T.cit, outlook.cit30, T.citNote(rate)),
         row('3335', T.pit, outlook.pit30, outlook.perPay >= Sim.PIT_FLOOR ? T.pitNote : T.pitFloorNote),
       ];
-  if (late.fee > 0) rows.push({ code: '811', label: T.late(late.days), value: late.fee, colour: colours.red });
+  if (late.fee > 0) rows.push({ code: '811', label: T.late(late.days), value: late.fee, colour: pageColours.red });
   const total = rows.reduce((sum, r) => sum + r.value, 0);
   if (!due) {
     return {
@@ -62,7 +62,7 @@ export function taxCard({ due, dueDay, outlook, late, daysLeft, day, cash }: Tax
     due: true,
     rows,
     total,
-    dots: { lit: left, colour: colours.gold, rest: late.days > 0 ? colours.red : null },
+    dots: { lit: left, colour: pageColours.gold, rest: late.days > 0 ? pageColours.red : null },
     text: late.days > 0 ? T.overdue(late.days) : T.dueIn(left),
     button: short ? { label: T.short(money(total - cash)), enabled: false } : { label: T.pay(money(total)), enabled: true },
   };

@@ -2,7 +2,7 @@ import type { BooksHost } from '../BooksPage';
 import type { AgentDebt } from '../booksView';
 import { Card } from './Card';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { stockTexts as T } from '../texts';
 import { Dots } from './Dots';
 
@@ -18,7 +18,7 @@ function AgentDebtLine({ debt: { owed, daysLeft: left } }: { debt: AgentDebt }) 
       <span className={debt > 0 ? 'bold red' : 'bold green'}>{money(debt)}</span>
       {left !== null && (
         <span>
-          <Dots count={DOTS} lit={left <= 0 ? DOTS : left} colour={left <= CLOSE_DAYS ? colours.red : colours.gold} />{' '}
+          <Dots count={DOTS} lit={left <= 0 ? DOTS : left} colour={left <= CLOSE_DAYS ? pageColours.red : pageColours.gold} />{' '}
           <span className="muted">{left <= 0 ? T.overdue : T.daysLeft(left)}</span>
         </span>
       )}
@@ -32,7 +32,7 @@ export function AgentDebtCard({ debt, host, title, tag, button }: { debt: AgentD
     <Card title={title} tag={tag}>
       <AgentDebtLine debt={debt} />
       {debt.owed > 0 && (
-        <button type="button" className="btn" style={{ background: colours.red, marginTop: 6 }} onClick={() => host.game('debt')}>
+        <button type="button" className="btn" style={{ background: pageColours.red, marginTop: 6 }} onClick={() => host.game('debt')}>
           {button}
         </button>
       )}

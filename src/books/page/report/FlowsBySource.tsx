@@ -2,7 +2,7 @@ import { useState } from 'react';
 import type { CashFlowDay } from '../../../world';
 import { Card } from '../kit/Card';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { reportTexts as T } from '../texts';
 import { flowsBySource } from './reportFigures';
 
@@ -43,8 +43,8 @@ export function FlowsBySource({ days, today }: { days: readonly CashFlowDay[]; t
             <Amounts inflow={f.inflow} outflow={f.outflow} />
           </div>
           <div className="flow-bars">
-            {bar(f.inflow, colours.green)}
-            {bar(f.outflow, colours.red)}
+            {bar(f.inflow, pageColours.green)}
+            {bar(f.outflow, pageColours.red)}
           </div>
           {f.parts.map((part) => (
             <div key={part.name} className="row muted" style={{ paddingLeft: 14 }}>

@@ -3,7 +3,7 @@ import type { ReportView } from '../booksView';
 import { BarRow, Bars } from '../kit/BarRow';
 import { Card } from '../kit/Card';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { reportTexts as T } from '../texts';
 import { BalanceSheet } from './BalanceSheet';
 import { FlowsBySource } from './FlowsBySource';
@@ -14,15 +14,15 @@ import { ShopProfit } from './ShopProfit';
 
 function CashFlowCard({ f }: { f: CashFlowToday }) {
   const max = scaleOf([f.opening, f.ops, f.inv, f.fin, f.cash]);
-  const sign = (v: number) => (v >= 0 ? colours.green : colours.red);
+  const sign = (v: number) => (v >= 0 ? pageColours.green : pageColours.red);
   return (
     <Card title={T.cashFlow} tag={T.todayTag}>
       <Bars>
         <BarRow code="111" label={T.openingCash} value={f.opening} max={max} colour="#c9bfae" />
         <BarRow label={T.operations} value={f.ops} max={max} colour={sign(f.ops)} />
         <BarRow label={T.investing} value={f.inv} max={max} colour={sign(f.inv)} />
-        <BarRow label={T.financing} value={f.fin} max={max} colour={colours.blue} />
-        <BarRow code="111" label={T.cashNow} value={f.cash} max={max} colour={colours.gold} bold />
+        <BarRow label={T.financing} value={f.fin} max={max} colour={pageColours.blue} />
+        <BarRow code="111" label={T.cashNow} value={f.cash} max={max} colour={pageColours.gold} bold />
       </Bars>
     </Card>
   );

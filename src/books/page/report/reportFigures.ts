@@ -3,7 +3,7 @@
 
 import { roundHalfUp } from '../../../shared';
 import { accountBalance, chartOfAccounts, flowGroupLabels, type Books, type CashFlowDay, type DayResult, type JournalEntry } from '../../../world';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { reportTexts as T } from '../texts';
 
 /** Whole thousands, a rounded −0 reading 0. */
@@ -63,13 +63,13 @@ export interface ChartRow {
 /** A result's rows, signed as they move the profit; rows of 0 are left out, except the revenue. */
 export function resultRows(r: ResultFigures): ChartRow[] {
   const rows: ChartRow[] = [
-    { code: '511', label: T.revenue, value: r.revenue, colour: colours.green },
-    { code: '711', label: T.otherIncome, value: r.other, colour: colours.green },
-    { code: '632', label: T.cogs, value: -r.cogs, colour: colours.red },
-    { code: '6421', label: T.wages, value: -r.wages, colour: colours.red },
-    { code: '6422', label: T.admin, value: -r.admin, colour: colours.red },
-    { code: '811', label: T.otherExpense, value: -r.otherExp, colour: colours.red },
-    { code: '821', label: T.incomeTax, value: -r.tax, colour: colours.red },
+    { code: '511', label: T.revenue, value: r.revenue, colour: pageColours.green },
+    { code: '711', label: T.otherIncome, value: r.other, colour: pageColours.green },
+    { code: '632', label: T.cogs, value: -r.cogs, colour: pageColours.red },
+    { code: '6421', label: T.wages, value: -r.wages, colour: pageColours.red },
+    { code: '6422', label: T.admin, value: -r.admin, colour: pageColours.red },
+    { code: '811', label: T.otherExpense, value: -r.otherExp, colour: pageColours.red },
+    { code: '821', label: T.incomeTax, value: -r.tax, colour: pageColours.red },
   ];
   return rows.filter((row) => row.code === '511' || roundHalfUp(row.value) !== 0);
 }
@@ -135,20 +135,20 @@ export function balanceSheet(open: OpenBooks): SheetSides {
   const { books, counted } = open;
   const b = (code: string) => accountBalance(books, code);
   const assets: SheetLine[] = [
-    ['111', T.sheet.cash, b('111'), colours.gold],
+    ['111', T.sheet.cash, b('111'), pageColours.gold],
     ['138', T.sheet.lent, b('138'), '#c47a9b'],
     ['156', T.sheet.stock, counted.stock + counted.transit, '#c98b4e'],
-    ['211', T.sheet.stalls, b('211') - b('214'), colours.blue],
+    ['211', T.sheet.stalls, b('211') - b('214'), pageColours.blue],
     ['228', T.sheet.shares, b('228'), '#5f9e8a'],
     ['242', T.sheet.prepaid, b('242'), '#8b6cc4'],
     ['1386', T.sheet.deposits, b('1386'), '#6f8a9e'],
   ];
   const sources: SheetLine[] = [
-    ['331', T.sheet.agent, b('331'), colours.red],
+    ['331', T.sheet.agent, b('331'), pageColours.red],
     ['334', T.sheet.wagesOwed, b('334') + open.wagesToday, '#e88a7e'],
     ['3388', T.sheet.otherOwed, b('3388'), '#d98a5a'],
     ['333', T.sheet.taxes, b('3331') + b('3334') + b('3335') + open.vatPending, '#b0584a'],
-    ['411', T.sheet.capital, b('4111') + b('4112') + b('4118'), colours.green],
+    ['411', T.sheet.capital, b('4111') + b('4112') + b('4118'), pageColours.green],
     ['421', T.sheet.retained, b('421') + profitOf(openFigures(open)), '#9ccf8f'],
   ];
   // Lending and house shares are rare: their rows show only when they hold something.

@@ -7,7 +7,7 @@ import { BarRow, Bars } from '../kit/BarRow';
 import { Card } from '../kit/Card';
 import { EntryCard } from '../kit/EntryCard';
 import { priceK } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { stockTexts as T } from '../texts';
 import { TicketLevels } from './TicketLevels';
 
@@ -15,8 +15,8 @@ const FILLS = [50, 75, 100] as const;
 const TICKETS = 'veso';
 
 function stockColour(share: number): string {
-  if (share < 0.25) return colours.red;
-  return share < 0.5 ? colours.gold : colours.green;
+  if (share < 0.25) return pageColours.red;
+  return share < 0.5 ? pageColours.gold : pageColours.green;
 }
 
 function AutoSupply({ fill: inForce, actions }: { fill: number | null; actions: BooksActions }) {
@@ -24,13 +24,13 @@ function AutoSupply({ fill: inForce, actions }: { fill: number | null; actions: 
   return (
     <Card title={T.auto} tag={T.autoTag}>
       <div className="pills">
-        <button type="button" className="pill" style={inForce === null ? { background: '#c9bfae', color: colours.ink } : undefined} onClick={() => set(null)}>
+        <button type="button" className="pill" style={inForce === null ? { background: '#c9bfae', color: pageColours.ink } : undefined} onClick={() => set(null)}>
           {T.off}
         </button>
         {FILLS.map((fill) => {
           const on = inForce === fill;
           return (
-            <button key={fill} type="button" className="pill" style={on ? { background: colours.green, color: '#fff' } : undefined} onClick={() => set(fill)}>
+            <button key={fill} type="button" className="pill" style={on ? { background: pageColours.green, color: '#fff' } : undefined} onClick={() => set(fill)}>
               {T.fill(fill)}
             </button>
           );
@@ -92,12 +92,12 @@ function TicketsToday({ tickets }: { tickets: StockView['tickets'] }) {
   const { today, hand, stand } = tickets;
   const sold = today.filter((e) => e.key === 'veso.sell').reduce((sum, e) => sum + (e.qty ?? 0), 0);
   const rows = [
-    { code: '156', label: T.billed, value: sumOf(today, 'veso.bill'), colour: colours.gold, always: true },
-    { code: '331', label: T.paid, value: -sumOf(today, 'veso.pay'), colour: colours.red, always: true },
-    { code: '511', label: T.retail(sold), value: sumOf(today, 'veso.sell'), colour: colours.green, always: true },
-    { code: '511', label: T.bulk, value: sumOf(today, 'veso.bulk'), colour: colours.green },
-    { code: '156', label: T.refund, value: sumOf(today, 'veso.refund'), colour: colours.green },
-    { code: '711', label: T.wins, value: sumOf(today, 'veso.win') + sumOf(today, 'veso.bonus'), colour: colours.green },
+    { code: '156', label: T.billed, value: sumOf(today, 'veso.bill'), colour: pageColours.gold, always: true },
+    { code: '331', label: T.paid, value: -sumOf(today, 'veso.pay'), colour: pageColours.red, always: true },
+    { code: '511', label: T.retail(sold), value: sumOf(today, 'veso.sell'), colour: pageColours.green, always: true },
+    { code: '511', label: T.bulk, value: sumOf(today, 'veso.bulk'), colour: pageColours.green },
+    { code: '156', label: T.refund, value: sumOf(today, 'veso.refund'), colour: pageColours.green },
+    { code: '711', label: T.wins, value: sumOf(today, 'veso.win') + sumOf(today, 'veso.bonus'), colour: pageColours.green },
   ].filter((r) => r.always || r.value !== 0);
   const max = Math.max(1, ...rows.map((r) => Math.abs(r.value)));
   const margin = priceK(goods.sellPrice - tickets.buyPrice);

@@ -1,7 +1,7 @@
 import { goodsCatalog } from '../../../content';
 import { Card } from '../kit/Card';
 import { priceK } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { stockTexts as T } from '../texts';
 
 const TICKETS = 'veso';
@@ -21,8 +21,8 @@ export function TicketLevels({ current }: { current: number }) {
                 borderRadius: 6,
                 lineHeight: `${14 + 10 * i}px`,
                 fontSize: 11,
-                background: i === current ? colours.red : i < current ? '#e8b9a8' : '#eadfc8',
-                color: i === current ? '#fff' : colours.ink,
+                background: i === current ? pageColours.red : i < current ? '#e8b9a8' : '#eadfc8',
+                color: i === current ? '#fff' : pageColours.ink,
               }}
             >
               {priceK(level.buyPrice)}

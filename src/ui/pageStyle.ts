@@ -1,7 +1,7 @@
-// The Books page's look: its colours, the BVP faces it reads in, and the
-// style sheet its elements use, put into the document once.
+// The look of the Books and Journal pages: their colours, the BVP faces they read in, and the
+// style sheet their elements use, put into the document once.
 
-export const colours = {
+export const pageColours = {
   ink: '#3f3226',
   muted: '#8a7a66',
   red: '#d9544d',
@@ -36,7 +36,7 @@ function fontFaces(): string {
   return faces.join('\n');
 }
 
-const c = colours;
+const c = pageColours;
 
 const sheet = `
 #books-page{position:fixed;inset:0;z-index:3200;display:flex;flex-direction:column;background:${c.page};color:${c.ink};
