@@ -1,3 +1,4 @@
+// @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
 import { Sim } from '../../../world';
 import { openStall } from '../../../world/business/__tests__';
