@@ -118,7 +118,9 @@ async function newGameFps(browser: Browser, url: Url): Promise<number> {
       void (window as unknown as { startGame(fresh: boolean, name: string): Promise<void> }).startGame(true, 'Bé Na');
     });
     await page.waitForTimeout(NEW_GAME_SETTLE_MS);
-    return page.evaluate(async (span) => {
+    // Awaited here, not returned: the context closes in `finally`, and a count
+    // still running then is cut off and its rejection left unhandled.
+    return await page.evaluate(async (span) => {
       let frames = 0;
       const count = () => {
         frames += 1;
