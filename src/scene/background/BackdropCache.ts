@@ -78,7 +78,7 @@ export class BackdropCache {
 
 /** Appends what decides a subtree's pixels: every shown node's placement and colour, and every sprite's picture. */
 function stampInto(node: Container, out: number[]): void {
-  if (!node.visible) {
+  if (!node.visible || !node.renderable || node.culled) {
     out.push(0);
     return;
   }

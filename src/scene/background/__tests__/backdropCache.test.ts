@@ -41,6 +41,8 @@ describe('BackdropCache', () => {
     ['the sky turning', ({ sky }) => (sky.tint = 0x8c86b8)],
     ['the camera moving', ({ block }) => (block.x -= 0.5)],
     ['a picture hidden', ({ block }) => (block.visible = false)],
+    ['a picture culled', ({ block }) => (block.culled = true)],
+    ['a picture made unrenderable', ({ block }) => (block.renderable = false)],
     ['the backdrop rescaled', ({ sky }) => (sky.width = 2000)],
   ])('after %s shows the backdrop itself, then draws the picture anew once it is still', (_, change) => {
     const parts = cachedBackdrop();
