@@ -1,5 +1,5 @@
 import { extensions, ExtensionType, GlLimitsSystem } from 'pixi.js';
-import { isSoftwareGpu, unmaskedRenderer } from '../perf/deviceProfile';
+import { isSoftwareGpu, unmaskedRenderer } from '../perf';
 
 /** Textures one batched draw may mix on a CPU rasteriser. */
 export const CPU_BATCH_TEXTURES = 4;
