@@ -1,4 +1,4 @@
-import { shellAppWord, standaloneDisplay } from '../online';
+import { shellAppWord, standaloneDisplay } from '../device';
 import { inNativeShell } from '../shell';
 
 /** How the page is shown, added to every event. */

@@ -1,6 +1,6 @@
 // The page shell's analytics tag, set up before the game's own script runs.
 
-import { deviceId, shellAppWord } from '../online';
+import { deviceId, shellAppWord } from '../device';
 import { inNativeShell } from '../shell';
 import { analyticsId } from '../site';
 import { analyticsOn, tagScript } from './tag';

@@ -1,5 +1,5 @@
 import { fnv1a } from '../../shared';
-import { shellAppWord } from '../online';
+import { shellAppWord } from '../device';
 import { setUserProperties } from './senders';
 import { track } from './track';
 

@@ -5,9 +5,8 @@ import { button, card, dialogColours as C, richPara, row, title } from '../overl
 import { readText } from '../pageStorage';
 import { makerHost } from '../site';
 import { styledElement } from '../store';
-import { moveClass, moveCodeKey } from '../move';
+import { moveClass, moveCodeKey, moveLink } from '../move';
 import { deadlineDate, moveDeadline } from './deadline';
-import { moveLink } from './homes';
 import { hostMoveDone } from './hostMoveState';
 import { openHostMove } from './openHostMove';
 import { openInBrowser } from './openInBrowser';

@@ -3,10 +3,10 @@
 // deadline has passed the old home closes.
 
 import { shouldShowGate } from '../install';
+import { playHomeUrl } from '../move';
 import { onRemoteConfig } from '../online';
 import { readText } from '../pageStorage';
 import { backupKey, bestSave, dayBackupKeys, preUpdateKey, saveKey, waitStore } from '../store';
-import { playHomeUrl } from './homes';
 import { hostMoveDone, hostMoveExpired } from './hostMoveState';
 import { openHostMove } from './openHostMove';
 import { showClosedHome } from './showClosedHome';

@@ -6,8 +6,8 @@ import { button, dialogColours as C, para, richPara, row, title } from '../overl
 import { copyText } from '../overlay/copyText';
 import { readText } from '../pageStorage';
 import { parseOrNull, saveKey, styledElement, withTimeout } from '../store';
-import { moveLink } from '../hostMove';
 import { openMoveCard } from './moveCard';
+import { moveLink } from './moveLink';
 import { moveQrSvg } from './moveQr';
 import { MoveNeedsUpdate } from './MoveNeedsUpdate';
 import { busyView, codeLine, localDataWarning, localSaveSummary, updateView } from './moveViews';

@@ -4,8 +4,7 @@
 // through the browser's own fetch. Callers keep the ordinary interface.
 
 import { errorText, inNativeShell } from '../shell';
-import { makerHost } from '../site';
-import { BUILD_ID } from '../updates';
+import { BUILD_ID, makerHost } from '../site';
 
 interface ApiResponse {
   status: number;

@@ -1,6 +1,7 @@
 // The maker's push endpoints.
 
-import { deviceId, makerFetch, replyObject } from '../online';
+import { deviceId } from '../device';
+import { makerFetch, replyObject } from '../online';
 
 /** POSTs a JSON body to /api/push/<path>. */
 export function postPush(path: string, body: Record<string, unknown>, keepalive = false): Promise<Response> {

@@ -1,10 +1,11 @@
 // The notification state the server hears and the push state the panel and
 // the pause menu show.
 
-import { fetchRemoteConfig, notifSentKey, notifStateKey, osName } from '../online';
+import { osName } from '../device';
+import { localNotifyOn, notifyPermitted } from '../localNotify';
+import { fetchRemoteConfig, notifSentKey, notifStateKey } from '../online';
 import { readText, writeText } from '../pageStorage';
 import { inNativeShell } from '../shell';
-import { localNotifyOn, notifyPermitted } from '../notify';
 import { nativePermission } from './nativePermission';
 import { browserPermission, pushSupported, rootRegistration } from './pushSupport';
 import { nativeDeniedKey } from './storageKeys';

@@ -1,4 +1,4 @@
-import { osName, standaloneDisplay } from '../online';
+import { osName, standaloneDisplay } from '../device';
 import { inNativeShell } from '../shell';
 import { makerHost } from '../site';
 import { unblockTexts as T } from './texts';

@@ -1,5 +1,5 @@
+import { notifyPermitted } from '../localNotify';
 import { inNativeShell } from '../shell';
-import { notifyPermitted } from '../notify';
 import { forgetAtServer, noteNativeAnswer, registeredHere } from './enablePush';
 import { reportNotifState } from './pushState';
 import { browserPermission, pushSupported } from './pushSupport';

@@ -5,7 +5,8 @@
 
 import type { Sim } from '../../world';
 import { canCompress, gzip } from '../bytes';
-import { deviceId, makerFetch, playerUid, replyObject } from '../online';
+import { deviceId } from '../device';
+import { makerFetch, playerUid, replyObject } from '../online';
 import { readStoredNumber, readText, writeText } from '../pageStorage';
 import { inNativeShell } from '../shell';
 import { bestSave, flushStore, waitStore, withTimeout } from '../store';

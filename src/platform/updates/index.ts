@@ -1,7 +1,7 @@
 // Updates: the build id, the update status and banner, the desktop bundle
 // driver and the installer offer.
 
-export { BUILD_ID } from './buildId';
+export { BUILD_ID } from '../site';
 export { updateStatus, setUpdateStatus, onUpdateStatus, type UpdateStatus } from './updateStatus';
 export { developmentBuild, versionState, onVersionState, type VersionState } from './versionState';
 export { setUpdateText } from './updateBanner';
@@ -14,5 +14,3 @@ export { newerVersion } from './installer/newerVersion';
 export { checkInstallerUpdate } from './installer/checkInstallerUpdate';
 export { showInstallerUpdate, type InstallerRecord } from './installer/showInstallerUpdate';
 export * from './storageKeys';
-export { updateAndReload } from '../webUpdates';
-export { updateTexts } from './texts';

@@ -4,8 +4,8 @@
 import { cachedRemoteConfig } from '../online';
 import { readText, writeText } from '../pageStorage';
 import { noticeQueue } from '../../ui/overlays';
+import { BUILD_ID } from '../site';
 import { styledElement } from '../store';
-import { BUILD_ID } from './buildId';
 import { notesSeenKey } from './storageKeys';
 import { updateTexts as T } from './texts';
 import { passingNoticeBox, showPassingNotice } from './topNotice';

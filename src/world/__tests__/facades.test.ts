@@ -1,8 +1,8 @@
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, relative, sep } from 'node:path';
-import { afterAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { moduleFacts, resolveImport } from './importGraph';
+import { sourceTree } from './sourceTree';
 
 // A folder with an index.ts is entered only through it: code outside the
 // folder imports the index, never a file inside it or inside a sub-folder
@@ -52,9 +52,7 @@ describe('the facades of src/', () => {
 });
 
 describe('the facade rule', () => {
-  const root = mkdtempSync(join(tmpdir(), 'facades-'));
-  afterAll(() => rmSync(root, { recursive: true, force: true }));
-  const tree: Record<string, string> = {
+  const root = sourceTree('facades', {
     'a/index.ts': "export { x } from './x';\nexport { y } from './inner';",
     'a/x.ts': "import { y } from './inner/y';\nimport { z } from './deep/z';\nexport const x = y + z;",
     'a/inner/index.ts': "export { y } from './y';",
@@ -64,11 +62,7 @@ describe('the facade rule', () => {
     'b/fine.ts': "import { x } from '../a';\nimport { y } from '../a/inner';\nimport type { A } from '../a/index';",
     'b/past.ts': "import { x } from '../a/x';\nimport type { Z } from '../a/deep/z';\nexport { y } from '../a/inner/y';",
     'b/__tests__/b.test.ts': "vi.mock('../../a/x', () => ({}));\nconst load = () => import('../../a/deep/z');\nlet y: import('../../a/inner/y').Y;",
-  };
-  for (const [path, source] of Object.entries(tree)) {
-    mkdirSync(dirname(join(root, path)), { recursive: true });
-    writeFileSync(join(root, path), source);
-  }
+  });
 
   it('names every import that reaches past one, and only those', () => {
     expect(breaches(root).sort()).toEqual(

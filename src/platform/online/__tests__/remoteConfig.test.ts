@@ -140,7 +140,7 @@ describe('the hello', () => {
     const net = fakeFetch(() => jsonReply({}));
     const { fetchRemoteConfig } = await remote();
     await fetchRemoteConfig(true);
-    const { deviceId } = await import('../identity/deviceId');
+    const { deviceId } = await import('../../device');
     expect(query(net.urls()[0])).toEqual({
       d: deviceId(),
       b: '0.1.8+cfc729a.dirty.20260930-115819',

@@ -4,7 +4,7 @@
 
 import { apiBase, buildStamp, cachedRemoteConfig, fetchRemoteConfig, makerOrigin, onRemoteConfig, type RemoteConfig } from '../../online';
 import { inNativeShell, invoke } from '../../shell';
-import { BUILD_ID } from '../buildId';
+import { BUILD_ID } from '../../site';
 import { offerUpdate } from '../offerUpdate';
 import { updateTexts as T } from '../texts';
 import { showStoreNotice } from './showStoreNotice';

@@ -146,7 +146,7 @@ describe('on the maker’s host', () => {
 
 test('updateAndReload asks every registration to update, then reloads even when one fails', async () => {
   (browser.registration!.update as ReturnType<typeof vi.fn>).mockRejectedValueOnce(new Error('offline'));
-  const { updateAndReload } = await import('../../updates');
+  const { updateAndReload } = await import('..');
   await updateAndReload();
   expect(browser.registration!.update).toHaveBeenCalledOnce();
   expect(reload).toHaveBeenCalledOnce();

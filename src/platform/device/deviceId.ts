@@ -1,5 +1,5 @@
-import { readText, writeText } from '../../pageStorage';
-import { deviceKey } from '../storageKeys';
+import { readText, writeText } from '../pageStorage';
+import { deviceKey } from './storageKeys';
 
 const devicePattern = /^[a-z0-9]{16,40}$/;
 const idBytes = 12;

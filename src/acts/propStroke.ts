@@ -1,4 +1,7 @@
-import type { PaintOptions } from '../../art';
+// The outline and fill of the acts' props. The held props (props/) paint with
+// them and the kit passes them on to the stalls, so they lie beneath both.
+
+import type { PaintOptions } from '../art';
 
 /** The painter style of most props: a thin, calm outline. */
 export function propStroke(w = 2): PaintOptions {

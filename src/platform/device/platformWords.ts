@@ -1,6 +1,6 @@
 // Words that describe the platform, for the server and for analytics.
 
-import { inNativeShell } from '../../shell';
+import { inNativeShell } from '../shell';
 
 const modelLength = 40;
 

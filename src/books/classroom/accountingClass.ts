@@ -1,6 +1,8 @@
 // The accounting course's class: cô Hạnh's crash course after the prologue.
+// The classroom plays it unless it is handed another class, so it lives with
+// the classroom rather than with the courses that use the classroom.
 
-import type { ClassDef } from './classDef';
+import type { ClassDef } from '../courses';
 
 const classmate = (name: string, shirt: number, head: string) => ({
   name,

@@ -1,4 +1,5 @@
-// Colours that the acts of several stalls paint with.
+// Colours that the acts of several stalls paint with. The kit's strokes and
+// the held props (props/) both use them, so they lie beneath both.
 
 export const WATER = 0x9fd3ec;
 export const STEEL = 0xd6dde3;
