@@ -2,7 +2,6 @@
 // accounting and food-safety classes, and the certificates they give. The
 // game loads them with the street; the Books page chunk only links to them.
 
-export { accountingClass } from '../classroom';
 export type { ClassDef, ClassMood, Lesson } from './classDef';
 export { foodSafetyClass } from './foodSafetyClass';
 export { foodSafetyLessons } from './foodSafetyLessons';

@@ -24,7 +24,7 @@ import {
   waitStore,
   worldKey,
 } from '../../platform/store';
-import { BUILD_ID } from '../../platform/updates';
+import { BUILD_ID } from '../../platform/site';
 import { updateAndReload } from '../../platform/webUpdates';
 import { StreetScene } from '../../scene';
 import { defaultWorldConfig } from '../../shared';

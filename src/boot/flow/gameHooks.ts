@@ -4,7 +4,7 @@
 
 import { setPageHost, setPauseOpener, setPhotoHook, snapshotStage, photoDialog, closePageOnBack, openDebt, openSupply } from '../../hud';
 import { setBeforeLeave, trackLinkClicks } from '../../platform/online';
-import { BUILD_ID } from '../../platform/updates';
+import { BUILD_ID } from '../../platform/site';
 import { devClock } from '../dev';
 import type { PlayerServicesHost } from '../playerServices';
 import type { BootParts, BootState } from '../sequence';

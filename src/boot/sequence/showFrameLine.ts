@@ -1,4 +1,4 @@
-import { BUILD_ID } from '../../platform/updates';
+import { BUILD_ID } from '../../platform/site';
 import { isProductionHost } from '../../platform/install';
 import { bootTexts } from './bootTexts';
 

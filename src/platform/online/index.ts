@@ -13,7 +13,6 @@ export { buildStamp, isMandatoryUpdate } from './remoteConfig/buildStamp';
 export { activeSuspend } from './remoteConfig/activeSuspend';
 export { watchCatalog } from './remoteConfig/watchCatalog';
 export { pageRemoteCodes, pageShareLinks } from './remoteConfig/pageLists';
-export { deviceId, platformWord } from '../device';
 export { detectModel } from './identity/detectModel';
 export { playerUid, registerPlayer, ensurePlayerUid, setAnalyticsUser } from './identity/registerPlayer';
 export { devState, onDevState, watchDevState, deviceHash, type DevState } from './identity/devState';

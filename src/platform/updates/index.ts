@@ -1,7 +1,6 @@
 // Updates: the build id, the update status and banner, the desktop bundle
 // driver and the installer offer.
 
-export { BUILD_ID } from '../site';
 export { updateStatus, setUpdateStatus, onUpdateStatus, type UpdateStatus } from './updateStatus';
 export { developmentBuild, versionState, onVersionState, type VersionState } from './versionState';
 export { setUpdateText } from './updateBanner';

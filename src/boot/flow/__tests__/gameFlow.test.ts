@@ -5,7 +5,7 @@
 
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { buildKey, saveKey, SaveLoader, SaveLoop, type StoreBackend, worldKey } from '../../../platform/store';
-import { BUILD_ID } from '../../../platform/updates';
+import { BUILD_ID } from '../../../platform/site';
 import { localStorageSource } from '../../../platform/pageStorage';
 import { Sim } from '../../../world';
 import { setHour } from '../../../world/__tests__';
