@@ -5,7 +5,7 @@
 import { setPageHost, setPauseOpener, setPhotoHook, snapshotStage, photoDialog, closePageOnBack, openDebt, openSupply } from '../../hud';
 import { setBeforeLeave, trackLinkClicks } from '../../platform/online';
 import { BUILD_ID } from '../../platform/site';
-import { devClock } from '../dev';
+import { devClock } from '../loop';
 import type { PlayerServicesHost } from '../playerServices';
 import type { BootParts, BootState } from '../sequence';
 import { flowTexts } from './flowTexts';
