@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { worldReaders } from '../../books/page/__tests__';
+import { buildingOwnerId, lotteryAgentId } from '../../content';
 import { defaultWorldConfig } from '../../shared';
 import { relationshipTiers, Sim, type JournalTab } from '../../world';
 import { ALL_PEOPLE, journalActions, journalView, tabNews, type JournalPageState, type JournalView } from '../view';
@@ -134,6 +135,12 @@ const cases: Array<[figure: string, arrange: (sim: Sim) => void, read: (sim: Sim
       ],
       boy: 'bé trai',
     },
+  ],
+  [
+    'the core cast and a circle person met first: counted as known, yet of no household on the street',
+    (sim) => [buildingOwnerId, lotteryAgentId, CIRCLE_HEAD].forEach((id) => know(sim, id, 1)),
+    (sim) => [sim.knownIds().size, view(sim, 'family').family],
+    [3, []],
   ],
   [
     "households in street houses: titled with the number on the house's plate, as their people's addresses give it",
