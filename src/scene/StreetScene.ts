@@ -141,6 +141,7 @@ export class StreetScene implements ReactionTarget {
     this.hud.visible = !this.demo;
     this.hud.onFocus = (x) => this.focusOn(x);
     this.hud.onGlide = (x) => this.glideTo(x);
+    this.hud.streetPoint = (x, y) => ({ x: (x + layers.world.x) * this.debugZoom, y: (y + layers.world.y) * this.debugZoom });
     this.hud.onJump = () => {
       this.camera.target = sim.config.standX - this.viewW / 2;
       this.camera.velocity = 0;

@@ -23,6 +23,8 @@ import { pollRequests } from './requestPolling';
 import { addToast, stepToasts, type Toast } from './toasts';
 import { hudTexts } from './texts';
 import { TutorialLayer } from './TutorialLayer';
+import type { HudPoint } from './servedBehind';
+import { fadeOverServed } from './upgradeFade';
 
 const MONEY_MAX_W = 110;
 const STOCK_MAX_W = 124;
@@ -73,6 +75,8 @@ export class Hud extends Container {
   onFocus: ((x: number) => void) | null = null;
   /** Set by the scene: the camera glides to a street x. */
   onGlide: ((x: number) => void) | null = null;
+  /** Set by the scene: where a street point shows, in the HUD's units. */
+  streetPoint: ((x: number, y: number) => HudPoint) | null = null;
 
   readonly controls: HudControls;
   readonly controlLayer = new Container();
@@ -162,6 +166,7 @@ export class Hud extends Container {
     pollRequests(this, dt);
     this.controls.forecastDot.visible = this.sim.upcoming().some((threat) => threat.secs <= THREAT_SOON);
     this.refreshForecast(dt);
+    fadeOverServed(this.controls.upgradeHolder, this.sim.people, this.streetPoint, dt);
     stepToasts(this, dt);
   }
 

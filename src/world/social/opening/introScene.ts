@@ -36,11 +36,7 @@ const TRUCK_MODEL = 'truck';
 const TRUCK_ENTRY = 320;
 const ACTOR_PATIENCE = 999;
 const TRUCK_AT = 160;
-const KERB_RASTER = 40;
-/** How far past the stand the truck looks for a place clear of the bins. */
-const TRUCK_SEARCH = 2048;
-/** A bin's half width and a little air: its top must not show above the open bed. */
-const BIN_CLEAR = 50;
+const TRUCK_FALLBACK = 260;
 const CABINET_ON_TRUCK = { dx: 90, dy: -110 };
 const PORTER_SHIRTS = [0xf08a4b, 0x6b8f71];
 const PORTERS_AT = [150, 180];
@@ -115,34 +111,12 @@ function stepSign(sim: Sim, intro: IntroState, tu: Person | undefined, dt: numbe
   next(intro, 3);
 }
 
-/** Whether a vehicle of that length standing at x leaves every kerb bin uncovered. */
-function clearOfBins(sim: Sim, x: number, length: number): boolean {
-  return sim.bins.every((bin) => Math.abs(bin.home - x) >= length / 2 + BIN_CLEAR);
-}
-
-/**
- * The first kerb spot past the stand where the truck's open bed hides no bin:
- * a bin's top above the empty deck reads as standing on the truck. In a
- * narrow view that spot may lie beyond its right edge; the truck then comes
- * from further off so that it still drives in.
- */
-function introTruckStop(sim: Sim, length: number): number {
-  const start = sim.config.standX + TRUCK_AT;
-  let first: number | null = null;
-  for (let want = start; want < start + TRUCK_SEARCH; want += KERB_RASTER) {
-    if (!clearOfBins(sim, want, length)) continue;
-    first ??= want;
-    const at = sim.parkSpot(want, length, Infinity, true);
-    if (at !== null && clearOfBins(sim, at, length)) return at;
-  }
-  return first ?? start;
-}
-
 function callIntroTruck(sim: Sim): Vehicle {
   const cfg = sim.config;
+  // A view that ends short of the stand still sees the truck drive in to it.
+  const from = Math.max(sim.viewRight, cfg.standX + TRUCK_FALLBACK) + TRUCK_ENTRY;
   const length = sim.vehicleLength(TRUCK_KIND);
-  const at = introTruckStop(sim, length);
-  const from = Math.max(sim.viewRight, at) + TRUCK_ENTRY;
+  const at = sim.parkSpot(cfg.standX + TRUCK_AT, length, from, true) ?? cfg.standX + TRUCK_FALLBACK;
   const driver = sim.newPerson('npc', null, { ...TRUCK_LOOK }, from, cfg.laneFarY, -1);
   driver.patience = ACTOR_PATIENCE;
   driver.patienceMax = ACTOR_PATIENCE;

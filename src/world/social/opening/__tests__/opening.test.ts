@@ -38,13 +38,13 @@ describe('the opening scene', () => {
     [20260925, 0],
     [7, -500],
     [20260925, 800],
-  ])('parks the truck with no kerb bin behind its body (seed %s, view wider by %i)', (seed, wider) => {
+  ])('parks the truck by the stand (seed %s, view wider by %i)', (seed, wider) => {
     const sim = introWorld(false, seed);
     sim.viewRight += wider;
     const parked = () => sim.vehicles.find((v) => v.id === sim.intro?.truck && v.state === 'parked');
     expect(stepUntil(sim, (dt) => sim.update(dt), () => parked() !== undefined, 60)).toBe(true);
-    const truck = parked()!;
-    expect(sim.bins.filter((bin) => Math.abs(bin.home - truck.x) < truck.length / 2).map((bin) => bin.home)).toEqual([]);
+    // Near stand x + 160, or at stand x + 260 when the kerb there is taken.
+    expect(Math.abs(parked()!.x - (sim.config.standX + 160))).toBeLessThanOrEqual(100);
     expect(stepUntil(sim, (dt) => sim.update(dt), () => sim.intro === null, 200)).toBe(true);
     expect(sim.booth).toMatchObject({ placed: true, x: sim.config.standX });
   });
