@@ -183,7 +183,7 @@ export class PersonView {
   private investorBriefcase(p: Person, sim: Sim): void {
     const visit = sim.angelVisit;
     const onStage = visit !== null && visit.personId === p.id && visit.phase !== 'coming' && visit.phase !== 'leaving';
-    if (onStage && this.rig.held.alpha === 0) {
+    if (onStage && !this.rig.held.visible) {
       this.rig.holdBack(this.art.carryItem('briefcase'), 1);
       this.angelBack = true;
     } else if (this.angelBack) {

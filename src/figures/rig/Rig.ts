@@ -150,11 +150,11 @@ export class Rig extends Container {
     this.armBack.position.set(-SHOULDER_X, SHOULDER_Y);
     this.held.anchor.set(0.5);
     this.held.position.set(0, HAND_ALONG_ARM);
-    this.held.alpha = 0;
+    this.held.visible = false;
     this.armFront.addChild(this.held);
     this.heldBack.anchor.set(45 / 90, 62 / 70);
     this.heldBack.position.set(0, 52);
-    this.heldBack.alpha = 0;
+    this.heldBack.visible = false;
     this.armBack.addChild(this.heldBack);
 
     this.torso = new Sprite(art.torso(look.shirt, top, look.accent));
@@ -466,13 +466,11 @@ function legTo(leg: RigLeg, foot: Point): void {
   leg.set(hip, knee);
 }
 
+// An empty hand is hidden, not made see-through: a see-through sprite is
+// still drawn, and its picture takes one of the few textures a batch holds.
 function setHeld(sprite: Sprite, texture: Texture | null, scale: number): void {
-  if (texture) {
-    if (sprite.texture !== texture) sprite.texture = texture;
-    sprite.alpha = 1;
-  } else {
-    if (sprite.texture.destroyed) sprite.texture = Texture.EMPTY;
-    sprite.alpha = 0;
-  }
+  sprite.visible = texture !== null;
+  if (texture && sprite.texture !== texture) sprite.texture = texture;
+  else if (!texture && sprite.texture.destroyed) sprite.texture = Texture.EMPTY;
   sprite.scale.set(scale);
 }

@@ -49,7 +49,7 @@ describe('an item passing between two hands', () => {
     handAnchors.set('hero', { x: 200, y: 1322 });
     expect(handoffReach(rig, testArt(), spec, 'p1', 0)).toBe(true);
     expect(rig.armFront.rotation).toBeLessThan(-0.5);
-    expect(rig.held.alpha).toBe(1);
+    expect(rig.held.visible).toBe(true);
   });
 });
 

@@ -30,7 +30,7 @@ describe('tickets fanned in the back hand', () => {
     const view = new HeroView(testArt(), depth, overlay);
     view.update(sim, 1);
     const back = view.rig.heldBack;
-    expect(back.alpha === 1 ? back.texture.label : null).toBe(key);
+    expect(back.visible ? back.texture.label : null).toBe(key);
   });
 
   it('a ticket seller with no tickets still shows a fan of 3', () => {
@@ -41,7 +41,7 @@ describe('tickets fanned in the back hand', () => {
     const { depth } = layers();
     const view = new WorkerView(seller, testArt(), depth);
     view.update(seller, sim, 1);
-    expect(view.rig.heldBack.alpha).toBe(1);
+    expect(view.rig.heldBack.visible).toBe(true);
     expect(view.rig.heldBack.texture.label).toBe(`ticket-fan-${SELLER_FAN}`);
   });
 

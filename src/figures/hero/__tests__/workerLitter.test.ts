@@ -19,6 +19,6 @@ describe('a worker cleaning up', () => {
     const view = new WorkerView(worker, testArt(), depth);
     view.update(worker, sim, 1);
     const front = view.rig.held;
-    expect(front.alpha === 1 ? front.texture.label : null).toBe(key);
+    expect(front.visible ? front.texture.label : null).toBe(key);
   });
 });

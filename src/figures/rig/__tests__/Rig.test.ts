@@ -175,14 +175,14 @@ describe('Rig riding and items', () => {
     expect(rig.legFront.knee).toBeGreaterThan(3.05);
   });
 
-  it('leaves no freed texture in an emptied hand', () => {
+  it('hides an emptied hand and leaves no freed texture in it', () => {
     const { rig } = testRig();
     const item = new Texture();
     rig.hold(item, 0.8);
-    expect(rig.held.alpha).toBe(1);
+    expect(rig.held.visible).toBe(true);
     item.destroy();
     rig.hold(null);
-    expect(rig.held.alpha).toBe(0);
+    expect(rig.held.visible).toBe(false);
     expect(rig.held.texture).toBe(Texture.EMPTY);
   });
 });
