@@ -118,6 +118,10 @@ export async function boot(): Promise<void> {
   await startPlayerServices(pageReportHost(state, parts));
   checkResetEpoch({ storage: localStorageSource, clearMain, track, showResetNotice });
   flow.showTitle();
+  // The first frame draws the whole title; no world step runs before the demo world exists.
+  loop.accumulator = 0;
+  app.ticker.add((ticker) => loop.tickFrame(ticker.deltaMS));
+  app.ticker.start();
   startOnline(state.gateMode);
   flow.startMoves(() => {
     if (state.playing) saves.saveGame(true);
@@ -134,8 +138,6 @@ export async function boot(): Promise<void> {
     if (code) showReferralToast(code);
   }
 
-  loop.accumulator = 0;
-  app.ticker.add((ticker) => loop.tickFrame(ticker.deltaMS));
   saves.start();
   installInGameTimers(state, parts);
 
