@@ -260,6 +260,7 @@ export class ArtBaker {
       this.freeCell(slot);
       return 'failed';
     }
+    page.markDrawn(cell);
     this.dirtyPages.add(page);
     const frame = new Rectangle((cell.x + GUTTER) / res, (cell.y + GUTTER) / res, w, h);
     const texture = new Texture({ source: page.source, frame, label: key });
