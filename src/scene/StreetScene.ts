@@ -236,6 +236,7 @@ export class StreetScene implements ReactionTarget {
     control.scale = hudScale * this.debugZoom;
     control.viewW = width / control.scale;
     this.layers.stage.scale.set(control.scale);
+    this.art.setViewScale(control.scale);
     if (this.builtHud) this.layOutHud(this.builtHud);
     SpeechBubble.view = { left: 0, top: 0, right: width, bottom: height };
     this.background.ensureTiles(control.viewW);

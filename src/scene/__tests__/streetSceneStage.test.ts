@@ -61,4 +61,18 @@ describe('the street scene on a shared stage', () => {
     stage.emit('pointerdown', { target: face } as unknown as FederatedPointerEvent);
     expect(trackUiClick).toHaveBeenCalledWith('title-btn-0', 'hud', true);
   });
+
+  it.each([
+    [1280, 800, 0.5],
+    [1920, 1080, 0.75],
+    [1080, 1920, 1],
+  ])('bakes the street pictures of a %i×%i screen at %f of their resolution', (width, height, factor) => {
+    const art = testArt();
+    const scene = new StreetScene({ stage: new Container(), screen: new Rectangle(0, 0, width, height) }, new Sim(), art, { demo: true });
+    expect(art.streetRes).toBe(factor);
+    scene.render(1 / 60);
+    const sky = [...art.cache.entries()].find(([key]) => key.startsWith('skyline-'));
+    expect(sky?.[1].source.resolution).toBe(factor);
+    scene.destroy();
+  });
 });
