@@ -27,7 +27,7 @@ import { showFrameLine } from './showFrameLine';
 import { startGraphics, browserGraphicsEnv } from './startGraphics';
 import { startOnline, watchOnlineState } from './startOnline';
 import { startSaving } from './startSaving';
-import { takePlayLock } from './takePlayLock';
+import { openStoreOnceDrawn, takePlayLock } from './takePlayLock';
 import { trackClicks } from './trackClicks';
 import { watchMaintenance } from './watchMaintenance';
 import { pageWorldInputs } from './worldInputs';
@@ -63,6 +63,14 @@ export async function boot(): Promise<void> {
     },
     reload: () => location.reload(),
   });
+  // Asked for while the page boots, so the title's buttons work from its first frame; a window
+  // that loses the game before the title stands keeps its ticker stopped.
+  let gaveUp = false;
+  const stopTicker = () => {
+    gaveUp = true;
+    app.ticker.stop();
+  };
+  const playing = state.gateMode ? null : takePlayLock(state, () => saveNow(), { stop: stopTicker });
   await fontsLoaded;
 
   const { art, governor, profiler, telemetry } = startGraphics(app, state, browserGraphicsEnv(inNativeShell()));
@@ -121,12 +129,12 @@ export async function boot(): Promise<void> {
   // The first frame draws the whole title; no world step runs before the demo world exists.
   loop.accumulator = 0;
   app.ticker.add((ticker) => loop.tickFrame(ticker.deltaMS));
-  app.ticker.start();
+  if (!gaveUp) app.ticker.start();
   startOnline(state.gateMode);
   flow.startMoves(() => {
     if (state.playing) saves.saveGame(true);
   });
-  if (!state.gateMode) await takePlayLock(state, () => saves.saveGame(true), app.ticker);
+  if (playing && (await playing)) openStoreOnceDrawn();
   trackAcquisition({ ref: referralCode(), installed: isInstalled(), inShell: inNativeShell(), platform: governor.profile.platform });
   if (state.gateMode) {
     track('install_gate', {});
