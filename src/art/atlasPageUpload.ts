@@ -1,4 +1,4 @@
-import { ExtensionType, type GlTexture } from 'pixi.js';
+import { ExtensionType, extensions, type GlTexture } from 'pixi.js';
 import { ATLAS_PAGE_UPLOAD, type AtlasPageSource } from './AtlasPageSource';
 
 type GL = WebGLRenderingContext | WebGL2RenderingContext;
@@ -35,3 +35,6 @@ export const atlasPageUpload = {
     gl2.pixelStorei(gl2.UNPACK_SKIP_ROWS, 0);
   },
 };
+
+// A renderer takes in the uploads registered before it starts: whatever starts one loads this module first.
+extensions.add(atlasPageUpload);

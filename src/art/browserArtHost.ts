@@ -1,11 +1,7 @@
-import { extensions } from 'pixi.js';
 import type { ArtHost } from './ArtHost';
 import { AtlasPageSource } from './AtlasPageSource';
-import { atlasPageUpload } from './atlasPageUpload';
+import './atlasPageUpload';
 import { BakedCanvasSource } from './BakedCanvasSource';
-
-// Known to every renderer made after this module loads, which is before the page starts one.
-extensions.add(atlasPageUpload);
 
 /** The page's own canvases, clock and canvas texture sources. */
 export const browserArtHost: ArtHost = {

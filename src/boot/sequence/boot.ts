@@ -13,13 +13,13 @@ import { referralCode, showInstallGate, showReferralToast } from '../gate';
 import { isInstalled, shouldShowGate } from '../../platform/install';
 import { MainLoop } from '../loop';
 import { PerfSampler, heapMB } from '../perf';
-import { initRenderer, watchContextLoss } from '../render';
+import { watchContextLoss } from '../render';
 import { checkResetEpoch, gameFlow, installGameHooks, installInGameTimers, pageReportHost } from '../flow';
 import { startPageServices, startPlayerServices } from '../playerServices';
 import { walkRules } from '../../scene';
 import { CutscenePlayer } from '../../scene/cutscene';
 import { BootState, loopHost, type BootParts } from './BootState';
-import { loadFonts } from './loadFonts';
+import { startEarly, type EarlyBoot } from './startEarly';
 import { PagePause } from './PagePause';
 import { blockPageGestures, countInputs, followWindowSize } from './pageInput';
 import { publishHooks } from '../../platform/publish';
@@ -44,12 +44,12 @@ const now = () => performance.now();
  * timer. Runs once; a renderer that cannot start stops it before any hook
  * exists, so the page keeps its plain background.
  */
-export async function boot(): Promise<void> {
+export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
   const state = new BootState();
   state.gateMode = shouldShowGate();
   // The fonts load while the renderer starts; the baker waits for both.
-  const fontsLoaded = loadFonts();
-  const app = await initRenderer();
+  const fontsLoaded = early.fonts;
+  const app = await early.app;
   const mount = document.getElementById('app');
   if (!mount) throw new Error('page shell has no #app element');
   mount.append(app.canvas);
