@@ -190,6 +190,7 @@ export class StreetScene implements ReactionTarget {
 
   private makeHud(): Hud {
     const hud = new Hud(this.art, this.sim);
+    hud.isRenderGroup = true;
     hud.visible = !this.demo;
     hud.onFocus = (x) => this.focusOn(x);
     hud.onGlide = (x) => this.glideTo(x);
