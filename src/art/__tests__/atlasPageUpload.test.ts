@@ -2,11 +2,9 @@
 import type { GlTexture } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import { ArtBaker } from '../ArtBaker';
-import { DrawnRegion } from '../DrawnRegion';
-import { atlasPageUpload } from '../atlasPageUpload';
-import type { AtlasPageSource } from '../AtlasPageSource';
-import { LabelAtlas } from '../labels/LabelAtlas';
-import { fakeTextPainter } from '../labels/__tests__/fakeTextPainter';
+import { atlasPageUpload, DrawnRegion, type AtlasPageSource } from '../atlasUpload';
+import { LabelAtlas } from '../labels';
+import { fakeTextPainter } from '../labels/__tests__';
 import { fakeArtHost } from './fakeArtHost';
 
 const canvas = { width: 1024, height: 1024 };

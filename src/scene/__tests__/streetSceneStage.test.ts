@@ -3,7 +3,7 @@ import { Container, Rectangle, type FederatedPointerEvent } from 'pixi.js';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../world';
 import { trackUiClick } from '../../platform/analytics';
-import { recordCanvases, testArt } from '../../figures/__tests__/figureFixture';
+import { recordCanvases, testArt } from '../../figures/__tests__';
 import { StreetScene } from '../StreetScene';
 
 vi.mock('../../platform/analytics', async (original) => ({
