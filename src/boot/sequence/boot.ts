@@ -62,8 +62,8 @@ export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
     },
     reload: () => location.reload(),
   });
-  // Asked for while the page boots, so the title's buttons work from its first frame; a window
-  // that loses the game before the title stands keeps its ticker stopped.
+  // Asked for while the page boots, so that its answer is likely in by the title; a window that
+  // loses the game before the title stands keeps its ticker stopped.
   let gaveUp = false;
   const stopTicker = () => {
     gaveUp = true;
@@ -133,13 +133,17 @@ export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
   flow.startMoves(() => {
     if (state.playing) saves.saveGame(true);
   });
-  if (playing && (await playing)) openStoreOnceDrawn();
   trackAcquisition({ ref: referralCode(), installed: isInstalled(), inShell: inNativeShell(), platform: governor.profile.platform });
   if (state.gateMode) {
     track('install_gate', {});
     showInstallGate();
   } else {
     publishHooks({ startGame: flow.startGame, backToTitle: flow.backToTitle });
+  }
+  // The lock's answer is a task of its own, which the browser may run only after the title's
+  // first frame: the title's buttons are published before it, and a left game resumes after it.
+  if (playing && (await playing)) openStoreOnceDrawn();
+  if (!state.gateMode) {
     flow.resumeLeftGame();
     const code = referralCode();
     if (code) showReferralToast(code);
