@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { rm } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
+import { STREET_CARD_ANSWERS } from '../../tests/browser/streetCardAnswers';
 import { installProbedBundle, reportFunction } from '../../tests/desktop/probedBundle';
 import { reportServer } from '../../tests/desktop/reportServer';
 import { freshHome, killed, startShell } from '../../tests/desktop/shellProcess';
@@ -23,6 +24,8 @@ const plan: Omit<PlayPlan, 'port'> = {
   reportEverySeconds: HOUR / 6,
   moveEverySeconds: 20,
   name: 'Bé Na',
+  // The cards over the street, then the day summary and a cut-scene's choice.
+  answers: [...STREET_CARD_ANSWERS, ['#ds-start', '#ds-start'], ['#cut-choice', '#cut-choice button:enabled']],
 };
 
 const mb = (value: number) => `${Math.round(value)} MB`;

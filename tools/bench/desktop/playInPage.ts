@@ -18,6 +18,8 @@ export interface PlayPlan {
   /** World seconds between two camera moves. */
   moveEverySeconds: number;
   name: string;
+  /** The overlays answered on the way, in order, each with the button pressed. */
+  answers: ReadonlyArray<readonly [string, string]>;
 }
 
 /** What the page reports: the world seconds played and the picture memory the page counts itself. */
@@ -76,20 +78,7 @@ export function playInPage(plan: PlayPlan): void {
   const until = async (test: () => boolean) => {
     while (!test()) await sleep(250);
   };
-  // The cards over the street and what a hurried player presses on each: what is free, else "later".
-  const answers: Array<[string, string]> = [
-    ['#gift-notice', '#gift-ok'],
-    ['#invest-page', '#invest-skip'],
-    ['#angel-offer', '#angel-no'],
-    ['#offer-card', '#offer-no'],
-    ['#deal-card', '#deal-card #later'],
-    ['#takeover-card', '#to-later'],
-    ['#tax-card', '#tax-pay:enabled, #tax-later'],
-    ['#lease-card', '#lease-pay:enabled, #lease-3:enabled, #lease-5:enabled'],
-    ['#gripe-card', '#gripe-card button:enabled'],
-    ['#ds-start', '#ds-start'],
-    ['#cut-choice', '#cut-choice button:enabled'],
-  ];
+  const { answers } = plan;
   const overlays = answers.map(([overlay]) => overlay).join(',');
   const figures = (played: number, final = false): PlayReport => ({
     played: Math.round(played),
