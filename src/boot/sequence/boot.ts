@@ -140,14 +140,6 @@ export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
   } else {
     publishHooks({ startGame: flow.startGame, backToTitle: flow.backToTitle });
   }
-  // The lock's answer is a task of its own, which the browser may run only after the title's
-  // first frame: the title's buttons are published before it, and a left game resumes after it.
-  if (playing && (await playing)) openStoreOnceDrawn();
-  if (!state.gateMode) {
-    flow.resumeLeftGame();
-    const code = referralCode();
-    if (code) showReferralToast(code);
-  }
 
   saves.start();
   installInGameTimers(state, parts);
@@ -176,4 +168,14 @@ export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
     if (state.playing && state.sim) trackMoneyMilestone('cash', state.sim.coins, state.sim.day);
   }, CASH_MILESTONE_MS);
   publishHooks({ app });
+
+  // The lock's answer is a task of its own, which the browser may run only after the title's
+  // first frame: the page is whole and its buttons are published before it, and a left game
+  // resumes after it.
+  if (playing && (await playing)) openStoreOnceDrawn();
+  if (!state.gateMode) {
+    flow.resumeLeftGame();
+    const code = referralCode();
+    if (code) showReferralToast(code);
+  }
 }
