@@ -1,5 +1,6 @@
 import { defineConfig } from 'vite';
 import { fontsPlugin } from './tools/fonts/fontsPlugin.ts';
+import { preloadPlugin } from './tools/preload/preloadPlugin.ts';
 import { sitePlugin } from './tools/site/sitePlugin.ts';
 import { serviceWorkerPlugin } from './tools/sw/serviceWorkerPlugin.ts';
 
@@ -7,7 +8,7 @@ import { serviceWorkerPlugin } from './tools/sw/serviceWorkerPlugin.ts';
 // by the desktop shell, which packs the folder as it is.
 export default defineConfig({
   base: '/',
-  plugins: [fontsPlugin(), sitePlugin(), serviceWorkerPlugin()],
+  plugins: [fontsPlugin(), sitePlugin(), serviceWorkerPlugin(), preloadPlugin()],
   // The desktop shell's development build loads the page from here.
   server: { host: 'localhost', port: 5180, strictPort: true },
   build: {

@@ -2,7 +2,7 @@ import { Rectangle, Texture } from 'pixi.js';
 import { fnv1a } from '../shared';
 import { openCanvas, releaseCanvas, type ArtCanvas, type ArtHost } from './ArtHost';
 import { AtlasPage } from './AtlasPage';
-import { STICKER_KEY, isBigKey } from './bakeKeys';
+import { STICKER_KEY, isBigKey, isStreetKey, streetResFor } from './bakeKeys';
 import { bakerMemory, type BakerMemory } from './bakerMemory';
 import { bakerPins, type BakerPins } from './bakerPins';
 import { MISSING } from './missingTexture';
@@ -66,6 +66,14 @@ export class ArtBaker {
   cityKeep = 9;
   bakeScale = 1;
   bigMax = 2;
+  /**
+   * The factor of the street's pictures (blocks, crossroad, skyline): they
+   * are baked for the pixels the screen gives them, as a window that shows
+   * the whole street height small needs a fraction of their full size.
+   */
+  streetRes = 1;
+  private viewScale = 1;
+  private renderResolution = 1;
   budgetMB = 400;
   /** Bytes held: own canvases plus atlas pages, less the cells freed on them. */
   bytes = 0;
@@ -110,7 +118,7 @@ export class ArtBaker {
     if (waiting) return waiting.placeholder ?? ArtBaker.MISSING;
 
     const big = isBigKey(key);
-    const res = big ? Math.min(resolution, this.bigMax) : resolution * this.bakeScale;
+    const res = big ? Math.min(resolution * (isStreetKey(key) ? this.streetRes : 1), this.bigMax) : resolution * this.bakeScale;
     if (!big && this.atlasOn && key !== STICKER_KEY) {
       const packed = this.bakeInAtlas(key, w, h, draw, res);
       if (packed === 'failed') return this.awaitRetry(key, { placeholder: null, w, h, draw, resolution: res });
@@ -130,6 +138,31 @@ export class ArtBaker {
     }
     if (painted === 'failed') return this.awaitRetry(key, { placeholder: null, w, h, draw, resolution: res });
     return this.store(key, new Texture({ source: this.host.textureSource(painted, res), label: key }), painted);
+  }
+
+  /** How much the page shrinks (or grows) the street: screen pixels per street unit, before the renderer's resolution. */
+  setViewScale(scale: number): void {
+    this.viewScale = scale;
+    this.fitStreetRes();
+  }
+
+  /** The renderer's pixels per page pixel. */
+  setRenderResolution(resolution: number): void {
+    this.renderResolution = resolution;
+    this.fitStreetRes();
+  }
+
+  /**
+   * A new street factor drops the street pictures baked for the old one, and
+   * forgets those still waiting for a canvas, which would come at the old one;
+   * the street asks for them again every frame.
+   */
+  private fitStreetRes(): void {
+    const next = streetResFor(this.viewScale * this.renderResolution);
+    if (next === this.streetRes) return;
+    this.streetRes = next;
+    for (const key of [...this.cache.keys()]) if (isStreetKey(key)) this.drop(key);
+    for (const key of [...this.pending.keys()]) if (isStreetKey(key)) this.pending.delete(key);
   }
 
   /** Queues a pre-bake of `key` for a frame with time to spare. */
@@ -260,6 +293,7 @@ export class ArtBaker {
       this.freeCell(slot);
       return 'failed';
     }
+    page.markDrawn(cell);
     this.dirtyPages.add(page);
     const frame = new Rectangle((cell.x + GUTTER) / res, (cell.y + GUTTER) / res, w, h);
     const texture = new Texture({ source: page.source, frame, label: key });

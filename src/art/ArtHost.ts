@@ -1,4 +1,5 @@
 import type { TextureSource } from 'pixi.js';
+import type { DrawnRegion } from './atlasUpload';
 
 /** The part of a canvas element that the art code uses. */
 export interface ArtCanvas {
@@ -17,8 +18,11 @@ export interface ArtHost {
   createCanvas(): ArtCanvas;
   /** Milliseconds of the page's monotonic clock. */
   now(): number;
-  /** A texture source that shows the canvas at the given resolution. */
-  textureSource(canvas: ArtCanvas, resolution: number): TextureSource;
+  /**
+   * A texture source that shows the canvas at the given resolution; a shared
+   * page passes the region it draws into, and its texture takes only that.
+   */
+  textureSource(canvas: ArtCanvas, resolution: number, drawn?: DrawnRegion): TextureSource;
 }
 
 /** Marks a canvas for the page's canvas guard: it must get the real context, or none, never a stand-in. */

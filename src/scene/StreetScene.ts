@@ -29,7 +29,7 @@ import { track } from '../platform/analytics';
 import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from '../figures';
 import { FrontRow } from '../shops';
 import { CityWindowsLife } from './ambient';
-import { Hud, openBuild, openGoods, openStall, upgradable, type Upgradable } from '../hud';
+import { Hud, openBuild, openGoods, openStall, trackCanvasTap, upgradable, type Upgradable } from '../hud';
 import { designSize, inputFocused } from '../ui';
 import { GoodsDisplay, SidewalkGearView, StallView, StreetFog } from './stalls';
 import { EntityViews, SceneGuard } from './views';
@@ -76,7 +76,6 @@ export class StreetScene implements ReactionTarget {
   readonly sim: Sim;
   readonly art: ArtBaker;
   readonly demo: boolean;
-  readonly hud: Hud;
   readonly layout: StreetLayout;
   readonly layers: SceneLayers;
   readonly cameraControl: SceneCamera;
@@ -119,6 +118,8 @@ export class StreetScene implements ReactionTarget {
   readonly gearView: SidewalkGearView;
   readonly ambient: CityWindowsLife;
   readonly fronts: FrontRow;
+  /** The title's demo street shows no HUD and builds none unless something asks for it: building one costs the title's first frame dear. */
+  private builtHud: Hud | null = null;
   private readonly offBus: () => void;
   private readonly onWindowResize = () => {
     if (inputFocused()) return;
@@ -136,19 +137,9 @@ export class StreetScene implements ReactionTarget {
     const layers = (this.layers = sceneLayers());
     const { back, frontsLayer, depth, overlay, fx } = layers;
 
-    this.hud = new Hud(art, sim);
-    this.hud.isRenderGroup = true;
-    this.hud.visible = !this.demo;
-    this.hud.onFocus = (x) => this.focusOn(x);
-    this.hud.onGlide = (x) => this.glideTo(x);
-    this.hud.streetPoint = (x, y) => ({ x: (x + layers.world.x) * this.debugZoom, y: (y + layers.world.y) * this.debugZoom });
-    this.hud.onJump = () => {
-      this.camera.target = sim.config.standX - this.viewW / 2;
-      this.camera.velocity = 0;
-      this.cameraControl.clampTarget();
-    };
-    app.stage.addChild(layers.stage, this.hud);
-    app.stage.on('pointerdown', (e: FederatedPointerEvent) => this.hud.trackTap(e));
+    app.stage.addChild(layers.stage);
+    if (!this.demo) this.builtHud = this.makeHud();
+    app.stage.on('pointerdown', (e: FederatedPointerEvent) => trackCanvasTap(e, this.builtHud?.panelKind ?? 'hud'));
 
     this.background = new StreetBackground(art, sim, this.layout, layers.pictures);
     this.backdropCache = app.renderer ? new BackdropCache(app.renderer, layers.backdrop, layers.backdropPicture) : null;
@@ -192,6 +183,40 @@ export class StreetScene implements ReactionTarget {
     this.offBus = sim.bus.on({}, (event) => this.onEvent(event));
   }
 
+  get hud(): Hud {
+    return (this.builtHud ??= this.makeHud());
+  }
+
+  /** True while the HUD holds the world; a street without a HUD holds nothing. */
+  get hudModal(): boolean {
+    return this.builtHud?.modal ?? false;
+  }
+
+  private makeHud(): Hud {
+    const hud = new Hud(this.art, this.sim);
+    hud.isRenderGroup = true;
+    hud.visible = !this.demo;
+    hud.onFocus = (x) => this.focusOn(x);
+    hud.onGlide = (x) => this.glideTo(x);
+    hud.streetPoint = (x, y) => ({ x: (x + this.layers.world.x) * this.debugZoom, y: (y + this.layers.world.y) * this.debugZoom });
+    hud.onJump = () => {
+      this.camera.target = this.sim.config.standX - this.viewW / 2;
+      this.camera.velocity = 0;
+      this.cameraControl.clampTarget();
+    };
+    const stage = this.app.stage;
+    stage.addChildAt(hud, stage.getChildIndex(this.layers.stage) + 1);
+    this.layOutHud(hud);
+    return hud;
+  }
+
+  private layOutHud(hud: Hud): void {
+    const { width, height } = this.app.screen;
+    const hudScale = height / designSize.height;
+    hud.scale.set(hudScale);
+    hud.layoutFor(width / hudScale, hudScale);
+  }
+
   // ------------------------------------------------------------ camera
 
   get camera(): CameraState {
@@ -217,8 +242,8 @@ export class StreetScene implements ReactionTarget {
     control.scale = hudScale * this.debugZoom;
     control.viewW = width / control.scale;
     this.layers.stage.scale.set(control.scale);
-    this.hud.scale.set(hudScale);
-    this.hud.layoutFor(width / hudScale, hudScale);
+    this.art.setViewScale(control.scale);
+    if (this.builtHud) this.layOutHud(this.builtHud);
     SpeechBubble.view = { left: 0, top: 0, right: width, bottom: height };
     this.background.ensureTiles(control.viewW);
     control.clamp();
@@ -263,7 +288,7 @@ export class StreetScene implements ReactionTarget {
   }
 
   toast(text: string, tap?: () => void): void {
-    this.hud.toast(text, tap);
+    this.builtHud?.toast(text, tap);
   }
 
   shake(seconds: number, keepLonger: boolean): void {
@@ -283,7 +308,7 @@ export class StreetScene implements ReactionTarget {
   }
 
   openJournal(tab: 'achievements' | 'stories'): void {
-    this.hud.openJournal(tab, 'toast');
+    this.builtHud?.openJournal(tab, 'toast');
   }
 
   onEvent(event: GameEvent): void {
@@ -412,7 +437,7 @@ export class StreetScene implements ReactionTarget {
     const stage = this.demo ? null : sim.angelStageNow;
     SpeechBubble.hush = stage ? { gx: world.x * this.scale + stage.x * this.scale, r: HUSH_RADIUS * this.scale } : null;
     SpeechBubble.layout(t);
-    this.hud.update(t);
+    this.builtHud?.update(t);
     this.sections.mark('hiệu ứng+HUD');
 
     const { back, frontsLayer, depth, overlay, fx } = this.layers;
@@ -481,8 +506,11 @@ export class StreetScene implements ReactionTarget {
     this.ceremony.destroy();
     this.app.stage.removeAllListeners();
     // The stage is shared: the cut-scene player's layer, the title and the menus live beside the street and outlast it.
-    this.app.stage.removeChild(this.layers.stage, this.hud);
+    this.app.stage.removeChild(this.layers.stage);
     this.layers.stage.destroy({ children: true });
-    this.hud.destroy({ children: true });
+    if (this.builtHud) {
+      this.app.stage.removeChild(this.builtHud);
+      this.builtHud.destroy({ children: true });
+    }
   }
 }

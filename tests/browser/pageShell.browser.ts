@@ -18,6 +18,9 @@ const links = {
   'apple-touch-icon': '/icons/apple-touch-icon.png',
 };
 
+// The font faces of the page's style, asked for with the page: [address, kind, type, cross-origin mode].
+const preloads = ['/fonts/Mali-Bold.ttf', '/fonts/Mali-SemiBold.ttf', '/fonts/Baloo2-Bold.ttf'].map((href) => [href, 'font', 'font/ttf', 'anonymous']);
+
 // Computed styles of the shell's layout rules: [selector, property, value].
 const styles: Array<[string, string, string]> = [
   ...['html', 'body'].flatMap((el): Array<[string, string, string]> => [
@@ -130,11 +133,12 @@ export default async function pageShell({ page, pageErrors, url }: BrowserTestCo
       [...document.querySelectorAll('meta[name]')].map((m) => [m.getAttribute('name'), m.getAttribute('content')]),
     ),
     links: Object.fromEntries(
-      [...document.querySelectorAll('link[rel]:not([rel=modulepreload])')].map((l) => [
+      [...document.querySelectorAll('link[rel]:not([rel=modulepreload]):not([rel=preload])')].map((l) => [
         l.getAttribute('rel'),
         l.getAttribute('href'),
       ]),
     ),
+    preloads: [...document.querySelectorAll<HTMLLinkElement>('link[rel=preload]')].map((l) => [l.getAttribute('href'), l.as, l.type, l.crossOrigin]),
     body: [...document.body.children].map((el) => `${el.tagName.toLowerCase()}#${el.id}:${el.childElementCount}`),
     scripts: [...document.querySelectorAll('script')].map((s) => ({
       type: s.type,
@@ -147,6 +151,7 @@ export default async function pageShell({ page, pageErrors, url }: BrowserTestCo
   assert.equal(shell.title, 'Quenvale');
   assert.deepEqual(shell.metas, metas);
   assert.deepEqual(shell.links, links);
+  assert.deepEqual(shell.preloads, preloads);
   // The page's elements in order; only #app holds something (the renderer's canvas), and the course button its face.
   assert.deepEqual(shell.body, ['div#app:1', 'div#fps:0', 'div#safe:0', 'button#cut-skip:0', 'button#cert-btn:1']);
   assert.equal(shell.scripts.length, 1);

@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
 import { screenshotPath } from './screenshots';
 import { bootLimitMs, stepLimitMs, type FlowWindow } from './stageControls';
+import { STREET_CARD_ANSWERS } from './streetCardAnswers';
 
 /**
  * The page runs extra world steps this often, for at most this long each
@@ -41,22 +42,13 @@ type PlayWindow = FlowWindow & {
 };
 
 /** Page ids of the overlays the player answers on the way, in the order they are answered, each with the button pressed. */
-const ANSWERS: Array<[string, string]> = [
+const ANSWERS: ReadonlyArray<readonly [string, string]> = [
   ['#pro-ask', '#pro-ask-go'],
   ['#pro-bankrupt', '#pro-restart'],
   ['#pro-lesson', '#pro-lesson-ok'],
   ['#pro-share', '#pro-share-close'],
   ['#pro-cert', '#pro-cert-close'],
-  ['#gift-notice', '#gift-ok'],
-  // The cards over the street: the player takes what is free and leaves the rest for later.
-  ['#invest-page', '#invest-skip'],
-  ['#angel-offer', '#angel-no'],
-  ['#offer-card', '#offer-no'],
-  ['#deal-card', '#deal-card #later'],
-  ['#takeover-card', '#to-later'],
-  ['#tax-card', '#tax-pay:enabled, #tax-later'],
-  ['#lease-card', '#lease-pay:enabled, #lease-3:enabled, #lease-5:enabled'],
-  ['#gripe-card', '#gripe-card button:enabled'],
+  ...STREET_CARD_ANSWERS,
 ];
 
 export const shot = async (page: Page, name: string) => page.screenshot({ path: await screenshotPath(name), timeout: stepLimitMs });

@@ -1,4 +1,5 @@
 // @vitest-environment happy-dom
+import { Texture } from 'pixi.js';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ArtBaker, type DrawFn } from '../ArtBaker';
 import { fakeArtHost, type StandInSource } from './fakeArtHost';
@@ -91,6 +92,71 @@ describe('ArtBaker.bake', () => {
     expect(texture.source.resolution).toBe(1);
     expect(canvas.dataset.strict).toBe('1');
     expect(art.bytes).toBe(1024 * 700 * 4);
+  });
+
+  it.each([
+    // view scale, renderer resolution, skyline canvas, crossroad canvas
+    [1, 1, [1024, 700], [936, 2078]],
+    [800 / 1920, 1, [512, 350], [468, 1039]],
+    [1080 / 1920, 1, [768, 525], [702, 1559]],
+    [800 / 1920, 2, [1024, 700], [936, 2078]],
+  ])('bakes the street pictures for a view scale of %f at resolution %f, and nothing else', (scale, resolution, skyline, cross) => {
+    const { art, host } = setup();
+    art.setViewScale(scale);
+    art.setRenderResolution(resolution);
+    const sky = art.bake('skyline-0', 1024, 700, box, 1);
+    const crossroad = art.bake('cross3-936', 936, 2078, box, 1);
+    const stall = art.bake('lottery-stand', 300, 200, box, 1);
+    const small = art.bake('stool', 40, 20, box, 2);
+    expect(host.canvases.slice(0, 3).map((canvas) => [canvas.width, canvas.height])).toEqual([skyline, cross, [300, 200]]);
+    // The textures keep their size in street units.
+    expect([sky.width, sky.height, crossroad.width, stall.width]).toEqual([1024, 700, 936, 300]);
+    expect(art.pages.has(2)).toBe(true);
+    expect(small.frame.width).toBe(40);
+  });
+
+  it('drops the street pictures baked for another factor and keeps the rest', () => {
+    const { art, host } = setup();
+    const sky = art.bake('skyline-0', 1024, 700, box, 1);
+    const stall = art.bake('lottery-stand', 300, 200, box, 1);
+    const small = art.bake('stool', 40, 20, box, 2);
+    // A small change that keeps the factor drops nothing.
+    art.setViewScale(0.99);
+    expect(art.cache.get('skyline-0')).toBe(sky);
+    art.setViewScale(800 / 1920);
+    expect(art.cache.has('skyline-0')).toBe(false);
+    expect(sky.source).toBe(Texture.EMPTY.source);
+    expect(art.cache.get('lottery-stand')).toBe(stall);
+    expect(art.cache.get('stool')).toBe(small);
+    const again = art.bake('skyline-0', 1024, 700, box, 1);
+    expect(again).not.toBe(sky);
+    expect([host.canvases.at(-1)!.width, art.bytes]).toEqual([512, 512 * 350 * 4 + 300 * 200 * 4 + 4_194_304]);
+  });
+
+  it.each([
+    ['a smaller view', 1, 800 / 1920, 512],
+    ['a larger view after a smaller one', 800 / 1920, 1080 / 1920, 768],
+    ['a full view after a tiny one', 0.1, 1, 1024],
+  ])('bakes a street picture again for %s at the new step', (_case, before, after, width) => {
+    const { art, host } = setup();
+    art.setViewScale(before);
+    const first = art.bake('skyline-0', 1024, 700, box, 1);
+    art.setViewScale(after);
+    const again = art.bake('skyline-0', 1024, 700, box, 1);
+    expect([first.source, host.canvases.at(-1)!.width, again.width]).toEqual([Texture.EMPTY.source, width, 1024]);
+  });
+
+  it('makes a street picture that waited for a canvas at the step in force when it is made', () => {
+    const { art, host } = setup();
+    art.setViewScale(800 / 1920);
+    host.noCanvas = true;
+    art.bake('skyline-0', 1024, 700, box, 1);
+    expect(art.pending.has('skyline-0')).toBe(true);
+    host.noCanvas = false;
+    art.setViewScale(1);
+    art.retryPending(1e9);
+    const texture = art.bake('skyline-0', 1024, 700, box, 1);
+    expect([host.canvases.at(-1)!.width, texture.source.resolution]).toEqual([1024, 1]);
   });
 
   it('scales a small picture that the atlas declines by bakeScale', () => {

@@ -98,6 +98,7 @@ export class LabelAtlas {
     ctx.scale(r, r);
     draw(ctx);
     ctx.restore();
+    page.markDrawn(cell);
     this.dirty.add(page);
     this.bakes++;
     const frame = new Rectangle((cell.x + GUTTER) / r, (cell.y + GUTTER) / r, w, h);
@@ -125,8 +126,7 @@ export class LabelAtlas {
     try {
       this.cache.clear();
       for (const page of this.pages) {
-        page.ctx.clearRect(0, 0, page.width, page.height);
-        page.packer.reset();
+        page.wipe();
         this.dirty.add(page);
       }
       for (const sprite of this.live) sprite.refresh();

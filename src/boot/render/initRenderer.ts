@@ -48,6 +48,8 @@ function tierOptions(tier: RendererTier, display: ReturnType<RendererEnv['displa
     resolution: tier.resolution(display),
     antialias: tier.antialias(display),
     ...(tier.powerPreference ? { powerPreference: tier.powerPreference } : {}),
+    // Boot starts the ticker once the title stands: a frame before it would draw and upload a half-built street.
+    autoStart: false,
     gcActive: true,
     gcMaxUnusedTime: GC_MAX_UNUSED_MS,
     gcFrequency: GC_EVERY_MS,

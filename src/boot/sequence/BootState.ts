@@ -51,7 +51,7 @@ export class BootState {
   newGames = 0;
 
   get hudModal(): boolean {
-    return this.scene?.hud.modal ?? false;
+    return this.scene?.hudModal ?? false;
   }
 }
 

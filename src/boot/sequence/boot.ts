@@ -12,13 +12,13 @@ import { referralCode, showInstallGate, showReferralToast } from '../gate';
 import { isInstalled, shouldShowGate } from '../../platform/install';
 import { devClock, MainLoop } from '../loop';
 import { PerfSampler, heapMB } from '../perf';
-import { initRenderer, watchContextLoss } from '../render';
+import { watchContextLoss } from '../render';
 import { checkResetEpoch, gameFlow, installGameHooks, installInGameTimers, pageReportHost } from '../flow';
 import { startPageServices, startPlayerServices } from '../playerServices';
 import { walkRules } from '../../scene';
 import { CutscenePlayer } from '../../scene/cutscene';
 import { BootState, loopHost, type BootParts } from './BootState';
-import { loadFonts } from './loadFonts';
+import { startEarly, type EarlyBoot } from '../early';
 import { PagePause } from './PagePause';
 import { blockPageGestures, countInputs, followWindowSize } from './pageInput';
 import { publishHooks } from '../../platform/publish';
@@ -26,7 +26,7 @@ import { showFrameLine } from './showFrameLine';
 import { startGraphics, browserGraphicsEnv } from './startGraphics';
 import { startOnline, watchOnlineState } from './startOnline';
 import { startSaving } from './startSaving';
-import { takePlayLock } from './takePlayLock';
+import { openStoreOnceDrawn, takePlayLock } from './takePlayLock';
 import { trackClicks } from './trackClicks';
 import { watchMaintenance } from './watchMaintenance';
 import { pageWorldInputs } from './worldInputs';
@@ -43,12 +43,12 @@ const now = () => performance.now();
  * timer. Runs once; a renderer that cannot start stops it before any hook
  * exists, so the page keeps its plain background.
  */
-export async function boot(): Promise<void> {
+export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
   const state = new BootState();
   state.gateMode = shouldShowGate();
   // The fonts load while the renderer starts; the baker waits for both.
-  const fontsLoaded = loadFonts();
-  const app = await initRenderer();
+  const fontsLoaded = early.fonts;
+  const app = await early.app;
   const mount = document.getElementById('app');
   if (!mount) throw new Error('page shell has no #app element');
   mount.append(app.canvas);
@@ -62,6 +62,14 @@ export async function boot(): Promise<void> {
     },
     reload: () => location.reload(),
   });
+  // Asked for while the page boots, so that its answer is likely in by the title; a window that
+  // loses the game before the title stands keeps its ticker stopped.
+  let gaveUp = false;
+  const stopTicker = () => {
+    gaveUp = true;
+    app.ticker.stop();
+  };
+  const playing = state.gateMode ? null : takePlayLock(state, () => saveNow(), { stop: stopTicker });
   await fontsLoaded;
 
   const { art, governor, profiler, telemetry } = startGraphics(app, state, browserGraphicsEnv(inNativeShell()));
@@ -117,24 +125,22 @@ export async function boot(): Promise<void> {
   await startPlayerServices(pageReportHost(state, parts));
   checkResetEpoch({ storage: localStorageSource, clearMain, track, showResetNotice });
   flow.showTitle();
+  // The first frame draws the whole title; no world step runs before the demo world exists.
+  loop.accumulator = 0;
+  app.ticker.add((ticker) => loop.tickFrame(ticker.deltaMS));
+  if (!gaveUp) app.ticker.start();
   startOnline(state.gateMode);
   flow.startMoves(() => {
     if (state.playing) saves.saveGame(true);
   });
-  if (!state.gateMode) await takePlayLock(state, () => saves.saveGame(true), app.ticker);
   trackAcquisition({ ref: referralCode(), installed: isInstalled(), inShell: inNativeShell(), platform: governor.profile.platform });
   if (state.gateMode) {
     track('install_gate', {});
     showInstallGate();
   } else {
     publishHooks({ startGame: flow.startGame, backToTitle: flow.backToTitle });
-    flow.resumeLeftGame();
-    const code = referralCode();
-    if (code) showReferralToast(code);
   }
 
-  loop.accumulator = 0;
-  app.ticker.add((ticker) => loop.tickFrame(ticker.deltaMS));
   saves.start();
   installInGameTimers(state, parts);
 
@@ -162,4 +168,14 @@ export async function boot(): Promise<void> {
     if (state.playing && state.sim) trackMoneyMilestone('cash', state.sim.coins, state.sim.day);
   }, CASH_MILESTONE_MS);
   publishHooks({ app });
+
+  // The lock's answer is a task of its own, which the browser may run only after the title's
+  // first frame: the page is whole and its buttons are published before it, and a left game
+  // resumes after it.
+  if (playing && (await playing)) openStoreOnceDrawn();
+  if (!state.gateMode) {
+    flow.resumeLeftGame();
+    const code = referralCode();
+    if (code) showReferralToast(code);
+  }
 }

@@ -1,5 +1,4 @@
 export { boot } from './boot';
-export { installPageGuards } from './installPageGuards';
 export { BootState } from './BootState';
 export type { BootParts } from './BootState';
 export { startGraphics } from './startGraphics';

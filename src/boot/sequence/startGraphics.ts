@@ -123,6 +123,7 @@ export function startGraphics(app: Application, counts: GpuCounts, env: Graphics
       renderer.resolution = resolution;
       renderer.resize(width, height, resolution);
     }
+    art.setRenderResolution(renderer.resolution);
     app.ticker.maxFPS = knobs.maxFps;
     art.bakeScale = knobs.bakeRes / BAKE_RES_UNIT;
     art.budgetMB = knobs.texBudgetMB;

@@ -8,14 +8,13 @@ export const STORE_START_IDLE_MS = 1_500;
 /**
  * One window per browser profile plays: a window asked to give the game away
  * saves and closes its store first; one that lost it stops and says where
- * the game went. The window that plays opens its store once the page has
- * drawn and gone idle.
+ * the game went. True when this window plays.
  */
 export async function takePlayLock(
   state: Pick<BootState, 'lockLost'>,
   save: () => void,
   ticker: { stop(): void },
-): Promise<void> {
+): Promise<boolean> {
   onYield(async () => {
     save();
     await closeStore();
@@ -25,10 +24,13 @@ export async function takePlayLock(
     ticker.stop();
     showElsewhere(true);
   });
-  if (await acquirePlayLock()) {
-    requestAnimationFrame(() => setTimeout(() => whenIdle(() => void startStore(), STORE_START_IDLE_MS)));
-    return;
-  }
+  if (await acquirePlayLock()) return true;
   state.lockLost = true;
   showElsewhere(false);
+  return false;
+}
+
+/** The window that plays opens its store once the page has drawn its next frame and gone idle. */
+export function openStoreOnceDrawn(): void {
+  requestAnimationFrame(() => setTimeout(() => whenIdle(() => void startStore(), STORE_START_IDLE_MS)));
 }

@@ -1,4 +1,4 @@
-import { Container, type FederatedPointerEvent } from 'pixi.js';
+import { Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import { pageAudio } from '../../art/audio';
 import { goodsCatalog } from '../../content';
@@ -6,7 +6,7 @@ import { Sim } from '../../world';
 import { designSize, formatK, safeInsets, scaledInsets, type Insets } from '../../ui';
 import { formatHour } from '../../shared';
 import { fitPanel, type LiveText } from '../panels';
-import { track, trackBlocked, trackUiClick } from '../../platform/analytics';
+import { track, trackBlocked } from '../../platform/analytics';
 import { openReport } from '../../platform/report';
 import { openPauseMenu } from '../pause';
 import { routeBooks, routeJournal } from '../routing';
@@ -38,7 +38,6 @@ const STATUS_HOLD_MS = 700;
 const STATUS_BUZZ_MS = 30;
 const BREATH = { rate: 5, depth: 0.05 } as const;
 const WAIT_PULSE_MS = 450;
-const UI_LABEL = /^(ui|uioff):(.+)$/;
 
 /** The music's switch as the sound button reads it. */
 export function soundState(music: { enabled: boolean; playing: boolean }): SoundState {
@@ -191,19 +190,6 @@ export class Hud extends Container {
   openBooks(tab: string): void {
     this.closePanel();
     void routeBooks(tab);
-  }
-
-  /** Reports a tap on the first labelled control at or above the event's target. */
-  trackTap(event: FederatedPointerEvent): void {
-    let node = event.target as Container | null;
-    while (node) {
-      const match = UI_LABEL.exec(node.label ?? '');
-      if (match) {
-        trackUiClick(match[2], this.panelKind ?? 'hud', match[1] === 'ui');
-        return;
-      }
-      node = node.parent;
-    }
   }
 
   /** Closes the open panel, and the day summary's sheet with it. */

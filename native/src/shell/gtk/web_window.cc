@@ -39,6 +39,10 @@ GtkWidget* build_window(WebKitWebContext* context, const window_options& options
   owned<WebKitUserContentManager> manager(webkit_user_content_manager_new());
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                             "user-content-manager", manager.get(), nullptr));
+  // The page paints its pictures into canvases once and hands them to WebGL;
+  // a canvas of the GPU's own would hold each picture a second time and read
+  // it back for every hand-over.
+  webkit_settings_set_enable_2d_canvas_acceleration(webkit_web_view_get_settings(view), FALSE);
   GdkRGBA background = to_gdk(options.background);
   webkit_web_view_set_background_color(view, &background);
   // The web view's own minimum becomes the window's, which the window system

@@ -44,7 +44,7 @@ afterEach(() => {
 });
 
 describe('initRenderer', () => {
-  it('starts full WebGL and remembers nothing when it works', async () => {
+  it('starts full WebGL, leaving the ticker to boot, and remembers nothing when it works', async () => {
     const { env, storage, started } = fakeEnv(['ok']);
     await initRenderer(env);
     expect(started[0]).toMatchObject({
@@ -55,6 +55,7 @@ describe('initRenderer', () => {
       background: 0x2b211b,
       gcMaxUnusedTime: 45_000,
       gcFrequency: 15_000,
+      autoStart: false,
     });
     expect(storage.map.has(GL_SAFE_KEY)).toBe(false);
     expect(track).not.toHaveBeenCalled();

@@ -32,6 +32,10 @@ function fakeBaker() {
     cityKeep: 9,
     onStarve: null as (() => void) | null,
     baked: [] as string[],
+    renderResolution: 0,
+    setRenderResolution(resolution: number) {
+      this.renderResolution = resolution;
+    },
     relieve: vi.fn(),
     enforceBudget: vi.fn(),
     sticker() {
@@ -80,6 +84,7 @@ describe('startGraphics', () => {
     const { graphics, renderer, app, art } = start({ profile: desktopProfile({ maxTier: 2 }), window: { width: 1920, height: 1080 } });
     expect(art.baked).toEqual(['sticker', 'bubble', 'smallBubble']);
     expect(renderer.resize).toHaveBeenCalledWith(1920, 1080, 1.2);
+    expect(art.renderResolution).toBe(1.2);
     expect(app.ticker.maxFPS).toBe(TIER_KNOBS[2].maxFps);
     expect(art.bakeScale).toBeCloseTo(TIER_KNOBS[2].bakeRes / 1.5);
     expect(art.budgetMB).toBe(graphics.governor.knobs.texBudgetMB);
@@ -88,8 +93,10 @@ describe('startGraphics', () => {
   });
 
   it('leaves a resolution within 0.01 of the wanted one as it is', () => {
-    const { renderer } = start({ profile: desktopProfile({ maxTier: 2 }), window: { width: 1920, height: 1080 }, resolution: 1.205 });
+    const { renderer, art } = start({ profile: desktopProfile({ maxTier: 2 }), window: { width: 1920, height: 1080 }, resolution: 1.205 });
     expect(renderer.resize).not.toHaveBeenCalled();
+    // The baker still hears the resolution the renderer keeps.
+    expect(art.renderResolution).toBe(1.205);
   });
 
   it('keeps fewer big pictures and city tiles off the desktop', () => {

@@ -2,7 +2,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { closeStore, startStore } from '../../../platform/store';
 import { acquirePlayLock, onLockLost, onYield, showElsewhere } from '../../lock';
-import { takePlayLock } from '../takePlayLock';
+import { openStoreOnceDrawn, takePlayLock } from '../takePlayLock';
 
 vi.mock('../../../platform/store', () => ({
   closeStore: vi.fn(async () => {}),
@@ -29,23 +29,25 @@ afterEach(() => {
 });
 
 describe('takePlayLock', () => {
-  it('opens the store only after the first frame has been drawn and the page is idle', async () => {
+  it('answers whether this window plays, showing where the game is when another one does', async () => {
+    expect(await take().taken).toBe(true);
+    expect(showElsewhere).not.toHaveBeenCalled();
+    vi.mocked(acquirePlayLock).mockResolvedValueOnce(false);
+    const { state, taken } = take();
+    expect(await taken).toBe(false);
+    expect(state.lockLost).toBe(true);
+    expect(showElsewhere).toHaveBeenCalledWith(false);
+    // Taking the lock opens no store by itself.
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(startStore).not.toHaveBeenCalled();
+  });
+
+  it('opens the store only after the next frame has been drawn and the page is idle', async () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'requestAnimationFrame'] });
-    const { taken } = take();
-    await taken;
+    openStoreOnceDrawn();
     expect(startStore).not.toHaveBeenCalled();
     await vi.advanceTimersByTimeAsync(50);
     expect(startStore).toHaveBeenCalledTimes(1);
-  });
-
-  it('shows where the game is and opens no store when another window plays', async () => {
-    vi.mocked(acquirePlayLock).mockResolvedValueOnce(false);
-    const { state, taken } = take();
-    await taken;
-    expect(state.lockLost).toBe(true);
-    expect(showElsewhere).toHaveBeenCalledWith(false);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-    expect(startStore).not.toHaveBeenCalled();
   });
 
   it('saves and closes the store before giving the game away, and stands still once it is gone', async () => {

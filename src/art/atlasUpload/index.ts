@@ -1,0 +1,3 @@
+export { atlasPageUpload } from './atlasPageUpload';
+export { AtlasPageSource } from './AtlasPageSource';
+export { DrawnRegion, type PixelRect } from './DrawnRegion';
