@@ -196,7 +196,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
     },
 
     async startGame(fresh, name, ties = null) {
-      if (busy) return;
+      if (busy || !(await parts.playLock)) return;
       dropMove();
       let best: BestSave | null = null;
       if (fresh) {

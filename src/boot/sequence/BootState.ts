@@ -22,6 +22,12 @@ export interface BootParts {
   loop: MainLoop;
   /** What every new world is given from the page. */
   worldInputs(): Partial<WorldInputs>;
+  /**
+   * Whether this window plays, once the play lock has answered. The title's
+   * buttons come before that answer, and a game starts only after it, so two
+   * windows never write one store.
+   */
+  playLock: Promise<boolean>;
 }
 
 export class BootState {

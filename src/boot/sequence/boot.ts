@@ -115,6 +115,7 @@ export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
     loader,
     loop,
     worldInputs: () => pageWorldInputs(governor.knobs.crowd),
+    playLock: playing ?? Promise.resolve(false),
   };
   const flow = gameFlow(state, parts);
   installGameHooks(state, parts, flow);

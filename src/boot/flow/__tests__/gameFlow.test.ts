@@ -94,7 +94,7 @@ function storeFront(database: boolean) {
   };
 }
 
-function bootRig(database: boolean) {
+function bootRig(database: boolean, playLock: Promise<boolean> = Promise.resolve(true)) {
   const state = new BootState();
   const front = storeFront(database);
   const services = { storage: localStorageSource, front, now: () => 1_800_000_000_000, buildId: 'test', trackException: () => {} };
@@ -129,6 +129,7 @@ function bootRig(database: boolean) {
     loader,
     loop: { accumulator: 0 },
     worldInputs: vi.fn(() => ({})),
+    playLock,
   } as unknown as BootParts;
   return { state, flow: gameFlow(state, parts), writes: front.writes, worldsMade: () => vi.mocked(parts.worldInputs).mock.calls.length };
 }
@@ -249,6 +250,21 @@ describe('the title\'s continue before the store has opened', () => {
     await flow.startGame(false);
     expect(waitStore).toHaveBeenCalled();
     expect([state.playing, state.sim?.day, state.sim?.playerName]).toEqual([true, 5, 'Bé Na']);
+  });
+
+  it('waits for the play lock, and a window that does not get it touches neither the store nor the world', async () => {
+    savedGame();
+    let answer: (plays: boolean) => void = () => {};
+    const { state, flow } = bootRig(true, new Promise((resolve) => (answer = resolve)));
+    flow.showTitle();
+    vi.mocked(waitStore).mockClear();
+    const started = flow.startGame(false);
+    await Promise.resolve();
+    expect(waitStore).not.toHaveBeenCalled();
+    answer(false);
+    await started;
+    expect(waitStore).not.toHaveBeenCalled();
+    expect(state.playing).toBe(false);
   });
 });
 
