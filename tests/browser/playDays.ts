@@ -239,8 +239,10 @@ async function answerDialog(page: Page, now: Facts): Promise<string | null> {
 
 /**
  * Answers the card the HUD shows. The world keeps the gang's demand, the
- * raid and a bump's settlement waiting until they are answered (the HUD
- * reopens a card put away), so the player pays each; any other card is put away.
+ * raid, a bump's settlement and a neighbour's surprise visit waiting until
+ * they are answered (the HUD reopens a card put away), so the player pays
+ * each and takes the visit's first answer the world accepts; any other card
+ * is put away.
  */
 async function answerPanel(page: Page, panel: string): Promise<void> {
   await page.evaluate((kind) => {
@@ -249,10 +251,13 @@ async function answerPanel(page: Page, panel: string): Promise<void> {
       resolveIncident(pay: boolean): void;
       resolveRaid(choice: 'fine'): void;
       resolveCrash(choice: 'full'): void;
+      surpriseNow(): { opts: Array<{ id: string }> } | null;
+      chooseSurprise(id: string): string | null;
     };
     if (kind === 'incident') sim.resolveIncident(true);
     else if (kind === 'raid') sim.resolveRaid('fine');
     else if (kind === 'crash') sim.resolveCrash('full');
+    else if (kind === 'surprise') sim.surpriseNow()?.opts.some((option) => sim.chooseSurprise(option.id) === null);
     w.scene!.hud.closePanel();
   }, panel);
 }

@@ -2,8 +2,9 @@
 // prologue's first day with its questions and cut-scenes (the page reloaded
 // in the middle of one comes back into a game that plays on), the day's close
 // with the Books page's balance sheet, and day 2 up to the collapse at noon,
-// whose notice starts the class. The class itself is classroom's; the game a
-// player gets after it is played into day 3 by game-days.
+// whose notice starts the class. The class's lessons are classroom's; the
+// hand-over from the collapse through the class into the real game and on
+// into day 3 is prologue-game's.
 
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';

@@ -1,6 +1,7 @@
 // The page's process dies under a running game (as the software renderer's
 // crash did): the shell loads the game page again by itself, within seconds,
-// and "Continue" brings back the save written before the crash. A second
+// and the page goes back into the save written before the crash by itself,
+// with nothing pressed and nothing asked. A second
 // death within a minute shows the shell's own message instead, whose
 // "Thử lại" loads the page again.
 
@@ -71,7 +72,7 @@ export default async function pageCrash(executable: string): Promise<void> {
     const shell = game.start();
     const saved = await game.saved();
 
-    await game.phase('continue');
+    await game.phase('return');
     const killedAt = Date.now();
     killWebProcess(shell);
     await within(loaded(2), backWithinMs, `no fresh page within ${backWithinMs} ms of the kill`);

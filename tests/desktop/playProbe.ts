@@ -10,19 +10,31 @@ import { installProbedBundle, reportFunction } from './probedBundle';
 import { reportServer, type ReportServer } from './reportServer';
 import { freshHome, killed, startShell } from './shellProcess';
 
-/** "play" starts a new game and saves it, "continue" continues the save, "idle" leaves the page alone. */
-type Phase = 'play' | 'continue' | 'idle';
+/**
+ * "play" starts a new game and saves it, "continue" continues the save from
+ * the title, "return" waits for the page to go back into the save by itself,
+ * "idle" leaves the page alone.
+ */
+type Phase = 'play' | 'continue' | 'return' | 'idle';
 
 /** A game as the probe reports it, "saved" after playing and "continued" after continuing. */
 interface Played {
   name: string;
+  /** The game's own id, kept in its books. */
+  gid: string;
   day: number;
   coins: number;
   clock: number;
+  /** The prompts that were up on the way into the game, by their page ids. */
+  prompts: string[];
   error?: string;
 }
 
 const phaseFile = 'probe-phase.json';
+/** How long a page that returns by itself may take to be back in its game. */
+const returnWithinMs = 30_000;
+/** What a player would have to answer before playing: the name, the save's update report. */
+const promptIds = ['#name-prompt', '#sync-report'];
 
 /**
  * Reports each load of the page ("loaded", with a count the page keeps in
@@ -30,17 +42,25 @@ const phaseFile = 'probe-phase.json';
  * serves the same page. Then in phase "play" a new game as `playerName` runs
  * until the world clock passes 5 s, the ticker stops (no later save changes
  * what was saved) and the game is saved; in phase "continue" the save is
- * continued.
+ * continued; in phase "return" nothing is pressed, and the game the page
+ * goes into by itself is reported with the prompts it showed on the way.
  */
 const probe = (port: number, playerName: string) => `${reportFunction(port)}
 window.__noPrologue = true;
 const loads = Number(localStorage.getItem('quenvale/probe-loads') ?? '0') + 1;
 localStorage.setItem('quenvale/probe-loads', String(loads));
 report('loaded', { loads });
-const until = (test) => new Promise((resolve) => {
-  const timer = setInterval(() => { if (test()) { clearInterval(timer); resolve(); } }, 250);
+const until = (test, limit = Infinity, what = '') => new Promise((resolve, reject) => {
+  const end = Date.now() + limit;
+  const timer = setInterval(() => {
+    if (test()) { clearInterval(timer); resolve(); }
+    else if (Date.now() > end) { clearInterval(timer); reject(new Error(what)); }
+  }, 250);
 });
-const state = () => ({ name: window.sim.playerName, day: window.sim.day, coins: window.sim.coins, clock: window.sim.clock });
+const prompts = new Set();
+const notePrompts = () => ${JSON.stringify(promptIds)}.forEach((id) => document.querySelector(id) && prompts.add(id));
+const inGame = () => window.sim && !window.sim.demo;
+const state = () => ({ name: window.sim.playerName, gid: window.sim.bookGid(), day: window.sim.day, coins: window.sim.coins, clock: window.sim.clock, prompts: [...prompts] });
 let phase = 'play';
 (async () => {
   ({ phase } = await (await fetch('/${phaseFile}', { cache: 'no-store' })).json());
@@ -54,15 +74,15 @@ let phase = 'play';
     await until(() => {
       if (window.sim?.intro) window.sim.skipIntro();
       if (window.scene?.hud.panel) window.scene.hud.closePanel();
-      return window.sim && !window.sim.demo && window.sim.clock > 5;
+      return inGame() && window.sim.clock > 5;
     });
     window.app.ticker.stop();
     window.__saveNow();
     await window.__saveFlush();
     report('saved', state());
   } else {
-    await window.startGame(false);
-    await until(() => window.sim && !window.sim.demo);
+    if (phase === 'continue') await window.startGame(false);
+    await until(() => (notePrompts(), inGame()), ${returnWithinMs}, 'the page did not go into the saved game');
     report('continued', state());
   }
 })().catch((error) => report(phase === 'play' ? 'saved' : 'continued', { error: String(error) }));
@@ -77,7 +97,7 @@ export interface PlaySession {
   start(): ChildProcess;
   /** The game the probe saved; fails unless it is the player's and ran past 5 s of world time. */
   saved(): Promise<Played>;
-  /** Fails unless the game the probe continued is the `saved` one: the same player, day and cash. */
+  /** Fails unless the game the probe continued is the `saved` one (the same game, player, day and cash) and no prompt came on the way. */
   continues(saved: Played): Promise<void>;
 }
 
@@ -115,8 +135,9 @@ export async function playSession(
       continues: async (saved) => {
         const continued = (await reports.wait('continued')) as Played;
         assert.equal(continued.error, undefined, continued.error);
-        const kept = ({ name, day, coins }: Played) => ({ name, day, coins: Math.round(coins) });
+        const kept = ({ name, gid, day, coins }: Played) => ({ name, gid, day, coins: Math.round(coins) });
         assert.deepEqual(kept(continued), kept(saved));
+        assert.deepEqual(continued.prompts, [], 'the way back into the game asked nothing');
       },
     });
   } finally {
