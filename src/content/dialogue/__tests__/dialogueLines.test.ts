@@ -21,8 +21,8 @@ describe('the dialogue catalog', () => {
 
   it('holds every key in registration order with its number of texts', () => {
     expect(lines().map((line) => [line.id, line.texts.length])).toEqual(expectedCounts);
-    expect(dialogueLines.size).toBe(904);
-    expect(allTexts()).toHaveLength(2734);
+    expect(dialogueLines.size).toBe(905);
+    expect(allTexts()).toHaveLength(2735);
     expect(new Set(lines().map((line) => line.id.split('.')[0])).size).toBe(78);
   });
 
