@@ -1,9 +1,6 @@
-// The HUD, its panels and the screens around the street: the UI kit, the
-// page overlays' fitting and notice queue, film mode, the pause menu, the
-// page router and the title screen with its name prompt.
+// The HUD, its panels and the screens around the street: film mode, the
+// pause menu, the page router and the title screen with its name prompt.
 
-export * from './kit';
-export * from './overlays';
 export * from './frame';
 export * from './panels';
 export * from './film';

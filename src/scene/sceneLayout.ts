@@ -1,6 +1,6 @@
 import type { StreetLayout } from '../art';
 import type { WorldConfig } from '../shared';
-import { designSize } from '../hud/kit';
+import { designSize } from '../ui';
 
 /** Foot line of the house fronts in every street picture. */
 export const SIDEWALK_TOP = 1180;

@@ -1,6 +1,6 @@
 import type { Container } from 'pixi.js';
 import type { ArtBaker } from '../art';
-import type { Rig } from '../scene/figures';
+import type { Rig } from '../figures';
 import type { House, Person, Sim } from '../world';
 
 /** What a shop front hands the shop scene it builds. */

@@ -4,7 +4,7 @@ import type { BrowserTestContext } from './browserTest';
 import { pageScript } from './pageScript';
 import { saveDataUrl } from './screenshots';
 
-const sheetsPage = fileURLToPath(new URL('../../src/acts/dev/actSheets.ts', import.meta.url));
+const sheetsPage = fileURLToPath(new URL('../../src/scene/dev/figures/actSheets.ts', import.meta.url));
 
 interface ActSheets {
   sheets: Array<{ title: string; png: string }>;

@@ -4,7 +4,7 @@ import type { BrowserTestContext } from './browserTest';
 import { pageScript } from './pageScript';
 import { saveSheets } from './screenshots';
 
-const sheetsPage = fileURLToPath(new URL('../../src/scene/figures/dev/figureSheets.ts', import.meta.url));
+const sheetsPage = fileURLToPath(new URL('../../src/scene/dev/figures/figureSheets.ts', import.meta.url));
 
 interface FigureSheets {
   sheets: Array<{ title: string; png: string }>;

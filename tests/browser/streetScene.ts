@@ -2,7 +2,7 @@
 // page of the served site, so the game's fonts load from /fonts/.
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import type * as Harness from '../../src/scene/devPage/streetHarness';
+import type * as Harness from '../../src/boot/streetPage/streetHarness';
 import type { BrowserTestContext } from './browserTest';
 import { pageScript } from './pageScript';
 
@@ -18,7 +18,7 @@ declare global {
   }
 }
 
-const harness = fileURLToPath(new URL('../../src/scene/devPage/streetHarness.ts', import.meta.url));
+const harness = fileURLToPath(new URL('../../src/boot/streetPage/streetHarness.ts', import.meta.url));
 /** The page scripts made so far, by the extra modules they also hold. */
 const scripts = new Map<string, Promise<string>>();
 

@@ -9,10 +9,10 @@
 import { Container, Graphics, type Application, type Ticker } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import { heroLook } from '../../content';
-import { Rig, SpeechBubble } from '../../scene/figures';
+import { Rig, SpeechBubble } from '../../figures';
 import { ParkMiller } from '../../shared';
-import { accountingClass } from '../courses/accountingClass';
-import type { ClassDef, Lesson } from '../courses/classDef';
+import type { ClassDef, Lesson } from '../courses';
+import { accountingClass } from './accountingClass';
 import { backToSeat, gesture, newActor, speak, stepWalk, strike, walkTo, type ClassActor } from './classActor';
 import { chance, classmates, pick, type ClassCore, type ClassPhase } from './classCore';
 import { deskSlam, idleStep, shockStory, teacherFree } from './classLife';

@@ -2,31 +2,35 @@
 // player's own street, a new game or the saved one, the common start, the
 // way back to the title and the pause menu.
 
-import { storedCertificate } from '../../books/courses/certificate';
-import { askPlayerName, installFilmMode, overlayShown, PauseMenu, TitleScreen, toggleFilmMode } from '../../hud';
+import { storedCertificate } from '../../books/courses';
+import { askPlayerName, installFilmMode, PauseMenu, TitleScreen, toggleFilmMode } from '../../hud';
+import { overlayShown } from '../../ui';
 import { pageAudio } from '../../art/audio';
 import { listenGameEvents, track, trackSelfRepair } from '../../platform/analytics';
 import { localStorageSource, sessionStorageSource } from '../../platform/pageStorage';
 import { openDeviceMove } from '../../platform/move';
-import { readKey, removeKey, trySetKey } from '../../platform/store/safeStorage';
 import {
   bestSave,
+  type BestSave,
   clearMain,
+  gameCopyKeys,
   movedRecently,
   pruneArchive,
+  readKey,
+  removeKey,
   requestPersistence,
   showSaveLocked,
+  trySetKey,
   waitStore,
-  type BestSave,
+  worldKey,
 } from '../../platform/store';
-import { gameCopyKeys, worldKey } from '../../platform/store/storageKeys';
-import { BUILD_ID } from '../../platform/updates';
+import { BUILD_ID } from '../../platform/site';
 import { updateAndReload } from '../../platform/webUpdates';
 import { StreetScene } from '../../scene';
 import { defaultWorldConfig } from '../../shared';
 import { DEFAULT_SEED, Sim, type Ties } from '../../world';
 import { reportError } from '../errors';
-import type { BootParts, BootState } from '../sequence/BootState';
+import type { BootParts, BootState } from '../sequence';
 import { publishHooks } from '../../platform/publish';
 import { carryClosure, carryStartBonus, carryTies } from './carryOver';
 import { continueSaved } from './continueSaved';
@@ -38,6 +42,7 @@ import { listenPrologue } from './prologueFlow';
 import { restoreSnapshot, type SnapshotCamera } from './restoreSnapshot';
 import { openGiftCodes } from './openGiftCodes';
 import { playedBefore } from './playedBefore';
+import { livelinessSetting } from '../perf';
 
 /** The ways into and out of a game that the boot defines over its state. */
 export interface GameFlow {
@@ -253,7 +258,7 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       const sim = state.sim;
       if (!sim) return;
       saves.scheduleSave(MENU_SAVE_MS);
-      const menu = new PauseMenu(art, governor, {
+      const menu = new PauseMenu(art, { graphics: governor, liveliness: livelinessSetting }, {
         resume: () => flow.closePauseMenu(),
         move: () => openDeviceMove(BUILD_ID),
         film: () => {

@@ -1,7 +1,7 @@
 // The keyboard's Escape and the browser's back toggle the pause menu while a
 // game runs; a back right after a drag of the camera is a swipe, not a back.
 
-import { inputFocused } from '../../hud';
+import { inputFocused } from '../../ui';
 
 /** A back this soon after a camera drag is taken for the end of a swipe. */
 export const SWIPE_BACK_MS = 700;

@@ -6,8 +6,9 @@ import { shouldAskPush, showPushAsk } from '../../platform/push';
 import { makerHost } from '../../platform/site';
 import { localStorageSource } from '../../platform/pageStorage';
 import { CourseButton } from '../../hud/courseRing';
-import { dialogOpen, noticeQueue, pageShown, showGiftNotice } from '../../hud';
-import type { BootParts, BootState } from '../sequence/BootState';
+import { pageShown, showGiftNotice } from '../../hud';
+import { dialogOpen, noticeQueue } from '../../ui';
+import type { BootParts, BootState } from '../sequence';
 import { InGameTimers } from './InGameTimers';
 import { prologueLeftOut } from './playedBefore';
 

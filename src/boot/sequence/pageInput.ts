@@ -1,4 +1,4 @@
-import { inputFocused } from '../../hud';
+import { inputFocused } from '../../ui';
 
 /** After a text field loses focus the on-screen keyboard closes; the window settles this much later. */
 export const KEYBOARD_SETTLE_MS = 250;

@@ -1,8 +1,8 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
-import { formatK, legibleSize, safeInsets, titleText, UiButton, UiPanel, uiText } from '../kit';
+import { formatK, legibleSize, safeInsets, titleText, UiButton, UiPanel, uiText } from '../../ui';
 import { ArtBaker } from '../../art';
-import { fakeArtHost } from '../../art/__tests__/fakeArtHost';
+import { fakeArtHost } from '../../art/__tests__';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
 
 usePixiWithoutBrowser();

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { isFullScreenOverlay, noticeQueue, overlayZoom, setNoticeBlocker } from '../overlays';
+import { isFullScreenOverlay, noticeQueue, overlayZoom, setNoticeBlocker } from '../../ui/overlays';
 
 describe('overlay fitting', () => {
   it('grows a 360-wide card in a 1920 × 1080 room up to 1.6 at most', () => {

@@ -15,6 +15,7 @@ function host(): PageHost & { pauses: boolean[]; games: Array<[string, number | 
     game: (kind: string, slot?: number) => h.games.push([kind, slot]),
     toast: vi.fn(),
     interior: vi.fn(),
+    chunks: { books: () => import('../../books'), journal: () => import('../../journal') },
   };
   return h;
 }

@@ -1,5 +1,5 @@
 import { Graphics } from 'pixi.js';
-import { uiColours } from '../kit';
+import { uiColours } from '../../ui';
 
 const INK = { width: 4, color: uiColours.ink, join: 'round', cap: 'round' } as const;
 const TABLE_BLUE = 0x3f7fb5;

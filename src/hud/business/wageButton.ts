@@ -1,6 +1,6 @@
 import type { Container } from 'pixi.js';
-import type { Hud } from '../frame/Hud';
-import { formatK, uiColours } from '../kit';
+import type { Hud } from '../frame';
+import { formatK, uiColours } from '../../ui';
 import { pillButton } from '../panels';
 import { businessTexts as T } from './texts';
 

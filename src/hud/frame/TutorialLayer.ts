@@ -1,7 +1,7 @@
 import { Container, Graphics } from 'pixi.js';
 import { bakedText, type BakedText } from '../../art';
 import { prologueCaption } from '../../content';
-import { designSize, uiColours, uiText, type Insets } from '../kit';
+import { designSize, uiColours, uiText, type Insets } from '../../ui';
 import { pillButton } from '../panels';
 import type { Sim } from '../../world';
 import { hudTexts } from './texts';

@@ -1,5 +1,5 @@
 import type { Graphics } from 'pixi.js';
-import { uiColours } from '../kit';
+import { uiColours } from '../../ui';
 import { MOON_FROM } from './readouts';
 
 const COVER = 0x9a3b28;

@@ -1,6 +1,6 @@
 import { Container, Graphics, Sprite, type BitmapText, type FederatedPointerEvent } from 'pixi.js';
 import { bakedText, makeText, type ArtBaker, type BakedText } from '../../art';
-import { drawIcon, titleText, UiPanel, uiColours, uiText } from '../kit';
+import { drawIcon, titleText, UiPanel, uiColours, uiText } from '../../ui';
 import { fitWidth, tappable } from '../panels';
 import { drawHomeArrow, drawNotebook, drawUpArrow } from './drawings';
 import { newsDot, RoundButton } from './roundButton';

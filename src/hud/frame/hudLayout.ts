@@ -1,4 +1,4 @@
-import { designSize, desktopPointer, type Insets } from '../kit';
+import { designSize, desktopPointer, type Insets } from '../../ui';
 import type { HudControls } from './hudControls';
 
 const MAX_SCALE = 2.2;

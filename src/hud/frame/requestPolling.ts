@@ -9,6 +9,9 @@ import {
   openTakeoverCard,
   openTaxCard,
 } from '../cards';
+import { openDebt } from '../business';
+import { openSummary } from '../daySummary';
+import { openCrash, openIncident, openRaid, openRaidWarn, openStoryChoice, openSurprise } from '../decisions';
 import { pageShown } from '../routing';
 import type { Hud } from './Hud';
 
@@ -36,6 +39,17 @@ function pollCard(hud: Hud, asked: boolean, id: string, open: (world: Sim, close
 }
 
 /**
+ * A question of the street that stops play (a raid, a bump's settlement, the
+ * gang's demand) takes the place of any panel but the day's summary: one left
+ * open at the close waits behind the summary for the next morning, so the two
+ * never take turns frame after frame.
+ */
+function pollDecision(hud: Hud, asked: boolean, kind: string, open: () => void): void {
+  if (asked && hud.panelKind !== kind && hud.sim.phase !== 'summary') open();
+  else if (!asked && hud.panelKind === kind) hud.closePanel();
+}
+
+/**
  * The request rows, polled every frame in this order: each turns a world
  * flag into the card or panel that answers it, or closes a panel whose
  * question is gone.
@@ -45,7 +59,7 @@ const rows: ReadonlyArray<(hud: Hud, dt: number) => void> = [
     const sim = hud.sim;
     if (!sim.billDue || hud.panel || sim.intro) return;
     const bill = sim.takeBill();
-    if (bill && sim.agentDebt > 0) hud.openDebt(bill);
+    if (bill && sim.agentDebt > 0) openDebt(hud, bill);
   },
   (hud) => {
     if (hud.sim.angelOffer && free(hud)) hud.investOpen = openAngelOffer(hud.sim, () => (hud.investOpen = false));
@@ -66,31 +80,21 @@ const rows: ReadonlyArray<(hud: Hud, dt: number) => void> = [
     openCard(hud, (world, close) => openInvestPage(world, true, close));
   },
   (hud) => {
-    if (hud.sim.raidWarn && !hud.panel) hud.openRaidWarn();
+    if (hud.sim.raidWarn && !hud.panel) openRaidWarn(hud);
   },
+  (hud) => pollDecision(hud, hud.sim.raid?.phase === 'choice', 'raid', () => openRaid(hud)),
+  (hud) => pollDecision(hud, hud.sim.crash?.phase === 'deal', 'crash', () => openCrash(hud)),
   (hud) => {
-    const choice = hud.sim.raid?.phase === 'choice';
-    if (choice && hud.panelKind !== 'raid') hud.openRaid();
-    else if (!choice && hud.panelKind === 'raid') hud.closePanel();
-  },
-  (hud) => {
-    if (hud.sim.crash?.phase === 'deal' && hud.panelKind !== 'crash') hud.openCrash();
-  },
-  (hud) => {
-    if (hud.sim.surpriseCard && !hud.panel && !hud.storyOpen) hud.openSurprise();
+    if (hud.sim.surpriseCard && !hud.panel && !hud.storyOpen) openSurprise(hud);
     else if (!hud.sim.surpriseCard && hud.panelKind === 'surprise') hud.closePanel();
   },
   (hud) => {
-    if (hud.sim.storyChoice && !hud.panel && !hud.storyOpen) hud.openStoryChoice();
-    else if (hud.sim.crash?.phase !== 'deal' && hud.panelKind === 'crash') hud.closePanel();
+    if (hud.sim.storyChoice && !hud.panel && !hud.storyOpen) openStoryChoice(hud);
   },
-  (hud) => {
-    if (hud.sim.incident && hud.panelKind !== 'incident') hud.openIncident();
-    else if (!hud.sim.incident && hud.panelKind === 'incident') hud.closePanel();
-  },
+  (hud) => pollDecision(hud, hud.sim.incident !== null, 'incident', () => openIncident(hud)),
   (hud) => {
     const summary = hud.sim.phase === 'summary';
-    if (summary && hud.panelKind !== 'summary') hud.openSummary();
+    if (summary && hud.panelKind !== 'summary') openSummary(hud);
     else if (!summary && hud.panelKind === 'summary') hud.closePanel();
   },
   (hud, dt) => {

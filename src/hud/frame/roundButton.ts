@@ -1,5 +1,5 @@
 import { Container, Graphics } from 'pixi.js';
-import { uiColours } from '../kit';
+import { uiColours } from '../../ui';
 import { tappable } from '../panels';
 
 export const ROUND_R = 36;

@@ -1,6 +1,6 @@
 import { Container, type FederatedPointerEvent } from 'pixi.js';
 import { autoText } from '../../art';
-import { UiPanel, uiColours, uiText } from '../kit';
+import { UiPanel, uiColours, uiText } from '../../ui';
 import { fitWidth } from '../panels';
 import { hudTexts } from './texts';
 

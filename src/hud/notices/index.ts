@@ -16,4 +16,4 @@ export {
   type LessonCardOptions,
   type PrologueAsk,
 } from './notices';
-export { communityLink, setCommunityLinks, type CommunityKind } from './communityLinks';
+export { communityLink, setCommunityLinks, type CommunityKind } from '../../platform/online';

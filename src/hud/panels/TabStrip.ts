@@ -1,6 +1,6 @@
 import { Container, Graphics, type FederatedPointerEvent, type FederatedWheelEvent } from 'pixi.js';
 import { bakedText, nineSliceBox } from '../../art';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { fitWidth } from './fitText';
 import { clampOffset, STRIP_WINDOW, stripGeometry, TAB_H, TAB_PITCH, TAB_W, thumbX, type StripGeometry } from './tabGeometry';
 import { panelTexts } from './texts';

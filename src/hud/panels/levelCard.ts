@@ -1,6 +1,6 @@
 import { Container, Sprite, type Texture } from 'pixi.js';
 import { bakedText, nineSliceBox } from '../../art';
-import { formatK, uiColours, uiText } from '../kit';
+import { formatK, uiColours, uiText } from '../../ui';
 import type { Sim } from '../../world';
 import { fitWidth } from './fitText';
 import { controlLabel, pillButton, tappable } from './pillButton';

@@ -1,6 +1,6 @@
 import { Container, type FederatedPointerEvent } from 'pixi.js';
 import { bakedText, nineSliceBox } from '../../art';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { fitWidth } from './fitText';
 
 const RADIUS = 18;

@@ -1,6 +1,6 @@
 import { Container } from 'pixi.js';
 import { autoText, bakedText, nineSliceBox } from '../../art';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { fitTwoLines, fitWidth } from './fitText';
 
 const X = 44;

@@ -1,6 +1,6 @@
 import { Sprite, type Container } from 'pixi.js';
 import { autoText, nineSliceBox, type ArtBaker } from '../../art';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { fitTwoLines } from './fitText';
 
 const WORKER = { head: 'cap', shirt: 0x3f7fb5 } as const;

@@ -1,6 +1,6 @@
 import { Container } from 'pixi.js';
 import { makeText } from '../../art';
-import { titleText, uiColours } from '../kit';
+import { titleText, uiColours } from '../../ui';
 import { pillButton } from './pillButton';
 import { panelTexts } from './texts';
 

@@ -1,6 +1,6 @@
 import type { Container } from 'pixi.js';
 import { autoText, nineSliceBox, type ArtBaker } from '../../art';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { faceBadge, type FaceLook } from './faceBadge';
 
 const WRAP = 560;

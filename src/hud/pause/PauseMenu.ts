@@ -2,11 +2,9 @@ import { Container, Graphics, type FederatedPointerEvent } from 'pixi.js';
 import { bakedText, type ArtBaker, type BakedText } from '../../art';
 import { pageAudio } from '../../art/audio';
 import { filmAllowed, isFilming } from '../film';
-import { inputFocused, safeInsets, UiButton, UiPanel, uiColours, uiText, type Glyph } from '../kit';
+import { inputFocused, safeInsets, UiButton, UiPanel, uiColours, uiText, type Glyph } from '../../ui';
 import { fitWidth } from '../panels';
-import { livelinessSetting } from '../../boot/perf';
-import { showAbout } from '../../platform/online/links/showAbout';
-import { playerUid } from '../../platform/online/identity/registerPlayer';
+import { playerUid, showAbout } from '../../platform/online';
 import { pushState, showPushPanel, type PushState } from '../../platform/push';
 import { bottomRowSlots } from './bottomRow';
 import { pauseTexts as T } from './texts';
@@ -20,10 +18,10 @@ export interface PauseActions {
   redeem?: () => void;
 }
 
-/** The graphics-quality manager, as far as the menu uses it. */
-export interface GraphicsModes {
-  cycleMode(): void;
-  readonly modeName: string;
+/** The player's settings the menu steps through: the graphics quality and the street's liveliness. */
+export interface PauseSettings {
+  graphics: { cycleMode(): void; readonly modeName: string };
+  liveliness: { cycle(): void; readonly name: string };
 }
 
 const PANEL_W = 640;
@@ -60,7 +58,7 @@ function swallow(node: Container): void {
 
 /** The pause menu over the frozen street. */
 export class PauseMenu extends Container {
-  readonly governor: GraphicsModes;
+  readonly settings: PauseSettings;
   readonly actions: PauseActions;
   readonly shade = new Graphics();
   readonly panel: UiPanel;
@@ -74,10 +72,10 @@ export class PauseMenu extends Container {
     if (!inputFocused()) this.layout();
   };
 
-  constructor(art: ArtBaker, governor: GraphicsModes, actions: PauseActions) {
+  constructor(art: ArtBaker, settings: PauseSettings, actions: PauseActions) {
     super();
     this.label = 'pause-menu';
-    this.governor = governor;
+    this.settings = settings;
     this.actions = actions;
     this.panel = new UiPanel(art, PANEL_W, PANEL_H, -0.8);
     this.panel.pivot.set(CENTRE_X, CENTRE_Y);
@@ -99,12 +97,12 @@ export class PauseMenu extends Container {
       this.relabel();
     });
     this.gfxButton = this.button('pause-gfx', '', colours.gfx, HALF_W, 84, 464, 368, () => {
-      this.governor.cycleMode();
+      this.settings.graphics.cycleMode();
       this.relabel();
     });
     this.button('pause-home', T.home, uiColours.brick, HALF_W, 84, 196, 478, () => this.actions.toTitle(), 'home');
     this.livelyButton = this.button('pause-lively', '', uiColours.orange, HALF_W, 84, 464, 478, () => {
-      livelinessSetting.cycle();
+      this.settings.liveliness.cycle();
       this.relabel();
     });
     this.notifyButton = this.button('pause-notify', T.notify.other, colours.notify, HALF_W, 84, 196, 588, () => {
@@ -170,8 +168,8 @@ export class PauseMenu extends Container {
     const on = pageAudio().music.enabled;
     this.soundButton.setLabel(on ? T.soundOn : T.soundOff);
     this.soundButton.setGlyph(on ? 'sound' : 'mute');
-    this.gfxButton.setLabel(T.gfx(this.governor.modeName));
-    this.livelyButton.setLabel(T.lively(livelinessSetting.name));
+    this.gfxButton.setLabel(T.gfx(this.settings.graphics.modeName));
+    this.livelyButton.setLabel(T.lively(this.settings.liveliness.name));
     this.evenLabels();
   }
 

@@ -1,3 +1,3 @@
-export { PauseMenu, type GraphicsModes, type PauseActions } from './PauseMenu';
+export { PauseMenu, type PauseSettings, type PauseActions } from './PauseMenu';
 export { openPauseMenu, setPauseOpener } from './pauseOpener';
 export { bottomRowSlots } from './bottomRow';

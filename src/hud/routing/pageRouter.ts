@@ -3,8 +3,15 @@ import type { Sim } from '../../world';
 import { track } from '../../platform/analytics';
 import { booksTab, hashRoute, type PageName } from './routes';
 
-/** What boot gives the router: the current world and art, the pause, the Books page's game actions, toasts, story rooms. */
+/** The Books and Journal pages, each a chunk of its own that boot loads when a page first opens. */
+export interface PageChunks {
+  books(): Promise<typeof import('../../books')>;
+  journal(): Promise<typeof import('../../journal')>;
+}
+
+/** What boot gives the router: the pages' chunks, the current world and art, the pause, the Books page's game actions, toasts, story rooms. */
 export interface PageHost {
+  chunks: PageChunks;
   sim(): Sim;
   art(): ArtBaker;
   pause(on: boolean): void;
@@ -14,20 +21,14 @@ export interface PageHost {
   interior(homeKey: string, onClose: () => void): void;
 }
 
-/** The Books page, a chunk of its own. */
-type BooksChunk = typeof import('../../books');
-const loadBooksChunk = (): Promise<BooksChunk> => import('../../books');
-type JournalChunk = typeof import('../../journal');
-const loadJournalChunk = (): Promise<JournalChunk> => import('../../journal');
-
 /** A page closed sooner than this after opening counts as a bounce. */
 const BOUNCE_MS = 2000;
 
 let host: PageHost | null = null;
 let open: { page: PageName; tab: string } | null = null;
 let openedAt = 0;
-let books: Promise<BooksChunk> | null = null;
-let journal: Promise<JournalChunk> | null = null;
+let books: ReturnType<PageChunks['books']> | null = null;
+let journal: ReturnType<PageChunks['journal']> | null = null;
 
 export function setPageHost(pageHost: PageHost | null): void {
   host = pageHost;
@@ -59,7 +60,7 @@ async function render(): Promise<void> {
   if (!host || !shown) return;
   const world = host.sim();
   if (shown.page === 'books') {
-    const chunk = await (books ??= loadBooksChunk());
+    const chunk = await (books ??= host.chunks.books());
     if (open !== shown) return;
     chunk.renderBooks(world, shown.tab, {
       back: () => history.back(),
@@ -71,7 +72,7 @@ async function render(): Promise<void> {
       toast: (text) => host?.toast(text),
     });
   } else {
-    const chunk = await (journal ??= loadJournalChunk());
+    const chunk = await (journal ??= host.chunks.journal());
     if (open !== shown) return;
     chunk.renderJournal(world, host.art(), shown.tab, {
       back: () => history.back(),

@@ -1,6 +1,6 @@
 import { Container, Graphics, type FederatedPointerEvent } from 'pixi.js';
 import { bakedText, type ArtBaker } from '../../art';
-import { UiButton, UiPanel, uiColours, uiText } from '../kit';
+import { UiButton, UiPanel, uiColours, uiText } from '../../ui';
 import { titleTexts } from './texts';
 
 const BOX_W = 820;

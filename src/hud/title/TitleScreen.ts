@@ -1,10 +1,10 @@
 import { Container, Graphics } from 'pixi.js';
 import { bakedText, nineSliceBox, type ArtBaker } from '../../art';
 import { pageAudio } from '../../art/audio';
-import { drawIcon, inputFocused, safeInsets, UiButton, uiColours, uiText } from '../kit';
+import { drawIcon, inputFocused, safeInsets, UiButton, uiColours, uiText } from '../../ui';
 import { tappable } from '../panels';
-import { showAbout } from '../../platform/online/links/showAbout';
-import { onVersionState } from '../../platform/updates/versionState';
+import { showAbout } from '../../platform/online';
+import { onVersionState } from '../../platform/updates';
 import type { UpdateState } from './texts';
 import { buildBanner } from './titleBanner';
 import { FreshDialog } from './FreshDialog';

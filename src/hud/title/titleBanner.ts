@@ -1,7 +1,7 @@
 import { Container, Graphics, Sprite, type Texture } from 'pixi.js';
 import { bakedText, hexColor, type ArtBaker, type RoughPainter } from '../../art';
 import { fitWidth } from '../panels';
-import { uiColours, uiText } from '../kit';
+import { uiColours, uiText } from '../../ui';
 import { titleTexts } from './texts';
 
 /** The banner's design size and the margin its picture has around it. */

@@ -1,4 +1,4 @@
-import type { Insets } from '../kit';
+import type { Insets } from '../../ui';
 
 /** The title screen's working space for a window. */
 export interface TitleSpace {

@@ -1,4 +1,4 @@
-import { isProductionHost } from '../../boot/productionHosts';
+import { isProductionHost } from './productionHosts';
 import { isInstalled, type InstallFacts, browserInstallFacts } from './isInstalled';
 
 const DEVELOPER_HOST = /^(localhost|127\.0\.0\.1)$|\.local$/i;

@@ -2,7 +2,7 @@
 import { Container, Rectangle } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import { Sim } from '../../world';
-import { recordCanvases, testArt } from '../figures/__tests__/figureFixture';
+import { recordCanvases, testArt } from '../../figures/__tests__';
 import { StreetScene } from '../StreetScene';
 
 recordCanvases();

@@ -1,5 +1,5 @@
 import type { Container } from 'pixi.js';
-import { SpeechBubble } from '../figures';
+import { SpeechBubble } from '../../figures';
 import { randomLineText } from './lineText';
 
 /** Lines show this long unless said otherwise. */

@@ -1,7 +1,7 @@
 import { Container, Graphics } from 'pixi.js';
 import { makeText } from '../../art';
 import type { Person, Sim } from '../../world';
-import { uiText } from '../../hud/kit';
+import { uiText } from '../../ui';
 import { intentIcon } from './intentIcon';
 import { parseIntent } from './parseIntent';
 import { walkRules } from './walkRules';

@@ -2,7 +2,7 @@ import { Container, Sprite, type Texture } from 'pixi.js';
 import { bakedText, type ArtBaker, type SceneProp } from '../../art';
 import { stallCatalog, type StallDef } from '../../content';
 import type { Person, Sim, Slot } from '../../world';
-import { uiText } from '../../hud/kit';
+import { uiText } from '../../ui';
 import { propTexts } from '../texts';
 import { drinkTable, eyeChart, LIGHT_BOX_TEXT_UP, lightBox, SANDWICH_TEXT_UP, sandwichBoard } from './propPictures';
 

@@ -1,7 +1,7 @@
 import { Point, type Container } from 'pixi.js';
 import { isPlainText, makeText, type LabelStyle } from '../../art';
-import { uiText } from '../../hud/kit';
-import type { ScreenRect } from '../figures';
+import { uiText } from '../../ui';
+import type { ScreenRect } from '../../figures';
 
 /** A text node a float shows: a bitmap text, or a baked label for emoji. */
 export type FloatNode = Container & { text: string; anchor: { set(x: number, y?: number): void } };

@@ -3,7 +3,7 @@ import type { ArtBaker } from '../../art';
 import { blockLeft, blockWidth, specialBlocks } from '../../shared';
 import type { Look, Sim } from '../../world';
 import { SIDEWALK_TOP } from '../sceneLayout';
-import { Rig } from '../figures';
+import { Rig } from '../../figures';
 
 type Leg = { x: number; y: number; climb: boolean };
 

@@ -2,7 +2,7 @@ import { Container, Graphics, Sprite, Texture } from 'pixi.js';
 import { canvasTexture, redrawOnKey, SpritePool, type ArtBaker } from '../../art';
 import { blockLeft, blockWidth, ParkMiller } from '../../shared';
 import type { Sim } from '../../world';
-import { designSize } from '../../hud/kit';
+import { designSize } from '../../ui';
 
 /** Puddle spots of every block: [x offset, y, radius]. */
 const PUDDLES: ReadonlyArray<readonly [number, number, number]> = [

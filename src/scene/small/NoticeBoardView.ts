@@ -2,7 +2,7 @@ import { Container, Graphics, Sprite } from 'pixi.js';
 import { bakedText, inkColor, type ArtBaker } from '../../art';
 import { blockLeft } from '../../shared';
 import type { Sim } from '../../world';
-import { uiText } from '../../hud/kit';
+import { uiText } from '../../ui';
 import { fittedLabel } from '../stalls';
 import { boardTexts } from '../texts';
 

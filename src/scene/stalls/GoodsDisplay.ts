@@ -14,7 +14,7 @@ import { LedTicker } from './LedTicker';
 import { PinnedDrawing } from './PinnedDrawing';
 import { agencyTicker, standLabels } from './standLabels';
 import { GROUND_Y, frontSquash, standScale } from './stallScales';
-import { houseNumberPlate } from '../../hud/kit';
+import { houseNumberPlate } from '../../ui';
 import { standTexts } from './texts';
 import { TextPill } from './TextPill';
 import { cardAreas, layTicketCards } from './TicketCards';

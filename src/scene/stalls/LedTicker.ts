@@ -1,6 +1,6 @@
 import { Container, Graphics } from 'pixi.js';
 import { bakedText, type BakedText } from '../../art';
-import { uiText } from '../../hud/kit';
+import { uiText } from '../../ui';
 import { standTexts } from './texts';
 
 const HEIGHT = 28;

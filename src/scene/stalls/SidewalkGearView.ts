@@ -2,7 +2,7 @@ import type { Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import type { Sim } from '../../world';
 import { gearItem } from './gearItems';
-import { gearKey, neighbourGear } from './neighbourGear';
+import { gearKey, neighbourGear } from '../../shops';
 
 /** Houses this far beyond the view keep their gear drawn. */
 const MARGIN = 400;

@@ -1,7 +1,7 @@
 import { Container } from 'pixi.js';
 import { bakedText, paperColor, stallStageSizes, type ArtBaker } from '../../art';
 import type { StallArt, StallDef } from '../../content';
-import { UiPanel, uiText } from '../../hud/kit';
+import { UiPanel, uiText } from '../../ui';
 import { fittedLabel } from './fittedLabel';
 
 /** The name band of a big tier: size, width the name is fitted to, height, by tier art. */

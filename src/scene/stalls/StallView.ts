@@ -8,7 +8,7 @@ import { Container, Graphics, Rectangle, Sprite, Texture } from 'pixi.js';
 import { SpritePool, alternateSign, inkColor, stallStageSizes, type ArtBaker, type BakedText } from '../../art';
 import { stallCatalog, tierDef, type StallArt, type StallDef } from '../../content';
 import type { Sim, Slot } from '../../world';
-import { UiPanel } from '../../hud/kit';
+import { UiPanel } from '../../ui';
 import { dishAtStep, workDone } from './dishAtStep';
 import { fittedLabel } from './fittedLabel';
 import { PinnedDrawing } from './PinnedDrawing';

@@ -1,7 +1,7 @@
 import { Container, Sprite } from 'pixi.js';
 import { bakedText, type ArtBaker } from '../../art';
 import type { Sim } from '../../world';
-import { uiText } from '../../hud/kit';
+import { uiText } from '../../ui';
 import { gateTexts } from './texts';
 
 const ANCHOR = { x: 70 / 280, y: 500 / 520 } as const;

@@ -1,6 +1,6 @@
 import { Container, Graphics, type BitmapText } from 'pixi.js';
 import { autoText, type BakedText } from '../../art';
-import { uiText } from '../../hud/kit';
+import { uiText } from '../../ui';
 
 const PAD_X = 20;
 const HEIGHT = 30;

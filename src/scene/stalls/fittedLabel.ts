@@ -1,5 +1,5 @@
 import { bakedText, type BakedText } from '../../art';
-import { uiText } from '../../hud/kit';
+import { uiText } from '../../ui';
 
 /** A baked text in the interface's style, centred and shrunk uniformly to fit the width. */
 export function fittedLabel(text: string, size: number, colour: number, maxWidth: number, weight = '700'): BakedText {

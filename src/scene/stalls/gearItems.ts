@@ -5,7 +5,7 @@ import { Container, Graphics, Sprite, type Texture } from 'pixi.js';
 import { bakedText, inkColor, type ArtBaker } from '../../art';
 import type { ShopDef } from '../../content';
 import type { GearKind } from '../../world';
-import { uiText } from '../../hud/kit';
+import { uiText } from '../../ui';
 import { gearTexts } from './texts';
 
 const BLUE_STOOL = 0x3f7fb5;

@@ -1,7 +1,7 @@
 import type { Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import type { Person, Sim, Vehicle } from '../../world';
-import { AnimalView, PersonView, WorkerView } from '../figures';
+import { AnimalView, PersonView, WorkerView } from '../../figures';
 import { VehicleView } from '../vehicles';
 import type { SceneGuard } from './SceneGuard';
 

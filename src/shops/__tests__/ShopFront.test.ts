@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
-import { gearKey, neighbourGear } from '../../scene/stalls';
+import { gearKey, neighbourGear } from '..';
 import type { ShopFrame } from '../shopFrame';
 import { atHour, frontOf, shopHouse, shopWorld } from './frontFixture';
 

@@ -4,8 +4,8 @@
 
 import type { Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
-import { Rig } from '../../scene/figures';
-import { gearKey, neighbourGear } from '../../scene/stalls';
+import { Rig } from '../../figures';
+import { gearKey, neighbourGear } from './neighbourGear';
 import type { House, Sim } from '../../world';
 import { clamp01, RIG_SCALE } from '../shopGeometry';
 

@@ -1,6 +1,6 @@
 import { Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
-import { houseNumberPlate } from '../../hud/kit';
+import { houseNumberPlate } from '../../ui';
 import type { House, Sim } from '../../world';
 import { DoorLeaf } from './DoorLeaf';
 import { FrontPeople } from './FrontPeople';

@@ -3,7 +3,7 @@
 // fans itself and greets the street; serves a shopper at the door first.
 
 import type { ArtBaker } from '../../art';
-import type { Rig } from '../../scene/figures';
+import type { Rig } from '../../figures';
 import type { House, Person } from '../../world';
 import { faceX, keeperServe } from '../scene/keeperServe';
 import { RIG_SCALE } from '../shopGeometry';

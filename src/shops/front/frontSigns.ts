@@ -3,7 +3,7 @@
 
 import { Container, Graphics } from 'pixi.js';
 import { bakedText, inkColor, paperColor, type BakedText } from '../../art';
-import { uiText } from '../../hud/kit';
+import { uiText } from '../../ui';
 import { frontTexts } from './frontTexts';
 
 const RED = 0xd9544d;

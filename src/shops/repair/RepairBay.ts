@@ -4,7 +4,7 @@
 
 import { Container, Sprite } from 'pixi.js';
 import type { ArtBaker } from '../../art';
-import { Rig, talkFlap } from '../../scene/figures';
+import { Rig, talkFlap } from '../../figures';
 import type { Look } from '../../shared';
 import { RIG_SCALE } from '../shopGeometry';
 

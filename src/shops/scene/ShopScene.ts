@@ -1,6 +1,6 @@
 import { Container, Sprite, type Texture } from 'pixi.js';
 import type { ArtBaker, SceneProp } from '../../art';
-import { handoffEase, Rig, SpeechBubble } from '../../scene/figures';
+import { handoffEase, Rig, SpeechBubble } from '../../figures';
 import { ParkMiller, type Look } from '../../shared';
 import type { ShopFrame, ShopLife, ShopSceneInit } from '../shopFrame';
 import { COUNTER_TOP_Y, halvesOf, interiorX, RIG_SCALE } from '../shopGeometry';

@@ -1,6 +1,6 @@
 import type { Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
-import { Rig } from '../../scene/figures';
+import { Rig } from '../../figures';
 import type { Look } from '../../shared';
 import { INSIDE_LINE, RIG_SCALE } from '../shopGeometry';
 

@@ -7,7 +7,7 @@ import {
   setHandAnchor,
   talkFlap,
   type Rig,
-} from '../../scene/figures';
+} from '../../figures';
 import type { House, Person } from '../../world';
 import { halvesOf, RIG_SCALE } from '../shopGeometry';
 

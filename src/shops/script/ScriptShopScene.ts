@@ -1,5 +1,5 @@
 import { Graphics, Sprite, type Texture } from 'pixi.js';
-import { talkFlap, type Rig } from '../../scene/figures';
+import { talkFlap, type Rig } from '../../figures';
 import { RAINING_OVER, rememberFirst, weightedPick } from '../scene/chooseAct';
 import { ShopScene } from '../scene/ShopScene';
 import type { ShopFrame, ShopSceneInit } from '../shopFrame';

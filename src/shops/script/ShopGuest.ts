@@ -1,6 +1,6 @@
 import type { Container, Texture } from 'pixi.js';
 import type { ArtBaker } from '../../art';
-import type { Rig } from '../../scene/figures';
+import type { Rig } from '../../figures';
 import type { Look } from '../../shared';
 import { VisitorWalker, type PathPoint } from '../scene/VisitorWalker';
 import { RIG_SCALE, SHOP_FLOOR_Y } from '../shopGeometry';

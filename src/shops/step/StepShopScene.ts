@@ -1,6 +1,6 @@
 import { Container, Graphics, Sprite, type Texture } from 'pixi.js';
-import type { Rig } from '../../scene/figures';
-import { talkFlap } from '../../scene/figures';
+import type { Rig } from '../../figures';
+import { talkFlap } from '../../figures';
 import { RAINING_OVER, rememberFirst, weightedPick } from '../scene/chooseAct';
 import { ShopScene } from '../scene/ShopScene';
 import type { ShopFrame, ShopSceneInit } from '../shopFrame';

@@ -2,7 +2,7 @@
 // are values or functions of the step's context.
 
 import type { Texture } from 'pixi.js';
-import { talkFlap } from '../../scene/figures';
+import { talkFlap } from '../../figures';
 import type { StepGuest } from './StepGuest';
 import type { Step, StepContext } from './stepTypes';
 

@@ -3,7 +3,7 @@
 import type { Texture } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import { shopPropBaker } from '../scene/shopPropBaker';
-import type { Rig } from '../../scene/figures';
+import type { Rig } from '../../figures';
 import type { StepShopScene } from './StepShopScene';
 import type { StepContext } from './stepTypes';
 

@@ -1,6 +1,6 @@
 import type { Graphics, Texture } from 'pixi.js';
 import type { ArtBaker } from '../../art';
-import type { Rig } from '../../scene/figures';
+import type { Rig } from '../../figures';
 import type { Look } from '../../shared';
 import type { StepGuest } from './StepGuest';
 import type { StepShopScene } from './StepShopScene';

@@ -71,19 +71,27 @@ describe('the world, the content and the kernel stay pure', () => {
 describe('the import check', () => {
   const none: string[] = [];
   it.each([
-    ['a drawing import', "import { Sprite } from 'pixi.js';", ['pixi.js'], none],
-    ['a re-export and a dynamic import', "export * from './a';\nconst b = import('./b');", ['./a', './b'], none],
+    ['a drawing import', "import { Sprite } from 'pixi.js';", ['pixi.js'], ['pixi.js'], none],
+    ['a re-export and a dynamic import', "export * from './a';\nconst b = import('./b');", ['./a', './b'], ['./a', './b'], none],
+    [
+      'imports of types',
+      "import type { A } from './a';\nimport { type B } from './b';\nexport type { C } from './c';",
+      ['./a', './b', './c'],
+      ['./b'],
+      none,
+    ],
     [
       'the clock',
       'const t = Date.now();\nconst p = globalThis.performance.now();',
       none,
+      none,
       ['Date.now (line 1)', 'globalThis.performance (line 2)'],
     ],
-    ['a date made', 'const d = new Date();', none, ['Date (line 1)']],
-    ['the host’s chance', 'const r = Math.random() + Math["random"]();', none, ['Math.random (line 1)', 'Math.random (line 1)']],
-    ['chance taken apart', 'const { random } = Math;', none, ['Math taken apart (line 1)']],
-  ])('finds %s', (_name, source, imports, reads) => {
-    expect(moduleFacts('x.ts', source)).toEqual({ imports, reads });
+    ['a date made', 'const d = new Date();', none, none, ['Date (line 1)']],
+    ['the host’s chance', 'const r = Math.random() + Math["random"]();', none, none, ['Math.random (line 1)', 'Math.random (line 1)']],
+    ['chance taken apart', 'const { random } = Math;', none, none, ['Math taken apart (line 1)']],
+  ])('finds %s', (_name, source, imports, codeImports, reads) => {
+    expect(moduleFacts('x.ts', source)).toEqual({ imports, codeImports, reads, mocks: [] });
   });
 
   it.each([

@@ -4,16 +4,12 @@
 // record what they were asked to show.
 
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { SaveLoader } from '../../../platform/store/SaveLoader';
-import { SaveLoop } from '../../../platform/store/SaveLoop';
-import type { StoreBackend } from '../../../platform/store/StoreBackend';
-import { buildKey, saveKey, worldKey } from '../../../platform/store/storageKeys';
-import { BUILD_ID } from '../../../platform/updates';
+import { buildKey, saveKey, SaveLoader, SaveLoop, type StoreBackend, worldKey } from '../../../platform/store';
+import { BUILD_ID } from '../../../platform/site';
 import { localStorageSource } from '../../../platform/pageStorage';
 import { Sim } from '../../../world';
-import { setHour } from '../../../world/__tests__/worldFixture';
-import type { BootParts } from '../../sequence/BootState';
-import { BootState } from '../../sequence/BootState';
+import { setHour } from '../../../world/__tests__';
+import { type BootParts, BootState } from '../../sequence';
 import { gameFlow } from '../gameFlow';
 
 const seen = vi.hoisted(() => ({
@@ -60,7 +56,7 @@ vi.mock('../../../scene', () => ({
     }
   },
 }));
-vi.mock('../../../books/classroom/ClassroomScene', () => ({ ClassroomScene: class {} }));
+vi.mock('../../../books/classroom', async (real) => ({ ...(await real<typeof import('../../../books/classroom')>()), ClassroomScene: class {} }));
 vi.mock('../../../platform/analytics', () => ({
   track: () => {},
   trackSelfRepair: () => {},

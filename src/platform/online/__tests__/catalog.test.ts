@@ -4,13 +4,13 @@ import { resetPage } from '../../__tests__/pageFakes';
 import type { RemoteConfig } from '../remoteConfig/RemoteConfig';
 
 vi.mock('../remoteConfig/pageLists', () => ({ setRemoteCodes: vi.fn(), setShareLinks: vi.fn() }));
-vi.mock('../../../hud/notices/communityLinks', () => ({ setCommunityLinks: vi.fn() }));
+vi.mock('../remoteConfig/communityLinks', () => ({ setCommunityLinks: vi.fn() }));
 
 /** The three setters the catalog hands its tables to. */
 async function setters() {
   const [{ setRemoteCodes, setShareLinks }, { setCommunityLinks }] = await Promise.all([
     import('../remoteConfig/pageLists'),
-    import('../../../hud/notices/communityLinks'),
+    import('../remoteConfig/communityLinks'),
   ]);
   return { setRemoteCodes, setShareLinks, setCommunityLinks };
 }

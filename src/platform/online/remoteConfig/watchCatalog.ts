@@ -2,7 +2,7 @@
 // investor links and community links: now, and again with every fresh record
 // that carries one.
 
-import { setCommunityLinks } from '../../../hud/notices/communityLinks';
+import { setCommunityLinks } from './communityLinks';
 import { cachedRemoteConfig } from './cachedRemoteConfig';
 import { builtInCommunityLinks, builtInShareLinks } from './defaultRemoteConfig';
 import { onRemoteConfig } from './fetchRemoteConfig';

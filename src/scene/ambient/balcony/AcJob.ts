@@ -1,7 +1,7 @@
 import { Graphics, type Container } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
 import type { AcVictim, Sim } from '../../../world';
-import { Rig, talkFlap } from '../../figures';
+import { Rig, talkFlap } from '../../../figures';
 import { clamp01 } from '../ambientLook';
 import { Speaker } from '../Speaker';
 import { AcParts, PARTS_FLOOR } from './AcParts';

@@ -1,6 +1,6 @@
 import { Graphics, type Container } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
-import { Rig, talkFlap } from '../../figures';
+import { Rig, talkFlap } from '../../../figures';
 import { clamp01, teeLook } from '../ambientLook';
 import { risingHearts } from '../hearts';
 import { Speaker } from '../Speaker';

@@ -1,7 +1,7 @@
 import type { Container } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
 import type { Sim } from '../../../world';
-import { Rig, talkFlap } from '../../figures';
+import { Rig, talkFlap } from '../../../figures';
 import { clamp01 } from '../ambientLook';
 import { Speaker } from '../Speaker';
 import type { Balcony } from './balconies';

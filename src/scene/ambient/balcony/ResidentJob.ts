@@ -1,6 +1,6 @@
 import type { Container } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
-import { Rig, talkFlap } from '../../figures';
+import { Rig, talkFlap } from '../../../figures';
 import { clamp01 } from '../ambientLook';
 import { Speaker } from '../Speaker';
 import type { Balcony } from './balconies';

@@ -1,6 +1,6 @@
 import { Graphics } from 'pixi.js';
 import { fnv1a, type Look } from '../../../shared';
-import type { Rig } from '../../figures';
+import type { Rig } from '../../../figures';
 import { teeLook } from '../ambientLook';
 import type { Balcony } from './balconies';
 

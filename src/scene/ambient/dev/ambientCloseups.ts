@@ -3,7 +3,7 @@
 // act, staged on the real street at the moment that shows it, so that a
 // person can look at them all in three pictures.
 
-import type { Street } from '../../devPage/streetHarness';
+import type { Street } from '../../../boot/streetPage/streetHarness';
 import { AcJob, type AcPhase } from '../balcony/AcJob';
 import { balconies } from '../balcony/balconies';
 import { laundryFor } from '../balcony/balconyPlan';

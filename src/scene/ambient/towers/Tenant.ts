@@ -1,7 +1,7 @@
 import { Container, Graphics } from 'pixi.js';
 import { starPoints, type ArtBaker } from '../../../art';
 import type { Look } from '../../../shared';
-import { Rig, talkFlap } from '../../figures';
+import { Rig, talkFlap } from '../../../figures';
 import { Speaker } from '../Speaker';
 import { playSolo, type SoloAct } from './soloActs';
 import { PANE_W, ROOM_H } from './towerPanes';

@@ -1,5 +1,5 @@
 import type { Graphics, Texture } from 'pixi.js';
-import type { Rig } from '../../figures';
+import type { Rig } from '../../../figures';
 import type { CraftProp } from './towerTexts';
 
 /** What a figure alone in a pane is busy with. */

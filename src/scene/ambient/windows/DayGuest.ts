@@ -1,6 +1,6 @@
 import type { Texture } from 'pixi.js';
-import type { Rig } from '../../figures';
-import { talkFlap } from '../../figures';
+import type { Rig } from '../../../figures';
+import { talkFlap } from '../../../figures';
 import { pickOf, teeLook } from '../ambientLook';
 import { capitalised, randomLineText } from '../lineText';
 import type { HalfWindow } from './visibleWindows';

@@ -1,5 +1,5 @@
-import type { Rig } from '../../figures';
-import { talkFlap } from '../../figures';
+import type { Rig } from '../../../figures';
+import { talkFlap } from '../../../figures';
 import { teeLook } from '../ambientLook';
 import type { HalfWindow } from './visibleWindows';
 import { WindowGuest, type GuestContext } from './WindowGuest';

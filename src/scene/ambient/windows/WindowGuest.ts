@@ -1,7 +1,7 @@
 import { Container, Graphics } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
 import type { Look } from '../../../shared';
-import { Rig } from '../../figures';
+import { Rig } from '../../../figures';
 import { capitalised, randomLineText } from '../lineText';
 import { Speaker } from '../Speaker';
 import { plainManCall } from '../texts';

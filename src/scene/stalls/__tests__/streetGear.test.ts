@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
-import { recordCanvases, testArt } from '../../figures/__tests__/figureFixture';
-import { gearKey, neighbourGear } from '../neighbourGear';
+import { recordCanvases, testArt } from '../../../figures/__tests__';
+import { gearKey, neighbourGear } from '../../../shops';
 import { SidewalkGearView } from '../SidewalkGearView';
 import { StreetFog } from '../StreetFog';
 import { layers, openWorld, textsIn } from './stallFixture';

@@ -6,7 +6,7 @@
 import { lotteryStageSizes, stallStageSizes, type ArtBaker } from '../../../art';
 import { goodsCatalog, stallCatalog, tierDef, type GoodsArt, type StallDef } from '../../../content';
 import { Sim, type Phase, type Slot, type Worker } from '../../../world';
-import { WorkerView } from '../../figures';
+import { WorkerView } from '../../../figures';
 import { VehicleView } from '../../vehicles';
 import { GoodsDisplay } from '../GoodsDisplay';
 import { SidewalkGearView } from '../SidewalkGearView';

@@ -1,5 +1,5 @@
 import { Graphics, Sprite } from 'pixi.js';
-import type { Rig } from '../../../scene/figures';
+import type { Rig } from '../../../figures';
 import type { ShopFrame, ShopSceneInit } from '../../shopFrame';
 import { SHOP_FLOOR_Y } from '../../shopGeometry';
 import type { StepGuest } from '../../step/StepGuest';

@@ -1,6 +1,6 @@
 import { type Container, Graphics, Sprite } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
-import { SpeechBubble } from '../../../scene/figures';
+import { SpeechBubble } from '../../../figures';
 import { shopLooks } from '../../scene/shopLooks';
 import { VisitorWalker } from '../../scene/VisitorWalker';
 import { SHOP_FLOOR_Y } from '../../shopGeometry';

@@ -1,6 +1,6 @@
 import type { Container, Graphics, Sprite } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
-import { Rig } from '../../../scene/figures';
+import { Rig } from '../../../figures';
 import { RIG_SCALE, SHOP_FLOOR_Y } from '../../shopGeometry';
 import type { EateryProps } from './eateryProps';
 

@@ -1,6 +1,6 @@
 import type { Container, Texture } from 'pixi.js';
 import type { ArtBaker } from '../../../art';
-import { handoffEase } from '../../../scene/figures';
+import { handoffEase } from '../../../figures';
 import { VisitorWalker, type PathPoint } from '../../scene/VisitorWalker';
 import { SHOP_FLOOR_Y } from '../../shopGeometry';
 import type { Diners } from './Diners';

@@ -1,5 +1,5 @@
 import { Container, Sprite } from 'pixi.js';
-import { Rig } from '../../../scene/figures';
+import { Rig } from '../../../figures';
 import { ScriptShopScene } from '../../script/ScriptShopScene';
 import type { ShopFrame, ShopSceneInit } from '../../shopFrame';
 import { GUEST_Y, RIG_SCALE, SHOP_FLOOR_Y } from '../../shopGeometry';

@@ -1,6 +1,6 @@
 import { Graphics } from 'pixi.js';
-import type { Rig } from '../../../scene/figures';
-import { talkFlap } from '../../../scene/figures';
+import type { Rig } from '../../../figures';
+import { talkFlap } from '../../../figures';
 import type { ShopFrame, ShopSceneInit } from '../../shopFrame';
 import { COUNTER_TOP_Y, KEEPER_Y, RIG_SCALE, SHOP_FLOOR_Y } from '../../shopGeometry';
 import { StepShopScene } from '../../step/StepShopScene';

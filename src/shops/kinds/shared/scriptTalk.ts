@@ -2,7 +2,7 @@
 // a reach at a place, and a conversation taken in turns.
 
 import type { Texture } from 'pixi.js';
-import type { Rig } from '../../../scene/figures';
+import type { Rig } from '../../../figures';
 import type { ScriptShopScene } from '../../script/ScriptShopScene';
 import type { ShopGuest } from '../../script/ShopGuest';
 import type { Routine } from '../../script/scriptTypes';

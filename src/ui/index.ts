@@ -1,0 +1,13 @@
+export { designSize } from './designSize';
+export { uiColours } from './colours';
+export { inputFocused } from './inputFocused';
+export { legibleSize, titleText, uiText } from './uiText';
+export { UiPanel } from './UiPanel';
+export { UiButton } from './UiButton';
+export { drawIcon, type Glyph } from './drawIcon';
+export { safeInsets, scaledInsets, type Insets } from './safeInsets';
+export { formatK } from './formatK';
+export { houseNumberPlate } from './houseNumberPlate';
+export { desktopPointer } from './desktopPointer';
+export * from './overlays';
+export { installPageStyle, pageColours } from './pageStyle';
