@@ -1,5 +1,5 @@
 import type { BrowserTestContext } from './browserTest';
 import { overlaysSheet } from './everyScreen';
 
-/** Part 1 of the cards, notices and picture dialogs at the desktop window's smallest size, 960 × 600, on one sheet. */
+/** The first half of the cards, notices and picture dialogs at the desktop window's smallest size, 960 × 600, on one sheet. */
 export default (t: BrowserTestContext): Promise<void> => overlaysSheet(t, 960, 600, 1);

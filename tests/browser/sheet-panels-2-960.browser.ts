@@ -1,5 +1,5 @@
 import type { BrowserTestContext } from './browserTest';
 import { panelsSheet } from './everyScreen';
 
-/** Part 2 of the canvas panels at the desktop window's smallest size, 960 × 600, on one sheet. */
+/** The second half of the canvas panels at the desktop window's smallest size, 960 × 600, on one sheet. */
 export default (t: BrowserTestContext): Promise<void> => panelsSheet(t, 960, 600, 2);

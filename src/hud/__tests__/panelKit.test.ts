@@ -3,11 +3,11 @@ import { Container, Texture } from 'pixi.js';
 import { describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../world';
 import { Hud } from '../frame';
-import { choiceRow, detailFit, levelCard, type LevelCardSpec, openFrame, stepper, stripGeometry, TabStrip, thumbX } from '../panels';
+import { choiceRow, detailFit, levelCard, type LevelCardOptions, openFrame, stepper, stripGeometry, TabStrip, thumbX } from '../panels';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
 
 /** A buyable next level with no note, for cases to change. */
-const nextLevel: LevelCardSpec = { index: 0, name: 'Tủ', sprites: [Texture.WHITE], state: 'next', price: 0, note: '', onBuy: () => {} };
+const nextLevel: LevelCardOptions = { index: 0, name: 'Tủ', sprites: [Texture.WHITE], state: 'next', price: 0, note: '', onBuy: () => {} };
 
 usePixiWithoutBrowser();
 

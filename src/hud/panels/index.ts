@@ -6,6 +6,6 @@ export { faceBadge, type FaceLook } from './faceBadge';
 export { talkLine } from './talkLine';
 export { TabStrip, type Tab } from './TabStrip';
 export { clampOffset, stripGeometry, thumbX, type StripGeometry } from './tabGeometry';
-export { levelCard, type CardGrid, type LevelCardHost, type LevelCardSpec, type LevelState, type LiveText } from './levelCard';
+export { levelCard, type CardGrid, type LevelCardHost, type LevelCardOptions, type LevelState, type LiveText } from './levelCard';
 export { stepper } from './stepper';
 export { staffCard } from './staffCard';

@@ -87,8 +87,8 @@ function askButton(askLabel: string, name: string, onBuy: () => void): Container
 }
 
 /** The bottom of a "next" card: a live text, a note, an ask button or the buy pill, the first that applies. */
-function nextBottom(host: LevelCardHost, card: Container, spec: LevelCardSpec): void {
-  const { name, price, note, onBuy, tradeIn = 0, askLabel, live } = spec;
+function nextBottom(host: LevelCardHost, card: Container, options: LevelCardOptions): void {
+  const { name, price, note, onBuy, tradeIn = 0, askLabel, live } = options;
   const noteStyle = uiText(18, '700', NOTE);
   if (live) {
     const text = bakedText(live(), { ...noteStyle, align: 'center' });
@@ -122,7 +122,7 @@ function nextBottom(host: LevelCardHost, card: Container, spec: LevelCardSpec): 
 }
 
 /** What one level card shows and does. */
-export interface LevelCardSpec {
+export interface LevelCardOptions {
   /** The card's place in its row (or grid). */
   index: number;
   name: string;
@@ -141,8 +141,8 @@ export interface LevelCardSpec {
 }
 
 /** One card of a row of levels: its sprites, name and, by state, a tick, a pill, a lock or the way to buy. */
-export function levelCard(host: LevelCardHost, content: Container, spec: LevelCardSpec): Container {
-  const { index, name, sprites, state, grid } = spec;
+export function levelCard(host: LevelCardHost, content: Container, options: LevelCardOptions): Container {
+  const { index, name, sprites, state, grid } = options;
   const k = grid?.k ?? 1;
   const column = grid ? index % grid.cols : index;
   const line = grid ? Math.floor(index / grid.cols) : 0;
@@ -167,7 +167,7 @@ export function levelCard(host: LevelCardHost, content: Container, spec: LevelCa
     const pill = nineSliceBox(34, 228, 120, 36, 18, 0, 0, uiColours.green);
     card.addChild(pill, centred(bakedText(panelTexts.inUse, uiText(18, '700', 0xffffff)), 94, 246));
   } else if (locked) card.addChild(centred(bakedText(panelTexts.locked, uiText(26, '700', LOCKED_INK)), 94, 246));
-  else nextBottom(host, card, spec);
+  else nextBottom(host, card, options);
   content.addChild(card);
   return card;
 }

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { worldReaders } from '../../books/page/__tests__';
+import { buildingOwnerId, lotteryAgentId } from '../../content';
 import { defaultWorldConfig } from '../../shared';
 import { relationshipTiers, Sim, type JournalTab } from '../../world';
 import { ALL_PEOPLE, journalActions, journalView, tabNews, type JournalPageState, type JournalView } from '../view';
@@ -8,6 +9,8 @@ const SEED = 20260925;
 /** In this seed's street: a couple of household a7, and household a8 (wife 35, husband 38, their boys 36 and 39, and 40). */
 const [HUSBAND, WIFE] = [31, 32];
 const HOUSEHOLD = { wife: 35, boy: 36, husband: 38 };
+/** A boy of house t13-1 (plate 58) and a woman of the corner house (plate 2), both in the first of their houses' several units. */
+const [STREET_HOUSE_KID, CORNER_HOUSE_WOMAN] = [46, 55];
 /** The hụi circle's head, at depth 5. */
 const CIRCLE_HEAD = 2501;
 
@@ -132,6 +135,18 @@ const cases: Array<[figure: string, arrange: (sim: Sim) => void, read: (sim: Sim
       ],
       boy: 'bé trai',
     },
+  ],
+  [
+    'the core cast and a circle person met first: counted as known, yet of no household on the street',
+    (sim) => [buildingOwnerId, lotteryAgentId, CIRCLE_HEAD].forEach((id) => know(sim, id, 1)),
+    (sim) => [sim.knownIds().size, view(sim, 'family').family],
+    [3, []],
+  ],
+  [
+    "households in street houses: titled with the number on the house's plate, as their people's addresses give it",
+    (sim) => [STREET_HOUSE_KID, CORNER_HOUSE_WOMAN].forEach((id) => know(sim, id, 1)),
+    (sim) => [view(sim, 'family').family.map((card) => card.title), sim.addressOf(STREET_HOUSE_KID), sim.addressOf(CORNER_HOUSE_WOMAN)],
+    [['Nhà số 58 · nhà bé Tú', 'Nhà số 2 · nhà anh Lâm'], 'nhà số 58', 'nhà số 2'],
   ],
   [
     'a married pair: what each calls the other, his word first',

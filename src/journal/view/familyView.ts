@@ -3,6 +3,7 @@
 // the lines to each one's parents, and the word for each in the house.
 
 import { callName, type Resident } from '../../content';
+import { houseIndex } from '../../shared';
 import type { Sim } from '../../world';
 import { journalTexts as T } from '../texts';
 
@@ -76,9 +77,9 @@ function cardTitle(sim: Sim, group: FamilyGroup): string {
   const first = group.members.find((m) => m.age !== 'kid' && !m.female) ?? group.members[0];
   const home = first.home;
   if (home) {
-    const houseNo = Number(home.split('-').pop()) || 0;
     const living = sim.residents.filter((r) => r.home === home).length;
-    return `${T.house(houseNo)}${living > group.members.length ? T.houseOf(callName(first)) : ''}`;
+    // The number on the house's plate, the one its people's addresses give.
+    return `${T.house(houseIndex(home))}${living > group.members.length ? T.houseOf(callName(first)) : ''}`;
   }
   const address = sim.addressOf(first.id);
   return `${address ? address[0].toUpperCase() + address.slice(1) : T.alley} · ${callName(first)}`;

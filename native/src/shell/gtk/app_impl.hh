@@ -25,6 +25,9 @@ public:
 // game's language, Vietnamese, whatever the system's locale: GTK and WebKit
 // bring their Vietnamese catalogues. Called before GTK starts.
 void speak_the_games_language();
+// The context the programs the shell starts for the player (the browser a
+// link opens in) are launched with: they speak the player's language again.
+owned<GAppLaunchContext> players_launch_context();
 
 // Runs `work` now when called on the UI thread, else posts it there.
 void run_on_ui(ui_thread& ui, std::function<void()> work);

@@ -1,11 +1,21 @@
 #include <clocale>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "shell/gtk/app_impl.hh"
 
 namespace quenvale::shell::gtk {
+namespace {
+
+// LANGUAGE as the player's session set it, before the shell made it the game's.
+std::optional<std::string> players_language;
+
+}  // namespace
 
 void speak_the_games_language() {
+  const char* before = g_getenv("LANGUAGE");
+  players_language = before ? std::optional<std::string>(before) : std::nullopt;
   // gettext takes the language list from LANGUAGE before the locale's own
   // language, but reads it only under a locale other than "C".
   g_setenv("LANGUAGE", "vi", TRUE);
@@ -17,6 +27,18 @@ void speak_the_games_language() {
   }
   // GTK would set every category from the environment again.
   gtk_disable_setlocale();
+}
+
+owned<GAppLaunchContext> players_launch_context() {
+  GdkDisplay* display = gdk_display_get_default();
+  owned<GAppLaunchContext> context(display ? G_APP_LAUNCH_CONTEXT(gdk_display_get_app_launch_context(display))
+                                           : g_app_launch_context_new());
+  if (players_language) {
+    g_app_launch_context_setenv(context.get(), "LANGUAGE", players_language->c_str());
+  } else {
+    g_app_launch_context_unsetenv(context.get(), "LANGUAGE");
+  }
+  return context;
 }
 
 }  // namespace quenvale::shell::gtk

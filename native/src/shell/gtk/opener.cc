@@ -9,7 +9,7 @@ public:
     owned_error failure;
     // Looks up the scheme's default application and starts it; it does not
     // wait for that application.
-    if (g_app_info_launch_default_for_uri(address.c_str(), nullptr, error_slot(failure))) return {};
+    if (g_app_info_launch_default_for_uri(address.c_str(), players_launch_context().get(), error_slot(failure))) return {};
     return make_error(failure ? failure->message : "the link could not be opened");
   }
 };

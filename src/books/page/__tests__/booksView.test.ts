@@ -1,5 +1,7 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
+import { goodsCatalog } from '../../../content';
+import { stockReading } from '../../../hud/frame';
 import { Sim } from '../../../world';
 import { openStall } from '../../../world/business/__tests__';
 import type { BooksTabId } from '../booksTabs';
@@ -12,6 +14,9 @@ import { worldReaders } from './worldReaders';
 function tabOf<T extends BooksTabId>(sim: Sim, tab: T): Extract<BooksView, { tab: T }> {
   return booksView(sim, tab) as Extract<BooksView, { tab: T }>;
 }
+
+/** Eleven deliveries of a hundred tickets at 6.7k, each with its 10k fee. */
+const AGENT_BILLS = 11 * (100 * 6.7 + 10);
 
 /** Ticket sales: one yesterday, thirteen today. */
 function sellTickets(sim: Sim): void {
@@ -76,6 +81,22 @@ const cases: Array<[figure: string, arrange: (sim: Sim) => void, read: (sim: Sim
     (sim) => Object.assign(sim, { day: 5, agentDebt: 40.4, debtDay: 2 }),
     (sim) => tabOf(sim, 'debt').debt.agentDebt,
     { owed: 40.4, daysLeft: 7 },
+  ],
+  [
+    "an agent debt beside an ingredient debt: the HUD and both debt cards read the agent's, the sheet's 331 holds both",
+    (sim) => {
+      openStall(sim, 0, 'xoi', 1);
+      sim.settleAgent(AGENT_BILLS, 0);
+      sim.coins = 50;
+      sim.collectSupplyBill(0, 60);
+    },
+    (sim) => ({
+      hud: stockReading(sim, goodsCatalog.get('veso')).line2,
+      stock: tabOf(sim, 'stock').stock.agentDebt.owed,
+      debt: tabOf(sim, 'debt').debt.agentDebt.owed,
+      sheet: tabOf(sim, 'report').report.sheet.sources.find((row) => row.code === '331')?.value,
+    }),
+    { hud: 'Nợ 7.480k', stock: 7480, debt: 7480, sheet: 7490 },
   ],
   [
     'the wages after two unpaid days: all the cash goes to them',
