@@ -4,7 +4,7 @@ SHELL := /bin/bash
 NATIVE_BUILD := build/native
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps client native build test test-unit test-browser test-client test-native test-desktop shell-suites bench run
+.PHONY: all deps client native build test test-unit test-browser test-client test-native test-desktop bench run
 
 all: build
 
@@ -41,20 +41,14 @@ test-desktop: native
 bench: native
 	$(NATIVE_BUILD)/bench/scheme_bench
 
-# Three lanes side by side, each a chain of its own: the unit suite, which
-# needs nothing built; the browser suite over the built client; and the shell's
-# build, then its own suite and the desktop suite, which open real windows and
-# so run one after the other. A page of the browser suite mostly waits on its
-# frames and timers, which leaves the others room. Every suite runs even when
-# another fails; make then exits non-zero and each failed suite has said its name.
+# The unit suite needs nothing built, so the build runs beside it. The suites
+# that need the build then run one after another, as each gives a page or the
+# shell only so long to come up. Every suite runs even when another fails; make
+# then exits non-zero and each failed suite has said its name.
 test: deps
-	@$(MAKE) --no-print-directory --keep-going -j3 -o deps test-unit test-browser shell-suites
-
-# The shell's suites run after its build even when that fails, so they say so.
-shell-suites: client
-	@$(MAKE) --no-print-directory -o deps -o client native; built=$$?; \
-	$(MAKE) --no-print-directory --keep-going -j1 -o deps -o client -o native test-native test-desktop; suites=$$?; \
-	exit $$((built || suites))
+	@$(MAKE) --no-print-directory --keep-going -j2 -o deps test-unit native; unit=$$?; \
+	$(MAKE) --no-print-directory --keep-going -j1 -o deps -o client -o native test-native test-browser test-desktop; built=$$?; \
+	exit $$((unit || built))
 
 run: build
 	tools/run.sh

@@ -1,9 +1,9 @@
 #!/usr/bin/env node
 // Runs every tests/browser/*.browser.{ts,mjs} against the built dist/ in
-// headless Chromium, one fresh browser context each, a few side by side
-// (BROWSER_LANES). It builds nothing: make (or npm test) builds first.
-// Arguments, if any, pick tests by name. Exits non-zero when a test fails,
-// naming it.
+// headless Chromium, one fresh browser context each, a few side by side if
+// BROWSER_LANES asks for them and those that must run alone after. It builds
+// nothing: make (or npm test) builds first. Arguments, if any, pick tests by
+// name. Exits non-zero when a test fails, naming it.
 import { existsSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -16,11 +16,17 @@ const dist = join(here, '../../dist');
 const hangLimitMs = 300_000;
 const testFile = /\.browser\.(ts|mjs)$/;
 /**
- * Tests running side by side, each in a context of its own. A page mostly
- * waits on its frames and timers: on two cores a second lane nearly doubles
- * the pace, a third gains little more and keeps both cores full.
+ * Tests running side by side, each in a context of its own; one unless
+ * BROWSER_LANES says more. On two cores a second lane gains about a fifth,
+ * and beside the other suites it slows a page past the waits of its tests.
  */
-const lanes = Number(process.env.BROWSER_LANES) || 2;
+const lanes = Number(process.env.BROWSER_LANES) || 1;
+/**
+ * Tests that play whole days within a time limit, part of them at the page's
+ * own pace: a test beside them takes frames from theirs and so slows their
+ * play, so each runs alone, after the rest.
+ */
+const alone = new Set(['game-days', 'prologue-days']);
 
 async function loadTest(path) {
   if (path.endsWith('.mjs')) return (await import(pathToFileURL(path).href)).default;
@@ -72,8 +78,7 @@ async function main() {
   try {
     const browser = await launchChromium();
     try {
-      const queue = [...files];
-      const lane = async () => {
+      const lane = (queue) => async () => {
         for (let file = queue.shift(); file !== undefined; file = queue.shift()) {
           const name = file.replace(testFile, '');
           const started = Date.now();
@@ -86,7 +91,10 @@ async function main() {
           }
         }
       };
-      await Promise.all(Array.from({ length: lanes }, lane));
+      const runsAlone = (file) => alone.has(file.replace(testFile, ''));
+      const sideBySide = files.filter((file) => !runsAlone(file));
+      await Promise.all(Array.from({ length: lanes }, lane(sideBySide)));
+      await lane(files.filter(runsAlone))();
     } finally {
       await browser.close();
     }
