@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // Runs every tests/browser/*.browser.{ts,mjs} against the built dist/ in
-// headless Chromium, one fresh browser context each. It builds nothing: make
-// (or npm test) builds first. Arguments, if any, pick tests by name.
-// Exits non-zero when a test fails, naming it.
+// headless Chromium, one fresh browser context each, a few side by side if
+// BROWSER_LANES asks for them and those that must run alone after. It builds
+// nothing: make (or npm test) builds first. Arguments, if any, pick tests by
+// name. Exits non-zero when a test fails, naming it.
 import { existsSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -14,6 +15,18 @@ const dist = join(here, '../../dist');
 // Guards against a hung page only; tests never check speed.
 const hangLimitMs = 300_000;
 const testFile = /\.browser\.(ts|mjs)$/;
+/**
+ * Tests running side by side, each in a context of its own; one unless
+ * BROWSER_LANES says more. On two cores a second lane gains about a fifth,
+ * and beside the other suites it slows a page past the waits of its tests.
+ */
+const lanes = Number(process.env.BROWSER_LANES) || 1;
+/**
+ * Tests that play whole days within a time limit, part of them at the page's
+ * own pace: a test beside them takes frames from theirs and so slows their
+ * play, so each runs alone, after the rest.
+ */
+const alone = new Set(['game-days', 'prologue-days']);
 
 async function loadTest(path) {
   if (path.endsWith('.mjs')) return (await import(pathToFileURL(path).href)).default;
@@ -65,16 +78,23 @@ async function main() {
   try {
     const browser = await launchChromium();
     try {
-      for (const file of files) {
-        const name = file.replace(testFile, '');
-        try {
-          await runOne(browser, server.baseUrl, file);
-          console.log(`✓ ${name}`);
-        } catch (error) {
-          failed.push(name);
-          console.log(`✗ ${name}\n${String(error?.stack ?? error).replace(/^/gm, '    ')}`);
+      const lane = (queue) => async () => {
+        for (let file = queue.shift(); file !== undefined; file = queue.shift()) {
+          const name = file.replace(testFile, '');
+          const started = Date.now();
+          try {
+            await runOne(browser, server.baseUrl, file);
+            console.log(`✓ ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+          } catch (error) {
+            failed.push(name);
+            console.log(`✗ ${name}\n${String(error?.stack ?? error).replace(/^/gm, '    ')}`);
+          }
         }
-      }
+      };
+      const runsAlone = (file) => alone.has(file.replace(testFile, ''));
+      const sideBySide = files.filter((file) => !runsAlone(file));
+      await Promise.all(Array.from({ length: lanes }, lane(sideBySide)));
+      await lane(files.filter(runsAlone))();
     } finally {
       await browser.close();
     }

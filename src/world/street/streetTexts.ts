@@ -1,6 +1,5 @@
 // The street scenes' own texts, byte for byte as the game shows them: the
-// address words, the flood's big words, the football mother's name and the
-// noodle cook's call.
+// address words, the flood's big words and the football mother's name.
 
 export const sceneTexts = {
   /** How a kid or a stranger addresses a person: an old woman, an old man, a woman, a man. */
@@ -14,8 +13,6 @@ export const sceneTexts = {
   kidCall: 'Con',
   /** The football kid's mother: "má " and his nickname. */
   mother: (nick: string) => `má ${nick}`,
-  /** The noodle cook calls the helper for a bowl: {a} is the table's number. */
-  noodleCall: 'Tô bàn số {a} xong rồi con!',
   /** What ties a bettor to the cook who takes the illegal lottery's bets. */
   betLink: 'ghi lô đề',
 } as const;

@@ -1,5 +1,5 @@
-import { beforeAll, describe, expect, it } from 'vitest';
-import { dialogueLines } from '../../catalogs';
+import { describe, expect, it } from 'vitest';
+import { dialogueLines } from '../../index';
 import { Registry } from '../../Registry';
 import type { DialogueLine } from '../../records';
 import { fillDialogueLines, laterVariants, registerDialogueLines } from '..';
@@ -17,12 +17,10 @@ const lines = () => dialogueLines.list();
 const allTexts = () => lines().flatMap((line) => line.texts.map((text) => ({ id: line.id, text })));
 
 describe('the dialogue catalog', () => {
-  beforeAll(() => registerDialogueLines());
-
   it('holds every key in registration order with its number of texts', () => {
     expect(lines().map((line) => [line.id, line.texts.length])).toEqual(expectedCounts);
-    expect(dialogueLines.size).toBe(904);
-    expect(allTexts()).toHaveLength(2734);
+    expect(dialogueLines.size).toBe(905);
+    expect(allTexts()).toHaveLength(2735);
     expect(new Set(lines().map((line) => line.id.split('.')[0])).size).toBe(78);
   });
 

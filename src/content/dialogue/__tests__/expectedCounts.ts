@@ -203,7 +203,7 @@ export const expectedCounts: ReadonlyArray<readonly [string, number]> = [
   ['noodle.arrive', 3], ['noodle.setup', 3], ['noodle.knock', 4], ['noodle.order', 5], ['noodle.bring', 3],
   ['noodle.thanks', 4], ['noodle.generous', 3], ['noodle.chat', 4], ['noodle.scold', 3], ['noodle.hand', 4],
   ['noodle.kid', 3], ['noodle.clean', 3], ['noodle.leave', 3], ['noodle.yield', 2], ['noodle.raid', 5],
-  ['noodle.move', 3],
+  ['noodle.move', 3], ['noodle.call', 1],
   ['angel.visit.gawk', 3], ['angel.visit.gawkDeal', 3], ['hero.visit.reply', 3], ['hero.visit.deal', 3],
   ['hero.visit.skip', 2],
   ['ctx.brawl', 3], ['ctx.brawl.re', 3], ['ctx.brawl.more', 2], ['ctx.brawl.solo', 2], ['ctx.brawlNews', 3],

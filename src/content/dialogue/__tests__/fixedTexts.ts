@@ -225,6 +225,7 @@ export const fixedTexts: Readonly<Record<string, readonly string[]>> = {
   'tide.party': ['Chia bài! Ế thì chơi!'],
   'gangcall.hero': ['Alô công an phường hả? Có giang hồ quấy rối!'],
   'noodle.arrive': ['Tới chỗ rồi, bày ra con!'],
+  'noodle.call': ['Tô bàn số {a} xong rồi con!'],
   'ctx.brawl': ['Ê {n}, đằng kia đánh nhau kìa!'],
   'ctx.brawlNews': ['{n} nghe gì chưa? Hồi nãy có vụ đánh nhau đó!'],
   'ctx.football': ['Coi chừng banh nha {n}, tụi nhỏ đá tùm lum!'],

@@ -4,13 +4,11 @@
 // once to where the player can see it. None of its money is the player's.
 
 import type { Resident } from '../../../content';
-import { dialogueLines } from '../../../content';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Look, Person } from '../../records';
 import type { NoodleCart, NoodleTable } from '../noodle';
 import { inView } from '../../core/view';
-import { sceneTexts } from '../streetTexts';
 import { beyondView } from '../sceneKit';
 import { SPAN } from './place';
 import { cookStep } from './cook';
@@ -47,12 +45,6 @@ const MAKE_WAY_RIGHT = 210;
 const LATE = 21.3;
 const SEEN_WITHIN = 60;
 const MOVE = { latest: 17.3, after: 1, farther: 700, closeAtMost: 21, closeAfter: 1.3 };
-const CALL_KEY = 'noodle.call';
-
-/** The cook's call is a line of its own, with the table's number in it. */
-function registerCall(): void {
-  if (!dialogueLines.has(CALL_KEY)) dialogueLines.add({ id: CALL_KEY, texts: [sceneTexts.noodleCall] });
-}
 
 export function cartTables(x: number, standY: number): NoodleTable[] {
   return TABLE_DX.flatMap((dx) => TABLE_DY.map((dy) => ({ x: x + dx, y: standY + dy, out: false, guest: null, dirty: false })));
@@ -208,7 +200,6 @@ simMethods({
   startNoodle(): boolean {
     const x = placeFor(this);
     if (x < 0) return false;
-    registerCall();
     const cfg = this.config;
     const family = this.noodleFamily();
     const side = this.rand() < 0.5 ? -1 : 1;
