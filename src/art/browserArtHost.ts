@@ -1,6 +1,6 @@
 import type { ArtHost } from './ArtHost';
 import { AtlasPageSource } from './AtlasPageSource';
-import './atlasPageUpload';
+import './bakedCanvasUpload';
 import { BakedCanvasSource } from './BakedCanvasSource';
 
 /** The page's own canvases, clock and canvas texture sources. */
