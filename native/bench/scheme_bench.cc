@@ -17,8 +17,8 @@
 #include <future>
 #include <map>
 
-#include "lib/embedded_assets.hh"
-#include "lib/scheme_server.hh"
+#include "app/scheme_server.hh"
+#include "assets/embedded_assets.hh"
 #include "ota/bundle_store.hh"
 #include "support/loop_ui.hh"
 
@@ -106,7 +106,7 @@ void thousand_requests_with_ui_timer(benchmark::State& state) {
   std::int64_t fired = 0;
   for (auto _ : state) {
     quenvale::web_sources sources(bundles, assets);
-    quenvale::async_runtime runtime;
+    quenvale::shell::async_runtime runtime;
     quenvale::testing::loop_ui ui;
     auto handler = quenvale::app_scheme_handler(sources, runtime);
     std::atomic<int> answered{0};

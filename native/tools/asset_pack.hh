@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/asset_table.hh"
+#include "assets/asset_table.hh"
 
 namespace quenvale::tools {
 

@@ -152,12 +152,17 @@ export class ArtBaker {
     this.fitStreetRes();
   }
 
-  /** A new street factor drops the street pictures baked for the old one; the street asks for them again every frame. */
+  /**
+   * A new street factor drops the street pictures baked for the old one, and
+   * forgets those still waiting for a canvas, which would come at the old one;
+   * the street asks for them again every frame.
+   */
   private fitStreetRes(): void {
     const next = streetResFor(this.viewScale * this.renderResolution);
     if (next === this.streetRes) return;
     this.streetRes = next;
     for (const key of [...this.cache.keys()]) if (isStreetKey(key)) this.drop(key);
+    for (const key of [...this.pending.keys()]) if (isStreetKey(key)) this.pending.delete(key);
   }
 
   /** Queues a pre-bake of `key` for a frame with time to spare. */

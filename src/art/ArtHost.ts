@@ -1,5 +1,5 @@
 import type { TextureSource } from 'pixi.js';
-import type { DrawnRegion } from './DrawnRegion';
+import type { DrawnRegion } from './atlasUpload';
 
 /** The part of a canvas element that the art code uses. */
 export interface ArtCanvas {

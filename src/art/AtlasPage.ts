@@ -1,6 +1,6 @@
 import type { TextureSource } from 'pixi.js';
 import { openCanvas, type ArtCanvas, type ArtHost } from './ArtHost';
-import { DrawnRegion, type PixelRect } from './DrawnRegion';
+import { DrawnRegion, type PixelRect } from './atlasUpload';
 import { ShelfPacker } from './ShelfPacker';
 
 /** One shelf-packed page of small pictures (or labels) that share a texture source. */

@@ -1,6 +1,6 @@
 import { CanvasSource } from 'pixi.js';
 import type { ArtCanvas } from './ArtHost';
-import type { PixelRect } from './DrawnRegion';
+import type { PixelRect } from './atlasUpload';
 
 /** How the renderer knows a baked canvas: its texture takes the canvas's pixels as numbers (`bakedCanvasUpload`). */
 export const BAKED_CANVAS_UPLOAD = 'baked-canvas';

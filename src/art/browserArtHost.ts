@@ -1,6 +1,5 @@
 import type { ArtHost } from './ArtHost';
-import { AtlasPageSource } from './AtlasPageSource';
-import './bakedCanvasUpload';
+import { AtlasPageSource } from './atlasUpload';
 import { BakedCanvasSource } from './BakedCanvasSource';
 
 /** The page's own canvases, clock and canvas texture sources. */

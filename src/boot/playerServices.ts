@@ -5,13 +5,15 @@
 // services (`watchPushLater`) and the move pills with the title
 // (`startMovePill`).
 
-import { deviceId, openBulletin } from '../platform/online';
+import { openBulletin } from '../platform/online';
+import { deviceId } from '../platform/device';
 import { isMainHome } from '../platform/hostMove';
 import { receiveByLink } from '../platform/move';
 import { startLocalNotifications } from '../platform/notify';
 import { enablePush, pushState, showPushPanel, syncPush } from '../platform/push';
 import { setReportHook, showBugDialog, showStatusReport, statusReport, uploadBugReport, type ReportInfo } from '../platform/report';
-import { BUILD_ID, startWebUpdates } from '../platform/updates';
+import { startWebUpdates } from '../platform/updates';
+import { BUILD_ID } from '../platform/site';
 import type { Sim } from '../world';
 import { publish } from '../platform/publish';
 

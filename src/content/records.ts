@@ -1,4 +1,4 @@
-import type { Look } from '../shared/Look';
+import type { Look } from '../shared';
 
 // Money is in thousands of dong (k), times in seconds of simulation, hours in game hours
 // (5.0 to 22.0), colours 0xRRGGBB integers.

@@ -1,4 +1,4 @@
-import type { Look } from '../shared/Look';
+import type { Look } from '../shared';
 import { shopCatalog } from './catalogs';
 import type { ShopDef, Span } from './records';
 

@@ -2,20 +2,12 @@
 // tells contact today or a circle's standing, the call name and the stars.
 
 import { useContext, useEffect, useRef } from 'react';
-import { callName } from '../content';
-import type { Sim } from '../world';
 import { avatarPicture } from './canvas/avatarPicture';
 import { HEAD_H, HEAD_W } from './canvas/HeadSheets';
 import { JournalContext } from './journalContext';
 
 const SIZE = 52;
 const MAX_STARS = 6;
-
-export function ringColour(sim: Sim, id: number): { colour: string; width: number } {
-  if (sim.contactedToday(id).length > 0) return { colour: '#4e8b46', width: 3.5 };
-  if (sim.circleOf(id)) return { colour: sim.social.open?.[id] !== undefined ? '#c9962a' : '#cfc3ad', width: 2.5 };
-  return { colour: '#b8a888', width: 2.5 };
-}
 
 interface AvatarProps {
   id: number;
@@ -27,15 +19,15 @@ interface AvatarProps {
 }
 
 export function Avatar({ id, onTap, caption = true, ring, size = SIZE }: AvatarProps) {
-  const { sim, heads } = useContext(JournalContext);
+  const { view, heads } = useContext(JournalContext);
   const ref = useRef<HTMLImageElement>(null);
-  const r = sim.resident(id);
+  const face = view.faces.get(id);
   useEffect(() => {
     const image = ref.current;
-    if (!image || !r) return;
-    const edge = ringColour(sim, id);
-    const slot = heads.head(r.hair, r.shirt);
-    const key = `${r.hair}|${r.shirt}|${size}|${ring ?? edge.colour}|${edge.width}|${slot ? 1 : 0}|${window.devicePixelRatio}`;
+    if (!image || !face) return;
+    const edge = face.ring;
+    const slot = heads.head(face.hair, face.shirt);
+    const key = `${face.hair}|${face.shirt}|${size}|${ring ?? edge.colour}|${edge.width}|${slot ? 1 : 0}|${window.devicePixelRatio}`;
     const picture = avatarPicture(key, size, (ctx) => {
       ctx.save();
       ctx.beginPath();
@@ -59,12 +51,12 @@ export function Avatar({ id, onTap, caption = true, ring, size = SIZE }: AvatarP
     });
     if (image.src !== picture) image.src = picture;
   });
-  if (!r) return null;
-  const tier = sim.soc.tier(id);
+  if (!face) return null;
+  const { tier } = face;
   return (
     <button type="button" className="avatar" data-id={id} onClick={onTap ? () => onTap(id) : undefined}>
       <img ref={ref} alt="" style={{ width: size, height: size }} />
-      {caption && <span className="name">{callName(r)}</span>}
+      {caption && <span className="name">{face.name}</span>}
       {caption && tier > 0 && <span className="stars">{'★'.repeat(Math.min(MAX_STARS, tier))}</span>}
     </button>
   );

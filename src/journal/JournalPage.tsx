@@ -1,10 +1,9 @@
 // The residents' Journal over the paused game: the top bar, the tabs with
 // their news dots, the tab's body, and the person card on top.
 
-import { useEffect, useMemo, useReducer, useState } from 'react';
-import type { JournalTab, Sim } from '../world';
-import { HeadSheets } from './canvas/HeadSheets';
-import { JournalContext, type JournalHost, type JournalShared } from './journalContext';
+import type { ErrandKind, JournalTab } from '../world';
+import type { HeadSheets } from './canvas/HeadSheets';
+import { JournalContext, type JournalHost } from './journalContext';
 import { JOURNAL_TABS } from './journalModel';
 import { PersonCard } from './PersonCard';
 import { AchievementsTab } from './tabs/AchievementsTab';
@@ -13,26 +12,25 @@ import { LinksTab } from './tabs/LinksTab';
 import { PeopleTab } from './tabs/PeopleTab';
 import { StoriesTab } from './tabs/StoriesTab';
 import { journalTexts as T } from './texts';
+import type { JournalActions, JournalView, PeopleList } from './view';
 
 export interface JournalPageProps {
-  sim: Sim;
-  tab: JournalTab;
+  view: JournalView;
+  actions: JournalActions;
   host: JournalHost;
   known: ReadonlySet<number>;
+  /** The tabs with news as they stood when the tab was first drawn: their dots show once, then the news is read. */
+  dots: ReadonlySet<JournalTab>;
   heads: HeadSheets;
+  openPerson(id: number | null): void;
+  openErrand(kind: ErrandKind | null): void;
+  listPeople(change: (list: PeopleList) => PeopleList): void;
 }
 
-export function JournalPage({ sim, tab, host, known, heads }: JournalPageProps) {
-  const [, redraw] = useReducer((n: number) => n + 1, 0);
-  const [person, setPerson] = useState<number | null>(null);
-  // The tab's news as it stood when it was drawn: its dots show once, then the entry goes.
-  const dots = useMemo(() => new Set(JOURNAL_TABS.filter(([id]) => id !== tab && sim.journalNews.has(id)).map(([id]) => id)), [sim, tab]);
-  useEffect(() => {
-    setPerson(sim.readJournalTab(tab));
-  }, [sim, tab]);
-  const shared: JournalShared = { sim, heads, host, known, openPerson: setPerson, redraw };
+export function JournalPage({ view, actions, host, known, dots, heads, openPerson, openErrand, listPeople }: JournalPageProps) {
+  const tab = view.tab;
   return (
-    <JournalContext.Provider value={shared}>
+    <JournalContext.Provider value={{ view, actions, heads, host, known, openPerson, openErrand, listPeople }}>
       <div id="journal-page" role="dialog" aria-label={T.title}>
         <header className="bar">
           <div className="bar-top">
@@ -53,14 +51,14 @@ export function JournalPage({ sim, tab, host, known, heads }: JournalPageProps) 
         </header>
         <main className="body">
           <div className="column" key={tab}>
-            {tab === 'family' && <FamilyTab />}
-            {tab === 'links' && <LinksTab />}
-            {tab === 'people' && <PeopleTab />}
-            {tab === 'stories' && <StoriesTab />}
-            {tab === 'achievements' && <AchievementsTab />}
+            {view.tab === 'family' && <FamilyTab cards={view.family} />}
+            {view.tab === 'links' && <LinksTab links={view.links} />}
+            {view.tab === 'people' && <PeopleTab people={view.people} />}
+            {view.tab === 'stories' && <StoriesTab stories={view.stories} />}
+            {view.tab === 'achievements' && <AchievementsTab list={view.achievements} />}
           </div>
         </main>
-        {person !== null && sim.resident(person) && <PersonCard key={person} id={person} onClose={() => setPerson(null)} />}
+        {view.card && <PersonCard key={view.card.id} card={view.card} onClose={() => openPerson(null)} />}
       </div>
     </JournalContext.Provider>
   );

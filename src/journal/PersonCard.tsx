@@ -2,13 +2,12 @@
 // player can make, the way into their circle, and where to find them.
 
 import { useContext, useState } from 'react';
-import { callName } from '../content';
 import { relationshipTiers, type ContactKind } from '../world';
 import { Avatar } from './Avatar';
 import { JournalContext } from './journalContext';
-import { ageOf, knownLinks, storyDoorOf } from './journalModel';
 import { RING_MAX, relationRing } from './relationRing';
 import { journalTexts as T } from './texts';
+import type { PersonView } from './view';
 
 const TOP_TIER = 6;
 const CONTACTS: Array<[ContactKind, string]> = [
@@ -17,59 +16,20 @@ const CONTACTS: Array<[ContactKind, string]> = [
   ['family', T.family],
 ];
 
-interface Relation {
-  id: number;
-  label: string;
-  /** The label is the person's own word for them (a family member). */
-  own: boolean;
-}
-
-function relationsOf(sim: import('../world').Sim, id: number, known: ReadonlySet<number>): { rel: Relation[]; unmet: number } {
-  const rel = new Map<number, Omit<Relation, 'id'>>();
-  const family = sim.familyOf(id).filter((r) => r.id !== id);
-  for (const member of family) {
-    if (!known.has(member.id)) continue;
-    const term = sim.kin.term(id, member.id);
-    rel.set(member.id, { label: term ?? sim.kin.pair(id, member.id) ?? '', own: term !== null });
-  }
-  for (const link of knownLinks(sim)) {
-    if (link.a === id) rel.set(link.b, { label: link.label, own: false });
-    else if (link.b === id) rel.set(link.a, { label: link.label, own: false });
-  }
-  const meta = sim.circleOf(id);
-  if (meta && sim.social.open?.[id] === undefined) {
-    for (const sponsor of meta.sponsors) if (known.has(sponsor) && !rel.has(sponsor)) rel.set(sponsor, { label: T.canLead, own: false });
-  }
-  return { rel: [...rel].map(([rid, r]) => ({ id: rid, ...r })), unmet: family.filter((m) => !known.has(m.id)).length };
-}
-
-export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
-  const { sim, known, openPerson, host, redraw } = useContext(JournalContext);
+export function PersonCard({ card, onClose }: { card: PersonView; onClose(): void }) {
+  const { actions, openPerson, host } = useContext(JournalContext);
   const [answer, setAnswer] = useState('');
   const [meetAnswer, setMeetAnswer] = useState('');
-  const r = sim.resident(id);
-  if (!r) return null;
-  const tier = sim.soc.tier(id);
-  const rel = sim.soc.get(id);
-  const circle = sim.circleStatus(id);
+  const { id, tier, circle, contacted: done, doors, relations: links, unmet, storyDoor, streetX, notes } = card;
   const closed = circle !== null && !circle.open;
-  const done = sim.contactedToday(id);
-  const doors = sim.anchorOf(id);
-  const { rel: links, unmet } = relationsOf(sim, id, known);
   const ring = relationRing(links.length);
-  const where = sim.whereIs(id);
-  const storyDoor = storyDoorOf(sim, id);
-  const onStreet = sim.people.find((p) => p.rid === id && p.state !== 'gone');
-  const dealRoles = sim
-    .dealTargets()
-    .flatMap((t) => sim.dealPeople(t).filter((p) => p.rid === id).map((p) => `${p.role === 'owner' ? T.owner : T.partner} · ${sim.houseNoOfSlot(t.slot)}`));
   const contact = (kind: ContactKind) => {
-    setAnswer(sim.contact(kind, id));
-    redraw();
+    setAnswer(actions.contact(kind, id));
+    actions.redraw();
   };
   const meet = () => {
-    const said = sim.circleMeet(id);
-    if (sim.social.open?.[id] !== undefined) redraw();
+    const { said, opened } = actions.meetCircle(id);
+    if (opened) actions.redraw();
     else setMeetAnswer(said);
   };
   return (
@@ -81,23 +41,26 @@ export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
         <div className="head">
           <Avatar id={id} caption={false} />
           <div>
-            <h3>{`${callName(r)} · ${sim.addressOf(id)}`}</h3>
+            <h3>{`${card.name} · ${card.address}`}</h3>
             <div className="stars">{tier > 0 ? '★'.repeat(tier) : '☆'} {tier === 0 ? T.faceOnly : relationshipTiers[tier].name}</div>
             <span className="meter">
-              <span style={{ width: `${Math.min(100, rel?.t ?? 0)}%` }} />
+              <span style={{ width: `${Math.min(100, card.score)}%` }} />
             </span>
           </div>
         </div>
-        <p>{`${T.sex(r.female)}, ${T.age(ageOf(id, r.age))} · ${sim.jobOf(id)}`}</p>
-        <p>{T.whereabouts(where.text, sim.habitOf(id), sim.traitsOf(id))}</p>
+        <p>{`${T.sex(card.female)}, ${T.age(card.age)} · ${card.job}`}</p>
+        <p>{T.whereabouts(card.where, card.habit, card.traits)}</p>
         {doors.length > 0 && <p>{T.doors(doors.join(', '))}</p>}
-        {dealRoles.length > 0 && (
+        {card.deals.length > 0 && (
           <div className="chips">
-            {dealRoles.map((role) => (
-              <span key={role} className="chip">
-                {role}
-              </span>
-            ))}
+            {card.deals.map(({ role, house }) => {
+              const text = `${role === 'owner' ? T.owner : T.partner} · ${house}`;
+              return (
+                <span key={text} className="chip">
+                  {text}
+                </span>
+              );
+            })}
           </div>
         )}
         {links.length === 0 ? (
@@ -131,7 +94,7 @@ export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
                 className="action visit"
                 onClick={() => {
                   onClose();
-                  host.interior(storyDoor, redraw);
+                  host.interior(storyDoor, actions.redraw);
                 }}
               >
                 {T.visitHome}
@@ -140,7 +103,7 @@ export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
           </div>
         )}
         {answer && <p className="answer">{answer}</p>}
-        {tier < TOP_TIER && !closed && <p className="muted">{T.nextTier(relationshipTiers[tier + 1].name, sim.tierPerk(tier + 1))}</p>}
+        {tier < TOP_TIER && !closed && <p className="muted">{T.nextTier(relationshipTiers[tier + 1].name, card.nextPerk)}</p>}
         {circle && (
           <div className="circle">
             <p>{T.circleDepth(circle.circle, circle.depth)}</p>
@@ -150,12 +113,7 @@ export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
               <>
                 <p>{`🔒 ${circle.need}`}</p>
                 <p>
-                  {T.leads(
-                    circle.sponsors
-                      .filter((s) => s.known)
-                      .map((s) => `${s.ok ? '✓' : '·'} ${callName(sim.resident(s.rid)!)}`)
-                      .join(', '),
-                  )}
+                  {T.leads(card.leads.map((lead) => `${lead.ok ? '✓' : '·'} ${lead.name}`).join(', '))}
                   {circle.sponsors.some((s) => !s.known) && ` ${T.unknownLeads(circle.sponsors.filter((s) => !s.known).length)}`}
                 </p>
                 {circle.fee > 0 && (
@@ -167,23 +125,23 @@ export function PersonCard({ id, onClose }: { id: number; onClose(): void }) {
             )}
           </div>
         )}
-        {onStreet && (
+        {streetX !== null && (
           <button
             type="button"
             className="action"
             onClick={() => {
-              sim.focusReq = onStreet.x;
+              actions.focusStreet(streetX);
               host.leave();
             }}
           >
             {T.findOnStreet}
           </button>
         )}
-        {(rel?.notes?.length ?? 0) > 0 && (
+        {notes.length > 0 && (
           <div className="notes">
-            <h4>{T.notes(rel!.notes!.length)}</h4>
+            <h4>{T.notes(notes.length)}</h4>
             <ul>
-              {rel!.notes!.map((note) => (
+              {notes.map((note) => (
                 <li key={note}>{note}</li>
               ))}
             </ul>

@@ -1,8 +1,9 @@
 // What every part of the Journal page shares while it is open.
 
 import { createContext } from 'react';
-import type { Sim } from '../world';
 import type { HeadSheets } from './canvas/HeadSheets';
+import type { ErrandKind } from '../world';
+import type { JournalActions, JournalView, PeopleList } from './view';
 
 export interface JournalHost {
   back(): void;
@@ -13,15 +14,18 @@ export interface JournalHost {
 }
 
 export interface JournalShared {
-  sim: Sim;
+  view: JournalView;
+  actions: JournalActions;
   heads: HeadSheets;
   host: JournalHost;
   /** The known set, taken when the page opened. */
   known: ReadonlySet<number>;
-  /** Opens a person's card. */
-  openPerson(id: number): void;
-  /** Draws the page again after an action changed the world. */
-  redraw(): void;
+  /** Opens a person's card, or closes it with null. */
+  openPerson(id: number | null): void;
+  /** Opens an errand's dialog, or closes it with null. */
+  openErrand(kind: ErrandKind | null): void;
+  /** Changes whom the people tab lists. */
+  listPeople(change: (list: PeopleList) => PeopleList): void;
 }
 
 export const JournalContext = createContext<JournalShared>(null as unknown as JournalShared);

@@ -1,9 +1,8 @@
-// What the Journal reads out of the world, worked out without drawing: the
-// known people in their order, the households, the linked groups, a link's
-// style, a person's age and the story door of their home.
+// The Journal's tabs and what it works out of its view without drawing: a
+// link's style, a person's age, the linked groups and their layering.
 
 import type { Resident } from '../content';
-import type { JournalTab, Sim } from '../world';
+import type { JournalTab } from '../world';
 
 export const JOURNAL_TABS: ReadonlyArray<readonly [JournalTab, string]> = [
   ['family', 'Gia phả'],
@@ -41,46 +40,6 @@ export function ageOf(id: number, age: Resident['age']): number {
   return 19 + (h % 41);
 }
 
-/** The person's home when a story's interior waits behind its door, else null. */
-export function storyDoorOf(sim: Sim, id: number): string | null {
-  const home = sim.resident(id)?.home;
-  return home && Object.hasOwn(sim.story.doors, home) ? home : null;
-}
-
-/** The known people: those with news first, then by tier and score, highest first. */
-export function orderedPeople(sim: Sim, known: ReadonlySet<number>): number[] {
-  const news = sim.journalNews.get('people')?.ids ?? new Set<number>();
-  const score = (id: number) => sim.soc.get(id)?.t ?? 0;
-  return [...known].sort(
-    (a, b) => Number(news.has(b)) - Number(news.has(a)) || sim.soc.tier(b) - sim.soc.tier(a) || score(b) - score(a) || a - b,
-  );
-}
-
-export interface FamilyGroup {
-  unit: string;
-  members: Resident[];
-  known: number;
-}
-
-/** The known people's family units, most known members first. */
-export function familyGroups(sim: Sim, known: ReadonlySet<number>): FamilyGroup[] {
-  const kin = sim.kin;
-  // The units in the order their first known member comes, then filled in one pass over the residents.
-  const units = new Map<string, FamilyGroup>();
-  for (const id of known) {
-    const unit = kin.unitOf(id);
-    if (unit && !units.has(unit)) units.set(unit, { unit, members: [], known: 0 });
-  }
-  for (const r of sim.residents) {
-    const unit = kin.unitOf(r.id);
-    const group = unit ? units.get(unit) : undefined;
-    if (!group) continue;
-    group.members.push(r);
-    if (known.has(r.id)) group.known += 1;
-  }
-  return [...units.values()].sort((a, b) => b.known - a.known);
-}
-
 const PER_ROW = 5;
 const GAP_X = 92;
 const GAP_Y = 118;
@@ -89,18 +48,6 @@ export interface Link {
   a: number;
   b: number;
   label: string;
-}
-
-/** The known pairs with their labels, and the introductions where no pair says more. */
-export function knownLinks(sim: Sim): Link[] {
-  const links = new Map<string, Link>();
-  const key = (a: number, b: number) => (a < b ? `${a}-${b}` : `${b}-${a}`);
-  for (const [pair, label] of Object.entries(sim.social.known)) {
-    const [a, b] = pair.split('-').map(Number);
-    if (Number.isFinite(a) && Number.isFinite(b)) links.set(key(a, b), { a, b, label });
-  }
-  for (const [from, to] of sim.social.intros) if (!links.has(key(from, to))) links.set(key(from, to), { a: from, b: to, label: 'giới thiệu' });
-  return [...links.values()];
 }
 
 /** Linked people in connected groups, largest first. */

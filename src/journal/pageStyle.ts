@@ -1,7 +1,7 @@
 // The Journal page's look, put into the document once. The page reads in the
 // same faces and colours as the Books page.
 
-import { colours as c, installPageStyle } from '../books/page/pageStyle';
+import { installPageStyle, pageColours as c } from '../ui';
 
 const STYLE_ID = 'journal-style';
 

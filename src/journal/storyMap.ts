@@ -3,7 +3,7 @@
 // the others fanned around their one entry, and the known pairs among them.
 
 import type { Link } from './journalModel';
-import type { StoryEntry } from './storyEntries';
+import type { StoryEntry } from './view';
 
 export const MAP_W = 340;
 const MAP_H_FEW = 200;

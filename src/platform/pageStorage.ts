@@ -2,8 +2,7 @@
 // storage's failures (private modes, quota, blocked cookies), so a throwing
 // storage reads as empty and loses a write instead of stopping the page.
 
-import { parseOrNull } from './store/parseOrNull';
-import { readKey, readNumber, removeKey, trySetKey, type StorageSource } from './store/safeStorage';
+import { parseOrNull, readKey, readNumber, removeKey, type StorageSource, trySetKey } from './store';
 
 export type { StorageSource };
 

@@ -1,12 +1,18 @@
-// The web client's build settings (tools/site/webSiteSettings.ts), compiled
-// in by the build. A bundle made without them (a test page) reads empty texts.
+// The web client's build id and build settings (tools/site/), compiled in by
+// the build. A bundle made without them (a test page) reads empty texts.
 
+declare const __QNVL_BUILD_ID__: string;
 declare const __QNVL_MAKER_HOST__: string;
 declare const __QNVL_ANALYTICS_ID__: string;
 declare const __QNVL_TAG_URL__: string;
 declare const __QNVL_VAPID_KEY__: string;
 declare const __QNVL_FORMER_HOST__: string;
 
+/**
+ * This build's id: version, "+", source revision, ".dirty." and the build
+ * time as yyyymmdd-hhmmss (UTC). Only its trailing stamp is ever compared.
+ */
+export const BUILD_ID: string = typeof __QNVL_BUILD_ID__ === 'string' ? __QNVL_BUILD_ID__ : '';
 /** The maker's host name; empty in a build without one. */
 export const makerHost: string = typeof __QNVL_MAKER_HOST__ === 'string' ? __QNVL_MAKER_HOST__ : '';
 /** The analytics measurement id; empty in a build without analytics. */

@@ -3,7 +3,7 @@ import { makeText, type ArtBaker, type StreetLayout } from '../art';
 import { goodsCatalog } from '../content';
 import type { GameEvent } from '../shared';
 import type { Sim, Slot } from '../world';
-import { StreetBackground } from './background';
+import { BackdropCache, StreetBackground, type BackdropRenderer } from './background';
 import { bindCameraInput, InvestorFocus, SceneCamera, type CameraState } from './camera';
 import { HorizontalCuller } from './culling';
 import { daylightAt } from './daylight';
@@ -29,7 +29,7 @@ import { track } from '../platform/analytics';
 import { CeremonyOverlay, HeroView, Rig, SpeechBubble } from '../figures';
 import { FrontRow } from '../shops';
 import { CityWindowsLife } from './ambient';
-import { Hud, trackCanvasTap, type Upgradable } from '../hud';
+import { Hud, openBuild, openGoods, openStall, trackCanvasTap, upgradable, type Upgradable } from '../hud';
 import { designSize, inputFocused } from '../ui';
 import { GoodsDisplay, SidewalkGearView, StallView, StreetFog } from './stalls';
 import { EntityViews, SceneGuard } from './views';
@@ -40,6 +40,8 @@ export interface SceneApp {
   screen: Rectangle;
   /** Resizes the renderer to its window now, when it follows one. */
   resize?: () => void;
+  /** Without one the backdrop is drawn afresh every frame. */
+  renderer?: BackdropRenderer;
 }
 
 export interface SceneOptions {
@@ -91,6 +93,7 @@ export class StreetScene implements ReactionTarget {
   readonly lotteryViews: GoodsDisplay[];
   readonly entities: EntityViews;
   readonly background: StreetBackground;
+  readonly backdropCache: BackdropCache | null;
   readonly fixtures: StreetFixtures;
   readonly investor: InvestorFocus;
   readonly floats: FloatingTexts;
@@ -138,11 +141,12 @@ export class StreetScene implements ReactionTarget {
     if (!this.demo) this.builtHud = this.makeHud();
     app.stage.on('pointerdown', (e: FederatedPointerEvent) => trackCanvasTap(e, this.builtHud?.panelKind ?? 'hud'));
 
-    this.background = new StreetBackground(art, sim, this.layout, back);
+    this.background = new StreetBackground(art, sim, this.layout, layers.pictures);
+    this.backdropCache = app.renderer ? new BackdropCache(app.renderer, layers.backdrop, layers.backdropPicture) : null;
     this.lotteryViews = goodsCatalog.list().map(
       (goods) =>
         new GoodsDisplay(art, depth, sim, goods.id, () => {
-          if (this.wasTap() && !this.demo) this.hud.openGoods(goods.id);
+          if (this.wasTap() && !this.demo) openGoods(this.hud, goods.id);
         }, overlay),
     );
     this.gate = new StreetFog(art, depth, overlay, sim);
@@ -190,6 +194,7 @@ export class StreetScene implements ReactionTarget {
 
   private makeHud(): Hud {
     const hud = new Hud(this.art, this.sim);
+    hud.isRenderGroup = true;
     hud.visible = !this.demo;
     hud.onFocus = (x) => this.focusOn(x);
     hud.onGlide = (x) => this.glideTo(x);
@@ -322,8 +327,8 @@ export class StreetScene implements ReactionTarget {
     if (!this.wasTap()) return;
     const slot = this.sim.slots[index];
     if (!slot) return;
-    if (slot.stallId) this.hud.openStall(index);
-    else if (this.sim.streetOpen) this.hud.openBuild(slot);
+    if (slot.stallId) openStall(this.hud, index);
+    else if (this.sim.streetOpen) openBuild(this.hud, slot);
   }
 
   /** Opens the room behind a story door, holding the HUD until the player leaves it. */
@@ -364,10 +369,11 @@ export class StreetScene implements ReactionTarget {
       this.shakeT = Math.max(0, this.shakeT - dt);
       offset = Math.sin(SHAKE_RATE * this.shakeT) * SHAKE_PX * this.shakeT;
     }
-    const { world, sky, tint } = this.layers;
+    const { world, sky, tint, pictures } = this.layers;
     world.x = -camera.x + offset;
     control.easeY(dt);
     world.y = sky.y = -camera.y;
+    pictures.position.copyFrom(world.position);
 
     const left = camera.x;
     const right = left + this.viewW;
@@ -392,6 +398,7 @@ export class StreetScene implements ReactionTarget {
       tint.tint = light.tint;
       tint.alpha = light.alpha;
     }
+    this.backdropCache?.update(this.app.screen.width, this.app.screen.height, this.scale);
     this.weather.update(this.time, left, this.viewW);
     this.sections.mark('trời+thời tiết');
     this.dev.update(this.debugIntent, this.debugLabels);
@@ -400,7 +407,7 @@ export class StreetScene implements ReactionTarget {
     this.updateSmallViews(dt, left, right);
     this.fixtures.update();
 
-    const upgrades = this.demo ? NO_UPGRADES : this.hud.upgradable();
+    const upgrades = this.demo ? NO_UPGRADES : upgradable(this.hud);
     this.lotteryViews.forEach((view, i) => view.update(this.time, upgrades.goods.includes(goodsCatalog.list()[i].id)));
     this.gate.update();
     this.sections.mark('nâng cấp+vé số');
@@ -433,7 +440,7 @@ export class StreetScene implements ReactionTarget {
     this.sections.mark('hiệu ứng+HUD');
 
     const { back, frontsLayer, depth, overlay, fx } = this.layers;
-    this.culler.cull([back, frontsLayer, depth, overlay, fx], left, right);
+    this.culler.cull([pictures, back, frontsLayer, depth, overlay, fx], left, right);
     this.sections.mark('cull');
   }
 
@@ -491,6 +498,7 @@ export class StreetScene implements ReactionTarget {
   destroy(): void {
     if (typeof window !== 'undefined') window.removeEventListener('resize', this.onWindowResize);
     this.offBus();
+    this.backdropCache?.destroy();
     this.entities.destroy();
     this.effects.destroy();
     this.stuff.destroy();

@@ -2,12 +2,18 @@ import { Container, Sprite, Texture } from 'pixi.js';
 
 /** The scene's display tree, bottom to top. */
 export interface SceneLayers {
-  /** The world's view: the sky, then the world. */
+  /** The world's view: the backdrop (or its cached picture), then the world. */
   stage: Container;
+  /** What stands still while the camera does: the sky and the street's pictures. */
+  backdrop: Container;
+  /** The backdrop's cached picture, shown in its place while nothing in it moves. */
+  backdropPicture: Sprite;
   /** One white pixel column, stretched over the view and tinted with the sky's colour. */
   sky: Sprite;
+  /** Ground, block pictures, skyline and crossroad; placed as the world is. */
+  pictures: Container;
   world: Container;
-  /** Ground, block pictures, skyline and crossroad. */
+  /** The life on the block pictures: trees and pots, window scenes, balconies, towers, birds. */
   back: Container;
   /** House fronts, landmark names, flood water, the crane, the ceremony's carpet, the notice board. */
   frontsLayer: Container;
@@ -30,7 +36,10 @@ function group(label: string): Container {
 export function sceneLayers(): SceneLayers {
   const layers: SceneLayers = {
     stage: new Container({ label: 'stage' }),
+    backdrop: new Container({ label: 'backdrop' }),
+    backdropPicture: new Sprite(Texture.EMPTY),
     sky: new Sprite(Texture.WHITE),
+    pictures: group('pictures'),
     world: new Container({ label: 'world' }),
     back: group('back'),
     frontsLayer: group('frontsLayer'),
@@ -43,7 +52,8 @@ export function sceneLayers(): SceneLayers {
   layers.depth.sortableChildren = true;
   layers.tint.visible = false;
   layers.spot.eventMode = 'none';
-  layers.stage.addChild(layers.sky, layers.world);
+  layers.backdrop.addChild(layers.sky, layers.pictures);
+  layers.stage.addChild(layers.backdrop, layers.backdropPicture, layers.world);
   layers.world.addChild(layers.back, layers.frontsLayer, layers.depth, layers.tint, layers.spot, layers.overlay, layers.fx);
   return layers;
 }

@@ -10,3 +10,4 @@ export { formatK } from './formatK';
 export { houseNumberPlate } from './houseNumberPlate';
 export { desktopPointer } from './desktopPointer';
 export * from './overlays';
+export { installPageStyle, pageColours } from './pageStyle';

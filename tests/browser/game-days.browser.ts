@@ -18,6 +18,7 @@ export default async function gameDays({ page, url, pageErrors }: BrowserTestCon
   const played = await playDays(page, {
     prefix: 'game-days',
     limitMs: 250_000,
+    fastUntilDay: LAST_DAY,
     goal: (now) => now.day >= LAST_DAY && now.phase === 'open' && now.hour >= 6,
   });
   await shot(page, 'game-days-day3');

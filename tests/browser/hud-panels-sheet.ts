@@ -1,4 +1,4 @@
-// The panels' development page (src/hud/dev/panelSheet.ts) for the browser
+// The panels' development page (src/boot/hudPage/panelSheet.ts) for the browser
 // tests: opening panels and cards, reading them and keeping their pictures
 // for one contact sheet.
 
@@ -9,7 +9,7 @@ import type { BrowserTestContext } from './browserTest';
 import { openSheet } from './hud-sheet';
 import { saveDataUrl, shotPath } from './screenshots';
 
-const panelSheet = fileURLToPath(new URL('../../src/hud/dev/panelSheet.ts', import.meta.url));
+const panelSheet = fileURLToPath(new URL('../../src/boot/hudPage/panelSheet.ts', import.meta.url));
 /** Cards and notices slide or fade in this long. */
 const ENTRANCE_MS = 400;
 

@@ -5,7 +5,7 @@ import type { Page } from 'playwright-core';
 import type { BrowserTestContext } from './browserTest';
 import { pageScript } from './pageScript';
 
-const sheet = fileURLToPath(new URL('../../src/hud/dev/hudSheet.ts', import.meta.url));
+const sheet = fileURLToPath(new URL('../../src/boot/hudPage/hudSheet.ts', import.meta.url));
 const shots = fileURLToPath(new URL('../../build/browser-shots/', import.meta.url));
 
 export type Screen = 'title' | 'fresh' | 'name' | 'pause' | 'hud' | 'panel' | 'decision';
@@ -29,7 +29,7 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #2b211b; }
 #safe { position: fixed; inset: 0; visibility: hidden; pointer-events: none; }
 </style></head><body><div id="app"></div><div id="safe"></div></body></html>`;
 
-/** Opens the HUD's development page (src/hud/dev/hudSheet.ts, or the modules given) at a viewport size. */
+/** Opens the HUD's development page (src/boot/hudPage/hudSheet.ts, or the modules given) at a viewport size. */
 export async function openSheet({ page, url }: BrowserTestContext, width: number, height: number, modules: readonly string[] = [sheet]): Promise<void> {
   const script = await pageScript(modules);
   await page.setViewportSize({ width, height });

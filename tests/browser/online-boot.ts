@@ -10,7 +10,6 @@ import {
   inNativeShell,
   onDevState,
   onRemoteConfig,
-  platformWord,
   registerPlayer,
   setAnalyticsUser,
   setBeforeLeave,
@@ -21,6 +20,7 @@ import {
   watchCatalog,
   watchDevState,
 } from '../../src/platform/online';
+import { platformWord } from '../../src/platform/device';
 import { listenGameEvents, track, trackAcquisition } from '../../src/platform/analytics';
 import { checkInstallerUpdate, showUpdatedNote, startOta, startWebUpdates } from '../../src/platform/updates';
 import { Sim } from '../../src/world';

@@ -62,20 +62,21 @@ const ANSWERS: Array<[string, string]> = [
 export const shot = async (page: Page, name: string) => page.screenshot({ path: await screenshotPath(name), timeout: stepLimitMs });
 
 /** Runs extra world steps between the frames while the game is free: nothing modal on the HUD, no pause menu, no page overlay. */
-async function stepFaster(page: Page): Promise<void> {
+async function stepFaster(page: Page, untilDay = Infinity): Promise<void> {
   await page.evaluate(
-    ([every, budget, overlays]) => {
+    ([every, budget, overlays, lastDay]) => {
       const w = window as unknown as PlayWindow & { app: { stage: { children: Array<{ label?: string }> } } };
       const held = () => {
         const { sim, scene } = w;
-        return w.__playFast === false || !sim || !scene || sim.demo || (sim as unknown as { phase: string }).phase === 'summary' || scene.hud.modal || w.app.stage.children.some((c) => c.label === 'pause-menu') || !!document.querySelector(overlays);
+        const world = sim as unknown as { phase: string; day: number } | undefined;
+        return w.__playFast === false || !sim || !scene || sim.demo || world!.phase === 'summary' || world!.day >= lastDay || scene.hud.modal || w.app.stage.children.some((c) => c.label === 'pause-menu') || !!document.querySelector(overlays);
       };
       setInterval(() => {
         const start = performance.now();
         while (performance.now() - start < budget && !held()) (w.sim as unknown as { update(dt: number): void }).update(1 / 60);
       }, every);
     },
-    [FAST_EVERY_MS, FAST_BUDGET_MS, ANSWERS.map(([overlay]) => overlay).join(',')] as const,
+    [FAST_EVERY_MS, FAST_BUDGET_MS, ANSWERS.map(([overlay]) => overlay).join(','), untilDay] as const,
   );
 }
 
@@ -140,6 +141,12 @@ export interface PlayOptions {
   /** Saves and reloads the page in the middle of the first cut-scene, which must come back playing. */
   reloadInCut?: boolean;
   limitMs: number;
+  /**
+   * The extra steps stop for good once the world reaches this day, so the
+   * goal is met at the page's own pace: a burst of extra steps can pass most
+   * of a day between two looks.
+   */
+  fastUntilDay?: number;
 }
 
 export interface Played {
@@ -149,13 +156,17 @@ export interface Played {
   reloaded: boolean;
 }
 
+async function setPlayFast(page: Page, on: boolean): Promise<void> {
+  await page.evaluate((fast) => ((window as unknown as PlayWindow).__playFast = fast), on);
+}
+
 export async function playDays(page: Page, options: PlayOptions): Promise<Played> {
   const { prefix } = options;
   const played: Played = { log: [], balances: [], reloaded: false };
   const { log, balances } = played;
   const cutsSeen = new Set<string>();
   const summariesSeen = new Set<string>();
-  await stepFaster(page);
+  await stepFaster(page, options.fastUntilDay);
   const end = Date.now() + options.limitMs;
   for (;;) {
     const now = await facts(page);
@@ -187,7 +198,7 @@ export async function playDays(page: Page, options: PlayOptions): Promise<Played
           });
           await page.reload();
           await page.waitForFunction(() => (window as unknown as FlowWindow).sim?.demo === false, null, { timeout: bootLimitMs });
-          await stepFaster(page);
+          await stepFaster(page, options.fastUntilDay);
           log.push('reloaded');
           await page.waitForTimeout(1_500);
           const back = await facts(page);
@@ -264,7 +275,7 @@ export function unequalSides(balances: readonly string[]): string[] {
 
 /** The world's clock moves under the page's own loop, without the extra steps (a card or cut-scene that comes meanwhile is put away): the game plays. */
 export async function playsOn(page: Page): Promise<boolean> {
-  await page.evaluate(() => ((window as unknown as PlayWindow).__playFast = false));
+  await setPlayFast(page, false);
   try {
     const before = await facts(page);
     for (let second = 0; second < PLAYS_ON_SECONDS; second += 1) {
@@ -272,10 +283,11 @@ export async function playsOn(page: Page): Promise<boolean> {
       const now = await facts(page);
       if (now.hour > before.hour || now.day > before.day) return true;
       if (now.cut && (await page.isVisible('#cut-skip'))) await page.click('#cut-skip', { timeout: stepLimitMs });
+      else if (now.panel === 'summary') await page.click('#ds-start', { timeout: stepLimitMs });
       else if (!(await answerDialog(page, now)) && now.panel !== null) await answerPanel(page, now.panel);
     }
     return false;
   } finally {
-    await page.evaluate(() => ((window as unknown as PlayWindow).__playFast = true));
+    await setPlayFast(page, true);
   }
 }

@@ -10,7 +10,7 @@ import { updateStatus } from '../../src/platform/updates';
 import { openReport } from '../../src/platform/report';
 import { pushState, showPushAsk, showPushPanel } from '../../src/platform/push';
 import { fetchRemoteConfig, startRemoteConfig } from '../../src/platform/online';
-import { BUILD_ID } from '../../src/platform/updates';
+import { BUILD_ID } from '../../src/platform/site';
 import { Sim } from '../../src/world';
 
 const stepSeconds = 1 / 60;

@@ -3,9 +3,11 @@
 // rig) answered to the test's loopback server.
 
 import { flushQueue } from '../../src/platform/analytics';
-import { deviceId, fetchRemoteConfig, onRemoteConfig } from '../../src/platform/online';
+import { fetchRemoteConfig, onRemoteConfig } from '../../src/platform/online';
+import { deviceId } from '../../src/platform/device';
 import { invoke } from '../../src/platform/shell';
-import { BUILD_ID, onUpdateStatus } from '../../src/platform/updates';
+import { onUpdateStatus } from '../../src/platform/updates';
+import { BUILD_ID } from '../../src/platform/site';
 import { bootOnline } from '../browser/online-boot';
 
 const tickMs = 2000;

@@ -9,8 +9,8 @@ import { fileURLToPath } from 'node:url';
 const dist = join(dirname(fileURLToPath(import.meta.url)), '../../dist');
 const appId = 'com.quenvale.app';
 
-/** Copies `dist` into the shell's bundle folder as `bundle`, with `probe` run before the page's own scripts (the test hooks asked for). */
-export async function installProbedBundle(home: string, bundle: string, probe: string): Promise<void> {
+/** Copies `dist` into the shell's bundle folder as `bundle`, with `probe` run before the page's own scripts (the test hooks asked for); answers that folder. */
+export async function installProbedBundle(home: string, bundle: string, probe: string): Promise<string> {
   const ota = join(home, 'data', appId, 'ota');
   const site = join(ota, 'web', bundle);
   await mkdir(dirname(site), { recursive: true });
@@ -21,6 +21,7 @@ export async function installProbedBundle(home: string, bundle: string, probe: s
   // The shipped page hands its console hooks only to a test rig that asks first.
   await writeFile(join(site, `${bundle}-probe.js`), `window.__testHooks = true;\n${probe}`);
   await writeFile(join(ota, 'state.json'), JSON.stringify({ current: null, previous: null, pending: bundle, trial: null }));
+  return site;
 }
 
 /** Probe source that posts `value` to the report server on `port` as report `name`. */

@@ -5,7 +5,7 @@
 import { fetchBridge } from '../../src/platform/online';
 import { openDeviceMove, receiveMove } from '../../src/platform/move';
 import { statusReport, uploadBugReport } from '../../src/platform/report';
-import { BUILD_ID } from '../../src/platform/updates';
+import { BUILD_ID } from '../../src/platform/site';
 import { Sim } from '../../src/world';
 
 fetchBridge();

@@ -34,6 +34,8 @@ const governed = fileURLToPath(new URL('../../src/boot/streetPage/governedStreet
 const WARM_UP_FRAMES = 120;
 const MEASURED_FRAMES = 300;
 const EXTRA_WALKERS = 40;
+const GOVERNOR_SETTLE_FRAMES = 30;
+const GOVERNOR_FRAMES = 100;
 const FPS_SPAN_MS = 5_000;
 /** The new game's opening settles for this long before its frames are counted. */
 const NEW_GAME_SETTLE_MS = 8_000;
@@ -80,14 +82,18 @@ async function busyStreet(browser: Browser, url: Url) {
 async function governorSteps(browser: Browser, url: Url) {
   const page = await browser.newPage({ viewport: VIEW, deviceScaleFactor: 2 });
   await streetPage({ page, url }, [governed]);
-  return page.evaluate(async (extra: number) => {
+  return page.evaluate(async ([extra, settleFrames, measuredFrames]: number[]) => {
     const street = await window.openBusyStreet(extra);
     const { governor } = window.governStreet(street);
     const renderer = street.app.renderer;
     const drawn = (n: number) => Array.from({ length: n }, () => window.timedFrame(street).drawn).sort((a, b) => a - b);
     const p50 = (sorted: number[]) => sorted[Math.floor(sorted.length / 2)];
-    drawn(20);
-    const before = { tier: governor.tierName, resolution: renderer.resolution, p50: p50(drawn(40)) };
+    // Long windows after a settling run: a loaded machine's noise is the size of the step's gain over a few frames.
+    const settled = () => {
+      drawn(settleFrames);
+      return { tier: governor.tierName, resolution: renderer.resolution, p50: p50(drawn(measuredFrames)) };
+    };
+    const before = settled();
     // One sample a second of the page's clock, as the page's sampler gives them; the first after the governor's settling time.
     let now = performance.now() + 4_000;
     const samples: number[] = [];
@@ -98,10 +104,9 @@ async function governorSteps(browser: Browser, url: Url) {
       governor.sample(fps, 1000 / frames[frames.length - 1], now);
       now += 1_000;
     }
-    drawn(20);
-    const after = { tier: governor.tierName, resolution: renderer.resolution, p50: p50(drawn(40)) };
+    const after = settled();
     return { before, after, samples };
-  }, EXTRA_WALKERS);
+  }, [EXTRA_WALKERS, GOVERNOR_SETTLE_FRAMES, GOVERNOR_FRAMES]);
 }
 
 /** The real page's frames per second on the street after a new game. */
@@ -118,7 +123,9 @@ async function newGameFps(browser: Browser, url: Url): Promise<number> {
       void (window as unknown as { startGame(fresh: boolean, name: string): Promise<void> }).startGame(true, 'Bé Na');
     });
     await page.waitForTimeout(NEW_GAME_SETTLE_MS);
-    return page.evaluate(async (span) => {
+    // Awaited here, not returned: the context closes in `finally`, and a count
+    // still running then is cut off and its rejection left unhandled.
+    return await page.evaluate(async (span) => {
       let frames = 0;
       const count = () => {
         frames += 1;

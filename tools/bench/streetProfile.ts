@@ -1,10 +1,10 @@
 // `npm run bench:profile`: where a busy street's frame goes, for the notes
 // on the renderer's cost: WebGL calls per frame (draws, uploads, target
-// switches, stencil masks), the frame with each layer hidden in turn, the
-// display tree (objects, render groups, masks, culled), the renderer's
-// resolution and antialiasing, and what holds memory (the baker's bytes and
-// atlas pages, the label atlas, GPU textures, canvases made). Figures to
-// read, not a test.
+// switches, stencil masks), whether the backdrop is drawn from its cached
+// picture, the frame with each layer hidden in turn, the display tree
+// (objects, render groups, masks, culled), the renderer's resolution and
+// antialiasing, and what holds memory (the baker's bytes and atlas pages,
+// the label atlas, GPU textures, canvases made). Figures to read, not a test.
 
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -66,17 +66,19 @@ export async function main(): Promise<void> {
         const newPictures = (art.cache.size - artBefore) / frames;
         const sub = submitted(20);
         const layers = scene.layers;
-        const named: Record<string, { visible: boolean }> = {
-          sky: layers.sky, back: layers.back, frontsLayer: layers.frontsLayer, depth: layers.depth, tint: layers.tint,
-          overlay: layers.overlay, fx: layers.fx, hud: scene.hud,
+        const backdropCached = layers.backdropPicture.visible;
+        // Hidden through `renderable`: the scene sets some layers' `visible` every frame.
+        const named: Record<string, Array<{ renderable: boolean }>> = {
+          backdrop: [layers.backdrop, layers.backdropPicture], sky: [layers.sky], pictures: [layers.pictures],
+          back: [layers.back], frontsLayer: [layers.frontsLayer], depth: [layers.depth], tint: [layers.tint],
+          overlay: [layers.overlay], fx: [layers.fx], hud: [scene.hud],
         };
         const withoutLayer: Record<string, number> = {};
-        for (const [name, layer] of Object.entries(named)) {
-          const was = layer.visible;
-          layer.visible = false;
+        for (const [name, parts] of Object.entries(named)) {
+          for (const part of parts) part.renderable = false;
           drawn(5);
           withoutLayer[name] = Math.round(drawn(20) * 10) / 10;
-          layer.visible = was;
+          for (const part of parts) part.renderable = true;
         }
         drawn(5);
         type Node = { children?: Node[]; visible: boolean; culled: boolean; isRenderGroup: boolean; mask: unknown; constructor: { name: string } };
@@ -108,6 +110,7 @@ export async function main(): Promise<void> {
           perFrame,
           labelBakesPerFrame: labelBakes,
           newPicturesPerFrame: newPictures,
+          backdropCached,
           withoutLayer,
           tree,
           baker: { stats: art.stats(), pages, mb: Math.round(art.megabytes) },

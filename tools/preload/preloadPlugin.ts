@@ -15,7 +15,7 @@ export interface PreloadChunk {
  * and browser environment that PixiJS loads while it starts.
  */
 export const BOOT_MODULES = [
-  '/src/boot/sequence/boot.ts',
+  '/src/boot/sequence/index.ts',
   '/pixi.js/lib/rendering/renderers/gl/WebGLRenderer.mjs',
   '/pixi.js/lib/environment-browser/browserAll.mjs',
 ];

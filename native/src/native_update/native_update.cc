@@ -22,7 +22,7 @@ net::transfer_limits installer_download_limits(std::stop_token stop) {
 
 }  // namespace
 
-result<json> native_update(async_runtime& runtime, std::string_view host,
+result<json> native_update(shell::async_runtime& runtime, std::string_view host,
                            const std::function<void(int code)>& exit,
                            const shell::command_call& call) {
   auto url = shell::string_arg(call, "url");

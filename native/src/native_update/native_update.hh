@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "lib/async_runtime.hh"
+#include "shell/async_runtime.hh"
 #include "shell/command.hh"
 #include "shell/json.hh"
 #include "shell/result.hh"
@@ -15,7 +15,7 @@
 namespace quenvale::native_update {
 
 // `host`: the maker's host; `exit` ends the application with a code.
-result<json> native_update(async_runtime& runtime, std::string_view host,
+result<json> native_update(shell::async_runtime& runtime, std::string_view host,
                            const std::function<void(int code)>& exit,
                            const shell::command_call& call);
 

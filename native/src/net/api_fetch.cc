@@ -90,7 +90,7 @@ status check_request(const maker_site& site, api_request& request) {
 
 }  // namespace
 
-result<json> api_fetch(async_runtime& runtime, const maker_site& site,
+result<json> api_fetch(shell::async_runtime& runtime, const maker_site& site,
                        const shell::command_call& call) {
   auto request = read_request(call);
   if (!request) return error{request.error_text()};

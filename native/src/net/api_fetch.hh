@@ -5,7 +5,7 @@
 //   args   {"method", "url", "headers": [[name, value]..], "body": text|null,
 //           "version"}
 //   answer {"status", "headers": [[name, value]..], "body"}, or an error text
-#include "lib/async_runtime.hh"
+#include "shell/async_runtime.hh"
 #include "net/maker_site.hh"
 #include "shell/command.hh"
 #include "shell/json.hh"
@@ -13,7 +13,7 @@
 
 namespace quenvale::net {
 
-result<json> api_fetch(async_runtime& runtime, const maker_site& site,
+result<json> api_fetch(shell::async_runtime& runtime, const maker_site& site,
                        const shell::command_call& call);
 
 }  // namespace quenvale::net

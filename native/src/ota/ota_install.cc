@@ -96,7 +96,7 @@ status put_in_place(bundle_store& bundles, const std::string& build, std::string
 
 }  // namespace
 
-result<json> ota_install(async_runtime& runtime, bundle_store& bundles, std::string_view bundle_key,
+result<json> ota_install(shell::async_runtime& runtime, bundle_store& bundles, std::string_view bundle_key,
                          const shell::command_call& call) {
   auto request = read_request(call);
   if (!request) return error{request.error_text()};

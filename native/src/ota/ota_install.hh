@@ -6,7 +6,7 @@
 //   answer null, or an error text
 #include <string_view>
 
-#include "lib/async_runtime.hh"
+#include "shell/async_runtime.hh"
 #include "ota/bundle_store.hh"
 #include "shell/command.hh"
 #include "shell/json.hh"
@@ -15,7 +15,7 @@
 namespace quenvale::ota {
 
 // `bundle_key`: the build's Ed25519 verification key, in Base64.
-result<json> ota_install(async_runtime& runtime, bundle_store& bundles, std::string_view bundle_key,
+result<json> ota_install(shell::async_runtime& runtime, bundle_store& bundles, std::string_view bundle_key,
                          const shell::command_call& call);
 
 }  // namespace quenvale::ota

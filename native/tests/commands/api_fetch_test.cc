@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lib/async_runtime.hh"
+#include "shell/async_runtime.hh"
 #include "net/api_fetch.hh"
 #include "net/api_request.hh"
 #include "rig/https_rig.hh"
@@ -81,7 +81,7 @@ protected:
 
   https_rig m_rig;
   testing::immediate_ui m_ui;
-  async_runtime m_runtime;
+  shell::async_runtime m_runtime;
 };
 
 // --- refused before anything is sent

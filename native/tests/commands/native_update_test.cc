@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "lib/async_runtime.hh"
+#include "shell/async_runtime.hh"
 #include "native_update/native_update.hh"
 #include "net/digest.hh"
 #include "rig/https_rig.hh"
@@ -59,7 +59,7 @@ protected:
   testing::temp_dir m_elsewhere;
   testing::https_rig m_rig;
   testing::immediate_ui m_ui;
-  async_runtime m_runtime;
+  shell::async_runtime m_runtime;
   std::vector<int> m_exit_codes;
 };
 

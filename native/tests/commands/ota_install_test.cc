@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "lib/async_runtime.hh"
+#include "shell/async_runtime.hh"
 #include "net/base64.hh"
 #include "net/digest.hh"
 #include "net/http_client.hh"
@@ -82,7 +82,7 @@ protected:
   bundle_store m_bundles;
   testing::https_rig m_rig;
   testing::immediate_ui m_ui;
-  async_runtime m_runtime;
+  shell::async_runtime m_runtime;
 };
 
 TEST_F(OtaInstall, VerifiedBundleIsUnpackedAndLeftPending) {

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "app/dispatcher.hh"
 #include "image_save/pictures_folder.hh"
 #include "image_save/save_image.hh"
-#include "lib/dispatcher.hh"
 #include "rig/programs.hh"
 #include "support/case_names.hh"
 #include "support/fakes.hh"
@@ -221,7 +221,7 @@ TEST_F(SaveImage, TheDispatcherRunsThisBody) {
   testing::fixed_paths paths(root.path());
   ota::bundle_store bundles(paths);
   testing::recording_opener opener;
-  async_runtime runtime;
+  shell::async_runtime runtime;
   app_handle app{paths, bundles, opener, m_dialog, m_ui, runtime, [](int) {}};
   dispatcher commands(app, built_task_bodies());
   testing::page_answer answer;

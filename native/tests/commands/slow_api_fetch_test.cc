@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "lib/async_runtime.hh"
+#include "shell/async_runtime.hh"
 #include "net/api_fetch.hh"
 #include "rig/https_rig.hh"
 #include "rig/rig_site.hh"
@@ -16,7 +16,7 @@ TEST(SlowApiFetch, StalledServerTimesOutAfterTwentySeconds) {
   testing::https_rig rig;
   rig.on("api.quenvale.test/stall", {{"status", 200}, {"stall", 40}});
   testing::immediate_ui ui;
-  async_runtime runtime;
+  shell::async_runtime runtime;
   testing::page_answer unused;
   auto call = testing::make_call(ui, "api_fetch",
                                  {{"method", "GET"},

@@ -1,5 +1,5 @@
 #pragma once
-#include "lib/asset_table.hh"
+#include "assets/asset_table.hh"
 
 namespace quenvale {
 

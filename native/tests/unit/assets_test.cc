@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "lib/asset_cache.hh"
-#include "lib/asset_lookup.hh"
-#include "lib/asset_table.hh"
-#include "lib/brotli.hh"
-#include "lib/siphash.hh"
+#include "assets/asset_cache.hh"
+#include "assets/asset_lookup.hh"
+#include "assets/asset_table.hh"
+#include "assets/brotli.hh"
+#include "assets/siphash.hh"
 #include "support/case_names.hh"
 #include "support/fixture_assets.hh"
 #include "tools/asset_pack.hh"
@@ -205,7 +205,7 @@ TEST(AssetCache, SecondRequestSharesTheDecodedBytes) {
   auto second = cache.get("/about.html");
   ASSERT_TRUE(first && second);
   EXPECT_EQ(std::string(first->begin(), first->end()), "<p>embedded about</p>\n");
-  EXPECT_EQ(first->owner(), second->owner());
+  EXPECT_EQ(first, second);
   EXPECT_EQ(cache.held_bytes(), first->size());
 }
 
@@ -221,9 +221,9 @@ TEST(AssetCache, KeepsTheMostRecentlyServedWithinItsBudget) {
   auto b = cache.get("/b");
   ASSERT_TRUE(cache.get("/a"));  // now the most recent
   auto c = cache.get("/c");      // b goes
-  EXPECT_EQ(cache.get("/a")->owner(), a->owner());
-  EXPECT_EQ(cache.get("/c")->owner(), c->owner());
-  EXPECT_NE(cache.get("/b")->owner(), b->owner());
+  EXPECT_EQ(cache.get("/a"), a);
+  EXPECT_EQ(cache.get("/c"), c);
+  EXPECT_NE(cache.get("/b"), b);
   EXPECT_LE(cache.held_bytes(), 46u);
 }
 

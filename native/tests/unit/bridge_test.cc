@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lib/config.hh"
+#include "app/config.hh"
 #include "shell/bridge.hh"
 #include "shell/plugins/app_info_plugin.hh"
 #include "support/case_names.hh"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "lib/dispatcher.hh"
+#include "app/dispatcher.hh"
 #include "support/case_names.hh"
 #include "support/fakes.hh"
 #include "support/temp_dir.hh"
@@ -51,7 +51,7 @@ protected:
   testing::recording_opener m_opener;
   testing::scripted_save_dialog m_dialog;
   testing::immediate_ui m_ui;
-  async_runtime m_runtime;
+  shell::async_runtime m_runtime;
   app_handle m_app;
   dispatcher m_dispatcher;
   std::atomic<std::thread::id> m_task_thread;

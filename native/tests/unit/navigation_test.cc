@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lib/navigation.hh"
+#include "app/navigation.hh"
 #include "shell/link_clicks.hh"
 #include "shell/url.hh"
 #include "support/case_names.hh"

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "lib/scheme_server.hh"
+#include "app/scheme_server.hh"
 #include "ota/bundle_store.hh"
 #include "support/case_names.hh"
 #include "support/fakes.hh"
@@ -295,7 +295,7 @@ TEST(AppSchemeHandler, ServesOffTheUiThreadWhileItsTimersFire) {
   ota::bundle_store bundles(paths);
   asset_table assets = fixture_assets();
   web_sources sources(bundles, assets);
-  async_runtime runtime;
+  shell::async_runtime runtime;
   testing::loop_ui ui;
   auto handler = app_scheme_handler(sources, runtime);
 

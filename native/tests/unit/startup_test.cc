@@ -4,9 +4,9 @@
 
 #include <thread>
 
-#include "lib/config.hh"
-#include "lib/context.hh"
-#include "lib/context_thread.hh"
+#include "app/config.hh"
+#include "app/context.hh"
+#include "app/context_thread.hh"
 #include "support/case_names.hh"
 
 namespace quenvale {

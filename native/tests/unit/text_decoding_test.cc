@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lib/text_decoding.hh"
+#include "assets/text_decoding.hh"
 #include "support/case_names.hh"
 
 namespace quenvale {

@@ -1,6 +1,6 @@
 import { Graphics, Texture, TextureSource } from 'pixi.js';
 import { ArtBaker } from '../../art';
-import { fakeArtHost } from '../../art/__tests__/fakeArtHost';
+import { fakeArtHost } from '../../art/__tests__';
 import type { Act, ActContext, ActFrame, ActPoint, ActRig } from '../types';
 
 /** A non-finite number anywhere in what a stroke or the rig was given. */

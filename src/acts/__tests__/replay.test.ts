@@ -2,11 +2,10 @@
 import { describe, expect, it, vi } from 'vitest';
 import { Container } from 'pixi.js';
 import '..';
-import { recordCanvases } from '../../figures/__tests__/figureFixture';
-import { HeroView } from '../../figures/hero/HeroView';
-import { WorkerView } from '../../figures/hero/WorkerView';
+import { recordCanvases } from '../../figures/__tests__';
+import { HeroView, WorkerView } from '../../figures';
 import { Sim } from '../../world';
-import { STEP, worldState } from '../../world/__tests__/worldFixture';
+import { STEP, worldState } from '../../world/__tests__';
 import { FakeBaker } from './actFixture';
 
 recordCanvases();

@@ -3,10 +3,10 @@
 // noon heat and nap, the morning's jars and beans, ice for the cool box,
 // the cash, the phone, the price board, a coconut, durian and the lamp.
 
-import { BLUE_GREY_CLOTH, PALE_GREEN_CLOTH, WATER } from '../kit/colours';
 import {
   ahead,
   aroma,
+  BLUE_GREY_CLOTH,
   board,
   bodyPoint,
   counterBase,
@@ -27,6 +27,7 @@ import {
   liftPotLid,
   musicNotes,
   oval,
+  PALE_GREEN_CLOTH,
   palmInRain,
   pickLine,
   plasticSheet,
@@ -41,6 +42,7 @@ import {
   steamPuffs,
   strokeLine,
   twinkles,
+  WATER,
   wipeBrow,
   wipeTop,
 } from '../kit';

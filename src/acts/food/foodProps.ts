@@ -4,7 +4,7 @@
 import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../art';
 import { bakeActProp } from '../bakeActProp';
-import { flatFill, propStroke } from '../kit/propStroke';
+import { flatFill, propStroke } from '../kit';
 
 const prop = (key: string, w: number, h: number, draw: DrawFn) => (art: ArtBaker) => bakeActProp(art, key, w, h, draw);
 

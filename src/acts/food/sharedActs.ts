@@ -3,8 +3,7 @@
 // regulars, iced tea, a stretch, a doze, a phone order, the flies, the rain
 // tarp, the wet counter, a hummed tune and the day's book.
 
-import { PEN_BLUE } from '../kit/colours';
-import { bell, lerp, pickFrom, ramp, smooth, strokeLine } from '../kit';
+import { bell, lerp, PEN_BLUE, pickFrom, ramp, smooth, strokeLine } from '../kit';
 import { makeActs } from '../registry';
 import type { Act, ActFrame, ActRow, Play } from '../types';
 import { billStack, brightSweat, circlingFly, counterRain, dozeZs, headMark, puddle, speedLines, tarpSheet, tuneNotes } from './foodEffects';

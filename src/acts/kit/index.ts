@@ -3,7 +3,7 @@ export { INK, WHITE, disc, grain, noteGlyph, oval, shape, strokeLine, turnedBox,
 export { HOLD_SCALE, heldPoint, holdProps, reachAngle, resetPose, tiltHeld } from './posing';
 export { outcomeLine } from './outcome';
 export { pathAt, type Stop } from './pathAt';
-export { flatFill, propStroke } from './propStroke';
+export { flatFill, propStroke } from '../propStroke';
 export { countNotes, dozeOff, fanInHeat, liftPotLid, palmInRain, shooFly, wipeBrow, wipeTop, writeInBook, type BackHand } from './routines';
 export { drawTextureAt, lowestPoint, type TextureFit } from './textureAt';
 export { bell, clamp, envelope, hash1, lerp, pickFrom, pickLine, pulse, ramp, smooth, wave } from './shaping';
@@ -27,3 +27,4 @@ export {
   twinkles,
 } from './strokes';
 export { FX_SCALE, board, foamBox, glassJar, glint, heap, layeredCup, leafMat, looseTicket, plasticSheet, potLid, sideBowl } from './vessels';
+export { BLUE_GREY_CLOTH, CHOPSTICK, COFFEE_AROMA, OIL, PALE_GREEN_CLOTH, PEN_BLUE, PINK_CLOTH, SMUDGE, STEEL, STEEL_DARK, WATER } from '../colours';

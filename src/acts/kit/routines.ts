@@ -5,9 +5,9 @@
 // shooing a fly.
 
 import type { Texture } from 'pixi.js';
+import { PEN_BLUE, SMUDGE } from '../colours';
 import { actProps } from '../props/actProps';
 import type { ActFrame, ActPoint } from '../types';
-import { PEN_BLUE, SMUDGE } from './colours';
 import { ahead, bodyPoint, counterBase, counterSurface, faceAwayFromPot, faceToward, potSpot } from './geometry';
 import { oval, strokeLine } from './ink';
 import { holdProps, reachAngle, resetPose } from './posing';

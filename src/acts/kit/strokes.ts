@@ -1,7 +1,7 @@
 // The base kit's animated effect strokes: each draws one frame into an
 // act's effect canvas; animation comes from the time or phase passed in.
 
-import { WATER } from './colours';
+import { WATER } from '../colours';
 import type { Graphics } from 'pixi.js';
 import { INK, WHITE, disc, grain, noteGlyph, oval, strokeLine, wisp, zLetter } from './ink';
 import { hash1 } from './shaping';

@@ -1,10 +1,9 @@
 // The snack stalls' props, painted once each under "act-snack-" + key.
 
-import { OIL, STEEL, STEEL_DARK } from '../kit/colours';
+import { flatFill, OIL, propStroke, STEEL, STEEL_DARK } from '../kit';
 import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../art';
 import { bakeActProp } from '../bakeActProp';
-import { flatFill, propStroke } from '../kit/propStroke';
 
 const BLACK_IRON = 0x3c3a38;
 const FRIED = 0xd98d3a;

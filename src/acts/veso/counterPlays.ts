@@ -2,9 +2,8 @@
 // tickets into the case, cleaning and covering it, showing tickets off,
 // stamping, reckoning and counting the takings.
 
-import { BLUE_GREY_CLOTH, PALE_GREEN_CLOTH, SMUDGE } from '../kit/colours';
 import {
-  WHITE,
+  BLUE_GREY_CLOTH,
   bodyPoint,
   countNotes,
   drips,
@@ -19,6 +18,7 @@ import {
   musicNotes,
   outcomeLine,
   oval,
+  PALE_GREEN_CLOTH,
   pickLine,
   plasticSheet,
   pulse,
@@ -26,9 +26,11 @@ import {
   reachAngle,
   resetPose,
   smooth,
+  SMUDGE,
   sparkle,
   swoosh,
   twinkles,
+  WHITE,
 } from '../kit';
 import { actProps } from '../props/actProps';
 import type { ActFrame, Play } from '../types';

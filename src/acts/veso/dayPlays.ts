@@ -2,10 +2,10 @@
 // the suit, the debt book, the noon heat and nap, greeting the regulars,
 // the sparrows and the gust that takes a ticket.
 
-import { COFFEE_AROMA } from '../kit/colours';
 import {
   aroma,
   bodyPoint,
+  COFFEE_AROMA,
   crumbBurst,
   dozeOff,
   envelope,

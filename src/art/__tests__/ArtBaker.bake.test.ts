@@ -133,6 +133,32 @@ describe('ArtBaker.bake', () => {
     expect([host.canvases.at(-1)!.width, art.bytes]).toEqual([512, 512 * 350 * 4 + 300 * 200 * 4 + 4_194_304]);
   });
 
+  it.each([
+    ['a smaller view', 1, 800 / 1920, 512],
+    ['a larger view after a smaller one', 800 / 1920, 1080 / 1920, 768],
+    ['a full view after a tiny one', 0.1, 1, 1024],
+  ])('bakes a street picture again for %s at the new step', (_case, before, after, width) => {
+    const { art, host } = setup();
+    art.setViewScale(before);
+    const first = art.bake('skyline-0', 1024, 700, box, 1);
+    art.setViewScale(after);
+    const again = art.bake('skyline-0', 1024, 700, box, 1);
+    expect([first.source, host.canvases.at(-1)!.width, again.width]).toEqual([Texture.EMPTY.source, width, 1024]);
+  });
+
+  it('makes a street picture that waited for a canvas at the step in force when it is made', () => {
+    const { art, host } = setup();
+    art.setViewScale(800 / 1920);
+    host.noCanvas = true;
+    art.bake('skyline-0', 1024, 700, box, 1);
+    expect(art.pending.has('skyline-0')).toBe(true);
+    host.noCanvas = false;
+    art.setViewScale(1);
+    art.retryPending(1e9);
+    const texture = art.bake('skyline-0', 1024, 700, box, 1);
+    expect([host.canvases.at(-1)!.width, texture.source.resolution]).toEqual([1024, 1]);
+  });
+
   it('scales a small picture that the atlas declines by bakeScale', () => {
     const { art, host } = setup();
     art.bakeScale = 2;

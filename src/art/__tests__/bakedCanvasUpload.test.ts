@@ -2,13 +2,11 @@
 import type { GlTexture } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import { ArtBaker } from '../ArtBaker';
-import { DrawnRegion } from '../DrawnRegion';
 import type { ArtCanvas } from '../ArtHost';
-import { AtlasPageSource } from '../AtlasPageSource';
+import { AtlasPageSource, bakedCanvasUpload, DrawnRegion } from '../atlasUpload';
 import { BakedCanvasSource } from '../BakedCanvasSource';
-import { bakedCanvasUpload } from '../bakedCanvasUpload';
-import { LabelAtlas } from '../labels/LabelAtlas';
-import { fakeTextPainter } from '../labels/__tests__/fakeTextPainter';
+import { LabelAtlas } from '../labels';
+import { fakeTextPainter } from '../labels/__tests__';
 import { fakeArtHost } from './fakeArtHost';
 
 /** A canvas whose pixels are numbered by position, so that an upload shows which rectangle it read. */

@@ -1,7 +1,7 @@
 import { Rectangle, Texture, TextStyle } from 'pixi.js';
 import { releaseCanvas, type ArtHost } from '../ArtHost';
 import { AtlasPage } from '../AtlasPage';
-import { canvasTexture } from '../display/canvasTexture';
+import { canvasTexture } from '../display';
 import type { Cell } from '../ShelfPacker';
 import { isPlainText, isTintableStyle, styleSignature } from './labelStyle';
 import type { RemakeSprite } from './RemakeSprite';

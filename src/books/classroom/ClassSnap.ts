@@ -2,7 +2,7 @@
 // board and the seats, opened in the photo dialog.
 
 import { RenderTexture, type Application, type Container } from 'pixi.js';
-import { safeInsets } from '../../ui/safeInsets';
+import { safeInsets } from '../../ui';
 import { photoDialog, snapshotStage } from '../../hud/photo';
 import type { ClassApp } from './ClassroomScene';
 import { classTexts as T } from './texts';

@@ -1,9 +1,8 @@
 // One person of the classroom: the teacher or a student, with the line it
 // says, where it walks, its gesture while seated and its hop.
 
-import type { Rig } from '../../figures';
-import type { SpeechBubble } from '../../figures';
-import type { ClassMood } from '../courses/classDef';
+import type { Rig, SpeechBubble } from '../../figures';
+import type { ClassMood } from '../courses';
 import { REST_ARMS, type Gesture } from './gestures';
 
 export type ClassPose = 'walk' | 'sit' | 'wave' | 'talk' | 'point' | 'work' | 'receive' | 'stand';

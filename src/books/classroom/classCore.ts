@@ -2,7 +2,7 @@
 // scene's own random numbers, the people, and the few effects they trigger.
 
 import type { ParkMiller } from '../../shared';
-import type { ClassDef } from '../courses/classDef';
+import type { ClassDef } from '../courses';
 import type { ClassActor } from './classActor';
 
 export type ClassPhase = 'enter' | 'greet' | 'ask' | 'card' | 'ceremony' | 'done';

@@ -5,7 +5,7 @@
 
 import { Container, Graphics } from 'pixi.js';
 import { bakedText, displayFont } from '../../art';
-import type { ClassDef } from '../courses/classDef';
+import type { ClassDef } from '../courses';
 
 export const ROOM = {
   width: 1080,

@@ -4,7 +4,7 @@
 
 import { track } from '../../platform/analytics';
 import type { Sim } from '../../world';
-import { ClassroomScene } from '../classroom/ClassroomScene';
+import { ClassroomScene } from '../classroom';
 import { showLessonCard, showSharePrompt } from '../../hud/notices';
 import { certificateImage } from '../../hud/papers';
 import { photoDialog } from '../../hud/photo';

@@ -5,7 +5,7 @@
 
 import { defaultWorldConfig } from '../../shared';
 import { Sim, type JournalEntry } from '../../world';
-import { tendStall } from '../../world/__tests__/tendStall';
+import { tendStall } from '../../world/__tests__';
 
 export const BOOKS_GAME_SEED = 20260925;
 export const BOOKS_GAME_DAYS = 40;

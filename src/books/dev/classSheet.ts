@@ -5,11 +5,8 @@
 import { Application, Container, type Ticker } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../art';
 import { Rig, SpeechBubble } from '../../figures';
-import { ClassroomScene, type ClassApp } from '../classroom/ClassroomScene';
-import { foodSafetyClass } from '../courses/foodSafetyClass';
-import { foodSafetyLessons } from '../courses/foodSafetyLessons';
-import { accountingClass } from '../courses/accountingClass';
-import { accountingLessons } from '../courses/accountingLessons';
+import { ClassroomScene, type ClassApp, accountingClass } from '../classroom';
+import { accountingLessons, foodSafetyClass, foodSafetyLessons } from '../courses';
 
 const W = 720;
 const H = 1280;

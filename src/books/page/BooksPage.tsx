@@ -1,7 +1,6 @@
-import { useReducer } from 'react';
-import type { Sim } from '../../world';
-import { storedCertificate } from '../courses/certificate';
-import { BOOKS_TABS, type BooksTabId } from './booksTabs';
+import { storedCertificate } from '../courses';
+import { BOOKS_TABS } from './booksTabs';
+import type { BooksActions, BooksView } from './booksView';
 import { DebtTab } from './debt/DebtTab';
 import { AccountingTab } from './ledger/AccountingTab';
 import { money } from './money';
@@ -21,18 +20,9 @@ export interface BooksHost {
   toast(text: string): void;
 }
 
-export interface TabProps {
-  sim: Sim;
-  host: BooksHost;
-  /** Draws the page again after an action changed the world. */
-  redraw(): void;
-}
-
 /** The full-screen Books page over the paused game: top bar, tabs and the body of the tab. */
-export function BooksPage({ sim, tab, host }: { sim: Sim; tab: BooksTabId; host: BooksHost }) {
-  const [, redraw] = useReducer((n: number) => n + 1, 0);
+export function BooksPage({ view, actions, host }: { view: BooksView; actions: BooksActions; host: BooksHost }) {
   const certificate = storedCertificate();
-  const props: TabProps = { sim, host, redraw };
   return (
     <div id="books-page" role="dialog" aria-label={T.title}>
       <header className="bar">
@@ -41,24 +31,24 @@ export function BooksPage({ sim, tab, host }: { sim: Sim; tab: BooksTabId; host:
             ←
           </button>
           <span className="title">{T.title}</span>
-          <span className="chip">{T.day(sim.day)}</span>
-          <span className="chip cash">{money(sim.coins)}</span>
+          <span className="chip">{T.day(view.day)}</span>
+          <span className="chip cash">{money(view.cash)}</span>
         </div>
         <nav className="tabs" role="tablist">
           {BOOKS_TABS.map((t) => (
-            <button key={t.id} type="button" role="tab" aria-selected={t.id === tab} className={t.id === tab ? 'tab on' : 'tab'} onClick={() => host.tab(t.id)}>
+            <button key={t.id} type="button" role="tab" aria-selected={t.id === view.tab} className={t.id === view.tab ? 'tab on' : 'tab'} onClick={() => host.tab(t.id)}>
               {t.label}
             </button>
           ))}
         </nav>
       </header>
       <main className="body">
-        <div className="column" key={tab}>
-          {tab === 'report' && <ReportTab {...props} />}
-          {tab === 'ledger' && <AccountingTab sim={sim} />}
-          {tab === 'stock' && <StockTab {...props} />}
-          {tab === 'debt' && <DebtTab {...props} />}
-          {tab === 'papers' && <PapersTab sim={sim} certificate={certificate} toast={host.toast} />}
+        <div className="column" key={view.tab}>
+          {view.tab === 'report' && <ReportTab report={view.report} day={view.day} host={host} />}
+          {view.tab === 'ledger' && <AccountingTab ledger={view.ledger} />}
+          {view.tab === 'stock' && <StockTab stock={view.stock} host={host} actions={actions} />}
+          {view.tab === 'debt' && <DebtTab debt={view.debt} cash={view.cash} host={host} actions={actions} />}
+          {view.tab === 'papers' && <PapersTab papers={view.papers} certificate={certificate} toast={host.toast} />}
         </div>
       </main>
     </div>

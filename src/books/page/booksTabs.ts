@@ -2,7 +2,7 @@
 // other names that stand for them ("flow", "money", "veso", "log") are the
 // page router's.
 
-import { booksTab as routedTab } from '../../hud/routing/routes';
+import { booksTab as routedTab } from '../../hud/routing';
 
 export type BooksTabId = 'report' | 'ledger' | 'stock' | 'debt' | 'papers';
 

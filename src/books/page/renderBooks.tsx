@@ -3,7 +3,8 @@ import { createRoot, type Root } from 'react-dom/client';
 import type { Sim } from '../../world';
 import { booksTab } from './booksTabs';
 import { BooksPage, type BooksHost } from './BooksPage';
-import { installPageStyle } from './pageStyle';
+import { booksActions, booksView } from './booksView';
+import { installPageStyle } from '../../ui';
 
 const ROOT_ID = 'books-root';
 
@@ -19,8 +20,13 @@ export function renderBooks(sim: Sim, tab: string, host: BooksHost): void {
     document.body.append(container);
     root = createRoot(container);
   }
+  const page = root!;
+  const shown = booksTab(tab);
+  // An action's answer draws the page again from the world it changed.
+  const draw = () => page.render(<BooksPage view={booksView(sim, shown)} actions={actions} host={host} />);
+  const actions = booksActions(sim, draw);
   // Drawn at once, so the page is there when the router's call returns.
-  flushSync(() => root!.render(<BooksPage sim={sim} tab={booksTab(tab)} host={host} />));
+  flushSync(draw);
 }
 
 /** Takes the page down; the module stays loaded for the next opening. */

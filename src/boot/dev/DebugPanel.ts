@@ -1,5 +1,5 @@
 import { localStorageSource, writeStored, readStored, type StorageSource } from '../../platform/pageStorage';
-import { devClock } from './devClock';
+import { devClock } from '../loop';
 import { devRows, type DevButton } from './devRows';
 import { devStatus } from './devStatus';
 import { devTexts } from './devTexts';

@@ -1,7 +1,7 @@
 // The developer panel's rows of buttons, as data: what each button does and
 // when it shows as on.
 
-import { devClock } from './devClock';
+import { devClock } from '../loop';
 import { cameraSpots, clockAt, situations, type Situation } from './devSituations';
 import { devTexts } from './devTexts';
 import type { DevScene, DevTargets, DevWorld } from './devWorld';

@@ -1,4 +1,3 @@
-export { devClock } from './devClock';
 export { installDebugPanel, BUG_BUTTON_ID } from './installDebugPanel';
 export { DebugPanel, PANEL_ID, DEBUG_OPEN_KEY, DEBUG_MINI_KEY } from './DebugPanel';
 export { devTexts } from './devTexts';

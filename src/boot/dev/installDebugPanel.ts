@@ -1,5 +1,5 @@
 import { readStored } from '../../platform/pageStorage';
-import { isProductionHost } from '../../platform/install/productionHosts';
+import { isProductionHost } from '../../platform/install';
 import { DEBUG_OPEN_KEY, DebugPanel } from './DebugPanel';
 import { devTexts } from './devTexts';
 import type { DevTargets } from './devWorld';

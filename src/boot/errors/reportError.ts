@@ -1,5 +1,5 @@
 import { trackException } from '../../platform/analytics';
-import { BUILD_ID } from '../../platform/updates';
+import { BUILD_ID } from '../../platform/site';
 import { ErrorReporter } from './ErrorReporter';
 
 let pageReporter: ErrorReporter | null = null;

@@ -2,9 +2,8 @@
 // counter that re-registers the player and asks once for push, the papers
 // that live outside the world, and the update gifts.
 
-import { fileCertificatePaper, openCourses, refreshCourseButton, type CourseHost } from '../../books/courses/courseButton';
-import { parseOrNull } from '../../platform/store/parseOrNull';
-import { readKey, type StorageSource } from '../../platform/store/safeStorage';
+import { fileCertificatePaper, openCourses, refreshCourseButton, type CourseHost } from '../../books/courses';
+import { parseOrNull, readKey, type StorageSource } from '../../platform/store';
 import type { Gift } from '../../platform/online';
 import type { Sim } from '../../world';
 import { flowKeys, flowTexts } from './flowTexts';

@@ -2,8 +2,7 @@
 // of the last game, the closure of an earlier business (its papers and a tax
 // relief) and a start bonus. Each key is read once and removed.
 
-import { readKey, removeKey, type StorageSource } from '../../platform/store/safeStorage';
-import { parseOrNull } from '../../platform/store/parseOrNull';
+import { parseOrNull, readKey, removeKey, type StorageSource } from '../../platform/store';
 import type { Paper, Sim, Ties } from '../../world';
 import { CLOSURE_CHAIN_KEPT, CLOSURE_TAX_RELIEF, INVESTOR_ACCOUNT, INVESTOR_SOURCE, flowKeys, flowTexts } from './flowTexts';
 

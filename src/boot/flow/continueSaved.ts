@@ -3,12 +3,24 @@
 // new game; a migrated save or one of another build is checked and
 // written back before play.
 
-import { fieldDiff, keepUnknownFields, saveMeta, showSyncReport, type BestSave, type SaveLoader } from '../../platform/store';
-import { dbStore, putMain, waitStore, writeMirror } from '../../platform/store';
+import {
+  type BestSave,
+  buildKey,
+  dbStore,
+  fieldDiff,
+  keepUnknownFields,
+  parseOrNull,
+  putMain,
+  readKey,
+  type SaveLoader,
+  saveMeta,
+  showSyncReport,
+  type StorageSource,
+  trySetKey,
+  waitStore,
+  writeMirror,
+} from '../../platform/store';
 import { track } from '../../platform/analytics';
-import { parseOrNull } from '../../platform/store/parseOrNull';
-import { readKey, trySetKey, type StorageSource } from '../../platform/store/safeStorage';
-import { buildKey } from '../../platform/store/storageKeys';
 import type { Sim, Ties } from '../../world';
 import { flowKeys } from './flowTexts';
 import { SAVE_VERSION, commitSync, syncChecks } from './syncReport';

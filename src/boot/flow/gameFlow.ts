@@ -2,32 +2,35 @@
 // player's own street, a new game or the saved one, the common start, the
 // way back to the title and the pause menu.
 
-import { storedCertificate } from '../../books/courses/certificate';
+import { storedCertificate } from '../../books/courses';
 import { askPlayerName, installFilmMode, PauseMenu, TitleScreen, toggleFilmMode } from '../../hud';
 import { overlayShown } from '../../ui';
 import { pageAudio } from '../../art/audio';
 import { listenGameEvents, track, trackSelfRepair } from '../../platform/analytics';
 import { localStorageSource, sessionStorageSource } from '../../platform/pageStorage';
 import { openDeviceMove } from '../../platform/move';
-import { readKey, removeKey, trySetKey } from '../../platform/store/safeStorage';
 import {
   bestSave,
+  type BestSave,
   clearMain,
+  gameCopyKeys,
   movedRecently,
   pruneArchive,
+  readKey,
+  removeKey,
   requestPersistence,
   showSaveLocked,
+  trySetKey,
   waitStore,
-  type BestSave,
+  worldKey,
 } from '../../platform/store';
-import { gameCopyKeys, worldKey } from '../../platform/store/storageKeys';
-import { BUILD_ID } from '../../platform/updates';
+import { BUILD_ID } from '../../platform/site';
 import { updateAndReload } from '../../platform/webUpdates';
 import { StreetScene } from '../../scene';
 import { defaultWorldConfig } from '../../shared';
 import { DEFAULT_SEED, Sim, type Ties } from '../../world';
 import { reportError } from '../errors';
-import type { BootParts, BootState } from '../sequence/BootState';
+import type { BootParts, BootState } from '../sequence';
 import { publishHooks } from '../../platform/publish';
 import { carryClosure, carryStartBonus, carryTies } from './carryOver';
 import { continueSaved } from './continueSaved';

@@ -2,12 +2,12 @@
 // Escape and back, the full-screen pages' host, the camera button and the
 // before-leave save; and what the bug report reads of the page.
 
-import { setPageHost, setPauseOpener, setPhotoHook, snapshotStage, photoDialog, closePageOnBack } from '../../hud';
+import { setPageHost, setPauseOpener, setPhotoHook, snapshotStage, photoDialog, closePageOnBack, openDebt, openSupply } from '../../hud';
 import { setBeforeLeave, trackLinkClicks } from '../../platform/online';
-import { BUILD_ID } from '../../platform/updates';
-import { devClock } from '../dev/devClock';
+import { BUILD_ID } from '../../platform/site';
+import { devClock } from '../loop';
 import type { PlayerServicesHost } from '../playerServices';
-import type { BootParts, BootState } from '../sequence/BootState';
+import type { BootParts, BootState } from '../sequence';
 import { flowTexts } from './flowTexts';
 import type { GameFlow } from './gameFlow';
 import { openGiftCodes } from './openGiftCodes';
@@ -60,10 +60,10 @@ export function installGameHooks(state: BootState, parts: BootParts, flow: GameF
     game(kind, slot) {
       const { scene, sim } = state;
       if (!scene || !sim) return;
-      if (kind === 'debt') scene.hud.openDebt(null);
+      if (kind === 'debt') openDebt(scene.hud, null);
       else if (kind === 'supply') {
         scene.hud.supplySlot = slot ?? -1;
-        scene.hud.openSupply();
+        openSupply(scene.hud);
       } else if (sim.promosOff()) scene.hud.toast(flowTexts.redeemNeedsCertificate);
       else openGiftCodes(state);
     },

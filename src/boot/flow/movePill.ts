@@ -4,7 +4,7 @@
 
 import { isFormerHost, isMainHome, showMovePill, startHostMove } from '../../platform/hostMove';
 import { openDeviceMove, showMoveButton } from '../../platform/move';
-import { BUILD_ID } from '../../platform/updates';
+import { BUILD_ID } from '../../platform/site';
 
 /** Shows the title's pill; its remover, or null where none belongs. */
 export function titleMovePill(gateMode: boolean): (() => void) | null {

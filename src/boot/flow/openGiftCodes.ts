@@ -1,7 +1,7 @@
 // The investor page in its gift-code mode, over the running game.
 
 import { openInvestPage } from '../../hud';
-import type { BootState } from '../sequence/BootState';
+import type { BootState } from '../sequence';
 
 export function openGiftCodes(state: BootState): void {
   const { sim, scene } = state;

@@ -2,9 +2,9 @@
 // without it, the specials greet a returning player, and a save still in its
 // prologue starts over.
 
-import { storedCertificate } from '../../books/courses/certificate';
+import { storedCertificate } from '../../books/courses';
 import { localStorageSource } from '../../platform/pageStorage';
-import { readKey } from '../../platform/store/safeStorage';
+import { readKey } from '../../platform/store';
 import { flowKeys } from './flowTexts';
 
 /** The page's `__noPrologue` flag: the prologue is left out (and the push ask and update gifts held). */

@@ -4,9 +4,8 @@
 
 import type { Application } from 'pixi.js';
 import type { ArtBaker } from '../../art';
-import { ClassroomScene } from '../../books/classroom/ClassroomScene';
-import { accountingLessons } from '../../books/courses/accountingLessons';
-import { issueCertificate } from '../../books/courses/certificate';
+import { ClassroomScene } from '../../books/classroom';
+import { accountingLessons, issueCertificate } from '../../books/courses';
 import {
   certificateImage,
   photoDialog,

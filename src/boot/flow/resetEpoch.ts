@@ -1,8 +1,7 @@
 // The save-reset epoch: once per device, the saves of the first epoch are
 // wiped and the player is paid a start bonus for the next game.
 
-import { readKey, removeKey, trySetKey, type StorageSource } from '../../platform/store/safeStorage';
-import { saveKey } from '../../platform/store/storageKeys';
+import { readKey, removeKey, saveKey, type StorageSource, trySetKey } from '../../platform/store';
 import { flowKeys } from './flowTexts';
 
 export const RESET_EPOCH = 1;

@@ -8,7 +8,7 @@ import { localStorageSource } from '../../platform/pageStorage';
 import { CourseButton } from '../../hud/courseRing';
 import { pageShown, showGiftNotice } from '../../hud';
 import { dialogOpen, noticeQueue } from '../../ui';
-import type { BootParts, BootState } from '../sequence/BootState';
+import type { BootParts, BootState } from '../sequence';
 import { InGameTimers } from './InGameTimers';
 import { prologueLeftOut } from './playedBefore';
 

@@ -2,10 +2,19 @@
 // against the world it became and written back, to the mirror and to the
 // store, each copy read back before the game goes on.
 
-import { readKey, removeKey, trySetKey, type StorageSource } from '../../platform/store/safeStorage';
-import { parseOrNull } from '../../platform/store/parseOrNull';
-import { buildKey, dayBackupKeys, saveKey, worldKey } from '../../platform/store/storageKeys';
-import type { SaveMeta, StoreBackend } from '../../platform/store';
+import {
+  buildKey,
+  dayBackupKeys,
+  parseOrNull,
+  readKey,
+  removeKey,
+  saveKey,
+  type SaveMeta,
+  type StorageSource,
+  type StoreBackend,
+  trySetKey,
+  worldKey,
+} from '../../platform/store';
 import type { Sim } from '../../world';
 
 export const SAVE_VERSION = 4;

@@ -2,8 +2,7 @@
 // the device's ("d-"), each given once. The world remembers what it got, so a
 // lost stored list never pays a gift twice.
 
-import { readKey, trySetKey, type StorageSource } from '../../platform/store/safeStorage';
-import { parseOrNull } from '../../platform/store/parseOrNull';
+import { parseOrNull, readKey, type StorageSource, trySetKey } from '../../platform/store';
 import type { Gift } from '../../platform/online';
 import type { Sim } from '../../world';
 import { INVESTOR_ACCOUNT, INVESTOR_SOURCE, flowKeys, flowTexts } from './flowTexts';

@@ -1,5 +1,5 @@
 import { localStorageSource, readStored, type StorageSource } from '../../platform/pageStorage';
-import { trySetKey } from '../../platform/store/safeStorage';
+import { trySetKey } from '../../platform/store';
 
 export const REF_KEY = 'quenvale/ref';
 export const REF_SEEN_KEY = 'quenvale/ref/seen';

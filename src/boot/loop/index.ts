@@ -9,3 +9,4 @@ export type {
   LoopSound,
   LoopWorld,
 } from './loopParts';
+export { devClock } from './devClock';

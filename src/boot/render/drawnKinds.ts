@@ -1,6 +1,6 @@
 import { BitmapText, Graphics, NineSliceSprite, ParticleContainer, type Application } from 'pixi.js';
 // The art's upload of its baked canvases, which a renderer also takes in only when it starts.
-import '../../art/bakedCanvasUpload';
+import '../../art/atlasUpload';
 
 /**
  * The kinds of display object the game draws, each with the pipe that draws

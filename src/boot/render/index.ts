@@ -4,3 +4,4 @@ export { installCanvasGuard, setCanvasRelief } from './installCanvasGuard';
 export { roundRect, provideRoundRect } from './roundRect';
 export { watchContextLoss, RELOAD_AFTER_LOSS_MS, type ContextLossHooks } from './watchContextLoss';
 export { guardDestroyedPositions } from './guardDestroyedPositions';
+export { DRAWN_KINDS, withDrawnKinds } from './drawnKinds';

@@ -1,6 +1,7 @@
 import { Application, RendererType, type ApplicationOptions, type WebGLRenderer } from 'pixi.js';
 import { readStored, writeStored, type StorageSource, localStorageSource } from '../../platform/pageStorage';
 import { track } from '../../platform/analytics';
+import { limitCpuBatches } from './cpuBatchLimits';
 import { probeSoftwareGpu } from './probeSoftwareGpu';
 import { GL_SAFE_KEY, RENDERER_TIERS, startTierIndex, type DisplayTraits, type RendererTier } from './rendererTiers';
 
@@ -22,7 +23,10 @@ export interface RendererEnv {
 let softwareGpu: boolean | undefined;
 
 export const browserRendererEnv: RendererEnv = {
-  createApp: () => new Application(),
+  createApp: () => {
+    limitCpuBatches();
+    return new Application();
+  },
   display: () => ({
     devicePixelRatio: window.devicePixelRatio || 1,
     coarsePointer: window.matchMedia?.('(pointer: coarse)').matches ?? false,

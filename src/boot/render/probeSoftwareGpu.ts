@@ -1,4 +1,4 @@
-import { isSoftwareGpu, unmaskedRenderer } from '../perf/deviceProfile';
+import { isSoftwareGpu, unmaskedRenderer } from '../perf';
 
 /**
  * Whether this page's WebGL runs on a CPU rasteriser, asked of a throwaway

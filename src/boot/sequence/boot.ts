@@ -7,11 +7,10 @@ import { clearMain } from '../../platform/store';
 import { track, trackAcquisition, trackMoneyMilestone } from '../../platform/analytics';
 import { inNativeShell } from '../../platform/shell';
 import { pathStats, setPathClock } from '../../world/walking';
-import { devClock } from '../dev/devClock';
 import { installErrorHooks, reportError } from '../errors';
 import { referralCode, showInstallGate, showReferralToast } from '../gate';
 import { isInstalled, shouldShowGate } from '../../platform/install';
-import { MainLoop } from '../loop';
+import { devClock, MainLoop } from '../loop';
 import { PerfSampler, heapMB } from '../perf';
 import { watchContextLoss } from '../render';
 import { checkResetEpoch, gameFlow, installGameHooks, installInGameTimers, pageReportHost } from '../flow';
@@ -19,7 +18,7 @@ import { startPageServices, startPlayerServices } from '../playerServices';
 import { walkRules } from '../../scene';
 import { CutscenePlayer } from '../../scene/cutscene';
 import { BootState, loopHost, type BootParts } from './BootState';
-import { startEarly, type EarlyBoot } from './startEarly';
+import { startEarly, type EarlyBoot } from '../early';
 import { PagePause } from './PagePause';
 import { blockPageGestures, countInputs, followWindowSize } from './pageInput';
 import { publishHooks } from '../../platform/publish';
@@ -63,8 +62,8 @@ export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
     },
     reload: () => location.reload(),
   });
-  // Asked for while the page boots, so the title's buttons work from its first frame; a window
-  // that loses the game before the title stands keeps its ticker stopped.
+  // Asked for while the page boots, so that its answer is likely in by the title; a window that
+  // loses the game before the title stands keeps its ticker stopped.
   let gaveUp = false;
   const stopTicker = () => {
     gaveUp = true;
@@ -134,13 +133,17 @@ export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
   flow.startMoves(() => {
     if (state.playing) saves.saveGame(true);
   });
-  if (playing && (await playing)) openStoreOnceDrawn();
   trackAcquisition({ ref: referralCode(), installed: isInstalled(), inShell: inNativeShell(), platform: governor.profile.platform });
   if (state.gateMode) {
     track('install_gate', {});
     showInstallGate();
   } else {
     publishHooks({ startGame: flow.startGame, backToTitle: flow.backToTitle });
+  }
+  // The lock's answer is a task of its own, which the browser may run only after the title's
+  // first frame: the title's buttons are published before it, and a left game resumes after it.
+  if (playing && (await playing)) openStoreOnceDrawn();
+  if (!state.gateMode) {
     flow.resumeLeftGame();
     const code = referralCode();
     if (code) showReferralToast(code);

@@ -1,2 +1,5 @@
 export { boot } from './boot';
-export { installPageGuards } from './installPageGuards';
+export { BootState } from './BootState';
+export type { BootParts } from './BootState';
+export { startGraphics } from './startGraphics';
+export type { Graphics } from './startGraphics';

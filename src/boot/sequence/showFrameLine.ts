@@ -1,5 +1,5 @@
-import { BUILD_ID } from '../../platform/updates';
-import { isProductionHost } from '../../platform/install/productionHosts';
+import { BUILD_ID } from '../../platform/site';
+import { isProductionHost } from '../../platform/install';
 import { bootTexts } from './bootTexts';
 
 export const FRAME_LINE_MS = 500;

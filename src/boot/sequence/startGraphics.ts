@@ -1,7 +1,7 @@
 import { RendererType, type Application, type WebGLRenderer } from 'pixi.js';
 import { ArtBaker, browserArtHost } from '../../art';
 import { setUserProperties, track, trackException } from '../../platform/analytics';
-import { BUILD_ID } from '../../platform/updates';
+import { BUILD_ID } from '../../platform/site';
 import {
   FrameProfiler,
   PerfTelemetry,

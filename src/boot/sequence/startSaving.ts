@@ -11,7 +11,7 @@ import {
   saveStore,
   startStore,
 } from '../../platform/store';
-import { BUILD_ID } from '../../platform/updates';
+import { BUILD_ID } from '../../platform/site';
 import type { LoopProfiler, MainLoop } from '../loop';
 import { moveInProgress } from '../../platform/move';
 import type { BootState } from './BootState';

@@ -2,7 +2,7 @@ import { pageRemoteCodes, pageShareLinks } from '../../platform/online';
 import { archiveEntry, pruneArchive } from '../../platform/store';
 import type { WorldInputs } from '../../world';
 import { livelinessSetting } from '../perf';
-import { foodSafetyLessons } from '../../books/courses/foodSafetyLessons';
+import { foodSafetyLessons } from '../../books/courses';
 
 /**
  * What the page gives every world it makes: the player's liveliness setting,

@@ -4,7 +4,7 @@
 // stepping down on a slow renderer.
 
 import { QualityManager } from '../perf';
-import { startGraphics, type Graphics } from '../sequence/startGraphics';
+import { startGraphics, type Graphics } from '../sequence';
 import type { Street } from './streetHarness';
 
 export function governStreet(street: Street): Graphics {

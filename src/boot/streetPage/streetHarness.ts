@@ -2,14 +2,14 @@
 // browser tests and the development page: a world, the baker, the scene and
 // the main loop, stepped by hand at chosen frame times.
 
-import { Application } from 'pixi.js';
+import type { Application } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../art';
 import { MainLoop, type LoopScene } from '../loop';
 import { browserRendererEnv, RENDERER_TIERS } from '../render';
 import { Hud } from '../../hud';
 import { defaultWorldConfig, stringifyWorld } from '../../shared';
 import { Sim } from '../../world';
-import { StreetScene } from '../../scene/StreetScene';
+import { StreetScene } from '../../scene';
 
 export interface StreetOptions {
   seed?: number;
@@ -59,7 +59,7 @@ function loopOver(sim: Sim, scene: LoopScene, art: ArtBaker): MainLoop {
 /** Mounts a street of a new world on the page. */
 export async function openStreet(options: StreetOptions = {}): Promise<Street> {
   await Promise.all(FONTS.map((font) => document.fonts.load(font)));
-  const app = new Application();
+  const app = browserRendererEnv.createApp();
   await app.init({
     width: options.width ?? 1280,
     height: options.height ?? 800,

@@ -1,4 +1,4 @@
-import type { Look } from '../../shared/Look';
+import type { Look } from '../../shared';
 import type { Resident } from './Resident';
 
 /** Core-cast ids lie above this, clear of generated residents and circle people. */

@@ -1,4 +1,4 @@
-import { Lcg } from '../../shared/Lcg';
+import { Lcg } from '../../shared';
 import type { AgeGroup, Resident } from './Resident';
 
 export const RESIDENT_COUNT = 2500;

@@ -1,4 +1,4 @@
-import { roundHalfUp } from '../../shared/roundHalfUp';
+import { roundHalfUp } from '../../shared';
 import { stallCatalog } from '../catalogs';
 import { nextTier } from './growthTiers';
 

@@ -1,8 +1,7 @@
 import { vi } from 'vitest';
 import { BrowserAdapter, DOMAdapter } from 'pixi.js';
 import { ArtBaker } from '../../art';
-import { fakeArtHost } from '../../art/__tests__/fakeArtHost';
-import { recordingCanvas } from '../../art/__tests__/recordingCanvas';
+import { fakeArtHost, recordingCanvas } from '../../art/__tests__';
 import type { Look } from '../../shared';
 import { Rig } from '../rig/Rig';
 

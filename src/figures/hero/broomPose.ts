@@ -1,5 +1,5 @@
 import type { ArtBaker } from '../../art';
-import type { Broom } from '../../world/business/staff/broom';
+import type { Broom } from '../../world';
 import type { Rig } from '../rig/Rig';
 
 const STAFF_SCALE = 0.72;

@@ -2,6 +2,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { goodsCatalog } from '../../content';
 import { Sim } from '../../world';
+import { openSupply } from '../business';
 import { clockReading, easeMoney, Hud, newsMarks, stockReading } from '../frame';
 import { gameEvent } from '../../shared';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
@@ -194,7 +195,7 @@ describe('controls', () => {
     sim.cutscene = { t: 0, dur: 5, lines: [] };
     expect(hud.modal).toBe(true);
     sim.cutscene = null;
-    hud.openSupply();
+    openSupply(hud);
     expect([hud.modal, hud.panelKind]).toEqual([true, 'supply']);
   });
 });

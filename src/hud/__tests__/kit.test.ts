@@ -2,7 +2,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { formatK, legibleSize, safeInsets, titleText, UiButton, UiPanel, uiText } from '../../ui';
 import { ArtBaker } from '../../art';
-import { fakeArtHost } from '../../art/__tests__/fakeArtHost';
+import { fakeArtHost } from '../../art/__tests__';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
 
 usePixiWithoutBrowser();

@@ -3,7 +3,7 @@ import { Container, Texture } from 'pixi.js';
 import { describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../world';
 import { Hud } from '../frame';
-import { choiceRow, detailFit, levelCard, type LevelCardSpec, stepper, stripGeometry, TabStrip, thumbX } from '../panels';
+import { choiceRow, detailFit, levelCard, type LevelCardSpec, openFrame, stepper, stripGeometry, TabStrip, thumbX } from '../panels';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
 
 /** A buyable next level with no note, for cases to change. */
@@ -77,21 +77,21 @@ describe('panel frame', () => {
 
   it('keeps one panel open: a new frame closes the last and empties its live texts', () => {
     const h = hud();
-    const content = h.frame('supply', 'Cửa hàng vật tư', 'Đồ bày quầy', 680);
+    const content = openFrame(h, 'supply', 'Cửa hàng vật tư', 'Đồ bày quầy', 680);
     h.liveTexts.push({ t: { text: '', destroyed: false }, get: () => 'x' });
     const first = h.panel!;
     expect(content.parent).toBe(first.children[1]);
-    h.frame('forecast', 'Sắp tới', '', 401);
+    openFrame(h, 'forecast', 'Sắp tới', '', 401);
     expect(first.destroyed).toBe(true);
     expect([h.panelKind, h.liveTexts.length]).toEqual(['forecast', 0]);
   });
 
   it('closes on the shade or the cross only when closable', () => {
     const h = hud();
-    h.frame('menu', 'Nâng cấp', '', 760);
+    openFrame(h, 'menu', 'Nâng cấp', '', 760);
     h.panel!.children[0].emit('pointertap', {} as never);
     expect(h.panel).toBeNull();
-    h.frame('gameover', 'Quán phải đóng cửa rồi…', '', 580, false);
+    openFrame(h, 'gameover', 'Quán phải đóng cửa rồi…', '', 580, false);
     h.panel!.children[0].emit('pointertap', {} as never);
     expect(h.panelKind).toBe('gameover');
     expect(labels(h.panel!)).not.toContain('ui:Đóng');
@@ -100,7 +100,7 @@ describe('panel frame', () => {
   it('scales a panel taller than the room to 92 % of it and centres it', () => {
     const h = hud();
     h.layoutFor(1080, 0.5);
-    h.frame('menu', 'Nâng cấp', '', 2400);
+    openFrame(h, 'menu', 'Nâng cấp', '', 2400);
     const sticker = h.panel!.children[1];
     expect(sticker.scale.x).toBeCloseTo((0.92 * 1920) / 2400);
     expect(sticker.y).toBeCloseTo((1920 - 2400 * sticker.scale.x) / 2);
@@ -110,7 +110,7 @@ describe('panel frame', () => {
 describe('rows and cards', () => {
   function content(): { h: Hud; c: Container } {
     const h = new Hud(testArt(), new Sim());
-    return { h, c: h.frame('menu', 'Nâng cấp', '', 760) };
+    return { h, c: openFrame(h, 'menu', 'Nâng cấp', '', 760) };
   }
 
   it('shows only the leading tags of a choice row that fit', () => {

@@ -1,8 +1,7 @@
 import { BrowserAdapter, DOMAdapter } from 'pixi.js';
 import { afterAll, beforeAll, vi } from 'vitest';
 import { ArtBaker } from '../../art';
-import { fakeArtHost } from '../../art/__tests__/fakeArtHost';
-import { recordingCanvas } from '../../art/__tests__/recordingCanvas';
+import { fakeArtHost, recordingCanvas } from '../../art/__tests__';
 
 /**
  * Lets a test build real HUD display trees without a browser: canvases

@@ -1,14 +1,12 @@
-import type { Cutscene } from '../../world/social/cutscenes';
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
 import { chapterTitles } from '../../content';
-import { Sim } from '../../world';
-import type { SurpriseVisit } from '../../world/social/surprises';
-import type { Crash } from '../../world/street/scenes';
-import type { Raid } from '../../world/street/raids';
+import { type Crash, type Cutscene, type Raid, Sim, type SurpriseVisit } from '../../world';
+import { businessTexts, openMenu, openSupply } from '../business';
 import { Hud } from '../frame';
 import { closePageOnBack, routeBooks, setPageHost } from '../routing';
 import * as cards from '../cards';
+import { texts } from './panelProbe';
 import { testArt, usePixiWithoutBrowser } from './pixiHarness';
 
 vi.mock('../cards', async (original) => {
@@ -54,10 +52,9 @@ describe('request polling', () => {
     expect([sim.billDue, hud.panelKind]).toEqual([null, null]);
     sim.agentDebt = 40;
     sim.billDue = { cost: 40, x: 300 };
-    const openDebt = vi.spyOn(hud, 'openDebt');
     hud.update(0);
-    expect(openDebt).toHaveBeenCalledWith({ cost: 40, x: 300 });
     expect([sim.billDue, hud.panelKind]).toEqual([null, 'debt']);
+    expect(texts(hud.panel)).toContain(businessTexts.debtBill('40k'));
   });
 
   it('keeps a bill pending through the opening tutorial', () => {
@@ -71,7 +68,7 @@ describe('request polling', () => {
 
   it('closes the upgrade menu for a landlord’s gripe and opens the card in the same frame', () => {
     const { sim, hud } = setup();
-    hud.openMenu();
+    openMenu(hud);
     expect(hud.panelKind).toBe('menu');
     sim.gripeAsk = true;
     hud.update(0);
@@ -87,7 +84,7 @@ describe('request polling', () => {
     sim.taxAsk = true;
     hud.update(0);
     expect(cards.openTaxCard).toHaveBeenCalledOnce();
-    hud.openMenu();
+    openMenu(hud);
     sim.gripeAsk = true;
     hud.update(0);
     expect([hud.panelKind, hud.investOpen]).toEqual([null, true]);
@@ -96,7 +93,7 @@ describe('request polling', () => {
 
   it('holds the investor’s offer while a panel is open and opens it on the next frame after', () => {
     const { sim, hud } = setup();
-    hud.openSupply();
+    openSupply(hud);
     sim.angelOffer = true;
     hud.update(0);
     expect(cards.openAngelOffer).not.toHaveBeenCalled();
@@ -166,13 +163,14 @@ describe('request polling', () => {
     'keeps the day summary up over a question left open at the close (%s), and asks it the next morning',
     (kind, ask) => {
       const { sim, hud } = setup();
-      const openSummary = vi.spyOn(hud, 'openSummary');
       ask(sim);
       hud.update(0);
       sim.phase = 'summary';
+      hud.update(0);
+      const summary = hud.panel;
       for (let frame = 0; frame < 3; frame += 1) hud.update(0);
       expect(hud.panelKind).toBe('summary');
-      expect(openSummary).toHaveBeenCalledOnce();
+      expect(hud.panel).toBe(summary);
       sim.phase = 'open';
       hud.update(0);
       expect(hud.panelKind).toBe(kind);
@@ -181,19 +179,20 @@ describe('request polling', () => {
 
   it('opens the debt panel once while restocking stays blocked, and again only after it was unblocked', () => {
     const { sim, hud } = setup();
-    const openDebt = vi.spyOn(hud, 'openDebt');
+    sim.agentDebt = 40;
     sim.reorderBlocked = true;
     hud.update(0);
+    expect(hud.panelKind).toBe('debt');
+    expect(texts(hud.panel)).toContain(businessTexts.debtBook);
     hud.closePanel();
     hud.update(0);
     hud.update(0);
-    expect(openDebt).toHaveBeenCalledTimes(1);
-    expect(openDebt).toHaveBeenCalledWith(null);
+    expect(hud.panelKind).toBeNull();
     sim.reorderBlocked = false;
     hud.update(0);
     sim.reorderBlocked = true;
     hud.update(0);
-    expect(openDebt).toHaveBeenCalledTimes(2);
+    expect(hud.panelKind).toBe('debt');
   });
 
   it('counts the day summary down and starts the next day at 0', () => {

@@ -1,8 +1,7 @@
 import type { Container } from 'pixi.js';
 import { bakedText } from '../../art';
-import { Sim } from '../../world';
-import type { DealTarget } from '../../world/social/deals';
-import type { Hud } from '../frame/Hud';
+import { type DealTarget, Sim } from '../../world';
+import type { Hud } from '../frame';
 import { uiText } from '../../ui';
 import { fitWidth, levelCard } from '../panels';
 import { dealCardState } from './dealNotes';

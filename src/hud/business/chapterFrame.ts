@@ -1,8 +1,8 @@
 import { bakedText } from '../../art';
 import { fillName, storyFrames } from '../../content';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { uiColours, uiText } from '../../ui';
-import { pillButton } from '../panels';
+import { openFrame, pillButton } from '../panels';
 import { businessTexts as T } from './texts';
 
 const TEXT_MOST_H = 250;
@@ -18,7 +18,7 @@ export function maybeStory(hud: Hud): void {
   if (!chapter || sim.storiesSeen.includes(chapter) || !storyFrames.has(chapter)) return;
   sim.markChapterSeen(chapter);
   const frame = storyFrames.get(chapter);
-  const content = hud.frame('story', frame.title, '', 470);
+  const content = openFrame(hud, 'story', frame.title, '', 470);
   const text = bakedText(fillName(frame.text, sim.playerName), {
     ...uiText(30, '600', uiColours.ink),
     wordWrap: true,

@@ -1,5 +1,4 @@
-import type { Sim } from '../../world';
-import type { DealTarget } from '../../world/social/deals';
+import type { DealTarget, Sim } from '../../world';
 import { businessTexts as T } from './texts';
 
 /** How a deal gate shapes a card: a note, the ask button, or the plain price. */

@@ -1,8 +1,8 @@
 import { Container, Graphics, Sprite, type FederatedPointerEvent } from 'pixi.js';
 import { bakedText, nineSliceBox } from '../../art';
 import type { Resident } from '../../content';
-import type { DealTarget } from '../../world/social/deals';
-import type { Hud } from '../frame/Hud';
+import type { DealTarget } from '../../world';
+import type { Hud } from '../frame';
 import { uiColours, uiText } from '../../ui';
 import { fitWidth } from '../panels';
 import { businessTexts as T } from './texts';

@@ -1,7 +1,7 @@
 import { agentDebtLimit } from '../../shared';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
-import { pillButton } from '../panels';
+import { openFrame, pillButton, row } from '../panels';
 import { businessTexts as T } from './texts';
 
 /** A billed delivery: its cost (k) and the street x it was delivered at. */
@@ -46,7 +46,7 @@ export function openDebt(hud: Hud, bill: Bill | null): void {
   const left = sim.debtDaysLeft();
   const options = debtOptions(debt, cash, bill);
   const title = bill ? T.debtBill(formatK(bill.cost)) : T.debtBook;
-  const content = hud.frame('debt', title, T.debtSub(formatK(debt), formatK(cash)), 200 + ROW_PITCH * (options.length + 1), bill === null);
+  const content = openFrame(hud, 'debt', title, T.debtSub(formatK(debt), formatK(cash)), 200 + ROW_PITCH * (options.length + 1), bill === null);
   options.forEach((option, k) => {
     const pay = Math.min(option.amount, cash);
     const pill = pillButton(
@@ -59,10 +59,10 @@ export function openDebt(hud: Hud, bill: Bill | null): void {
       pay > 0,
       24,
     );
-    hud.row(content, ROW_Y + ROW_PITCH * k, option.title, option.detail, pill);
+    row(content, ROW_Y + ROW_PITCH * k, option.title, option.detail, pill);
   });
   const limit = formatK(agentDebtLimit);
   const detail = left === null ? T.laterCalm(limit) : T.laterUrgent(limit, left);
   const later = pillButton(T.later, LATER_GREY, () => hud.closePanel(), true, 24);
-  hud.row(content, ROW_Y + ROW_PITCH * options.length, T.later, detail, later, left === null ? uiColours.ink : uiColours.brick);
+  row(content, ROW_Y + ROW_PITCH * options.length, T.later, detail, later, left === null ? uiColours.ink : uiColours.brick);
 }

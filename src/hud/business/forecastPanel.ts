@@ -2,9 +2,9 @@ import { Container, Graphics } from 'pixi.js';
 import { autoText, bakedText, nineSliceBox } from '../../art';
 import { formatHour } from '../../shared';
 import { Sim, type ForecastRow } from '../../world';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { titleText, uiColours, uiText } from '../../ui';
-import { fitWidth } from '../panels';
+import { fitWidth, openFrame } from '../panels';
 import { drawForecastIcon } from './forecastIcons';
 import { businessTexts as T } from './texts';
 
@@ -75,6 +75,6 @@ function forecastCard(content: Container, row: ForecastRow, k: number): void {
 /** What is coming today, with its odds or its time: nine cards at most. */
 export function openForecast(hud: Hud): void {
   const { shown, height } = forecastLayout(hud.sim.forecast());
-  const content = hud.frame('forecast', T.forecastTitle, '', height);
+  const content = openFrame(hud, 'forecast', T.forecastTitle, '', height);
   shown.forEach((row, k) => forecastCard(content, row, k));
 }

@@ -2,9 +2,10 @@ import type { Container, Texture } from 'pixi.js';
 import { autoText, type ArtBaker } from '../../art';
 import { goodsCatalog, questCatalog, type GoodsArt } from '../../content';
 import { roundHalfUp } from '../../shared';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours, uiText } from '../../ui';
 import { levelCard, pillButton, staffCard, stepper } from '../panels';
+import { openDebt } from './debtPanel';
 import { levelState } from './levelStates';
 import { businessTexts as T } from './texts';
 import { wageButton } from './wageButton';
@@ -54,7 +55,7 @@ export function goodsTab(hud: Hud, content: Container, goodsId: string, reopen: 
   content.addChild(line);
 
   if (sim.agentDebt > 0) {
-    const pay = pillButton(T.payDebt(formatK(Math.ceil(sim.agentDebt))), uiColours.brick, () => hud.openDebt(null), true, 22);
+    const pay = pillButton(T.payDebt(formatK(Math.ceil(sim.agentDebt))), uiColours.brick, () => openDebt(hud, null), true, 22);
     pay.position.set(836 - pay.width, 626);
     content.addChild(pay);
   }

@@ -14,3 +14,4 @@ export { maybeStory } from './chapterFrame';
 export { shortSetupLabel } from './setupNote';
 export { stallTabLabels } from './stallLabels';
 export { DEAL_ROW_SHIFT, rowAddress, rowPeople } from './dealRow';
+export { businessTexts } from './texts';

@@ -1,7 +1,7 @@
-import { stallOf } from '../../world/business/stallNames';
-import type { Hud } from '../frame/Hud';
+import { stallOf } from '../../world';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
-import { pillButton } from '../panels';
+import { openFrame, pillButton, row } from '../panels';
 import { businessTexts as T } from './texts';
 
 const ROW_Y = 146;
@@ -17,7 +17,7 @@ export function openLiquidate(hud: Hud, slotIndex: number): void {
   const value = sim.slotValue(slotIndex);
   const options = sim.liquidationOptions(slotIndex);
   if (!slot || !def || !value || !options) return;
-  const content = hud.frame('liquidate', def.name, T.liquidateSub(formatK(value.total), Math.round(slot.stock)), 760);
+  const content = openFrame(hud, 'liquidate', def.name, T.liquidateSub(formatK(value.total), Math.round(slot.stock)), 760);
   const idle = sim.liquidation === null;
   const act = (run: () => string | null) => () => {
     const refusal = run();
@@ -34,6 +34,6 @@ export function openLiquidate(hud: Hud, slotIndex: number): void {
     [paused ? L.resume : L.pause, paused ? T.resume : T.pause, PAUSE_GREY, () => sim.setPaused(slotIndex, !paused), idle],
   ];
   rows.forEach(([[title, detail], caption, colour, run, enabled], k) => {
-    hud.row(content, ROW_Y + ROW_PITCH * k, title, detail, pillButton(caption, colour, act(run), enabled, 20));
+    row(content, ROW_Y + ROW_PITCH * k, title, detail, pillButton(caption, colour, act(run), enabled, 20));
   });
 }

@@ -1,6 +1,5 @@
 import { goodsCatalog, nextTierPrice } from '../../content';
-import type { Sim } from '../../world';
-import type { DealTarget } from '../../world/social/deals';
+import type { DealTarget, Sim } from '../../world';
 import type { Tab } from '../panels';
 import { stallTabLabels } from './stallLabels';
 import { businessTexts as T } from './texts';

@@ -1,5 +1,5 @@
 import type { Slot } from '../../world';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
 import { buildTab } from './buildTab';
 import { DEAL_ROW_SHIFT } from './dealRow';
@@ -8,7 +8,7 @@ import { activeTab, menuDeal, menuTabs, tabKey } from './menuTabs';
 import { slotTab } from './slotTab';
 import { businessTexts as T } from './texts';
 import { upgradable } from './upgradable';
-import { TabStrip } from '../panels';
+import { openFrame, TabStrip } from '../panels';
 
 const MENU_H = 760;
 
@@ -21,7 +21,7 @@ export function openMenu(hud: Hud, key?: string): void {
   const { kind, id } = tabKey(active.key);
   const index = Number(id);
   const deal = kind === 'goods' ? null : menuDeal(sim, kind, index);
-  const content = hud.frame('menu', T.menuTitle, formatK(sim.coins), MENU_H + (deal ? DEAL_ROW_SHIFT : 0));
+  const content = openFrame(hud, 'menu', T.menuTitle, formatK(sim.coins), MENU_H + (deal ? DEAL_ROW_SHIFT : 0));
   const strip = new TabStrip(tabs, active.key, uiColours.green, (pick) => openMenu(hud, pick));
   strip.position.set(44, 126);
   content.addChild(strip);

@@ -2,15 +2,14 @@ import { Container, Graphics, type Texture } from 'pixi.js';
 import { autoText, bakedText, type ArtBaker } from '../../art';
 import { growthTiers, nextTierPrice, type StallArt, type StallDef } from '../../content';
 import { roundHalfUp } from '../../shared';
-import type { Slot } from '../../world';
-import { stallOf } from '../../world/business/stallNames';
-import type { DealTarget } from '../../world/social/deals';
-import type { Hud } from '../frame/Hud';
+import { type DealTarget, type Slot, stallOf } from '../../world';
+import type { Hud } from '../frame';
 import { formatK, uiColours, uiText } from '../../ui';
 import { levelCard, staffCard, stepper, wideButton } from '../panels';
 import { dealCardState } from './dealNotes';
 import { DEAL_ROW_SHIFT, dealRow } from './dealRow';
 import { levelState } from './levelStates';
+import { openLiquidate } from './liquidatePanel';
 import { setupNote } from './setupNote';
 import { businessTexts as T } from './texts';
 import { wageButton } from './wageButton';
@@ -130,7 +129,7 @@ function slotButtons(hud: Hud, lower: Container, slot: Slot, reopen: () => void)
   if (!hasValue) return;
   const liquidation = sim.liquidation;
   const caption = liquidation?.slot === slot.index ? T.liquidating : slot.paused ? T.pausedNow : T.liquidate;
-  const sell = wideButton(caption, uiColours.brick, () => hud.openLiquidate(slot.index), !liquidation && !slot.setup, BUTTON_W);
+  const sell = wideButton(caption, uiColours.brick, () => openLiquidate(hud, slot.index), !liquidation && !slot.setup, BUTTON_W);
   sell.position.set(44 + BUTTON_W + 16, 674);
   lower.addChild(sell);
 }

@@ -1,5 +1,4 @@
-import type { Slot } from '../../world';
-import { shortOrName, stallOf } from '../../world/business/stallNames';
+import { shortOrName, type Slot, stallOf } from '../../world';
 
 /**
  * How tabs name the owned lots: the stall's short name, followed by " <n>"

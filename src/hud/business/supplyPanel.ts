@@ -1,10 +1,9 @@
 import { Container, type Graphics } from 'pixi.js';
 import { autoText, bakedText, nineSliceBox } from '../../art';
-import { Sim, type Slot } from '../../world';
-import { stallOf } from '../../world/business/stallNames';
-import type { Hud } from '../frame/Hud';
+import { Sim, type Slot, stallOf } from '../../world';
+import type { Hud } from '../frame';
 import { uiColours, uiText } from '../../ui';
-import { controlLabel, fitWidth, pillButton, TabStrip } from '../panels';
+import { controlLabel, fitWidth, openFrame, pillButton, TabStrip } from '../panels';
 import { stallTabLabels } from './stallLabels';
 import { boardIcon, lightboxIcon, tableIcon } from './supplyIcons';
 import { businessTexts as T } from './texts';
@@ -80,7 +79,7 @@ function itemCard(hud: Hud, content: Container, slot: Slot, item: ShopItem, i: n
 export function openSupply(hud: Hud): void {
   const sim = hud.sim;
   const owned = sim.ownedSlots;
-  const content = hud.frame('supply', T.supplyTitle, owned.length > 0 ? T.supplySub : T.supplyNone, 680);
+  const content = openFrame(hud, 'supply', T.supplyTitle, owned.length > 0 ? T.supplySub : T.supplyNone, 680);
   if (owned.length === 0) return;
   if (!owned.some((slot) => slot.index === hud.supplySlot)) hud.supplySlot = owned[0].index;
   const labels = stallTabLabels(owned);

@@ -1,6 +1,5 @@
 import { goodsCatalog, nextTierPrice } from '../../content';
-import type { Sim, Slot } from '../../world';
-import type { DealTarget } from '../../world/social/deals';
+import type { DealTarget, Sim, Slot } from '../../world';
 
 /** What can be upgraded now: goods ids, slot indices and whether a new stall can be built. */
 export interface Upgradable {

@@ -1,5 +1,5 @@
 import type { Container } from 'pixi.js';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
 import { pillButton } from '../panels';
 import { businessTexts as T } from './texts';

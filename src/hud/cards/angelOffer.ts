@@ -1,9 +1,7 @@
 import { formatK } from '../../shared';
 import { track } from '../../platform/analytics';
 import { openExternal } from '../../platform/online';
-import type { Sim } from '../../world';
-import { investorContext, investorFullName } from '../../world/social/angel/investorData';
-import { linkId } from '../../world/social/angel/shareLinks';
+import { investorContext, investorFullName, linkId, type Sim } from '../../world';
 import { cardHeader, svgPicture, tintBox } from './cardHeader';
 import { contextIcon, iconTile, investorPortrait } from './cardIcons';
 import { buttonRow, cardButton, cardShell, closeShell, cssColour, everyFrame, textEl } from './cardShell';

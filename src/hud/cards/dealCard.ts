@@ -1,7 +1,6 @@
 import { callName } from '../../content';
 import { track } from '../../platform/analytics';
-import type { Sim } from '../../world';
-import type { DealNow } from '../../world/social/propertyDeals/dealVisit';
+import type { DealNow, Sim } from '../../world';
 import { cardShell, closeShell, disable, offerK, textEl } from './cardShell';
 import { cardTexts as T } from './texts';
 

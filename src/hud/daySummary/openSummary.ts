@@ -1,6 +1,6 @@
 import { Container } from 'pixi.js';
 import { trackScreen } from '../../platform/analytics';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { openDaySummary } from './summarySheet';
 
 /** The next day starts by itself this many seconds after the summary opened, or after the last touch. */

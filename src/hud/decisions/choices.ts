@@ -1,5 +1,5 @@
 import type { Container } from 'pixi.js';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { choiceRow, pillButton, type Tag } from '../panels';
 
 /** One answer of a decision panel: a row with its consequence tags and its button. */

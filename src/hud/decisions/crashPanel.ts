@@ -1,9 +1,9 @@
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
-import { talkLine } from '../panels';
+import { openFrame, talkLine } from '../panels';
 
 /** A vehicle crashed into a stall: what the player asks of the driver. */
 export function openCrash(hud: Hud): void {
@@ -14,7 +14,7 @@ export function openCrash(hud: Hud): void {
   const offer = sim.crashOffer() ?? { full: 0, half: 0, meds: 0, police: 0 };
   const hurt = crash.victims?.length ?? 0;
   const sub = T.crashSub(formatK(damage)) + (hurt > 0 ? T.hurt(hurt) : '');
-  const content = hud.frame('crash', T.crashTitle, sub, 756, false);
+  const content = openFrame(hud, 'crash', T.crashTitle, sub, 756, false);
   let y = TALK_Y;
   y += talkLine(hud.art, content, y, faceOf(sim, crash.driver), T.crashSay, false);
   y += talkLine(hud.art, content, y, heroFace, T.crashReply, true);

@@ -1,8 +1,8 @@
 import { bakedText } from '../../art';
 import type { Paper, Sim } from '../../world';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { uiColours, uiText } from '../../ui';
-import { pillButton } from '../panels';
+import { openFrame, pillButton } from '../panels';
 import { paperImage } from '../papers';
 import { photoDialog } from '../photo';
 import { showSharePrompt } from '../notices';
@@ -78,7 +78,7 @@ export function restartFromScratch(sim: Sim, storage: Storage = localStorage, re
 export function openGameOver(hud: Hud): void {
   const sim = hud.sim;
   const { headline, advice } = gameOverCause(sim.gameOver);
-  const content = hud.frame('gameover', T.overTitle, headline, 580, false);
+  const content = openFrame(hud, 'gameover', T.overTitle, headline, 580, false);
   const body = bakedText(T.overBody(advice), { ...uiText(27, '600', uiColours.ink), wordWrap: true, wordWrapWidth: 770, lineHeight: 38 });
   body.position.set(52, 140);
   const restart = pillButton(T.restart, uiColours.brick, () => restartFromScratch(sim));

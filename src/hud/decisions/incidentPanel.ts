@@ -1,9 +1,9 @@
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
-import { talkLine } from '../panels';
+import { openFrame, talkLine } from '../panels';
 
 const POLICE_BLUE = 0x3f5a8a;
 
@@ -13,7 +13,7 @@ export function openIncident(hud: Hud): void {
   const incident = sim.incident;
   if (!incident) return;
   const amount = formatK(incident.amount);
-  const content = hud.frame('incident', T.gangTitle, T.cashSub(formatK(sim.coins)), 652, false);
+  const content = openFrame(hud, 'incident', T.gangTitle, T.cashSub(formatK(sim.coins)), 652, false);
   let y = TALK_Y;
   y += talkLine(hud.art, content, y, faceOf(sim, incident.gangIds[0]), T.gangSay(amount), false);
   y += talkLine(hud.art, content, y, heroFace, T.gangReply, true);

@@ -1,10 +1,10 @@
 import { Sim } from '../../world';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
 import { andClose, choice, choiceRows, TALK_Y } from './choices';
 import { faceOf, heroFace, poolFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
-import { talkLine } from '../panels';
+import { openFrame, talkLine } from '../panels';
 
 /** Tables set out and sign boards out over the owned lots (or the lots given). */
 export function gearOut(sim: Sim, slots = sim.ownedSlots): { tables: number; standees: number } {
@@ -20,7 +20,7 @@ export function gearOut(sim: Sim, slots = sim.ownedSlots): { tables: number; sta
 /** The militia's tip-off an hour before a raid: pack the gear in, or keep selling. */
 export function openRaidWarn(hud: Hud): void {
   const sim = hud.sim;
-  const content = hud.frame('raidWarn', T.raidWarnTitle, T.raidWarnSub, 458, false);
+  const content = openFrame(hud, 'raidWarn', T.raidWarnTitle, T.raidWarnSub, 458, false);
   const y = TALK_Y + talkLine(hud.art, content, TALK_Y, poolFace(sim, 'militia'), T.raidWarnSay, false);
   const gear = gearOut(sim);
   const out = T.tables(gear.tables) + (gear.standees > 0 ? T.standees(gear.standees) : '');
@@ -45,7 +45,7 @@ export function openRaid(hud: Hud): void {
   if (!raid) return;
   const fine = raid.fine ?? 0;
   const raided = (raid.slots ?? []).map((i) => sim.slots[i]).filter((slot) => slot !== undefined);
-  const content = hud.frame('raid', T.raidTitle, T.raidSub(gearOut(sim, raided).tables, formatK(sim.coins)), 548, false);
+  const content = openFrame(hud, 'raid', T.raidTitle, T.raidSub(gearOut(sim, raided).tables, formatK(sim.coins)), 548, false);
   let y = TALK_Y;
   y += talkLine(hud.art, content, y, officerFace(hud), T.raidSay(formatK(fine)), false);
   y += talkLine(hud.art, content, y, heroFace, T.raidReply, true);

@@ -1,12 +1,11 @@
 import { bakedText, nineSliceBox } from '../../art';
-import type { StoryOption } from '../../world/social/story';
-import type { Hud } from '../frame/Hud';
+import type { StoryOption } from '../../world';
+import type { Hud } from '../frame';
 import { formatK, uiColours, uiText } from '../../ui';
-import type { Tag } from '../panels';
 import { andClose, choiceRows, TALK_Y } from './choices';
 import { residentFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
-import { faceBadge } from '../panels';
+import { faceBadge, openFrame, type Tag } from '../panels';
 
 const BUTTONS = [0x4e8b46, uiColours.brick, uiColours.blue, uiColours.ochre] as const;
 const PROMPT_INK = 0x6b5a45;
@@ -60,7 +59,7 @@ export function openStoryChoice(hud: Hud): void {
   });
   const h = Math.max(64, prompt.height + 22);
   const title = reader.defs[story]?.title ?? T.storyDefault;
-  const content = hud.frame('storyChoice', title, T.storySub, 150 + h + 12 + 104 * options.length + 10, false);
+  const content = openFrame(hud, 'storyChoice', title, T.storySub, 150 + h + 12 + 104 * options.length + 10, false);
   const rid = reader.state.cast[story]?.[beat.actor];
   const face = faceBadge(hud.art, rid === undefined ? null : residentFace(sim.resident(rid)));
   face.position.set(80, TALK_Y + h / 2);

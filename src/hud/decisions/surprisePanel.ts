@@ -1,11 +1,10 @@
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { formatK, uiColours } from '../../ui';
-import type { Tag } from '../panels';
-import type { RequestAnswer } from '../../world/social/visits/lifeRequests';
+import type { RequestAnswer } from '../../world';
 import { choiceRows, TALK_Y } from './choices';
 import { residentFace, tagColours as C } from './faces';
 import { decisionTexts as T } from './texts';
-import { talkLine } from '../panels';
+import { openFrame, type Tag, talkLine } from '../panels';
 
 const BUTTONS = [0x4e8b46, uiColours.ochre, uiColours.brick] as const;
 const RISKY_LOAN = 0.3;
@@ -41,7 +40,7 @@ export function openSurprise(hud: Hud): void {
   const visit = sim.surpriseVisit;
   const answers = sim.surpriseAnswers();
   if (!card || !visit || !answers) return;
-  const content = hud.frame('surprise', card.title, T.cashSub(formatK(sim.coins)), 240 + 104 * card.opts.length + 20, false);
+  const content = openFrame(hud, 'surprise', card.title, T.cashSub(formatK(sim.coins)), 240 + 104 * card.opts.length + 20, false);
   const y = TALK_Y + talkLine(hud.art, content, TALK_Y, residentFace(sim.resident(card.rid)), visit.lines[2], false);
   choiceRows(
     hud,

@@ -2,18 +2,17 @@ import { Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import { pageAudio } from '../../art/audio';
 import { goodsCatalog } from '../../content';
-import { Sim, type Slot } from '../../world';
+import { Sim } from '../../world';
 import { designSize, formatK, safeInsets, scaledInsets, type Insets } from '../../ui';
 import { formatHour } from '../../shared';
-import { closePanel, fitPanel, openFrame, row, type LiveText } from '../panels';
+import { fitPanel, type LiveText } from '../panels';
 import { track, trackBlocked } from '../../platform/analytics';
 import { openReport } from '../../platform/report';
-import { openPauseMenu } from '../pause/pauseOpener';
+import { openPauseMenu } from '../pause';
 import { routeBooks, routeJournal } from '../routing';
-import * as business from '../business';
-import type { Bill, Upgradable } from '../business';
-import * as decisions from '../decisions';
-import { openSummary, type SummarySheet } from '../daySummary';
+import { maybeStory, openDebt, openForecast, openMenu, openSupply, upgradable, type Upgradable } from '../business';
+import { openGameOver } from '../decisions';
+import type { SummarySheet } from '../daySummary';
 import { takePhoto } from '../photo';
 import { drawSky, drawSpeaker, type SoundState } from './drawings';
 import { buildControls, framedControls, type HudControls } from './hudControls';
@@ -95,12 +94,12 @@ export class Hud extends Container {
     this.sim = sim;
     this.controls = buildControls(art, {
       books: () => this.openBooks('stock'),
-      menu: () => this.openMenu(),
+      menu: () => openMenu(this),
       sound: () => this.tapSound(),
       pause: () => openPauseMenu(),
       photo: () => takePhoto(),
-      forecast: () => this.openForecast(),
-      supply: () => this.openSupply(),
+      forecast: () => openForecast(this),
+      supply: () => openSupply(this),
       journal: () => this.openJournal(),
       home: () => this.onJump?.(),
       clockHold: (down) => this.holdClock(down),
@@ -145,7 +144,7 @@ export class Hud extends Container {
     this.safe = scaledInsets(safeInsets(), uiScale);
     this.tutorial.layout(viewW, this.safe);
     layControls(this.controls, viewW, uiScale, this.safe);
-    if (this.panel) this.fitPanel();
+    if (this.panel) fitPanel(this);
   }
 
   update(dt: number): void {
@@ -156,7 +155,7 @@ export class Hud extends Container {
     this.tutorial.update(dt);
     this.showControls();
     this.refreshLiveTexts();
-    this.maybeStory();
+    maybeStory(this);
     this.watchGameOver();
     if (this.sim.gameOver) return;
     pollRequests(this, dt);
@@ -188,79 +187,16 @@ export class Hud extends Container {
     void routeBooks(tab);
   }
 
-  // ---------------------------------------------------------------- the panel kit
-
-  frame(kind: string, title: string, subtitle: string, height: number, closable = true): Container {
-    return openFrame(this, kind, title, subtitle, height, closable);
-  }
-
-  fitPanel(): void {
-    fitPanel(this);
-  }
-
+  /** Closes the open panel, and the day summary's sheet with it. */
   closePanel(): void {
-    closePanel(this);
-  }
-
-  row(content: Container, y: number, title: string, detail: string, button?: Container, titleColour?: number): void {
-    row(content, y, title, detail, button, titleColour);
-  }
-
-  // ---------------------------------------------------------------- panels and cards the HUD opens
-
-  upgradable(): Upgradable {
-    return business.upgradable(this);
-  }
-  openMenu(key?: string): void {
-    business.openMenu(this, key);
-  }
-  openGoods(goodsId: string): void {
-    business.openGoods(this, goodsId);
-  }
-  openStall(slotIndex: number): void {
-    business.openStall(this, slotIndex);
-  }
-  openBuild(slot: Slot): void {
-    business.openBuild(this, slot);
-  }
-  openLiquidate(slotIndex: number): void {
-    business.openLiquidate(this, slotIndex);
-  }
-  openSupply(): void {
-    business.openSupply(this);
-  }
-  openForecast(): void {
-    business.openForecast(this);
-  }
-  openDebt(bill: Bill | null): void {
-    business.openDebt(this, bill);
-  }
-  maybeStory(): void {
-    business.maybeStory(this);
-  }
-  openRaidWarn(): void {
-    decisions.openRaidWarn(this);
-  }
-  openRaid(): void {
-    decisions.openRaid(this);
-  }
-  openCrash(): void {
-    decisions.openCrash(this);
-  }
-  openIncident(): void {
-    decisions.openIncident(this);
-  }
-  openSurprise(): void {
-    decisions.openSurprise(this);
-  }
-  openStoryChoice(): void {
-    decisions.openStoryChoice(this);
-  }
-  openGameOver(): void {
-    decisions.openGameOver(this);
-  }
-  openSummary(): void {
-    openSummary(this);
+    if (this.summaryHtml) {
+      this.summaryHtml.close();
+      this.summaryHtml = null;
+    }
+    this.panel?.destroy({ children: true });
+    this.panel = null;
+    this.panelKind = null;
+    this.liveTexts = [];
   }
 
   // ---------------------------------------------------------------- every frame
@@ -315,7 +251,7 @@ export class Hud extends Container {
     c.home.visible = !this.panel && (stallLeft || x > sim.viewRight + HOME_MARGIN);
     c.home.icon.scale.x = stallLeft ? -1 : 1;
 
-    const up = this.upgradable();
+    const up = upgradable(this);
     const n = up.goods.length + up.slots.length + (up.build ? 1 : 0);
     c.badge.visible = n > 0;
     if (n > 0) setText(c.badgeCount, String(n));
@@ -325,7 +261,7 @@ export class Hud extends Container {
   /** Restocking blocked by debt opens the debt panel once each time it starts. */
   private watchReorderBlock(): void {
     const blocked = this.sim.reorderBlocked;
-    if (blocked && !this.wasBlocked && !this.panel) this.openDebt(null);
+    if (blocked && !this.wasBlocked && !this.panel) openDebt(this, null);
     this.wasBlocked = blocked;
   }
 
@@ -356,7 +292,7 @@ export class Hud extends Container {
       }
       return;
     }
-    if (this.panelKind !== 'gameover') this.openGameOver();
+    if (this.panelKind !== 'gameover') openGameOver(this);
   }
 
   private refreshForecast(dt: number): void {
@@ -367,7 +303,7 @@ export class Hud extends Container {
     this.forecastAge += dt;
     if (this.forecastAge < FORECAST_REFRESH) return;
     this.forecastAge = 0;
-    this.openForecast();
+    openForecast(this);
   }
 
   /** The clock box held 700 ms opens the status report; letting go sooner does nothing. */

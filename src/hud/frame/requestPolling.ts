@@ -9,6 +9,9 @@ import {
   openTakeoverCard,
   openTaxCard,
 } from '../cards';
+import { openDebt } from '../business';
+import { openSummary } from '../daySummary';
+import { openCrash, openIncident, openRaid, openRaidWarn, openStoryChoice, openSurprise } from '../decisions';
 import { pageShown } from '../routing';
 import type { Hud } from './Hud';
 
@@ -56,7 +59,7 @@ const rows: ReadonlyArray<(hud: Hud, dt: number) => void> = [
     const sim = hud.sim;
     if (!sim.billDue || hud.panel || sim.intro) return;
     const bill = sim.takeBill();
-    if (bill && sim.agentDebt > 0) hud.openDebt(bill);
+    if (bill && sim.agentDebt > 0) openDebt(hud, bill);
   },
   (hud) => {
     if (hud.sim.angelOffer && free(hud)) hud.investOpen = openAngelOffer(hud.sim, () => (hud.investOpen = false));
@@ -77,21 +80,21 @@ const rows: ReadonlyArray<(hud: Hud, dt: number) => void> = [
     openCard(hud, (world, close) => openInvestPage(world, true, close));
   },
   (hud) => {
-    if (hud.sim.raidWarn && !hud.panel) hud.openRaidWarn();
+    if (hud.sim.raidWarn && !hud.panel) openRaidWarn(hud);
   },
-  (hud) => pollDecision(hud, hud.sim.raid?.phase === 'choice', 'raid', () => hud.openRaid()),
-  (hud) => pollDecision(hud, hud.sim.crash?.phase === 'deal', 'crash', () => hud.openCrash()),
+  (hud) => pollDecision(hud, hud.sim.raid?.phase === 'choice', 'raid', () => openRaid(hud)),
+  (hud) => pollDecision(hud, hud.sim.crash?.phase === 'deal', 'crash', () => openCrash(hud)),
   (hud) => {
-    if (hud.sim.surpriseCard && !hud.panel && !hud.storyOpen) hud.openSurprise();
+    if (hud.sim.surpriseCard && !hud.panel && !hud.storyOpen) openSurprise(hud);
     else if (!hud.sim.surpriseCard && hud.panelKind === 'surprise') hud.closePanel();
   },
   (hud) => {
-    if (hud.sim.storyChoice && !hud.panel && !hud.storyOpen) hud.openStoryChoice();
+    if (hud.sim.storyChoice && !hud.panel && !hud.storyOpen) openStoryChoice(hud);
   },
-  (hud) => pollDecision(hud, hud.sim.incident !== null, 'incident', () => hud.openIncident()),
+  (hud) => pollDecision(hud, hud.sim.incident !== null, 'incident', () => openIncident(hud)),
   (hud) => {
     const summary = hud.sim.phase === 'summary';
-    if (summary && hud.panelKind !== 'summary') hud.openSummary();
+    if (summary && hud.panelKind !== 'summary') openSummary(hud);
     else if (!summary && hud.panelKind === 'summary') hud.closePanel();
   },
   (hud, dt) => {

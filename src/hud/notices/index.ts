@@ -16,4 +16,4 @@ export {
   type LessonCardOptions,
   type PrologueAsk,
 } from './notices';
-export { communityLink, setCommunityLinks, type CommunityKind } from '../../platform/online/remoteConfig/communityLinks';
+export { communityLink, setCommunityLinks, type CommunityKind } from '../../platform/online';

@@ -1,7 +1,6 @@
 import { escapeHtml, formatK } from '../../shared';
-import { openExternal } from '../../platform/online';
+import { communityLink, openExternal } from '../../platform/online';
 import { certificateImage, paperImg } from '../papers';
-import { communityLink } from '../../platform/online/remoteConfig/communityLinks';
 import { noticeButton, noticeLine, noticeShell } from './noticeShell';
 import { noticeTexts as T } from './texts';
 

@@ -1,4 +1,4 @@
-export { closePanel, fitPanel, openFrame, PANEL_W } from './panelFrame';
+export { fitPanel, openFrame, PANEL_W } from './panelFrame';
 export { fitTwoLines, fitWidth, type KitText } from './fitText';
 export { controlLabel, pillButton, tappable, wideButton } from './pillButton';
 export { choiceRow, detailFit, row, type Tag } from './rows';

@@ -1,7 +1,7 @@
 import { Container, Graphics, type FederatedPointerEvent } from 'pixi.js';
 import { autoText, bakedText } from '../../art';
 import { designSize, desktopPointer, UiPanel, uiColours, uiText } from '../../ui';
-import type { Hud } from '../frame/Hud';
+import type { Hud } from '../frame';
 import { trackScreen } from '../../platform/analytics';
 import { fitWidth } from './fitText';
 import { tappable } from './pillButton';
@@ -82,16 +82,4 @@ export function fitPanel(hud: Hud): void {
   sticker.x = safe.left + (hud.viewW - safe.left - safe.right - PANEL_W * scale) / 2 - 8;
   if (h > 0) sticker.y = safe.top + (room - h * scale) / 2;
   shade.clear().rect(-200, 0, hud.viewW + 400, H).fill({ color: uiColours.shade, alpha: SHADE_ALPHA });
-}
-
-/** Closes the open panel, and the day summary's sheet with it. */
-export function closePanel(hud: Hud): void {
-  if (hud.summaryHtml) {
-    hud.summaryHtml.close();
-    hud.summaryHtml = null;
-  }
-  hud.panel?.destroy({ children: true });
-  hud.panel = null;
-  hud.panelKind = null;
-  hud.liveTexts = [];
 }

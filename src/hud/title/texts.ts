@@ -1,4 +1,4 @@
-import type { UpdateStatus } from '../../platform/updates/updateStatus';
+import type { UpdateStatus } from '../../platform/updates';
 
 /** What the version line shows: the update flow's status, or "dev" for a development build. */
 export type UpdateState = UpdateStatus | 'dev';

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { budgetRatio } from '../canvas/canvasBudget';
 import { Sim } from '../../world';
-import { ageOf, familyGroups, layerGroup, linkGroups, linkStyle } from '../journalModel';
+import { ageOf, layerGroup, linkGroups, linkStyle } from '../journalModel';
+import { familyGroups } from '../view';
 
 describe('the Journal’s reading of the world', () => {
   it.each([

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { defaultWorldConfig } from '../../shared';
 import { Sim } from '../../world';
-import { storyDoorOf, type Link } from '../journalModel';
-import { storyEntries, type StoryEntry } from '../storyEntries';
+import type { Link } from '../journalModel';
+import { storyDoorOf, storyEntries, type StoryEntry } from '../view';
 import { MAP_W, storyMapLayout } from '../storyMap';
 
 const SEED = 20260925;

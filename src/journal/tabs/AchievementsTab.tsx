@@ -1,34 +1,25 @@
 // The achievements by group with their perks, progress and favours.
 
 import { useContext, useState } from 'react';
-import { achievements, type Achievement } from '../../world/social/perks';
 import { JournalContext } from '../journalContext';
 import { journalTexts as T } from '../texts';
+import type { AchievementView } from '../view';
 
 const GROUPS = ['chuyện', 'xóm', 'vòng trong', 'phố', 'làm ăn'] as const;
 
-function Entry({ a }: { a: Achievement }) {
-  const { sim, host } = useContext(JournalContext);
+function Entry({ entry }: { entry: AchievementView }) {
+  const { actions, host } = useContext(JournalContext);
   const [open, setOpen] = useState(false);
   const [refusal, setRefusal] = useState<string | null>(null);
-  const got = sim.perk(a.id);
+  const { def: a, got, progress, wait } = entry;
   const hidden = !got && a.secret !== undefined;
   const icon = got ? (a.bad ? '⚠️' : '⭐') : hidden ? '❔' : '🔒';
   let perkLine = '';
-  if (got && a.perk) perkLine = a.bad ? a.perk : sim.perkValue(a.id) || a.perk;
+  if (got && a.perk) perkLine = a.bad ? a.perk : entry.perkValue || a.perk;
   else if (!got && a.perk && !a.bad) perkLine = T.opens(a.perk);
-  let progress: [number, number] | null = null;
-  if (!got && a.progress) {
-    try {
-      progress = a.progress(sim);
-    } catch {
-      progress = null;
-    }
-  }
-  const wait = got && a.action ? sim.perkWait(a.id) : 0;
   const label = refusal ?? (wait === Infinity ? T.inUse : wait > 0 ? T.waitDays(wait) : (a.action?.label ?? ''));
   const ask = () => {
-    const answer = sim.usePerk(a.id);
+    const answer = actions.usePerk(a.id);
     if (answer) setRefusal(answer);
     else host.leave();
   };
@@ -61,20 +52,19 @@ function Entry({ a }: { a: Achievement }) {
   );
 }
 
-export function AchievementsTab() {
-  const { sim } = useContext(JournalContext);
-  const got = achievements.filter((a) => sim.perk(a.id)).length;
+export function AchievementsTab({ list }: { list: readonly AchievementView[] }) {
+  const got = list.filter((entry) => entry.got).length;
   return (
     <div className="achievements">
-      <p className="lead">{T.achieved(got, achievements.length)}</p>
+      <p className="lead">{T.achieved(got, list.length)}</p>
       {GROUPS.map((group) => (
         <section key={group}>
           <h3>{T.groups[group]}</h3>
           <div className="two">
-            {achievements
-              .filter((a) => a.group === group)
-              .map((a) => (
-                <Entry key={a.id} a={a} />
+            {list
+              .filter((entry) => entry.def.group === group)
+              .map((entry) => (
+                <Entry key={entry.def.id} entry={entry} />
               ))}
           </div>
         </section>

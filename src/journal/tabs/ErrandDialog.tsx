@@ -1,22 +1,21 @@
 // Sending a worker to treat or visit many acquaintances at once, and the
 // errand's progress while it runs.
 
-import { useContext, useEffect, useReducer, useState } from 'react';
-import type { ErrandKind } from '../../world';
+import { useContext, useEffect, useState } from 'react';
+import type { BulkPlan, BulkProgress, ErrandKind } from '../../world';
 import { JournalContext } from '../journalContext';
 import { journalTexts as T } from '../texts';
 
 const REFRESH_MS = 500;
 const BUBBLE_MS = 2600;
 
-export function ErrandProgress() {
-  const { sim } = useContext(JournalContext);
-  const [, tick] = useReducer((n: number) => n + 1, 0);
+/** The errand under way; while the page is up it looks at the world's clock twice a second. */
+export function ErrandProgress({ progress: p }: { progress: BulkProgress | null }) {
+  const { actions } = useContext(JournalContext);
   useEffect(() => {
-    const timer = setInterval(tick, REFRESH_MS);
+    const timer = setInterval(actions.poll, REFRESH_MS);
     return () => clearInterval(timer);
-  }, []);
-  const p = sim.bulkProgress();
+  }, [actions]);
   if (!p) return null;
   const activity = p.kind === 'treat' ? T.treatActivity : T.familyActivity;
   const state = p.phase === 'go' ? T.errandGo : p.phase === 'back' ? T.errandBack : T.errandDoing(activity, p.done, p.total);
@@ -30,10 +29,9 @@ export function ErrandProgress() {
   );
 }
 
-export function ErrandDialog({ kind, onClose }: { kind: ErrandKind; onClose(): void }) {
-  const { sim, redraw } = useContext(JournalContext);
+export function ErrandDialog({ kind, plan, onClose }: { kind: ErrandKind; plan: BulkPlan; onClose(): void }) {
+  const { actions } = useContext(JournalContext);
   const [bubble, setBubble] = useState<string | null>(null);
-  const plan = sim.bulkPlan(kind);
   const rows: Array<[string, string]> = [
     [T.errandRows.people, T.errandPeople(plan.ids.length)],
     [T.errandRows.cost, T.errandCost(plan.cost)],
@@ -43,13 +41,11 @@ export function ErrandDialog({ kind, onClose }: { kind: ErrandKind; onClose(): v
     [T.errandRows.left, T.errandLeft(plan.usesLeft)],
   ];
   const start = () => {
-    if (sim.startBulk(kind)) return;
+    if (actions.startErrand(kind)) return;
     const worker = plan.worker ?? '';
     setBubble(kind === 'treat' ? T.treatBubble(worker, plan.ids.length) : T.familyBubble(worker, plan.ids.length));
-    setTimeout(() => {
-      onClose();
-      redraw();
-    }, BUBBLE_MS);
+    // Closing draws the page again, with the errand under way.
+    setTimeout(onClose, BUBBLE_MS);
   };
   if (bubble) return <div className="bubble">{bubble}</div>;
   return (

@@ -3,47 +3,21 @@
 // faint curves across them), with a legend.
 
 import { useCallback, useContext, useState } from 'react';
-import { circleDefs, type Sim } from '../../world';
 import { Avatar } from '../Avatar';
 import { LazyCanvas } from '../canvas/LazyCanvas';
 import { paintLink, type LinkShape } from '../canvas/paintLink';
 import { JournalContext } from '../journalContext';
-import { knownLinks, layerGroup, linkGroups, linkStyle, type Link } from '../journalModel';
+import { layerGroup, linkGroups, linkStyle } from '../journalModel';
 import { journalTexts as T } from '../texts';
+import type { CircleView, KinLink, LinksView } from '../view';
 
 const SHORT_NAMES = ['Hụi', 'Đất', 'Chim', 'Nhậu', 'Spa', 'Phường', 'Gà', 'Chùa', 'Xe', 'Quê', 'Lính', 'Tiền'];
 const SHOWN_PER_DEPTH = 7;
 const LEGEND = ['vợ chồng', 'ruột', 'lén', 'nợ', 'giới thiệu', 'khác'];
 
-interface CircleView {
-  id: string;
-  name: string;
-  people: number[];
-  letIn: number[];
-  seen: number[];
-  anchors: number[];
-  depth: number;
-  discovered: boolean;
-}
-
-function circleView(sim: Sim, index: number): CircleView {
-  const def = circleDefs[index];
-  const people = sim.circles.people.filter((r) => sim.circles.meta[r.id]?.circle === def.id).map((r) => r.id);
-  const open = sim.social.open ?? {};
-  const seenMap = sim.social.seen ?? {};
-  const letIn = people.filter((id) => open[id] !== undefined);
-  const seen = people.filter((id) => open[id] === undefined && seenMap[id] !== undefined);
-  const anchors = (sim.circles.anchors[def.id] ?? []).filter((id) => sim.soc.tier(id) >= 1);
-  return { id: def.id, name: def.name, people, letIn, seen, anchors, depth: sim.circleDepth(def.id), discovered: letIn.length + seen.length + anchors.length > 0 };
-}
-
-function CircleCard({ view, index, onClose }: { view: CircleView; index: number; onClose(): void }) {
-  const { sim, openPerson } = useContext(JournalContext);
-  const depthOf = (id: number) => sim.circles.meta[id]?.depth ?? 0;
-  const next = [...view.seen, ...view.people.filter((id) => !view.letIn.includes(id) && !view.seen.includes(id))].find(
-    (id) => depthOf(id) === view.depth + 1,
-  );
-  const footer = !view.discovered ? `${circleDefs[index].rumor}…` : view.depth >= 5 ? T.top : next !== undefined ? (sim.circleStatus(next)?.need ?? '') : '';
+function CircleCard({ view, onClose }: { view: CircleView; onClose(): void }) {
+  const { openPerson } = useContext(JournalContext);
+  const footer = !view.discovered ? `${view.rumor}…` : view.depth >= 5 ? T.top : view.nextNeed;
   return (
     <div className="shade" onClick={onClose}>
       <div className="popup circle-card" onClick={(e) => e.stopPropagation()}>
@@ -59,9 +33,8 @@ function CircleCard({ view, index, onClose }: { view: CircleView; index: number;
                 <Avatar key={id} id={id} onTap={openPerson} ring="#d9822b" />
               ))}
             </div>
-            {[1, 2, 3, 4, 5].map((d) => {
-              const row = [...view.letIn, ...view.seen].filter((id) => depthOf(id) === d);
-              const all = view.people.filter((id) => depthOf(id) === d).length;
+            {view.rows.map(({ ids: row, all }, i) => {
+              const d = i + 1;
               return (
                 <div key={d} className="depth-row">
                   <span>{T.depthRow(d)}</span>
@@ -80,17 +53,15 @@ function CircleCard({ view, index, onClose }: { view: CircleView; index: number;
   );
 }
 
-function Circles() {
-  const { sim } = useContext(JournalContext);
+function Circles({ views }: { views: readonly CircleView[] }) {
   const [shown, setShown] = useState<number | null>(null);
-  const views = circleDefs.map((_def, i) => circleView(sim, i));
   return (
     <div className="card">
       <div className="card-title">{T.circles}</div>
       <div className="circles">
         {views.map((view, i) => {
-          const best = [...view.letIn].sort((a, b) => (sim.circles.meta[b]?.depth ?? 0) - (sim.circles.meta[a]?.depth ?? 0))[0] ?? view.seen[0];
-          const ring = view.letIn.length > 0 ? '#c9962a' : view.discovered ? '#b8a888' : '#e3d9c6';
+          const { best } = view;
+          const ring = view.letIn > 0 ? '#c9962a' : view.discovered ? '#b8a888' : '#e3d9c6';
           return (
             <button key={view.id} type="button" className="circle" data-circle={view.id} onClick={() => setShown(i)}>
               {best !== undefined ? <Avatar id={best} caption={false} ring={ring} /> : <span className="blank" style={{ borderColor: ring }} />}
@@ -100,12 +71,12 @@ function Circles() {
                   <i key={d} className={d <= view.depth ? 'on' : ''} />
                 ))}
               </span>
-              <span className="count">{T.letIn(view.letIn.length, view.people.length)}</span>
+              <span className="count">{T.letIn(view.letIn, view.people)}</span>
             </button>
           );
         })}
       </div>
-      {shown !== null && <CircleCard view={views[shown]} index={shown} onClose={() => setShown(null)} />}
+      {shown !== null && <CircleCard view={views[shown]} onClose={() => setShown(null)} />}
     </div>
   );
 }
@@ -153,8 +124,8 @@ function crossing(p: { x: number; y: number }, q: { x: number; y: number }): Lin
   return { path: [a, b], bend, faint: true, labelAt: { x: (mid.x + bend.x) / 2, y: (mid.y + bend.y) / 2 } };
 }
 
-function GroupCard({ ids, links }: { ids: number[]; links: Link[] }) {
-  const { sim, openPerson } = useContext(JournalContext);
+function GroupCard({ ids, links }: { ids: number[]; links: readonly KinLink[] }) {
+  const { openPerson } = useContext(JournalContext);
   const inGroup = new Set(ids);
   const mine = links.filter((l) => inGroup.has(l.a) && inGroup.has(l.b));
   const { pos, parent, width, height } = layerGroup(ids, mine);
@@ -172,10 +143,10 @@ function GroupCard({ ids, links }: { ids: number[]; links: Link[] }) {
         const shape = elbow(pos.get(up)!, pos.get(down)!, (brood.indexOf(down) - (brood.length - 1) / 2) * TURN_GAP);
         // An introduction's arrow points at the one introduced, wherever the layering put them.
         const path = link.b === up ? [...shape.path].reverse() : shape.path;
-        paintLink(ctx, link.label, { ...shape, path, text: sim.kin.term(up, down) ?? link.label });
+        paintLink(ctx, link.label, { ...shape, path, text: link.terms[up === link.a ? 0 : 1] ?? link.label });
       }
     },
-    [mine, pos, parent, sim],
+    [mine, pos, parent],
   );
   return (
     <div className="card">
@@ -193,13 +164,12 @@ function GroupCard({ ids, links }: { ids: number[]; links: Link[] }) {
   );
 }
 
-export function LinksTab() {
-  const { sim } = useContext(JournalContext);
-  const links = knownLinks(sim).filter((l) => sim.resident(l.a) && sim.resident(l.b));
+export function LinksTab({ links: view }: { links: LinksView }) {
+  const { links } = view;
   const groups = linkGroups(links);
   return (
     <div className="links">
-      <Circles />
+      <Circles views={view.circles} />
       {groups.length === 0 && <p className="empty">{T.emptyLinks}</p>}
       {groups.map((ids) => (
         <GroupCard key={ids[0]} ids={ids} links={links} />

@@ -7,10 +7,11 @@ import { Avatar } from '../Avatar';
 import { LazyCanvas } from '../canvas/LazyCanvas';
 import { paintLink } from '../canvas/paintLink';
 import { JournalContext } from '../journalContext';
-import { knownLinks } from '../journalModel';
-import { entryColour, type StoryEntry } from '../storyEntries';
+import type { Link } from '../journalModel';
 import { storyMapLayout } from '../storyMap';
 import { journalTexts as T } from '../texts';
+import type { StoryEntry } from '../view';
+import { entryColour } from './entryColour';
 
 const HEAD = 32;
 const SPOKE_W = 1.5;
@@ -31,9 +32,9 @@ export function showEntry(index: number): void {
   document.querySelector(`#journal-page .story[data-entry="${index}"]`)?.scrollIntoView({ block: 'center' });
 }
 
-export function StoryMap({ entries }: { entries: StoryEntry[] }) {
-  const { sim, known, openPerson } = useContext(JournalContext);
-  const layout = storyMapLayout(entries, known, knownLinks(sim));
+export function StoryMap({ entries, links }: { entries: readonly StoryEntry[]; links: readonly Link[] }) {
+  const { known, openPerson } = useContext(JournalContext);
+  const layout = storyMapLayout(entries, known, links);
   const paint = useCallback(
     (ctx: CanvasRenderingContext2D) => {
       if (!layout) return;

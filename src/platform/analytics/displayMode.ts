@@ -1,5 +1,5 @@
-import { shellAppWord, standaloneDisplay } from '../online/identity/platformWords';
-import { inNativeShell } from '../shell/shellBridge';
+import { shellAppWord, standaloneDisplay } from '../device';
+import { inNativeShell } from '../shell';
 
 /** How the page is shown, added to every event. */
 export function displayMode(): string {

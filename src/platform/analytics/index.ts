@@ -15,3 +15,4 @@ export { trackAcquisition, type Acquisition } from './trackAcquisition';
 export { listenGameEvents, type DaySummary } from './listenGameEvents';
 export { displayMode } from './displayMode';
 export { installPageTag } from './pageTag';
+export { tagCommand } from './tag';

@@ -1,7 +1,6 @@
 // The world's events as analytics events and achievements.
 
-import type { EventBus } from '../../shared/EventBus';
-import type { EventData, GameEvent } from '../../shared/GameEvent';
+import type { EventBus, EventData, GameEvent } from '../../shared';
 import { reportAchievement, trackMoneyMilestone } from './senders';
 import { track, type EventParams } from './track';
 

@@ -1,8 +1,7 @@
 // The page shell's analytics tag, set up before the game's own script runs.
 
-import { deviceId } from '../online/identity/deviceId';
-import { shellAppWord } from '../online/identity/platformWords';
-import { inNativeShell } from '../shell/shellBridge';
+import { deviceId, shellAppWord } from '../device';
+import { inNativeShell } from '../shell';
 import { analyticsId } from '../site';
 import { analyticsOn, tagScript } from './tag';
 import { watchQueue } from './track';

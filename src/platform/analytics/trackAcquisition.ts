@@ -1,5 +1,5 @@
-import { fnv1a } from '../../shared/hashes';
-import { shellAppWord } from '../online/identity/platformWords';
+import { fnv1a } from '../../shared';
+import { shellAppWord } from '../device';
 import { setUserProperties } from './senders';
 import { track } from './track';
 

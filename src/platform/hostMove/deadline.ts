@@ -1,7 +1,7 @@
 // The former host's closing date: from the remote configuration when it
 // names one, else the built-in date; 0 or null means no deadline.
 
-import { cachedRemoteConfig } from '../online/remoteConfig/cachedRemoteConfig';
+import { cachedRemoteConfig } from '../online';
 import { hostMoveTexts as T } from './texts';
 
 /** 2026-10-04T16:59:59Z. */

@@ -1,8 +1,8 @@
 // Where the game lives: the maker's host (its new home, "/play/"), the
 // former web host it moves off, and the desktop shell.
 
-import { onFormerHost } from '../move/moveKeys';
-import { inNativeShell } from '../shell/shellBridge';
+import { onFormerHost } from '../move';
+import { inNativeShell } from '../shell';
 import { makerHost } from '../site';
 
 const pageHost = (): string => globalThis.location?.hostname ?? '';
@@ -12,9 +12,3 @@ export const isFormerHost = (): boolean => onFormerHost(pageHost());
 
 /** The page runs on the maker's host or inside the desktop shell. */
 export const isMainHome = (): boolean => inNativeShell() || (makerHost !== '' && pageHost() === makerHost);
-
-/** The web game's home on the maker's host. */
-export const playHomeUrl = (): string => `https://${makerHost}/play/`;
-
-/** The home, with the move code that a visit there receives. */
-export const moveLink = (code?: string | null): string => (code ? `${playHomeUrl()}?chuyen=${code}` : playHomeUrl());

@@ -1,5 +1,5 @@
 import { readText } from '../pageStorage';
-import { moveDoneKey } from '../move/storageKeys';
+import { moveDoneKey } from '../move';
 import { moveDeadline } from './deadline';
 import { isFormerHost } from './homes';
 

@@ -2,7 +2,7 @@
 // with the countdown, the closed screen after the deadline and the start-up
 // flow that runs them.
 
-export { isFormerHost, isMainHome, playHomeUrl, moveLink } from './homes';
+export { isFormerHost, isMainHome } from './homes';
 export { hostMoveDone, hostMoveExpired } from './hostMoveState';
 export { moveDeadline, countdownText, deadlineDate, builtInMoveDeadline } from './deadline';
 export { openHostMove } from './openHostMove';

@@ -2,7 +2,7 @@
 // the new home. The truck drives while the move is open, fast while the new
 // home receives, and parks there once the receipt is confirmed.
 
-import { styledElement } from '../store/styledElement';
+import { styledElement } from '../store';
 import { hostMoveTexts as T } from './texts';
 
 export type TruckPace = 'idle' | 'fast' | 'parked';

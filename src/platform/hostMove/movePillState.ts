@@ -1,4 +1,4 @@
-import { movePillClass } from '../move/showDevicePill';
+import { movePillClass } from '../move';
 
 /** Removes the host move's pill, once the move is done. */
 export function removeMovePill(): void {

@@ -1,20 +1,15 @@
 // The host-move card on the former host: the invitation to move, the code
 // view with its ways to reach the new home, and the watch for the receipt.
 
-import { onRemoteConfig } from '../online/remoteConfig/fetchRemoteConfig';
+import { onRemoteConfig } from '../online';
 import { box, button, dialogColours as C, para, richPara, row, title } from '../overlay/dialogKit';
 import { copyText } from '../overlay/copyText';
 import { setRichText } from '../overlay/richText';
 import { readText, writeText } from '../pageStorage';
 import { makerHost } from '../site';
-import { styledElement } from '../store/styledElement';
-import { openMoveCard, type MoveCard } from '../move/moveCard';
-import { moveStatus } from '../move/moveStatus';
-import { busyView, codeLine } from '../move/moveViews';
-import { sendMove } from '../move/sendMove';
-import { moveCodeKey, movedAtKey, moveDoneKey, moveSavedKey } from '../move/storageKeys';
+import { styledElement } from '../store';
+import { busyView, codeLine, type MoveCard, moveCodeKey, movedAtKey, moveDoneKey, moveLink, moveSavedKey, moveStatus, openMoveCard, sendMove } from '../move';
 import { countdownText, deadlineDate, moveDeadline } from './deadline';
-import { moveLink } from './homes';
 import { hostMoveDone } from './hostMoveState';
 import { lanePicture } from './lanePicture';
 import { openInBrowser } from './openInBrowser';

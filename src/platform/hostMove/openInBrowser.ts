@@ -1,4 +1,4 @@
-import { osName } from '../online/identity/platformWords';
+import { osName } from '../device';
 
 /** Opens the address in the system browser: Chrome on Android, Safari on an iPhone, a new window elsewhere. */
 export function openInBrowser(url: string): void {

@@ -4,11 +4,9 @@
 import { button, card, dialogColours as C, richPara, row, title } from '../overlay/dialogKit';
 import { readText } from '../pageStorage';
 import { makerHost } from '../site';
-import { styledElement } from '../store/styledElement';
-import { moveClass } from '../move/moveCard';
-import { moveCodeKey } from '../move/storageKeys';
+import { styledElement } from '../store';
+import { moveClass, moveCodeKey, moveLink } from '../move';
 import { deadlineDate, moveDeadline } from './deadline';
-import { moveLink } from './homes';
 import { hostMoveDone } from './hostMoveState';
 import { openHostMove } from './openHostMove';
 import { openInBrowser } from './openInBrowser';

@@ -1,10 +1,9 @@
 // The former host's "Chuyển nhà" pill, with the countdown while a deadline
 // holds; gone for good once the move is confirmed.
 
-import { onRemoteConfig } from '../online/remoteConfig/fetchRemoteConfig';
+import { onRemoteConfig } from '../online';
 import { readText } from '../pageStorage';
-import { movePill } from '../move/showDevicePill';
-import { moveCodeKey, movedAtKey } from '../move/storageKeys';
+import { moveCodeKey, movedAtKey, movePill } from '../move';
 import { countdownText, moveDeadline } from './deadline';
 import { hostMoveDone } from './hostMoveState';
 import { openHostMove, setLaterThisSession } from './openHostMove';

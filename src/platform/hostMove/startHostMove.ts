@@ -3,11 +3,10 @@
 // deadline has passed the old home closes.
 
 import { shouldShowGate } from '../install';
-import { onRemoteConfig } from '../online/remoteConfig/fetchRemoteConfig';
+import { playHomeUrl } from '../move';
+import { onRemoteConfig } from '../online';
 import { readText } from '../pageStorage';
-import { bestSave, waitStore } from '../store';
-import { backupKey, dayBackupKeys, preUpdateKey, saveKey } from '../store/storageKeys';
-import { playHomeUrl } from './homes';
+import { backupKey, bestSave, dayBackupKeys, preUpdateKey, saveKey, waitStore } from '../store';
 import { hostMoveDone, hostMoveExpired } from './hostMoveState';
 import { openHostMove } from './openHostMove';
 import { showClosedHome } from './showClosedHome';

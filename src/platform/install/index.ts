@@ -3,3 +3,4 @@
 export { isInstalled, browserInstallFacts, type InstallFacts } from './isInstalled';
 export { platformOf } from './platformOf';
 export { shouldShowGate } from './shouldShowGate';
+export { isProductionHost } from './productionHosts';

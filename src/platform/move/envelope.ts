@@ -1,8 +1,7 @@
 // Sealing a package under its code and opening it again: gzip where the
 // browser can, then AES-GCM under the code's key.
 
-import { fromBase64, toBase64 } from '../bytes/base64';
-import { canCompress, canDecompress, gunzip, gzip, isGzip } from '../bytes/gzip';
+import { canCompress, canDecompress, fromBase64, gunzip, gzip, isGzip, toBase64 } from '../bytes';
 import { codeKey, transferId } from './moveCode';
 import type { MoveEnvelope, MovePackage } from './MovePackage';
 import { moveTexts as T } from './texts';

@@ -3,7 +3,7 @@
 // kind at a time; while one is shown the notice queue waits.
 
 import { card } from '../overlay/dialogKit';
-import { styledElement } from '../store/styledElement';
+import { styledElement } from '../store';
 
 export const moveClass = 'qnvl-move';
 

@@ -2,7 +2,7 @@
 // id the server knows the package by, and the key only the code opens. The
 // salts are shared with every other edition of the game.
 
-import { sha256Hex } from '../bytes/sha256Hex';
+import { sha256Hex } from '../bytes';
 
 export const codeAlphabet = '23456789ABCDEFGHJKMNPQRSTUVWXYZ';
 export const codeLength = 8;

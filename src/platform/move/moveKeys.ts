@@ -2,7 +2,7 @@
 // device rather than to the game.
 
 import { formerHost } from '../site';
-import { saveKey } from '../store/storageKeys';
+import { saveKey } from '../store';
 import { beforeMoveLsKey, beforeMoveSaveKey } from './storageKeys';
 
 const gamePrefix = 'quenvale/';

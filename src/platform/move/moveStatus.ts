@@ -1,8 +1,7 @@
 import { readText } from '../pageStorage';
-import { replyObject } from '../online/replyObject';
+import { makerFetch, replyObject } from '../online';
 import { transferId } from './moveCode';
 import { moveSumKey } from './storageKeys';
-import { makerFetch } from '../online/apiBase';
 import { transferPath } from './transferApi';
 
 export type MoveStatus = 'ok' | 'mismatch' | 'receiving' | 'none';

@@ -3,9 +3,8 @@
 
 import { button, dialogColours as C, para, richPara, row, title } from '../overlay/dialogKit';
 import { readText } from '../pageStorage';
-import { styledElement } from '../store/styledElement';
-import { saveKey } from '../store/storageKeys';
-import { updateAndReload } from '../webUpdates/updateAndReload';
+import { saveKey, styledElement } from '../store';
+import { updateAndReload } from '../webUpdates';
 import type { MoveCard } from './moveCard';
 import type { MoveNeedsUpdate } from './MoveNeedsUpdate';
 import { saveSummary } from './saveSummary';

@@ -1,16 +1,13 @@
 // "Chuyển nhà": send this device's game away under a code, or receive one
 // sent from another device.
 
-import { ensurePlayerUid } from '../online/identity/registerPlayer';
+import { ensurePlayerUid } from '../online';
 import { button, dialogColours as C, para, richPara, row, title } from '../overlay/dialogKit';
 import { copyText } from '../overlay/copyText';
 import { readText } from '../pageStorage';
-import { parseOrNull } from '../store/parseOrNull';
-import { styledElement } from '../store/styledElement';
-import { saveKey } from '../store/storageKeys';
-import { withTimeout } from '../store/withTimeout';
-import { moveLink } from '../hostMove/homes';
+import { parseOrNull, saveKey, styledElement, withTimeout } from '../store';
 import { openMoveCard } from './moveCard';
+import { moveLink } from './moveLink';
 import { moveQrSvg } from './moveQr';
 import { MoveNeedsUpdate } from './MoveNeedsUpdate';
 import { busyView, codeLine, localDataWarning, localSaveSummary, updateView } from './moveViews';

@@ -1,8 +1,6 @@
 import { readText } from '../pageStorage';
-import { inNativeShell } from '../shell/shellBridge';
-import { bestSave, flushStore, waitStore } from '../store';
-import { saveKey } from '../store/storageKeys';
-import { withTimeout } from '../store/withTimeout';
+import { inNativeShell } from '../shell';
+import { bestSave, flushStore, saveKey, waitStore, withTimeout } from '../store';
 import { isCarried } from './moveKeys';
 import type { MovePackage } from './MovePackage';
 

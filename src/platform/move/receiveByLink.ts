@@ -2,7 +2,7 @@
 // sending device) is received at start, before the title screen.
 
 import { isInstalled } from '../install';
-import { osName } from '../online/identity/platformWords';
+import { osName } from '../device';
 import { button, dialogColours as C, para, richPara, row, title } from '../overlay/dialogKit';
 import { copyText } from '../overlay/copyText';
 import { makerHost } from '../site';

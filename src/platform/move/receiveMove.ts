@@ -3,9 +3,7 @@
 // that fails puts this device's game back as it was.
 
 import { dropKey, readText, writeText } from '../pageStorage';
-import { parseOrNull } from '../store/parseOrNull';
-import { backupNow, bestSave, freeMirrorSpace, importSave, migrateSave, waitStore } from '../store';
-import { saveKey } from '../store/storageKeys';
+import { backupNow, bestSave, freeMirrorSpace, importSave, migrateSave, parseOrNull, saveKey, waitStore } from '../store';
 import { openPackage } from './envelope';
 import { localKeys } from './packMove';
 import { transferId } from './moveCode';

@@ -1,5 +1,5 @@
 import { formatK } from '../../shared';
-import { parseOrNull } from '../store/parseOrNull';
+import { parseOrNull } from '../store';
 
 /** "ngày D · Ck" of a save text, or null when it is not a save. */
 export function saveSummary(save: { day: number; coins: number } | string | null): string | null {

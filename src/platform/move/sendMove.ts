@@ -1,10 +1,10 @@
 // Sending this device's game: packed, sealed under a fresh code and left on
 // the maker's server. The sender's own data is never changed by a send.
 
-import { sha256Hex } from '../bytes/sha256Hex';
-import { replyObject } from '../online/replyObject';
+import { sha256Hex } from '../bytes';
+import { replyObject } from '../online';
 import { dropKey, writeText } from '../pageStorage';
-import { saveKey } from '../store/storageKeys';
+import { saveKey } from '../store';
 import { sealPackage } from './envelope';
 import { newMoveCode } from './moveCode';
 import { packMove } from './packMove';

@@ -1,4 +1,4 @@
-import { styledElement } from '../store/styledElement';
+import { styledElement } from '../store';
 import { moveTexts as T } from './texts';
 
 export const movePillClass = 'qnvl-move-pill';

@@ -1,7 +1,7 @@
 // Local-storage keys of the device move. Builds that ran earlier on this
 // device (and other editions of the game) read them too: never rename one.
 
-import { beforeMoveKey, saveKey } from '../store/storageKeys';
+import { beforeMoveKey, saveKey } from '../store';
 
 export const movedAtKey = 'quenvale/instance-moved-at';
 export const moveCodeKey = 'quenvale/instance-move-code';

@@ -1,6 +1,6 @@
 // The maker's transfer endpoints.
 
-import { apiBase, makerFetch } from '../online/apiBase';
+import { apiBase, makerFetch } from '../online';
 
 /** A transfer endpoint's path on the maker's origin. */
 export const transferPath = (path = ''): string => `/api/transfer${path}`;

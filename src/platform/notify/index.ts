@@ -1,10 +1,8 @@
-// Local notifications and the come-back nudges: inside the shell through its
-// notification plugin, in a browser through the service worker.
+// What a world tells while the page is hidden, and the come-back nudges after
+// it: shown as local notifications (localNotify/), or in a browser handed to
+// the maker's server as pushes.
 
-export { notifyIds, type NotifyName } from './notifyIds';
-export { localNotifyOn, setLocalNotify, notifyPermitted, askNotifyPermission, notifyNow, notifyAt, cancelNotify } from './localNotify';
 export { awayText } from './awayText';
 export { comeBackNudges } from './comeBackNudges';
 export { startLocalNotifications } from './startLocalNotifications';
 export type { NotifyText } from './texts';
-export * from './storageKeys';

@@ -4,12 +4,11 @@
 // hands them to the maker's server). Coming back cancels them all.
 
 import type { Sim } from '../../world';
-import { clearNudges, uploadNudges } from '../push/serverNudges';
-import { inNativeShell } from '../shell/shellBridge';
+import { cancelNotify, localNotifyOn, notifyAt, notifyIds, notifyNow } from '../localNotify';
+import { clearNudges, uploadNudges } from '../push';
+import { inNativeShell } from '../shell';
 import { awayText, debtDueWithin, debtWarnDays } from './awayText';
 import { comeBackNudges } from './comeBackNudges';
-import { cancelNotify, localNotifyOn, notifyAt, notifyNow } from './localNotify';
-import { notifyIds } from './notifyIds';
 import { notifyTexts as T, type NotifyText } from './texts';
 
 const bindEveryMs = 2000;

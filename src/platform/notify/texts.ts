@@ -31,7 +31,6 @@ export const notifyTexts = {
     title: 'Nợ đại lý sắp tới hạn!',
     body: `Còn ${days} ngày để trả ${roundUp(debt)}k.`,
   }),
-  test: { title: 'Thử thông báo', body: 'Thông báo của Quenvale đã chạy trên máy này.' },
 } as const;
 
 /** Nudges of the stories, by story id; placeholders are filled from the story's cast, then from the player's game. */

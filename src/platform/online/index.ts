@@ -3,7 +3,7 @@
 // bulletins, and outside links.
 
 export { fetchBridge } from './fetchBridge';
-export { apiBase } from './apiBase';
+export { apiBase, makerFetch, makerOrigin } from './apiBase';
 export type { RemoteConfig, RemoteCodeEntry, Suspend, Gift, Bulletin, OtaRecord, Catalog } from './remoteConfig/RemoteConfig';
 export { defaultRemoteConfig, builtInShareLinks, builtInCommunityLinks } from './remoteConfig/defaultRemoteConfig';
 export { cachedRemoteConfig } from './remoteConfig/cachedRemoteConfig';
@@ -13,8 +13,6 @@ export { buildStamp, isMandatoryUpdate } from './remoteConfig/buildStamp';
 export { activeSuspend } from './remoteConfig/activeSuspend';
 export { watchCatalog } from './remoteConfig/watchCatalog';
 export { pageRemoteCodes, pageShareLinks } from './remoteConfig/pageLists';
-export { deviceId } from './identity/deviceId';
-export { osName, platformWord, type OsName } from './identity/platformWords';
 export { detectModel } from './identity/detectModel';
 export { playerUid, registerPlayer, ensurePlayerUid, setAnalyticsUser } from './identity/registerPlayer';
 export { devState, onDevState, watchDevState, deviceHash, type DevState } from './identity/devState';
@@ -25,5 +23,8 @@ export { setBeforeLeave, beforeLeave } from './links/beforeLeave';
 export { openExternal } from './links/openExternal';
 export { trackLinkClicks } from './links/trackLinkClicks';
 export { showAbout } from './links/showAbout';
-export { inNativeShell } from '../shell/shellBridge';
+export { inNativeShell } from '../shell';
 export * from './storageKeys';
+export { communityLink, setCommunityLinks } from './remoteConfig/communityLinks';
+export type { CommunityKind } from './remoteConfig/communityLinks';
+export { replyObject } from './replyObject';

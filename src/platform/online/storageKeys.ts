@@ -1,7 +1,6 @@
 // Local-storage keys of the online services. Builds that ran earlier on this
 // device read them too: never rename one.
 
-export const deviceKey = 'quenvale/device';
 export const modelKey = 'quenvale/model';
 export const uidKey = 'quenvale/uid';
 export const uidNameKey = 'quenvale/uid-name';

@@ -2,7 +2,7 @@
 // game, a cream card, titles, texts, buttons and message lines, in the
 // game's colours and fonts.
 
-import { styledElement } from '../store/styledElement';
+import { styledElement } from '../store';
 import { setRichText } from './richText';
 
 export const dialogColours = {

@@ -1,10 +1,10 @@
 // Switching notifications on, checking them again, and off.
 
-import { deviceId } from '../online/identity/deviceId';
+import { deviceId } from '../device';
+import { askNotifyPermission, notifyPermitted, setLocalNotify } from '../localNotify';
 import { dropKey, readText, writeText } from '../pageStorage';
-import { inNativeShell } from '../shell/shellBridge';
-import { mobileBridge } from '../updates/installer/installerChannel';
-import { askNotifyPermission, notifyPermitted, setLocalNotify } from '../notify/localNotify';
+import { inNativeShell } from '../shell';
+import { mobileBridge } from '../updates';
 import { nativePermission } from './nativePermission';
 import { unregisterAtServer } from './pushApi';
 import { reportNotifState, type NotifState } from './pushState';

@@ -13,3 +13,4 @@ export { unblockSteps } from './unblockSteps';
 export { uploadNudges, clearNudges } from './serverNudges';
 export { vapidKeyBytes, pushSupported } from './pushSupport';
 export * from './storageKeys';
+export { serverPushStatus } from './pushApi';

@@ -1,8 +1,7 @@
 // The maker's push endpoints.
 
-import { makerFetch } from '../online/apiBase';
-import { deviceId } from '../online/identity/deviceId';
-import { replyObject } from '../online/replyObject';
+import { deviceId } from '../device';
+import { makerFetch, replyObject } from '../online';
 
 /** POSTs a JSON body to /api/push/<path>. */
 export function postPush(path: string, body: Record<string, unknown>, keepalive = false): Promise<Response> {

@@ -1,12 +1,11 @@
 // The notification state the server hears and the push state the panel and
 // the pause menu show.
 
-import { osName } from '../online/identity/platformWords';
+import { osName } from '../device';
+import { localNotifyOn, notifyPermitted } from '../localNotify';
+import { fetchRemoteConfig, notifSentKey, notifStateKey } from '../online';
 import { readText, writeText } from '../pageStorage';
-import { fetchRemoteConfig } from '../online/remoteConfig/fetchRemoteConfig';
-import { notifSentKey, notifStateKey } from '../online/storageKeys';
-import { inNativeShell } from '../shell/shellBridge';
-import { localNotifyOn, notifyPermitted } from '../notify/localNotify';
+import { inNativeShell } from '../shell';
 import { nativePermission } from './nativePermission';
 import { browserPermission, pushSupported, rootRegistration } from './pushSupport';
 import { nativeDeniedKey } from './storageKeys';

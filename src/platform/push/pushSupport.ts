@@ -2,8 +2,8 @@
 // Push and Notification interfaces, and a build that carries the push
 // sender's key.
 
-import { fromBase64 } from '../bytes/base64';
-import { inNativeShell } from '../shell/shellBridge';
+import { fromBase64 } from '../bytes';
+import { inNativeShell } from '../shell';
 import { vapidKey } from '../site';
 
 /** The application-server key as the 65 bytes of its P-256 point. */

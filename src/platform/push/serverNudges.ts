@@ -1,9 +1,9 @@
 // The come-back nudges of a browser, handed to the maker's server when the
 // page is hidden (it sends them as pushes later) and withdrawn on return.
 
-import { deviceId } from '../online/identity/deviceId';
+import { deviceId } from '../device';
 import { dropKey, readStoredNumber, readText, writeText } from '../pageStorage';
-import type { NotifyText } from '../notify/texts';
+import type { NotifyText } from '../notify';
 import { postPush } from './pushApi';
 import { browserPermission, pushSupported } from './pushSupport';
 import { nudgeAtKey, pushSyncKey } from './storageKeys';

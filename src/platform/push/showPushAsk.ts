@@ -3,7 +3,7 @@
 
 import { readJson, writeJson } from '../pageStorage';
 import { button, dialogColours as C, quietButton, richPara, row } from '../overlay/dialogKit';
-import { styledElement } from '../store/styledElement';
+import { styledElement } from '../store';
 import { enablePush, recheckPush } from './enablePush';
 import { notifState } from './pushState';
 import { pushAskKey } from './storageKeys';

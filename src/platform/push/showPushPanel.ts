@@ -2,8 +2,8 @@
 // the server's record of it, and the one action that fits.
 
 import { button, dialogColours as C, openDialog, para, richPara, row, title } from '../overlay/dialogKit';
-import { inNativeShell } from '../shell/shellBridge';
-import { styledElement } from '../store/styledElement';
+import { inNativeShell } from '../shell';
+import { styledElement } from '../store';
 import { enablePush, forgetAtServer, recheckPush, switchOffPush } from './enablePush';
 import { serverPushStatus, type ServerPushStatus } from './pushApi';
 import { pushState, type PushState } from './pushState';

@@ -2,8 +2,7 @@
 // with the server: registered again when its endpoint or the device id
 // changed, or after 7 days.
 
-import { deviceId } from '../online/identity/deviceId';
-import { platformWord } from '../online/identity/platformWords';
+import { deviceId, platformWord } from '../device';
 import { readJson, writeJson } from '../pageStorage';
 import { postPush } from './pushApi';
 import { browserPermission, pushSupported, rootRegistration, vapidKeyBytes } from './pushSupport';

@@ -1,19 +1,17 @@
 // "Gửi thử": a notification to this device, shown locally inside the shell
 // and sent by the push server in a browser.
 
-import { deviceId } from '../online/identity/deviceId';
-import { inNativeShell } from '../shell/shellBridge';
-import { notifyNow } from '../notify/localNotify';
-import { notifyIds } from '../notify/notifyIds';
-import { notifyTexts } from '../notify/texts';
-import { replyObject } from '../online/replyObject';
+import { deviceId } from '../device';
+import { notifyIds, notifyNow } from '../localNotify';
+import { replyObject } from '../online';
+import { inNativeShell } from '../shell';
 import { postPush } from './pushApi';
 import { pushTexts as T } from './texts';
 
 /** Sends the test notification; resolves the answer to show. */
 export async function testPush(): Promise<string> {
   if (inNativeShell()) {
-    await notifyNow(notifyIds.away, notifyTexts.test.title, notifyTexts.test.body);
+    await notifyNow(notifyIds.away, T.testNotification.title, T.testNotification.body);
     return T.testSentShell;
   }
   let reply: Record<string, unknown>;

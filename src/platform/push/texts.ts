@@ -48,6 +48,8 @@ export const pushTexts = {
   testSent: 'Đã gửi — thông báo sẽ hiện trong vài giây.',
   testServerError: (status: string) => `Máy chủ push trả lỗi ${status}.`,
   testOffline: 'Không có mạng.',
+  /** The notification "Gửi thử" shows inside the shell. */
+  testNotification: { title: 'Thử thông báo', body: 'Thông báo của Quenvale đã chạy trên máy này.' },
 } as const;
 
 /** HTML steps to unblock notifications, by where the game runs. */

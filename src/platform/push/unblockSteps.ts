@@ -1,5 +1,5 @@
-import { osName, standaloneDisplay } from '../online/identity/platformWords';
-import { inNativeShell } from '../shell/shellBridge';
+import { osName, standaloneDisplay } from '../device';
+import { inNativeShell } from '../shell';
 import { makerHost } from '../site';
 import { unblockTexts as T } from './texts';
 

@@ -1,5 +1,5 @@
-import { inNativeShell } from '../shell/shellBridge';
-import { notifyPermitted } from '../notify/localNotify';
+import { notifyPermitted } from '../localNotify';
+import { inNativeShell } from '../shell';
 import { forgetAtServer, noteNativeAnswer, registeredHere } from './enablePush';
 import { reportNotifState } from './pushState';
 import { browserPermission, pushSupported } from './pushSupport';

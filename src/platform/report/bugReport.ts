@@ -2,7 +2,7 @@
 // twice.
 
 import type { Sim } from '../../world';
-import { sha256Hex } from '../bytes/sha256Hex';
+import { sha256Hex } from '../bytes';
 import type { MapDump } from './mapDump';
 
 export interface BugReport {

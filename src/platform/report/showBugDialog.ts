@@ -1,7 +1,7 @@
 // "Gặp lỗi?": offers to send everything to the maker, with a short note.
 
 import { button, dialogColours as C, messageLine, openDialog, para, quietButton, row, title } from '../overlay/dialogKit';
-import { styledElement } from '../store/styledElement';
+import { styledElement } from '../store';
 import { reportTexts as T } from './texts';
 import type { SendResult } from './uploadBugReport';
 

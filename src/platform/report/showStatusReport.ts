@@ -2,7 +2,7 @@
 
 import { button, dialogColours as C, openDialog, para, row, title } from '../overlay/dialogKit';
 import { copyText } from '../overlay/copyText';
-import { styledElement } from '../store/styledElement';
+import { styledElement } from '../store';
 import { reportTexts as T } from './texts';
 
 export const statusDialogId = 'qnvl-status';

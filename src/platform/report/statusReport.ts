@@ -3,8 +3,7 @@
 // stuck outside it, with the street's geometry.
 
 import { formatHour } from '../../shared';
-import type { Sim, Slot } from '../../world';
-import { shortOrName, stallOf } from '../../world/business/stallNames';
+import { shortOrName, type Sim, type Slot, stallOf } from '../../world';
 import { mapDump } from './mapDump';
 import { at, isStuck, personLine } from './personLine';
 import { dumpHeads as H, reportTexts as T, streetLineNames } from './texts';

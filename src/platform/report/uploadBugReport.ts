@@ -4,15 +4,12 @@
 // garble compressed bytes.
 
 import type { Sim } from '../../world';
-import { canCompress, gzip } from '../bytes/gzip';
-import { makerFetch } from '../online/apiBase';
-import { deviceId } from '../online/identity/deviceId';
-import { playerUid } from '../online/identity/registerPlayer';
-import { replyObject } from '../online/replyObject';
+import { canCompress, gzip } from '../bytes';
+import { deviceId } from '../device';
+import { makerFetch, playerUid, replyObject } from '../online';
 import { readStoredNumber, readText, writeText } from '../pageStorage';
-import { inNativeShell } from '../shell/shellBridge';
-import { bestSave, flushStore, waitStore } from '../store';
-import { withTimeout } from '../store/withTimeout';
+import { inNativeShell } from '../shell';
+import { bestSave, flushStore, waitStore, withTimeout } from '../store';
 import { bugReport, cleanNote, reportHash, type ReportData } from './bugReport';
 import { mapDump } from './mapDump';
 import { bugSentAtKey, bugSentKey } from './storageKeys';

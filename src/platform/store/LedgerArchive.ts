@@ -3,7 +3,7 @@
 // entries of earlier games are deleted. A convenience only: every failure is
 // silent and never touches the game.
 
-import type { JournalEntry } from '../../world/business/books';
+import type { JournalEntry } from '../../world';
 import { requestResult, transactionDone } from './idbRequest';
 
 /** A journal entry as archived: its `key` is the archive's own, the book id, ":" and the entry's id. */

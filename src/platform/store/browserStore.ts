@@ -2,7 +2,7 @@
 // storage, and the diagnostics the page shows as `__store`.
 
 import { publishHooks } from '../publish';
-import { inNativeShell } from '../shell/shellBridge';
+import { inNativeShell } from '../shell';
 import { LedgerArchive } from './LedgerArchive';
 import type { BackendMaker } from './openStore';
 import { StoreFront } from './StoreFront';

@@ -4,7 +4,7 @@
 import { ledgerArchive, saveStore } from './browserStore';
 import { movedRecently as movedRecentlyAt } from './movedRecently';
 import type { BackupOptions, SaveMeta, WorldValue } from './StoreBackend';
-import type { JournalEntry } from '../../world/business/books';
+import type { JournalEntry } from '../../world';
 
 export type { BackendInfo, BackupInfo, BackupOptions, SaveListing, SaveMeta, SaveRecord, StoreBackend, WorldValue } from './StoreBackend';
 export type { BestSave } from './bestSave';
@@ -25,7 +25,7 @@ export { saveSignature } from './saveSignature';
 export { showSaveLocked } from './showSaveLocked';
 export { saveTexts } from './saveTexts';
 export { whenIdle } from './whenIdle';
-export { LedgerArchive, type ArchivedEntry } from './LedgerArchive';
+export { LedgerArchive, type ArchivedEntry, keptDays } from './LedgerArchive';
 export { saveStore, ledgerArchive };
 
 const storage = () => globalThis.localStorage;
@@ -53,3 +53,8 @@ export const flushArchive = () => ledgerArchive.flushArchive();
 export const queryArchive = (gid: string, first: number, last: number) => ledgerArchive.queryArchive(gid, first, last);
 export const pruneArchive = (gid: string, day: number, keep?: number) => ledgerArchive.pruneArchive(gid, day, keep);
 export const pruneArchiveShort = (gid: string, day: number) => ledgerArchive.pruneArchiveShort(gid, day);
+export { parseOrNull } from './parseOrNull';
+export { readKey, readNumber, removeKey, trySetKey } from './safeStorage';
+export type { StorageSource } from './safeStorage';
+export { styledElement } from './styledElement';
+export { withTimeout } from './withTimeout';

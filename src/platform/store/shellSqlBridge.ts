@@ -1,7 +1,7 @@
 // The page's client of the shell's SQL plugin, over the command bridge that
 // the shell defines on the window before the page's scripts run.
 
-import { shellBridge, type ShellBridge } from '../shell/shellBridge';
+import { shellBridge, type ShellBridge } from '../shell';
 import type { SqlBridge } from './SqlBridge';
 
 /** The shell's errors are texts; they travel on as errors with that message. */

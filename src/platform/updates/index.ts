@@ -1,7 +1,6 @@
 // Updates: the build id, the update status and banner, the desktop bundle
 // driver and the installer offer.
 
-export { BUILD_ID } from './buildId';
 export { updateStatus, setUpdateStatus, onUpdateStatus, type UpdateStatus } from './updateStatus';
 export { developmentBuild, versionState, onVersionState, type VersionState } from './versionState';
 export { setUpdateText } from './updateBanner';
@@ -9,9 +8,8 @@ export { applyUpdate, offerUpdate, showUpdateBanner, startWebUpdates, type SaveH
 export { showUpdatedNote } from './showUpdatedNote';
 export { startOta, checkOta, offerOtaApply } from './ota/otaDriver';
 export { showStoreNotice } from './ota/showStoreNotice';
-export { installerChannel, type InstallerChannel } from './installer/installerChannel';
+export { installerChannel, type InstallerChannel, mobileBridge } from './installer/installerChannel';
 export { newerVersion } from './installer/newerVersion';
 export { checkInstallerUpdate } from './installer/checkInstallerUpdate';
 export { showInstallerUpdate, type InstallerRecord } from './installer/showInstallerUpdate';
 export * from './storageKeys';
-export { updateAndReload } from '../webUpdates/updateAndReload';

@@ -1,8 +1,8 @@
 // The apply action behind the banner's button, and the offer of an update
 // that something outside this module applies (the desktop bundle driver).
 
-import { inNativeShell } from '../shell/shellBridge';
-import { startBrowserFlow } from '../webUpdates/browserFlow';
+import { inNativeShell } from '../shell';
+import { startBrowserFlow } from '../webUpdates';
 import { updateTexts as T } from './texts';
 import { placeBanner, setUpdateText } from './updateBanner';
 import { setUpdateStatus } from './updateStatus';
@@ -21,6 +21,16 @@ async function runSaveHook(): Promise<void> {
   }
 }
 
+/** Marks an update as started, says so and saves; false, saving nothing, when one runs already. */
+async function beginUpdate(): Promise<boolean> {
+  if (updating) return false;
+  updating = true;
+  setUpdateStatus('updating');
+  setUpdateText(T.saving);
+  await runSaveHook();
+  return true;
+}
+
 /** Runs the current apply action. */
 export const applyUpdate = (): Promise<void> => applyAction();
 
@@ -33,11 +43,7 @@ export const showUpdateBanner = (): void => placeBanner(() => void applyUpdate()
  */
 export function offerUpdate(apply: () => Promise<boolean>): void {
   applyAction = async () => {
-    if (updating) return;
-    updating = true;
-    setUpdateStatus('updating');
-    setUpdateText(T.saving);
-    await runSaveHook();
+    if (!(await beginUpdate())) return;
     const applied = await apply().catch(() => false);
     if (applied) {
       location.reload();
@@ -67,8 +73,10 @@ export function startWebUpdates(hook: SaveHook): void {
     setApplyAction: (action) => (applyAction = action),
     applyUpdate,
     showBanner: showUpdateBanner,
+    showMandatory: () => setUpdateText(T.mandatory),
+    setStatus: setUpdateStatus,
     runSaveHook,
-    beginUpdate: () => !updating && (updating = true),
+    beginUpdate,
     updating: () => updating,
   });
 }

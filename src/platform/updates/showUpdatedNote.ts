@@ -1,11 +1,11 @@
 // The note after an update: once per build, and only when the server's
 // current build is the one now running.
 
-import { cachedRemoteConfig } from '../online/remoteConfig/cachedRemoteConfig';
+import { cachedRemoteConfig } from '../online';
 import { readText, writeText } from '../pageStorage';
-import { noticeQueue } from '../../ui/overlays/noticeQueue';
-import { styledElement } from '../store/styledElement';
-import { BUILD_ID } from './buildId';
+import { noticeQueue } from '../../ui/overlays';
+import { BUILD_ID } from '../site';
+import { styledElement } from '../store';
 import { notesSeenKey } from './storageKeys';
 import { updateTexts as T } from './texts';
 import { passingNoticeBox, showPassingNotice } from './topNotice';

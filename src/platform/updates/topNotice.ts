@@ -1,8 +1,8 @@
 // The small boxes centred at the top of the screen: the update banner, the
 // store notice and the note after an update share one look.
 
-import { safeInsets } from '../../ui/safeInsets';
-import { styledElement } from '../store/styledElement';
+import { safeInsets } from '../../ui';
+import { styledElement } from '../store';
 
 export const noticeShowMs = 5000;
 

@@ -1,7 +1,7 @@
 // The update banner: shown once a newer build is known, never removed (the
 // reload that applies the update ends it).
 
-import { styledElement } from '../store/styledElement';
+import { styledElement } from '../store';
 import { updateTexts as T } from './texts';
 import { topBox } from './topNotice';
 

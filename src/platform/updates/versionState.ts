@@ -1,7 +1,7 @@
 // The title's version line speaks of updates, except for a developer's build:
 // no release is that build, so it cannot be the latest one.
 
-import { BUILD_ID } from './buildId';
+import { BUILD_ID } from '../site';
 import { onUpdateStatus, type UpdateStatus } from './updateStatus';
 
 /** What the title's version line shows: the update status, or "dev" for a developer's build. */

@@ -3,22 +3,24 @@
 // the banner, and on the player's word (or at once for a mandatory build)
 // the game saved, the waiting worker switched in and the page reloaded.
 
-import { fetchRemoteConfig, onRemoteConfig } from '../online/remoteConfig/fetchRemoteConfig';
-import { buildStamp, isMandatoryUpdate } from '../online/remoteConfig/buildStamp';
-import { makerHost } from '../site';
-import { BUILD_ID } from '../updates/buildId';
-import { updateTexts as T } from '../updates/texts';
-import { setUpdateText } from '../updates/updateBanner';
-import { setUpdateStatus } from '../updates/updateStatus';
+import { buildStamp, fetchRemoteConfig, isMandatoryUpdate, onRemoteConfig } from '../online';
+import { BUILD_ID, makerHost } from '../site';
+import type { UpdateStatus } from '../updates';
 
-/** What the flow uses of the update offer it shares with the desktop bundle driver. */
+/**
+ * What the flow uses of the update offer it shares with the desktop bundle
+ * driver. The offer starts the flow, so the flow reaches it only through these.
+ */
 export interface UpdateControls {
   setApplyAction(action: () => Promise<void>): void;
   applyUpdate(): Promise<void>;
   showBanner(): void;
+  /** Says on the banner that this build is applied without waiting for the player. */
+  showMandatory(): void;
+  setStatus(status: UpdateStatus): void;
   runSaveHook(): Promise<void>;
-  /** Marks an update as started; false when one runs already. */
-  beginUpdate(): boolean;
+  /** Marks an update as started, says so and saves; false, saving nothing, when one runs already. */
+  beginUpdate(): Promise<boolean>;
   updating(): boolean;
 }
 
@@ -71,10 +73,7 @@ export function startBrowserFlow(controls: UpdateControls): void {
     .catch(() => {});
 
   controls.setApplyAction(async () => {
-    if (!controls.beginUpdate()) return;
-    setUpdateStatus('updating');
-    setUpdateText(T.saving);
-    await controls.runSaveHook();
+    if (!(await controls.beginUpdate())) return;
     setTimeout(() => {
       if (!reloading) void dropWorkersAndCaches().finally(reloadOnce);
     }, fallbackAfterMs);
@@ -104,26 +103,26 @@ export function startBrowserFlow(controls: UpdateControls): void {
       const latest = await latestBuild();
       if (latest === null) return;
       if (!latest.build) {
-        if (!offered) setUpdateStatus('offline');
+        if (!offered) controls.setStatus('offline');
         return;
       }
       if (!isNewer(latest.build)) {
-        setUpdateStatus('latest');
+        controls.setStatus('latest');
         return;
       }
       await controls.runSaveHook();
       if (!offered) {
         offered = true;
-        setUpdateStatus('available');
+        controls.setStatus('available');
         controls.showBanner();
         registration?.update().catch(() => {});
       }
       if (latest.mandatory) {
-        setUpdateText(T.mandatory);
+        controls.showMandatory();
         setTimeout(() => void controls.applyUpdate(), mandatoryAfterMs);
       }
     } catch {
-      if (!offered) setUpdateStatus('offline');
+      if (!offered) controls.setStatus('offline');
     } finally {
       checking = false;
     }

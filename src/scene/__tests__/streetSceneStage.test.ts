@@ -3,7 +3,7 @@ import { Container, Rectangle, type FederatedPointerEvent } from 'pixi.js';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../world';
 import { trackUiClick } from '../../platform/analytics';
-import { recordCanvases, testArt } from '../../figures/__tests__/figureFixture';
+import { recordCanvases, testArt } from '../../figures/__tests__';
 import { StreetScene } from '../StreetScene';
 
 vi.mock('../../platform/analytics', async (original) => ({
@@ -73,6 +73,21 @@ describe('the street scene on a shared stage', () => {
     scene.render(1 / 60);
     const sky = [...art.cache.entries()].find(([key]) => key.startsWith('skyline-'));
     expect(sky?.[1].source.resolution).toBe(factor);
+    scene.destroy();
+  });
+
+  it('bakes the street pictures again at the larger step when the window grows', () => {
+    const art = testArt();
+    const grown = new Rectangle(0, 0, 1280, 800);
+    const scene = new StreetScene({ stage: new Container(), screen: grown }, new Sim(), art, { demo: true });
+    scene.render(1 / 60);
+    grown.width = 1920;
+    grown.height = 1080;
+    scene.resize();
+    scene.render(1 / 60);
+    const resolutions = [...art.cache.entries()].filter(([key]) => key.startsWith('skyline-') || key.startsWith('city4-')).map(([, texture]) => texture.source.resolution);
+    expect(resolutions.length).toBeGreaterThan(1);
+    expect(new Set(resolutions)).toEqual(new Set([0.75]));
     scene.destroy();
   });
 });

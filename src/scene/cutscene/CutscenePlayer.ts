@@ -7,10 +7,9 @@ import { BitmapText, Container, Graphics, Sprite, type Application, type Texture
 import { bodyFont, forgetRedrawKey, isPlainText, makeText, redrawOnKey, type ArtBaker, type BakedText } from '../../art';
 import { heroLook } from '../../content';
 import { photoDialog } from '../../hud/photo';
-import { safeInsets } from '../../ui/safeInsets';
-import type { Sim } from '../../world';
-import type { Cutscene } from '../../world/social/cutscenes';
-import { Rig } from '../../figures/rig/Rig';
+import { safeInsets } from '../../ui';
+import type { Cutscene, Sim } from '../../world';
+import { Rig } from '../../figures';
 import { CUT_CHOICE_ID, cutChoicePanel } from './cutChoice';
 import { cutsceneBackdrop, type Palette } from './cutsceneBackdrop';
 import { STAGE, actorFractions, bubbleSecs, linePose, sideMargin, stageFit, tooLate, visibleRange } from './stageRules';

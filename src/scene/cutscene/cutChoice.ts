@@ -3,7 +3,7 @@
 // Every text goes in as a text node.
 
 import { formatK } from '../../shared';
-import type { CutsceneChoice } from '../../world/social/cutscenes';
+import type { CutsceneChoice } from '../../world';
 
 export const CUT_CHOICE_ID = 'cut-choice';
 const PANEL_STYLE =

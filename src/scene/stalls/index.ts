@@ -10,3 +10,4 @@ export { fittedLabel } from './fittedLabel';
 export { placeArrow, upgradeArrow } from './upgradeArrow';
 export { bigFrontSquash, frontSquash, stallFrontScale, standScale } from './stallScales';
 export { stallTexts, standTexts, gateTexts } from './texts';
+export { SheetCell } from './dev/SheetCell';

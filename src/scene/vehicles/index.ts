@@ -7,3 +7,4 @@ export { POLICE_KIND, blinkerSpots, drawnShape, motorbikeModelOf, vehicleBody, t
 export { TOW_MODEL } from './towCrane';
 export { parkedVehicle } from './parkedVehicle';
 export { lightState, type LightState } from './policeLights';
+export { vehicleCells } from './dev/vehicleCells';

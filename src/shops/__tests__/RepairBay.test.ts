@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { Container } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
-import { recordCanvases, testArt } from '../../figures/__tests__/figureFixture';
+import { recordCanvases, testArt } from '../../figures/__tests__';
 import { RepairBay, type BayPhase } from '../repair/RepairBay';
 
 const DT = 1 / 30;

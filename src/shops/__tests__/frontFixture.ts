@@ -1,5 +1,5 @@
 import { Container } from 'pixi.js';
-import { recordCanvases, testArt } from '../../figures/__tests__/figureFixture';
+import { recordCanvases, testArt } from '../../figures/__tests__';
 import { Sim, type House } from '../../world';
 import { ShopFront } from '../front/ShopFront';
 

@@ -1,6 +1,6 @@
 import { Container } from 'pixi.js';
 import { Rig } from '../../figures';
-import { testArt } from '../../figures/__tests__/figureFixture';
+import { testArt } from '../../figures/__tests__';
 import { shopCatalog, type ShopDef } from '../../content';
 import type { Sim } from '../../world';
 import { sceneKinds } from '../scene/shopSceneKinds';

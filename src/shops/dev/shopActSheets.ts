@@ -6,7 +6,7 @@
 import { Container, Graphics, Sprite, Text, type Renderer } from 'pixi.js';
 import { bodyFont, type ArtBaker } from '../../art';
 import { shopCatalog } from '../../content';
-import { Rig } from '../../figures/rig/Rig';
+import { Rig } from '../../figures';
 import { ShopFront } from '../front/ShopFront';
 import { ScriptShopScene } from '../script/ScriptShopScene';
 import { StepShopScene } from '../step/StepShopScene';

@@ -8,7 +8,7 @@
 import { Application, Container, Graphics, RenderTexture, Sprite, Text, type Renderer } from 'pixi.js';
 import { ArtBaker, bodyFont, browserArtHost, flushLabels } from '../../art';
 import { shopCatalog, type ShopDef } from '../../content';
-import { Rig } from '../../figures/rig/Rig';
+import { Rig } from '../../figures';
 import { Sim, type House } from '../../world';
 import { ShopFront } from '../front/ShopFront';
 import { sceneKinds } from '../scene/shopSceneKinds';

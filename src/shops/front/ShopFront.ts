@@ -1,7 +1,7 @@
 import { Container, Graphics, Sprite, type Texture } from 'pixi.js';
 import { ArtBaker } from '../../art';
 import { doorAnchorKey, Rig, setHandAnchor } from '../../figures';
-import { ParkMiller } from '../../shared/ParkMiller';
+import { ParkMiller } from '../../shared';
 import type { House, Sim } from '../../world';
 import { RepairBay } from '../repair/RepairBay';
 import { createShopScene } from '../scene/shopSceneKinds';

@@ -1,18 +1,21 @@
 // What a module loads and what it reads of the machine, from its syntax tree:
-// the imports it makes (static, re-exports and dynamic) and every place its
-// running code touches a clock or a chance outside the world's generator.
+// the imports it makes (static, re-exports, dynamic and those of types), the
+// modules its tests mock, and every place its running code touches a clock or
+// a chance outside the world's generator.
 
 import { existsSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { parseSync } from 'vite';
 
 export interface ModuleFacts {
-  /** Every module it imports, as written. */
+  /** Every module it imports, as written, types too (`import('./a').A`). */
   imports: string[];
   /** The imports that load code when it runs: all but those of types only. */
   codeImports: string[];
   /** What of the machine its code reads, with the line: "Date.now (line 3)". */
   reads: string[];
+  /** The modules it replaces with `vi.mock` or `vi.doMock`, as written. */
+  mocks: string[];
 }
 
 /** Globals whose every use reads the machine: the clock, the wall time, the host's chance. */
@@ -60,6 +63,19 @@ function walk(node: Node, visit: Visit, parent: Node | null = null, key = ''): v
   }
 }
 
+/** Visits every node, types included. */
+function walkAll(node: Node, visit: (node: Node) => void): void {
+  visit(node);
+  for (const value of Object.values(node)) {
+    for (const child of Array.isArray(value) ? value : [value]) if (isNode(child)) walkAll(child, visit);
+  }
+}
+
+/** The text of a string literal, or null for any other node. */
+function literalText(node: unknown): string | null {
+  return isNode(node) && node.type === 'Literal' && typeof node.value === 'string' ? node.value : null;
+}
+
 /** The name a member expression reads, when it is written out. */
 function memberName(node: Node): string | null {
   const property = node.property as Node;
@@ -105,16 +121,31 @@ export function moduleFacts(file: string, source: string): ModuleFacts {
   const parsed = parseSync(file, source, { lang: file.endsWith('.tsx') ? 'tsx' : 'ts' });
   if (parsed.errors.length > 0) throw new Error(`${file}: ${parsed.errors[0].message}`);
   const { staticImports, staticExports, dynamicImports } = parsed.module;
-  const reExports = staticExports.flatMap((e) => e.entries.flatMap((entry) => entry.moduleRequest?.value ?? []));
+  // An imported binding that is exported again carries its import's module
+  // too; only `export … from` names a module after its names.
+  const reExported = (e: (typeof staticExports)[number]) =>
+    e.entries.flatMap((entry) => (entry.moduleRequest && entry.moduleRequest.start > entry.start ? [entry.moduleRequest.value] : []));
+  const reExports = staticExports.flatMap(reExported);
   // A computed module name cannot be followed; it is reported as written.
   const dynamic = dynamicImports.map((d) => source.slice(d.moduleRequest.start, d.moduleRequest.end)).map((request) => request.replace(/^(['"`])(.*)\1$/, '$2'));
-  const imports = [...staticImports.map((i) => i.moduleRequest.value), ...reExports, ...dynamic];
+  const typeQueries: string[] = [];
+  const mocks: string[] = [];
+  walkAll(parsed.program as unknown as Node, (node) => {
+    const typeQuery = node.type === 'TSImportType' ? literalText(node.source) : null;
+    if (typeQuery) typeQueries.push(typeQuery);
+    const callee = node.type === 'CallExpression' ? (node.callee as Node) : null;
+    if (callee?.type === 'MemberExpression' && objectName(callee) === 'vi' && ['mock', 'doMock'].includes(memberName(callee) ?? '')) {
+      const mocked = literalText((node.arguments as Node[])[0]);
+      if (mocked) mocks.push(mocked);
+    }
+  });
+  const imports = [...staticImports.map((i) => i.moduleRequest.value), ...reExports, ...dynamic, ...typeQueries];
   // Under verbatim module syntax only `import type` and `export type` are
   // dropped from the built code; `import { type A }` still loads its module.
   const typesOnly = (statement: { start: number; end: number }) => /^(import|export)\s+type\s/.test(source.slice(statement.start, statement.end));
   const codeImports = [
     ...staticImports.filter((i) => !typesOnly(i)).map((i) => i.moduleRequest.value),
-    ...staticExports.filter((e) => !typesOnly(e)).flatMap((e) => e.entries.flatMap((entry) => entry.moduleRequest?.value ?? [])),
+    ...staticExports.filter((e) => !typesOnly(e)).flatMap(reExported),
     ...dynamic,
   ];
   const reads: string[] = [];
@@ -122,7 +153,7 @@ export function moduleFacts(file: string, source: string): ModuleFacts {
     const read = machineRead(node, parent, key);
     if (read) reads.push(`${read} (line ${source.slice(0, node.start).split('\n').length})`);
   });
-  return { imports, codeImports, reads };
+  return { imports, codeImports, reads, mocks };
 }
 
 /** The file a relative import names, or null when there is none. */

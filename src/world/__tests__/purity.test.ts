@@ -91,7 +91,7 @@ describe('the import check', () => {
     ['the host’s chance', 'const r = Math.random() + Math["random"]();', none, none, ['Math.random (line 1)', 'Math.random (line 1)']],
     ['chance taken apart', 'const { random } = Math;', none, none, ['Math taken apart (line 1)']],
   ])('finds %s', (_name, source, imports, codeImports, reads) => {
-    expect(moduleFacts('x.ts', source)).toEqual({ imports, codeImports, reads });
+    expect(moduleFacts('x.ts', source)).toEqual({ imports, codeImports, reads, mocks: [] });
   });
 
   it.each([

@@ -4,7 +4,7 @@
 import { vehicleKinds } from '../../content';
 import type { Sim } from '../Sim';
 import type { Person, Vehicle } from '../records';
-import { laterVehicleFields } from '../traffic/newVehicle';
+import { laterVehicleFields } from '../traffic';
 
 declare module '../records' {
   interface Vehicle {

@@ -6,7 +6,7 @@ import { formatK, roundHalfUp } from '../../shared';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';
 import { payOrOwe } from './payOrOwe';
-import { raiseTier } from './staff';
+import { raiseTier } from './staff/staff';
 import { stallOf } from './stallNames';
 import { lotTexts } from './texts';
 

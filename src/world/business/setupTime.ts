@@ -6,7 +6,7 @@ import { Sim } from '../Sim';
 import { simMethods } from '../extendSim';
 import type { Slot } from '../records';
 import type { SetupJob } from './stallBuild';
-import { buildsOnSpot, HANDOVER_PHASES } from './staff';
+import { buildsOnSpot, HANDOVER_PHASES } from './staff/staff';
 import { lotTexts } from './texts';
 
 declare module '../Sim' {

@@ -7,7 +7,7 @@ import { shortOrName, stallOf } from '../business/stallNames';
 import { simMethods } from '../extendSim';
 import type { Sim } from '../Sim';
 import type { Person, ResidentMemory, Slot } from '../records';
-import type { SavedTown } from '../save/GameSave';
+import type { SavedTown } from '../save';
 import { ridOf, type Speaker } from './speakers';
 
 declare module '../Sim' {

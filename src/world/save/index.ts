@@ -20,3 +20,4 @@ declare module '../Sim' {
 simStatics({ PERSIST, WORLD_SKIP });
 
 export type { GameSave, SavedSlot, SavedTown, WorldRecord, WorldSnapshot } from './GameSave';
+export { loadTownMemory, overlay } from './loadRecords';

@@ -3,7 +3,7 @@
 // the removal of a stall kind, a goods kind or a quest.
 
 import { goodsCatalog, questCatalog, questOrder, stallCatalog, tierDef } from '../../content';
-import type { PendingOrder } from '../business/supply';
+import type { PendingOrder } from '../business/supply/supply';
 import type { Sim } from '../Sim';
 import type { Slot } from '../records';
 import { entriesWhere, isRecord, listOr, numberOr, textsOf, type SavedRecord } from './savedValues';

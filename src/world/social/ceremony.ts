@@ -6,7 +6,7 @@
 import type { Sim } from '../Sim';
 import { simFields, simMethods } from '../extendSim';
 import type { Person } from '../records';
-import { castPerson, face, passes, pose, randomSide } from '../business/leases/visitScene';
+import { castPerson, face, passes, pose, randomSide } from '../business/leases';
 import { streetTexts } from '../streetLife/streetTexts';
 import { ceremonyTexts } from './visits/texts';
 

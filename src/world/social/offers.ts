@@ -11,7 +11,7 @@ import { neighbourOffers, offerDef, type OfferDeal, type OfferDef } from './neig
 import { offerTexts as T } from './neighbourOffers/texts';
 import './neighbourOffers/offerVisit';
 import { nextPhase } from '../core/nextPhase';
-import { openForVisits } from '../business/leases/visitScene';
+import { openForVisits } from '../business/leases';
 import { streetHeld } from './visits/streetHeld';
 
 /** An accepted offer's effect: its value, through day `until`; `done` the day a group's customers came. */

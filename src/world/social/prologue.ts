@@ -10,7 +10,7 @@ import { simFields, simMethods } from '../extendSim';
 import { accountBalance } from '../business/books';
 import { bankruptcyLessons, type BankruptcyBeat, type BankruptcyLesson } from '../business/liquidation/bankruptcyLessons';
 import { speak } from '../talk/speak';
-import { passes } from '../business/leases/visitScene';
+import { passes } from '../business/leases';
 import { prologueTexts as T } from './visits/texts';
 
 /** A running prologue: its variant, the beats played, and the money it cost. */

@@ -2,7 +2,7 @@
 // their progress; the director that plays them is in ./stories.
 
 import { simFields } from '../extendSim';
-import type { StoryDirector } from './stories/StoryDirector';
+import type { StoryDirector } from './stories';
 
 export interface StoryState {
   cast: Record<string, Record<string, number>>;

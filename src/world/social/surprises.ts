@@ -9,7 +9,7 @@ import { capitalise } from '../talk/fillLine';
 import type { Sim } from '../Sim';
 import { simFields, simMethods } from '../extendSim';
 import { pick } from '../core/pick';
-import { castPerson, residentLook } from '../business/leases/visitScene';
+import { castPerson, residentLook } from '../business/leases';
 import { RECEIVABLES, type Repayment } from './loans';
 import { lifeRequest, type LifeRequest, type RequestAnswer } from './visits/lifeRequests';
 import { surpriseTexts as T, loanTexts } from './visits/texts';

@@ -3,7 +3,7 @@
 
 import { simFields, simMethods } from '../extendSim';
 import type { Person, PersonState, Vehicle } from '../records';
-import { laterVehicleFields } from '../traffic/newVehicle';
+import { laterVehicleFields } from '../traffic';
 
 /** An officer enlisted by a scene: his state before, whether he rides the truck, and his own companions. */
 export interface PoliceDuty {

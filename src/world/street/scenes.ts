@@ -6,7 +6,7 @@ import { simFields } from '../extendSim';
 import type { WalkPoint } from '../records';
 import { laterPersonFields } from '../core/people';
 import type { PoliceDuty } from './police';
-import { laterVehicleFields } from '../traffic/newVehicle';
+import { laterVehicleFields } from '../traffic';
 
 /** The pose a scene asks the person views to draw, instead of the person's own. */
 export interface ScenePose {

@@ -4,7 +4,7 @@
 
 import { simFields } from '../extendSim';
 import type { Vehicle } from '../records';
-import { laterVehicleFields } from '../traffic/newVehicle';
+import { laterVehicleFields } from '../traffic';
 
 /** A falling air-conditioner unit: where it landed, whom it hit, and how the bystanders react. */
 export interface AcScene {

@@ -4,7 +4,7 @@
 
 import type { Sim } from '../Sim';
 import type { Person } from '../records';
-import { ratOut } from '../animals';
+import { ratOut } from '../animals/animals';
 import { registerStates } from './personStates';
 import { moverLabels as L } from './streetTexts';
 

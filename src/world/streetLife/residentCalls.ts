@@ -4,7 +4,7 @@
 
 import type { Resident } from '../../content';
 import type { LineVars, Person } from '../records';
-import type { Speaker } from '../residents';
+import type { Speaker } from '../residents/residents';
 
 declare module '../Sim' {
   interface Sim {

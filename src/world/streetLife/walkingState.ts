@@ -2,11 +2,11 @@
 // customer, then whatever its kind does on the way, then the walk itself.
 
 import { walksToAStop } from '../walking';
-import { animalStep } from '../animals';
+import { animalStep } from '../animals/animals';
 import { passerActs, remark } from './passerActs';
 import { registerStates } from './personStates';
 import { atStop } from './stops';
-import { scrapRound, vendorRound } from '../vendors';
+import { scrapRound, vendorRound } from '../vendors/vendors';
 
 const AT_STOP = 4;
 

@@ -16,3 +16,4 @@ export { stepBusLine, waitForBus } from './bus';
 export type { LightColour } from './light';
 export { zebraCentre } from './pedestrians';
 export { halfWidth, isTwoWheeler, shapeOf } from './shapes';
+export { laterVehicleFields } from './newVehicle';

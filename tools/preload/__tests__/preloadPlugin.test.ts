@@ -14,7 +14,7 @@ const bundle = Object.fromEntries(
   [
     chunk('assets/index.js', '/repo/index.html', ['assets/runtime.js'], true),
     chunk('assets/runtime.js', null),
-    chunk('assets/boot.js', '/repo/src/boot/sequence/boot.ts', ['assets/index.js', 'assets/Graphics.js', 'assets/runtime.js']),
+    chunk('assets/boot.js', '/repo/src/boot/sequence/index.ts', ['assets/index.js', 'assets/Graphics.js', 'assets/runtime.js']),
     chunk('assets/Graphics.js', null, ['assets/index.js', 'assets/CanvasPool.js']),
     chunk('assets/CanvasPool.js', null, ['assets/index.js']),
     chunk('assets/WebGLRenderer.js', '/repo/node_modules/pixi.js/lib/rendering/renderers/gl/WebGLRenderer.mjs', ['assets/Graphics.js', 'assets/Filter.js']),
@@ -44,7 +44,7 @@ describe('the boot preloads', () => {
         'assets/init.js',
       ],
     ],
-    ['nothing the head lists already', ['/src/boot/sequence/boot.ts'], ['assets/runtime.js'], ['assets/boot.js', 'assets/Graphics.js', 'assets/CanvasPool.js']],
+    ['nothing the head lists already', ['/src/boot/sequence/index.ts'], ['assets/runtime.js'], ['assets/boot.js', 'assets/Graphics.js', 'assets/CanvasPool.js']],
     ['nothing for a module the bundle does not hold', ['/src/nowhere.ts'], [], []],
   ])('are %s', (_, modules, listed, files) => {
     expect(preloadFiles(withAsset, modules, new Set(listed))).toEqual(files);

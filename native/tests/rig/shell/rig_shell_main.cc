@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "lib/run_app.hh"
+#include "app/run_app.hh"
 #include "rig/rig_transport.hh"
 
 int main() {

@@ -1,10 +1,9 @@
 // The baguette stall's props, painted once each under "act-bm-" + name.
 
-import { STEEL } from '../../kit/colours';
+import { flatFill, propStroke, STEEL } from '../../kit';
 import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../../art';
 import { bakeActProp } from '../../bakeActProp';
-import { flatFill, propStroke } from '../../kit/propStroke';
 
 const LOAF = 0xdca35a;
 const HANDLE = 0x6a4a2a;

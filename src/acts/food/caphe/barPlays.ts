@@ -3,8 +3,7 @@
 // potted plant, music on the little speaker, the chalk price board and the
 // glass that gets knocked over.
 
-import { WATER } from '../../kit/colours';
-import { bell, hash1, lerp, pickFrom, ramp, smooth, strokeLine } from '../../kit';
+import { bell, hash1, lerp, pickFrom, ramp, smooth, strokeLine, WATER } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { coffeeDrips, glassStack, iceCube, iceTub, puddle, shakeMarks, speedLines, starGlint, tuneNotes } from '../foodEffects';
 import { counterReach, drawTexture, foodCounterTop, foodPose, holdSized, reachArmAngle, reachPoint, relaxArm } from '../foodKit';

@@ -3,8 +3,7 @@
 // tray, the pile of stalks, the bees, a chew of cane, the morning's bundle
 // and the wet cloth against the noon sun.
 
-import { WATER } from '../../kit/colours';
-import { bell, lerp, pickFrom, ramp, smooth, strokeLine } from '../../kit';
+import { bell, lerp, pickFrom, ramp, smooth, strokeLine, WATER } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { circlingBee, crumbArc, drinkGlass, headMark, iceCube, speedLines } from '../foodEffects';
 import { drawTexture, foodCounterTop, foodPose, holdSized, mouthAt, reachArmAngle, reachPoint, relaxArm } from '../foodKit';

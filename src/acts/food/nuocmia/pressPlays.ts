@@ -3,8 +3,7 @@
 // night's rinse, a test glass, skimming, kumquats and durian in the glass,
 // and glasses of ice made ready.
 
-import { OIL } from '../../kit/colours';
-import { bell, lerp, pickFrom, ramp, smooth, strokeLine } from '../../kit';
+import { bell, lerp, OIL, pickFrom, ramp, smooth, strokeLine } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { aromaWisps, drinkGlass, grillSparks, headMark, iceCube, pour, puffs, starGlint } from '../foodEffects';
 import { drawTexture, foodCounterTop, foodPose, holdSized, reachArmAngle, reachPoint, relaxArm, strawToMouth } from '../foodKit';

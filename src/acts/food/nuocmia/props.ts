@@ -1,10 +1,9 @@
 // The sugarcane-juice stall's props, painted once each under "act-nm-" + name.
 
-import { STEEL, STEEL_DARK } from '../../kit/colours';
+import { flatFill, propStroke, STEEL, STEEL_DARK } from '../../kit';
 import type { Texture } from 'pixi.js';
 import type { ArtBaker, DrawFn } from '../../../art';
 import { bakeActProp } from '../../bakeActProp';
-import { flatFill, propStroke } from '../../kit/propStroke';
 
 const HANDLE = 0x6a4a2a;
 

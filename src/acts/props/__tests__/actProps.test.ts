@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Texture } from 'pixi.js';
 import { ArtBaker } from '../../../art';
-import { fakeArtHost } from '../../../art/__tests__/fakeArtHost';
+import { fakeArtHost } from '../../../art/__tests__';
 import { actProps, dessertColours } from '../actProps';
 
 const art = () => new ArtBaker(fakeArtHost());

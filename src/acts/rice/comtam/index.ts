@@ -1,17 +1,17 @@
 // The broken-rice stall: pork chops on the charcoal grill, plates of rice
 // with their toppings, scallion oil and fish sauce.
 
-import { CHOPSTICK } from '../../kit/colours';
 import {
-  INK,
   ahead,
   aroma,
+  CHOPSTICK,
   counterSurface,
   drips,
   envelope,
   faceAwayFromPot,
   faceToward,
   holdProps,
+  INK,
   lerp,
   pickLine,
   potSpot,

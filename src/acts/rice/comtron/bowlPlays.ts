@@ -3,10 +3,9 @@
 // bowls before noon, bagging orders, a hurried lunch, seaweed, the rain
 // cover, the fly and the rice pot's lid.
 
-import { CHOPSTICK } from '../../kit/colours';
 import {
-  INK,
   ahead,
+  CHOPSTICK,
   counterBase,
   counterSurface,
   disc,
@@ -18,6 +17,7 @@ import {
   foamBox,
   hash1,
   holdProps,
+  INK,
   lerp,
   liftPotLid,
   pickLine,

@@ -3,9 +3,7 @@
 // napkins before lunch, the sauce and its fiery taste, gloves, a fried egg,
 // the order book and the tablet of the bigger stalls.
 
-import { PINK_CLOTH } from '../../kit/colours';
 import {
-  INK,
   ahead,
   aroma,
   board,
@@ -17,8 +15,10 @@ import {
   faceAwayFromPot,
   hash1,
   holdProps,
+  INK,
   lerp,
   pickLine,
+  PINK_CLOTH,
   pourStream,
   pulse,
   ramp,

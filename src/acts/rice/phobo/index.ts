@@ -1,17 +1,17 @@
 // The beef noodle-soup stall: noodles blanched in the broth, bowls of rare
 // beef under a ladle of broth, herbs and pepper, and the skimming of the pot.
 
-import { CHOPSTICK } from '../../kit/colours';
 import {
-  INK,
   ahead,
   aroma,
+  CHOPSTICK,
   counterSurface,
   envelope,
   faceAwayFromPot,
   faceToward,
   heldPoint,
   holdProps,
+  INK,
   lerp,
   pickLine,
   potSpot,

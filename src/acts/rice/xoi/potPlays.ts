@@ -3,12 +3,11 @@
 // soaking tomorrow's rice, colouring it with gac, the rain, and the early
 // coffee, yawn and greetings.
 
-import { COFFEE_AROMA, PINK_CLOTH, WATER } from '../../kit/colours';
 import {
-  INK,
   ahead,
   aroma,
   bodyPoint,
+  COFFEE_AROMA,
   counterSurface,
   crumbBurst,
   envelope,
@@ -18,12 +17,14 @@ import {
   heart,
   heldPoint,
   holdProps,
+  INK,
   lerp,
   liftPotLid,
   musicNotes,
   oval,
   pickFrom,
   pickLine,
+  PINK_CLOTH,
   plasticSheet,
   pourStream,
   ramp,
@@ -32,6 +33,7 @@ import {
   shooFly,
   smooth,
   sprinkle,
+  WATER,
   wipeTop,
   zLetter,
 } from '../../kit';

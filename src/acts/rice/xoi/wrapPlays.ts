@@ -3,9 +3,7 @@
 // pressing rice balls, the leaves themselves, parcels stacked and bagged,
 // eggs and chicken, the leaking roof, sausage, rice balls and delivery boxes.
 
-import { WATER } from '../../kit/colours';
 import {
-  INK,
   ahead,
   board,
   bodyPoint,
@@ -20,6 +18,7 @@ import {
   grain,
   hash1,
   holdProps,
+  INK,
   leafMat,
   lerp,
   musicNotes,
@@ -34,6 +33,7 @@ import {
   strokeLine,
   sweatDrop,
   twinkles,
+  WATER,
 } from '../../kit';
 import { actProps } from '../../props/actProps';
 import type { ActFrame, ActPoint, Play } from '../../types';

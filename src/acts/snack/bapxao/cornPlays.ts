@@ -3,8 +3,7 @@
 // cups, a kernel that jumps out, the lamp at dusk, a sneaky bite, the last
 // of the butter and the noon heat.
 
-import { WATER } from '../../kit/colours';
-import { disc, envelope, lerp, pathAt, pickFrom, ramp, smooth, strokeLine } from '../../kit';
+import { disc, envelope, lerp, pathAt, pickFrom, ramp, smooth, strokeLine, WATER } from '../../kit';
 import type { ActFrame, Play } from '../../types';
 import { aheadX, browPoint, mouthPoint, snackCounterTop, snackReach, snackReachAt, snackReset, stampProp } from '../snackKit';
 import { snackProps } from '../snackProps';

@@ -2,8 +2,7 @@
 // skimming them, shaking the oil off, the flame, the oil itself and the
 // frying basket of the bigger stalls.
 
-import { OIL } from '../../kit/colours';
-import { bell, disc, envelope, hash1, lerp, pathAt, pickFrom, ramp, smooth } from '../../kit';
+import { bell, disc, envelope, hash1, lerp, OIL, pathAt, pickFrom, ramp, smooth } from '../../kit';
 import type { Play } from '../../types';
 import { aheadX, mouthPoint, snackCounterTop, snackReach, snackReachAt, snackReset, stampProp } from '../snackKit';
 import { snackProps } from '../snackProps';

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { Container, Graphics, Texture } from 'pixi.js';
 import { describe, expect, it, vi } from 'vitest';
-import { fakeArtHost } from '../../__tests__/fakeArtHost';
+import { fakeArtHost } from '../../__tests__';
 import { alternateSign } from '../alternateSign';
 import { canvasTexture } from '../canvasTexture';
 import { clearGraphics } from '../clearGraphics';

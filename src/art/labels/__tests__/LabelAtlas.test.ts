@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { Texture, TextStyle } from 'pixi.js';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { fakeArtHost } from '../../__tests__/fakeArtHost';
+import { fakeArtHost } from '../../__tests__';
 import { LabelAtlas } from '../LabelAtlas';
 import { RemakeSprite } from '../RemakeSprite';
 import { bodyFont } from '../labelStyle';

@@ -1,6 +1,6 @@
 import type { TextStyle } from 'pixi.js';
 import type { TextPainter, TextPicture } from '../TextPainter';
-import { recordingCanvas } from '../../__tests__/recordingCanvas';
+import { recordingCanvas } from '../../__tests__';
 
 /** Renders texts as blank pictures 10 px per character and a line of the font size high; remembers each call. */
 export function fakeTextPainter(): TextPainter & { rendered: Array<[string, TextStyle, number]>; fail: boolean } {

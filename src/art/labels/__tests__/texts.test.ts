@@ -1,8 +1,7 @@
 // @vitest-environment happy-dom
 import { BitmapText, BrowserAdapter, DOMAdapter, NineSliceSprite, Texture, TextStyle } from 'pixi.js';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import { fakeArtHost } from '../../__tests__/fakeArtHost';
-import { recordingCanvas } from '../../__tests__/recordingCanvas';
+import { fakeArtHost, recordingCanvas } from '../../__tests__';
 import { BakedText } from '../BakedText';
 import { bitmapFontName } from '../bitmapFonts';
 import { boxTexture, fitNineSlice, tailTexture } from '../boxes';

@@ -5,7 +5,8 @@ import { CERT_KEY, storedCertificate } from '../certificate';
 import { openCourses, PROLOGUE_DONE_KEY, refreshCourseButton, type CourseHost } from '../courseButton';
 
 const classes = vi.hoisted(() => ({ started: 0 }));
-vi.mock('../../classroom/ClassroomScene', () => ({
+vi.mock('../../classroom', async (real) => ({
+  ...(await real<typeof import('../../classroom')>()),
   ClassroomScene: class {
     constructor() {
       classes.started += 1;

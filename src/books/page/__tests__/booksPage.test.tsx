@@ -1,20 +1,15 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Sim } from '../../../world';
-import { openStall } from '../../../world/business/__tests__/tradeFixture';
+import { openStall } from '../../../world/business/__tests__';
+import { booksWorld } from './booksWorld';
 import { byText, click, closePage, fakeHost, showPage } from './renderPage';
 
 const archive = vi.hoisted(() => ({ answer: null as unknown[] | null }));
-vi.mock('../../../platform/store', () => ({ queryArchive: vi.fn(async () => archive.answer) }));
-
-function world(): Sim {
-  const sim = new Sim();
-  sim.playerName = 'Lan';
-  sim.reconcileBooks();
-  // As the start of a game does: the open period exists before the first entry.
-  sim.bookPeriod();
-  return sim;
-}
+vi.mock('../../../platform/store', async (real) => ({
+  ...(await real<typeof import('../../../platform/store')>()),
+  queryArchive: vi.fn(async () => archive.answer),
+}));
 
 beforeEach(() => {
   archive.answer = null;
@@ -27,14 +22,14 @@ describe('the frame', () => {
     ['log', 'Sổ kế toán'],
     ['nothing', 'Báo cáo'],
   ])('opened at %s shows the %s tab', async (tab, label) => {
-    const page = await showPage(world(), tab);
+    const page = await showPage(booksWorld(), tab);
     expect(page.getAttribute('aria-label')).toBe('Sổ sách');
     expect(page.querySelector('.tab.on')?.textContent).toBe(label);
   });
 
   it('goes back, switches tabs and shows the day and cash', async () => {
     const host = fakeHost();
-    const sim = world();
+    const sim = booksWorld();
     sim.coins = 1234.4;
     const page = await showPage(sim, 'report', host);
     expect([...page.querySelectorAll('.chip')].map((c) => c.textContent)).toEqual(['N1', '1.234k']);
@@ -46,7 +41,7 @@ describe('the frame', () => {
 
 describe('the general journal', () => {
   it('shows 300 entries a press, newest first', async () => {
-    const sim = world();
+    const sim = booksWorld();
     const archived = [];
     for (let i = 0; i < 650; i++) {
       sim.receive('quest', `Thưởng ${i + 1}`, 1);
@@ -68,7 +63,7 @@ describe('the general journal', () => {
   });
 
   it('shows the in-memory entries with a note when the archive is down', async () => {
-    const sim = world();
+    const sim = booksWorld();
     sim.receive('quest', 'Thưởng', 5);
     const page = await showPage(sim, 'ledger');
     expect(page.querySelectorAll('.entry')).toHaveLength(1);
@@ -78,7 +73,7 @@ describe('the general journal', () => {
 
 describe('the report', () => {
   it('tags books that do not balance with the difference', async () => {
-    const sim = world();
+    const sim = booksWorld();
     sim.books.bal['111'] = (sim.books.bal['111'] ?? 0) + 3.4;
     const page = await showPage(sim, 'report');
     const card = byText(page, '.card-title', 'Tình hình tài chính')!.parentElement!;
@@ -123,7 +118,7 @@ describe('the report', () => {
       SHEET,
     ],
   ])('after %s shows two equal totals with the tick', async (_name, act, codes) => {
-    const sim = world();
+    const sim = booksWorld();
     sim.receive('invest', 'Vốn mồi', 500);
     act(sim);
     const page = await showPage(sim, 'report');
@@ -135,7 +130,7 @@ describe('the report', () => {
   });
 
   it('reads the same profit of the day in the result and in the retained earnings', async () => {
-    const sim = world();
+    const sim = booksWorld();
     sellOneTicket(sim);
     const page = await showPage(sim, 'report');
     const result = byText(page, '.card-title', 'Kết quả hôm nay')!.closest('.card')!;
@@ -148,7 +143,7 @@ describe('the report', () => {
   });
 
   it('right after a day close shows only the revenue and a profit of 0', async () => {
-    const sim = world();
+    const sim = booksWorld();
     sim.receive('quest', 'Thưởng', 50);
     sim.closeBooks();
     const page = await showPage(sim, 'report');
@@ -159,7 +154,7 @@ describe('the report', () => {
 
   it('offers the code page only while codes are allowed', async () => {
     const host = fakeHost();
-    const sim = world();
+    const sim = booksWorld();
     const page = await showPage(sim, 'report', host);
     await click(byText(page, 'button', 'Nhập mã ưu đãi'));
     expect(host.calls).toEqual(['game:promo']);
@@ -171,7 +166,7 @@ describe('the report', () => {
 
 describe('debts and taxes', () => {
   it('shows a due tax the cash cannot pay on a disabled button', async () => {
-    const sim = world();
+    const sim = booksWorld();
     sim.coins = 1000;
     sim.taxes.due = { vat: 1000, cit: 234.6, pit: 0 };
     sim.taxes.dueDay = sim.day;
@@ -182,7 +177,7 @@ describe('debts and taxes', () => {
 
   it('pays a due tax it can and toasts it', async () => {
     const host = fakeHost();
-    const sim = world();
+    const sim = booksWorld();
     sim.coins = 2000;
     sim.books.bal['111'] = 2000;
     sim.books.bal['3331'] = -300;
@@ -197,7 +192,7 @@ describe('debts and taxes', () => {
   });
 
   it('keeps no cash back at the day end after two unpaid days', async () => {
-    const sim = world();
+    const sim = booksWorld();
     sim.coins = 500;
     sim.wageOwed = 120;
     sim.unpaidDays = 2;
@@ -211,7 +206,7 @@ describe('debts and taxes', () => {
 
 describe('stock', () => {
   it('shows a lot whose delivery is on its way with a disabled button', async () => {
-    const sim = world();
+    const sim = booksWorld();
     sim.questsDone.add('veso.man1');
     const lot = sim.slots[0];
     lot.stallId = 'xoi';
@@ -224,7 +219,7 @@ describe('stock', () => {
   });
 
   it('turns restocking off and on at a fill, and marks the choice in force', async () => {
-    const sim = world();
+    const sim = booksWorld();
     const page = await showPage(sim, 'stock');
     const chosen = () => [...page.querySelectorAll<HTMLElement>('.pill')].filter((b) => b.style.background !== '').map((b) => b.textContent);
     await click(byText(page, '.pill', 'Tắt'));
@@ -236,7 +231,7 @@ describe('stock', () => {
 
 describe('papers', () => {
   it('says so when there are none', async () => {
-    const sim = world();
+    const sim = booksWorld();
     sim.allPapers = () => [];
     const page = await showPage(sim, 'papers');
     expect(page.querySelector('.card')?.textContent).toBe(
@@ -245,7 +240,7 @@ describe('papers', () => {
   });
 
   it('lists 40 papers of an organisation and counts the rest', async () => {
-    const sim = world();
+    const sim = booksWorld();
     for (let i = 0; i < 45; i++) sim.addPaper({ id: `t${i}`, kind: 'fine', org: 'Phường', title: `Biên bản ${i}`, day: i + 1, amount: 10 });
     const page = await showPage(sim, 'papers');
     const card = byText(page, '.card-title', 'Phường')!.closest('.card')!;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { Sim, type JournalEntry } from '../../../world';
+import type { JournalEntry } from '../../../world';
 import { balanceText, ledgerAccounts } from '../ledger/ledgerAccounts';
 import { periodRows } from '../ledger/periodRows';
 import { periodList, type BookPeriod } from '../ledger/periods';
@@ -31,16 +31,11 @@ describe('the rows of a period', () => {
 });
 
 describe('the periods offered', () => {
-  function worldWithPeriods(day: number): Sim {
-    const sim = new Sim();
-    sim.day = day;
-    sim.books.periodStart = { k: 3, from: 61, bal: {}, fromId: 20 };
-    sim.books.periods = [
-      { k: 1, from: 1, to: 30, bal: {}, close: {}, fromId: 0, toId: 10 },
-      { k: 2, from: 31, to: 60, bal: {}, close: {}, fromId: 10, toId: 20 },
-    ];
-    return sim;
-  }
+  const third = { k: 3, from: 61, bal: {}, fromId: 20 };
+  const closed = [
+    { k: 1, from: 1, to: 30, bal: {}, close: {}, fromId: 0, toId: 10 },
+    { k: 2, from: 31, to: 60, bal: {}, close: {}, fromId: 10, toId: 20 },
+  ];
 
   it.each([
     [61, ['Kỳ 3 · từ ngày 61', 'Kỳ 2 · ngày 31–60 (đã chốt)']],
@@ -48,15 +43,14 @@ describe('the periods offered', () => {
     // The archive keeps 45 days: on day 75 it drops day 30, the first day the second period is read from.
     [75, ['Kỳ 3 · từ ngày 61']],
   ])('on day %i offers %j', (day, labels) => {
-    expect(periodList(worldWithPeriods(day)).map((p) => p.label)).toEqual(labels);
+    expect(periodList(third, closed, day).map((p) => p.label)).toEqual(labels);
   });
 });
 
 describe('the general ledger', () => {
   it('lists accounts in the numeric order of their codes', () => {
-    const sim = new Sim();
-    sim.books.bal = { '1386': 5, '911': -5, '3331': 2, '111': -2 };
-    expect(ledgerAccounts(sim.books, [], []).map((a) => a.code)).toEqual(['111', '911', '1386', '3331']);
+    const balances = { '1386': 5, '911': -5, '3331': 2, '111': -2 };
+    expect(ledgerAccounts(balances, [], []).map((a) => a.code)).toEqual(['111', '911', '1386', '3331']);
   });
 
   it.each([

@@ -1,21 +1,25 @@
-import { accountBalance, type Sim } from '../../../world';
-import type { TabProps } from '../BooksPage';
+import type { BooksHost } from '../BooksPage';
+import type { BooksActions, DebtView } from '../booksView';
 import { AgentDebtCard } from '../kit/AgentDebt';
 import { Card } from '../kit/Card';
 import { Dots } from '../kit/Dots';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { debtTexts as T } from '../texts';
 import { TaxCard } from './TaxCard';
 import { TaxHistory } from './TaxHistory';
 
-const OTHER_LINES = 4;
 const WAGE_DAYS = 3;
 
-function OtherPayables({ sim }: { sim: Sim }) {
-  const balance = accountBalance(sim.books, '3388');
+interface DebtProps {
+  debt: DebtView;
+  cash: number;
+  host: BooksHost;
+  actions: BooksActions;
+}
+
+function OtherPayables({ payables: { balance, lines } }: { payables: DebtView['otherPayables'] }) {
   if (balance < 1) return null;
-  const lines = sim.ledger.filter((e) => e.cr === '3388').slice(-OTHER_LINES).reverse();
   return (
     <Card title={T.otherPayables} tag={T.otherTag}>
       <div className="bold red">{money(Math.ceil(balance))}</div>
@@ -28,33 +32,32 @@ function OtherPayables({ sim }: { sim: Sim }) {
   );
 }
 
-function Wages({ sim, host, redraw }: TabProps) {
-  const { pay, keep } = sim.dayEndPay(sim.wagesToday() + sim.wageOwed);
-  const whole = Math.max(1, sim.coins);
+function Wages({ debt, cash, host, actions }: DebtProps) {
+  const { owed, unpaidDays, pay, keep } = debt.wages;
+  const whole = Math.max(1, cash);
   const payWages = () => {
-    const paid = sim.payWageDebt();
+    const paid = actions.payWageDebt();
     host.toast(paid > 0 ? T.paidWages(money(paid)) : T.noCash);
-    redraw();
   };
   return (
     <Card title={T.staff} tag={T.staffTag}>
       <div className="row">
-        <span className={sim.wageOwed > 0 ? 'bold red' : 'bold'}>{money(sim.wageOwed)}</span>
+        <span className={owed > 0 ? 'bold red' : 'bold'}>{money(owed)}</span>
         <span>
-          <Dots count={WAGE_DAYS} lit={sim.unpaidDays} colour={colours.red} /> <span className="muted">{T.unpaidDays(sim.unpaidDays)}</span>
+          <Dots count={WAGE_DAYS} lit={unpaidDays} colour={pageColours.red} /> <span className="muted">{T.unpaidDays(unpaidDays)}</span>
         </span>
       </div>
-      <div className="muted">{T.dayEnd(money(sim.coins))}</div>
+      <div className="muted">{T.dayEnd(money(cash))}</div>
       <div className="track" style={{ display: 'flex', height: 12, margin: '4px 0' }}>
-        <span style={{ width: `${Math.min(100, (pay / whole) * 100)}%`, background: colours.red }} />
-        <span style={{ width: `${Math.min(100, (keep / whole) * 100)}%`, background: colours.green }} />
+        <span style={{ width: `${Math.min(100, (pay / whole) * 100)}%`, background: pageColours.red }} />
+        <span style={{ width: `${Math.min(100, (keep / whole) * 100)}%`, background: pageColours.green }} />
       </div>
       <div className="row">
         <span className="red">{T.payShare(money(pay))}</span>
         <span className="green">{T.keepShare(money(keep))}</span>
       </div>
-      {sim.wageOwed > 0 && (
-        <button type="button" className="btn" style={{ background: '#d9822b', marginTop: 6 }} disabled={sim.coins < 1} onClick={payWages}>
+      {owed > 0 && (
+        <button type="button" className="btn" style={{ background: '#d9822b', marginTop: 6 }} disabled={cash < 1} onClick={payWages}>
           {T.payWages}
         </button>
       )}
@@ -63,18 +66,18 @@ function Wages({ sim, host, redraw }: TabProps) {
 }
 
 /** Payables to suppliers, others and staff, the month's tax and its history, and the crash claims pending. */
-export function DebtTab(props: TabProps) {
-  const { sim, host } = props;
+export function DebtTab(props: DebtProps) {
+  const { debt, host, actions } = props;
   return (
     <>
-      <AgentDebtCard sim={sim} host={host} title={T.suppliers} tag={T.suppliersTag} button={T.payAgent} />
-      <OtherPayables sim={sim} />
+      <AgentDebtCard debt={debt.agentDebt} host={host} title={T.suppliers} tag={T.suppliersTag} button={T.payAgent} />
+      <OtherPayables payables={debt.otherPayables} />
       <Wages {...props} />
-      <TaxCard {...props} />
-      <TaxHistory sim={sim} />
+      <TaxCard card={debt.tax} host={host} actions={actions} />
+      <TaxHistory history={debt.taxHistory} />
       <Card title={T.claims} tag={T.claimsTag}>
-        {sim.crashClaims.length === 0 && <div className="empty">{T.noClaims}</div>}
-        {sim.crashClaims.map((claim, i) => (
+        {debt.claims.length === 0 && <div className="empty">{T.noClaims}</div>}
+        {debt.claims.map((claim, i) => (
           <div key={i} className="row muted">
             <span>
               {T.claimDay(claim.due)} · {claim.driver}

@@ -1,21 +1,18 @@
-import type { TabProps } from '../BooksPage';
+import type { BooksHost } from '../BooksPage';
+import type { BooksActions } from '../booksView';
 import { BarRow, Bars } from '../kit/BarRow';
 import { Card } from '../kit/Card';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { debtTexts as T } from '../texts';
-import { taxCard } from './taxFigures';
+import type { TaxCardFigures } from './taxFigures';
 
 const DOTS = 10;
 
 /** The month's tax: the amounts due or expected, the days left, and the button that pays it. */
-export function TaxCard({ sim, host, redraw }: TabProps) {
-  const card = taxCard(sim);
+export function TaxCard({ card, host, actions }: { card: TaxCardFigures; host: BooksHost; actions: BooksActions }) {
   const max = Math.max(1, ...card.rows.map((r) => r.value));
-  const pay = () => {
-    host.toast(sim.payTaxes() ?? T.paidTaxes);
-    redraw();
-  };
+  const pay = () => host.toast(actions.payTaxes() ?? T.paidTaxes);
   return (
     <Card title={T.taxMonth} tag={card.due ? T.taxDue : T.taxNotYet}>
       <Bars>
@@ -35,7 +32,7 @@ export function TaxCard({ sim, host, redraw }: TabProps) {
         </span>
         <span className="muted">{card.text}</span>
       </div>
-      <button type="button" className="btn" style={{ background: colours.brown, width: '100%', marginTop: 6 }} disabled={!card.button.enabled} onClick={pay}>
+      <button type="button" className="btn" style={{ background: pageColours.brown, width: '100%', marginTop: 6 }} disabled={!card.button.enabled} onClick={pay}>
         {card.button.label}
       </button>
     </Card>

@@ -1,18 +1,18 @@
 import { Sim } from '../../../world';
+import type { TaxRecord } from '../../../world/business/taxes';
 import { Card } from '../kit/Card';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { debtTexts as T } from '../texts';
 
 const SHOWN = 8;
 const AREA = 76;
 const TALLEST = 60;
-const partColours = [colours.gold, colours.brown, colours.blue, colours.red] as const;
+const partColours = [pageColours.gold, pageColours.brown, pageColours.blue, pageColours.red] as const;
 
 /** The tax payments made: a stacked column each and a table, newest first. */
-export function TaxHistory({ sim }: { sim: Sim }) {
-  const history = sim.taxes.history;
-  const totalOf = (r: (typeof history)[number]) => r.vat + r.cit + r.pit + r.late;
+export function TaxHistory({ history }: { history: readonly TaxRecord[] }) {
+  const totalOf = (r: TaxRecord) => r.vat + r.cit + r.pit + r.late;
   const all = history.reduce((sum, r) => sum + totalOf(r), 0);
   if (history.length === 0) {
     return (

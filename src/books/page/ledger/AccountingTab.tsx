@@ -1,10 +1,9 @@
 import { useState } from 'react';
-import type { Account, Sim } from '../../../world';
+import type { Account } from '../../../world';
+import type { LedgerView } from '../booksView';
 import { bookTexts as T } from '../texts';
 import { JournalBook } from './JournalBook';
-import { ledgerAccounts } from './ledgerAccounts';
 import { LedgerBook } from './LedgerBook';
-import { periodList } from './periods';
 import { usePeriodRows } from './usePeriodRows';
 
 type Book = 'journal' | 'ledger';
@@ -17,15 +16,14 @@ function shownAccount(accounts: readonly Account[], chosen: string | null): stri
 }
 
 /** The accounting books: the general journal and the general ledger of a chosen period. */
-export function AccountingTab({ sim }: { sim: Sim }) {
+export function AccountingTab({ ledger }: { ledger: LedgerView }) {
   const [book, setBook] = useState<Book>('journal');
   const [periodIndex, setPeriodIndex] = useState(0);
   const [chosen, setChosen] = useState<string | null>(null);
-  const periods = periodList(sim);
+  const { periods, accounts } = ledger;
   const index = Math.min(periodIndex, periods.length - 1);
   const period = periods[index];
-  const answer = usePeriodRows(sim, period);
-  const accounts = ledgerAccounts(sim.books, sim.ledger, periods);
+  const answer = usePeriodRows(ledger, period);
   const footnote = answer?.partial ? T.archiveDown : undefined;
   return (
     <>
@@ -50,7 +48,7 @@ export function AccountingTab({ sim }: { sim: Sim }) {
       ) : (
         <LedgerBook
           key={index}
-          books={sim.books}
+          balances={ledger.balances}
           period={period}
           accounts={accounts}
           rows={answer.rows}

@@ -1,15 +1,16 @@
 import { useState } from 'react';
-import { chartOfAccounts, type Account, type Books } from '../../../world';
+import { chartOfAccounts, type Account } from '../../../world';
 import { Card } from '../kit/Card';
 import { entryTexts, bookTexts as T } from '../texts';
 import { money } from '../money';
-import { accountLedger, balanceText } from './ledgerAccounts';
+import { accountLedger, balanceText, type Balances } from './ledgerAccounts';
 import { ROWS_PER_PRESS } from './JournalBook';
 import type { BookEntry } from './periodRows';
 import type { BookPeriod } from './periods';
 
 export interface LedgerBookProps {
-  books: Books;
+  /** The books' balances now. */
+  balances: Balances;
   period: BookPeriod;
   accounts: readonly Account[];
   rows: readonly BookEntry[];
@@ -22,9 +23,9 @@ export interface LedgerBookProps {
 }
 
 /** The general ledger of one account over a period, from its opening to its closing balance. */
-export function LedgerBook({ books, period, accounts, rows, whole, code, onChoose, footnote }: LedgerBookProps) {
+export function LedgerBook({ balances, period, accounts, rows, whole, code, onChoose, footnote }: LedgerBookProps) {
   const [shown, setShown] = useState(ROWS_PER_PRESS);
-  const book = accountLedger(books, period, code, rows, whole);
+  const book = accountLedger(balances, period, code, rows, whole);
   const first = book.rows.slice(0, shown);
   const more = book.rows.length - first.length;
   return (

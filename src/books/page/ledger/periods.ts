@@ -2,8 +2,8 @@
 // the closed ones, newest first, as far back as the journal archive keeps
 // whole periods.
 
-import { keptDays } from '../../../platform/store/LedgerArchive';
-import type { Sim } from '../../../world';
+import { keptDays } from '../../../platform/store';
+import type { ClosedPeriod, OpenPeriod } from '../../../world';
 import { bookTexts } from '../texts';
 
 export interface BookPeriod {
@@ -25,13 +25,10 @@ export interface BookPeriod {
  * still keeps every day its entries are asked for (one before its first
  * day to its last): an older one would show part of its entries as if whole.
  */
-export function periodList(sim: Sim, keep = keptDays): BookPeriod[] {
-  const open = sim.bookPeriod();
-  const today = sim.day;
+export function periodList(open: OpenPeriod, closed: readonly ClosedPeriod[], today: number, keep = keptDays): BookPeriod[] {
   const list: BookPeriod[] = [
     { k: open.k, from: open.from, to: today, bal: open.bal, close: null, fromId: open.fromId, label: bookTexts.openPeriod(open.k, open.from) },
   ];
-  const closed = sim.books.periods ?? [];
   for (let i = closed.length - 1; i >= 0; i--) {
     const p = closed[i];
     if (p.from - 1 <= today - keep) break;

@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useState } from 'react';
 import { queryArchive } from '../../../platform/store';
-import type { Sim } from '../../../world';
+import type { LedgerView } from '../booksView';
 import { periodRows, type BookEntry, type PeriodRows } from './periodRows';
 import type { BookPeriod } from './periods';
 
@@ -14,8 +14,7 @@ interface Answer {
  * archive is asked once per period and state of the books (period, first and
  * last day, the books' last id); an answer to an older question is dropped.
  */
-export function usePeriodRows(sim: Sim, period: BookPeriod): PeriodRows | null {
-  const nextId = sim.books.nextId ?? 0;
+export function usePeriodRows({ archive, memory, nextId }: LedgerView, period: BookPeriod): PeriodRows | null {
   const request = `${period.k}:${period.from}:${period.to}:${nextId}`;
   const [answer, setAnswer] = useState<Answer | null>(null);
   useEffect(() => {
@@ -23,13 +22,13 @@ export function usePeriodRows(sim: Sim, period: BookPeriod): PeriodRows | null {
     const settle = (rows: readonly BookEntry[] | null) => {
       if (current) setAnswer({ request, rows });
     };
-    queryArchive(sim.bookGid(), period.from - 1, period.to).then(settle, () => settle(null));
+    queryArchive(archive, period.from - 1, period.to).then(settle, () => settle(null));
     return () => {
       current = false;
     };
-  }, [sim, request]);
+  }, [archive, request]);
   return useMemo(
-    () => (answer && answer.request === request ? periodRows(period, sim.ledger, answer.rows, nextId) : null),
-    [answer, request, sim, period, nextId],
+    () => (answer && answer.request === request ? periodRows(period, memory, answer.rows, nextId) : null),
+    [answer, request, memory, period, nextId],
   );
 }

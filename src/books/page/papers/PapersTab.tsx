@@ -1,5 +1,6 @@
-import type { Paper, Sim } from '../../../world';
-import type { Certificate } from '../../courses/certificate';
+import type { Paper } from '../../../world';
+import type { Certificate } from '../../courses';
+import type { PapersView } from '../booksView';
 import { Card } from '../kit/Card';
 import { money } from '../money';
 import { paperTexts as T } from '../texts';
@@ -20,8 +21,8 @@ function byOrg(papers: readonly Paper[]): Map<string, Paper[]> {
   return groups;
 }
 
-export function PapersTab({ sim, certificate, toast }: { sim: Sim; certificate: Certificate | null; toast(text: string): void }) {
-  const groups = byOrg(sim.allPapers());
+export function PapersTab({ papers: view, certificate, toast }: { papers: PapersView; certificate: Certificate | null; toast(text: string): void }) {
+  const groups = byOrg(view.papers);
   if (groups.size === 0) {
     return (
       <Card title={T.emptyTitle}>
@@ -34,7 +35,7 @@ export function PapersTab({ sim, certificate, toast }: { sim: Sim; certificate: 
       {[...groups].map(([org, papers]) => (
         <Card key={org} title={org} tag={T.count(papers.length)}>
           {papers.slice(0, PER_CARD).map((paper, i) => (
-            <button key={`${paper.id}-${i}`} type="button" className="paper" onClick={() => void openPaper(sim, paper, certificate, toast)}>
+            <button key={`${paper.id}-${i}`} type="button" className="paper" onClick={() => void openPaper(view.holder, paper, certificate, toast)}>
               <span className="paper-main">
                 <span className="bold">{paper.title}</span>
                 <br />

@@ -2,8 +2,8 @@
 // certificate, any other paper as its document, then shown in the photo
 // dialog.
 
-import type { Paper, Sim } from '../../../world';
-import type { Certificate } from '../../courses/certificate';
+import type { Paper } from '../../../world';
+import type { Certificate } from '../../courses';
 import { photoDialog } from '../../../hud/photo';
 import { certificateImage, paperImage } from '../../../hud/papers';
 import { paperTexts as T } from '../texts';
@@ -11,12 +11,8 @@ import { paperTexts as T } from '../texts';
 /** The photo dialog's layer over the Books page. */
 const DIALOG_LAYER = 3500;
 
-export function holderName(sim: Sim): string {
-  return sim.playerName || T.owner;
-}
-
-export async function openPaper(sim: Sim, paper: Paper, certificate: Certificate | null, toast: (text: string) => void): Promise<void> {
-  const name = holderName(sim);
+/** Shows the paper made out to `name`. */
+export async function openPaper(name: string, paper: Paper, certificate: Certificate | null, toast: (text: string) => void): Promise<void> {
   let picture: HTMLCanvasElement;
   try {
     picture =

@@ -1,5 +1,5 @@
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { reportTexts as T } from '../texts';
 import type { ChartRow, SheetSides } from './reportFigures';
 
@@ -10,7 +10,7 @@ const positive = (rows: readonly ChartRow[]) => rows.filter((r) => r.value > 0);
 const negative = (rows: readonly ChartRow[]) => rows.filter((r) => r.value < 0);
 const height = (rows: readonly ChartRow[]) => rows.reduce((sum, r) => sum + Math.abs(r.value), 0);
 /** A row that lowers its own side, drawn striped on the other side's column. */
-const striped = (colour: string) => `repeating-linear-gradient(135deg, ${colour} 0 4px, ${colours.paper} 4px 7px)`;
+const striped = (colour: string) => `repeating-linear-gradient(135deg, ${colour} 0 4px, ${pageColours.paper} 4px 7px)`;
 
 interface ColumnProps {
   label: string;
@@ -28,7 +28,7 @@ function Column({ label, total, own, carried, scale }: ColumnProps) {
   return (
     <div className="sheet-column" style={{ textAlign: 'center' }}>
       <div
-        style={{ width: COLUMN_W, height: COLUMN_H, display: 'flex', flexDirection: 'column-reverse', background: colours.head, borderRadius: 6, overflow: 'hidden', margin: '0 auto' }}
+        style={{ width: COLUMN_W, height: COLUMN_H, display: 'flex', flexDirection: 'column-reverse', background: pageColours.head, borderRadius: 6, overflow: 'hidden', margin: '0 auto' }}
       >
         {own.map((r) => segment(r, r.colour))}
         {carried.map((r) => segment(r, striped(r.colour)))}

@@ -1,8 +1,8 @@
 import { useState } from 'react';
-import type { Sim } from '../../../world';
+import type { CashFlowDay } from '../../../world';
 import { Card } from '../kit/Card';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { reportTexts as T } from '../texts';
 import { flowsBySource } from './reportFigures';
 
@@ -19,9 +19,9 @@ function Amounts({ inflow, outflow }: { inflow: number; outflow: number }) {
 }
 
 /** Cash in and out by where it came from or went, over one, seven or thirty days. */
-export function FlowsBySource({ sim }: { sim: Sim }) {
+export function FlowsBySource({ days, today }: { days: readonly CashFlowDay[]; today: number }) {
   const [range, setRange] = useState(1);
-  const flows = flowsBySource(sim, range);
+  const flows = flowsBySource(days, today, range);
   const max = Math.max(1, ...flows.flatMap((f) => [f.inflow, f.outflow]));
   const bar = (v: number, colour: string) => (
     <span className="fill" style={{ display: 'block', width: `${(v / max) * 50}%`, background: colour, height: 5 }} />
@@ -43,8 +43,8 @@ export function FlowsBySource({ sim }: { sim: Sim }) {
             <Amounts inflow={f.inflow} outflow={f.outflow} />
           </div>
           <div className="flow-bars">
-            {bar(f.inflow, colours.green)}
-            {bar(f.outflow, colours.red)}
+            {bar(f.inflow, pageColours.green)}
+            {bar(f.outflow, pageColours.red)}
           </div>
           {f.parts.map((part) => (
             <div key={part.name} className="row muted" style={{ paddingLeft: 14 }}>

@@ -1,67 +1,63 @@
-import type { TabProps } from '../BooksPage';
+import type { BooksHost } from '../BooksPage';
+import type { ReportView } from '../booksView';
 import { BarRow, Bars } from '../kit/BarRow';
 import { Card } from '../kit/Card';
 import { money } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { reportTexts as T } from '../texts';
 import { BalanceSheet } from './BalanceSheet';
 import { FlowsBySource } from './FlowsBySource';
-import { accountBalances, balanceSheet, cashFlowToday, provisionalResult, scaleOf, sheetBalances } from './reportFigures';
+import { scaleOf, sheetBalances, type CashFlowToday } from './reportFigures';
 import { ResultRows } from './ResultRows';
 import { SevenDayChart } from './SevenDayChart';
 import { ShopProfit } from './ShopProfit';
 
-const CAPITAL_LINES = 8;
-
-function CashFlowCard({ sim }: Pick<TabProps, 'sim'>) {
-  const f = cashFlowToday(sim);
+function CashFlowCard({ f }: { f: CashFlowToday }) {
   const max = scaleOf([f.opening, f.ops, f.inv, f.fin, f.cash]);
-  const sign = (v: number) => (v >= 0 ? colours.green : colours.red);
+  const sign = (v: number) => (v >= 0 ? pageColours.green : pageColours.red);
   return (
     <Card title={T.cashFlow} tag={T.todayTag}>
       <Bars>
         <BarRow code="111" label={T.openingCash} value={f.opening} max={max} colour="#c9bfae" />
         <BarRow label={T.operations} value={f.ops} max={max} colour={sign(f.ops)} />
         <BarRow label={T.investing} value={f.inv} max={max} colour={sign(f.inv)} />
-        <BarRow label={T.financing} value={f.fin} max={max} colour={colours.blue} />
-        <BarRow code="111" label={T.cashNow} value={f.cash} max={max} colour={colours.gold} bold />
+        <BarRow label={T.financing} value={f.fin} max={max} colour={pageColours.blue} />
+        <BarRow code="111" label={T.cashNow} value={f.cash} max={max} colour={pageColours.gold} bold />
       </Bars>
     </Card>
   );
 }
 
 /** Today's provisional result, the last days, the shops, the cash and the balance sheet. */
-export function ReportTab({ sim, host }: TabProps) {
-  const books = sim.books;
-  const lastDay = books.days.at(-1);
-  const sheet = balanceSheet(sim);
+export function ReportTab({ report, day, host }: { report: ReportView; day: number; host: BooksHost }) {
+  const { closedDays, sheet, capital } = report;
+  const lastDay = closedDays.at(-1);
   const difference = sheet.totals.assets - sheet.totals.sources;
-  const capital = books.capital.slice(-CAPITAL_LINES).reverse();
   return (
     <>
       <Card title={T.today} tag={T.provisional}>
-        <ResultRows result={provisionalResult(sim)} />
+        <ResultRows result={report.today} />
       </Card>
-      {books.days.length > 1 && (
+      {closedDays.length > 1 && (
         <Card title={T.sevenDays}>
-          <SevenDayChart results={books.days} />
+          <SevenDayChart results={closedDays} />
         </Card>
       )}
       <Card title={T.perShop} tag={T.perShopTag}>
-        <ShopProfit chart={sim.shopChart()} />
+        <ShopProfit chart={report.shops} />
       </Card>
       {lastDay && (
         <Card title={T.closedDay(lastDay.day)} tag={T.closed}>
           <ResultRows result={lastDay} />
         </Card>
       )}
-      <FlowsBySource sim={sim} />
-      <CashFlowCard sim={sim} />
+      <FlowsBySource days={report.flowDays} today={day} />
+      <CashFlowCard f={report.cashFlow} />
       <Card title={T.position} tag={sheetBalances(sheet.totals) ? T.balanced : T.offBy(money(Math.abs(difference)))}>
         <BalanceSheet sides={sheet} />
       </Card>
       <Card title={T.balances}>
-        {accountBalances(books).map((a) => (
+        {report.balances.map((a) => (
           <div key={a.code} className="row">
             <span>
               <span className="code">{a.code}</span> {a.name}
@@ -69,7 +65,7 @@ export function ReportTab({ sim, host }: TabProps) {
             <span className="num">{money(a.balance)}</span>
           </div>
         ))}
-        {!sim.promosOff() && (
+        {report.promos && (
           <button type="button" className="btn" style={{ marginTop: 8 }} onClick={() => host.game('promo')}>
             {T.promo}
           </button>

@@ -1,5 +1,5 @@
 import { BarRow, Bars } from '../kit/BarRow';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { reportTexts as T } from '../texts';
 import { resultRows, scaleOf, type ResultFigures } from './reportFigures';
 
@@ -20,8 +20,8 @@ export function ResultRows({ result }: { result: ResultFigures }) {
           label={gain ? T.profit : T.loss}
           value={result.profit}
           max={max}
-          colour={gain ? colours.gold : colours.red}
-          valueColour={gain ? colours.green : colours.red}
+          colour={gain ? pageColours.gold : pageColours.red}
+          valueColour={gain ? pageColours.green : pageColours.red}
           bold
         />
       </Bars>

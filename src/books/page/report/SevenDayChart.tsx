@@ -1,6 +1,6 @@
 import type { DayResult } from '../../../world';
 import { shortMoney } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { reportTexts as T } from '../texts';
 
 const W = 300;
@@ -23,7 +23,7 @@ export function SevenDayChart({ results }: { results: readonly DayResult[] }) {
   const largest = Math.max(1, ...days.map((d) => Math.abs(d.profit)));
   return (
     <svg viewBox={`0 0 ${W} ${H}`} width="100%" role="img" aria-label={T.sevenDays}>
-      <line x1={0} x2={W} y1={base} y2={base} stroke={colours.line} />
+      <line x1={0} x2={W} y1={base} y2={base} stroke={pageColours.line} />
       {days.map((d, i) => {
         const gain = d.profit >= 0;
         const h = Math.max(1.5, (Math.abs(d.profit) / largest) * reach);
@@ -31,11 +31,11 @@ export function SevenDayChart({ results }: { results: readonly DayResult[] }) {
         const cx = (i + 0.5) * slot;
         return (
           <g key={d.day} opacity={newest ? 1 : 0.8} fontWeight={newest ? 700 : 500}>
-            <rect x={i * slot + 0.18 * slot} width={0.64 * slot} y={gain ? base - h : base} height={h} rx={2} fill={gain ? colours.green : colours.red} />
-            <text x={cx} y={gain ? base - h - 2 : base + h + 8} fontSize={8} textAnchor="middle" fill={gain ? colours.green : colours.red}>
+            <rect x={i * slot + 0.18 * slot} width={0.64 * slot} y={gain ? base - h : base} height={h} rx={2} fill={gain ? pageColours.green : pageColours.red} />
+            <text x={cx} y={gain ? base - h - 2 : base + h + 8} fontSize={8} textAnchor="middle" fill={gain ? pageColours.green : pageColours.red}>
               {shortMoney(d.profit)}
             </text>
-            <text x={cx} y={H - 1} fontSize={8.5} textAnchor="middle" fill={colours.muted}>
+            <text x={cx} y={H - 1} fontSize={8.5} textAnchor="middle" fill={pageColours.muted}>
               {T.dayLabel(d.day)}
             </text>
           </g>

@@ -1,6 +1,6 @@
 import type { ShopDayProfit } from '../../../world';
 import { shortMoney, signed } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { reportTexts as T } from '../texts';
 import { shopNames } from './shopNames';
 
@@ -39,12 +39,12 @@ function ShopChart({ block, chart }: { block: ShopBlock; chart: readonly ShopDay
   const dots = cells.flatMap((c, i) => (c ? [{ x: (i + 0.5) * SLOT, y: base - c.c * a }] : []));
   return (
     <svg viewBox={`0 0 ${W} ${height}`} width="100%" role="img">
-      <line x1={0} x2={W} y1={base} y2={base} stroke={colours.line} />
+      <line x1={0} x2={W} y1={base} y2={base} stroke={pageColours.line} />
       {cells.map((c, i) => {
         const day = chart[i];
         const cx = (i + 0.5) * SLOT;
         const foot = (
-          <text key={`f${i}`} x={cx} y={height - 3} fontSize={8} textAnchor="middle" fill={colours.muted} fontWeight={day.live ? 700 : 500}>
+          <text key={`f${i}`} x={cx} y={height - 3} fontSize={8} textAnchor="middle" fill={pageColours.muted} fontWeight={day.live ? 700 : 500}>
             {day.live ? T.liveDay : T.dayLabel(day.day)}
           </text>
         );
@@ -53,8 +53,8 @@ function ShopChart({ block, chart }: { block: ShopBlock; chart: readonly ShopDay
         const h = Math.max(1.2, Math.abs(c.p) * a);
         return (
           <g key={i} opacity={c.live ? 0.7 : 1}>
-            <rect x={cx - 0.28 * SLOT} width={0.56 * SLOT} y={gain ? base - h : base} height={h} rx={2} fill={gain ? colours.green : colours.red} />
-            <text x={cx} y={gain ? base - h - 2 : base + h + 8} fontSize={7.5} textAnchor="middle" fill={gain ? colours.green : colours.red}>
+            <rect x={cx - 0.28 * SLOT} width={0.56 * SLOT} y={gain ? base - h : base} height={h} rx={2} fill={gain ? pageColours.green : pageColours.red} />
+            <text x={cx} y={gain ? base - h - 2 : base + h + 8} fontSize={7.5} textAnchor="middle" fill={gain ? pageColours.green : pageColours.red}>
               {shortMoney(c.p)}
             </text>
             {foot}
@@ -62,10 +62,10 @@ function ShopChart({ block, chart }: { block: ShopBlock; chart: readonly ShopDay
         );
       })}
       {dots.length >= 2 && (
-        <polyline points={dots.map((d) => `${d.x},${d.y}`).join(' ')} fill="none" stroke={colours.brown} strokeWidth={1.4} strokeDasharray="3 2" />
+        <polyline points={dots.map((d) => `${d.x},${d.y}`).join(' ')} fill="none" stroke={pageColours.brown} strokeWidth={1.4} strokeDasharray="3 2" />
       )}
       {dots.map((d, i) => (
-        <circle key={i} cx={d.x} cy={d.y} r={1.8} fill={colours.brown} />
+        <circle key={i} cx={d.x} cy={d.y} r={1.8} fill={pageColours.brown} />
       ))}
     </svg>
   );
@@ -79,12 +79,12 @@ export function ShopProfit({ chart }: { chart: readonly ShopDayProfit[] }) {
   return (
     <>
       <div className="muted">
-        <span className="swatch" style={{ background: colours.green }} />
+        <span className="swatch" style={{ background: pageColours.green }} />
         {T.legendProfit}{' '}
-        <span className="swatch" style={{ background: colours.red }} />
+        <span className="swatch" style={{ background: pageColours.red }} />
         {T.legendLoss}{' '}
         <svg width={18} height={8} style={{ marginRight: 5 }}>
-          <line x1={0} x2={18} y1={4} y2={4} stroke={colours.brown} strokeWidth={1.4} strokeDasharray="3 2" />
+          <line x1={0} x2={18} y1={4} y2={4} stroke={pageColours.brown} strokeWidth={1.4} strokeDasharray="3 2" />
         </svg>
         {T.legendCost}
       </div>

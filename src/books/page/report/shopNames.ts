@@ -1,7 +1,7 @@
 // How the per-shop profit names its shops: the ticket trade, a lot's stall
 // kind, and the lot's number when two lots hold the same kind.
 
-import { stallKind } from '../../../world/business/stallNames';
+import { stallKind } from '../../../world';
 import { reportTexts as T } from '../texts';
 
 const TICKETS = 'veso';

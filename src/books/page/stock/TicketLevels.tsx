@@ -1,16 +1,14 @@
 import { goodsCatalog } from '../../../content';
-import type { Sim } from '../../../world';
 import { Card } from '../kit/Card';
 import { priceK } from '../money';
-import { colours } from '../pageStyle';
+import { pageColours } from '../../../ui';
 import { stockTexts as T } from '../texts';
 
 const TICKETS = 'veso';
 
 /** The levels of the ticket stand with their buying prices, the current one in red. */
-export function TicketLevels({ sim }: { sim: Sim }) {
+export function TicketLevels({ current }: { current: number }) {
   const goods = goodsCatalog.get(TICKETS);
-  const current = sim.goodsLevel(TICKETS);
   return (
     <Card title={T.levels} tag={T.sellTag(goods.sellPrice)}>
       <div style={{ display: 'flex', gap: 6, alignItems: 'flex-end' }}>
@@ -23,8 +21,8 @@ export function TicketLevels({ sim }: { sim: Sim }) {
                 borderRadius: 6,
                 lineHeight: `${14 + 10 * i}px`,
                 fontSize: 11,
-                background: i === current ? colours.red : i < current ? '#e8b9a8' : '#eadfc8',
-                color: i === current ? '#fff' : colours.ink,
+                background: i === current ? pageColours.red : i < current ? '#e8b9a8' : '#eadfc8',
+                color: i === current ? '#fff' : pageColours.ink,
               }}
             >
               {priceK(level.buyPrice)}

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { checkBooks, Sim } from '../../../world';
-import { devClock } from '../devClock';
+import { devClock } from '../../loop';
 import { clockText, devStatus } from '../devStatus';
 import { clockAt } from '../devSituations';
 import type { DevScene, DevTargets } from '../devWorld';

@@ -1,6 +1,7 @@
+// @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
-import { MemoryStorage } from '../../../platform/store/__tests__/memoryStorage';
-import { SaveLoader } from '../../../platform/store/SaveLoader';
+import { MemoryStorage } from '../../../platform/store/__tests__';
+import { SaveLoader } from '../../../platform/store';
 import { DEFAULT_SEED, Sim } from '../../../world';
 import { continueSaved, type ContinueEnv } from '../continueSaved';
 import { flowKeys } from '../flowTexts';

@@ -4,16 +4,12 @@
 // record what they were asked to show.
 
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { SaveLoader } from '../../../platform/store/SaveLoader';
-import { SaveLoop } from '../../../platform/store/SaveLoop';
-import type { StoreBackend } from '../../../platform/store/StoreBackend';
-import { buildKey, saveKey, worldKey } from '../../../platform/store/storageKeys';
-import { BUILD_ID } from '../../../platform/updates';
+import { buildKey, saveKey, SaveLoader, SaveLoop, type StoreBackend, waitStore, worldKey } from '../../../platform/store';
+import { BUILD_ID } from '../../../platform/site';
 import { localStorageSource } from '../../../platform/pageStorage';
 import { Sim } from '../../../world';
-import { setHour } from '../../../world/__tests__/worldFixture';
-import type { BootParts } from '../../sequence/BootState';
-import { BootState } from '../../sequence/BootState';
+import { setHour } from '../../../world/__tests__';
+import { type BootParts, BootState } from '../../sequence';
 import { gameFlow } from '../gameFlow';
 
 const seen = vi.hoisted(() => ({
@@ -60,7 +56,7 @@ vi.mock('../../../scene', () => ({
     }
   },
 }));
-vi.mock('../../../books/classroom/ClassroomScene', () => ({ ClassroomScene: class {} }));
+vi.mock('../../../books/classroom', async (real) => ({ ...(await real<typeof import('../../../books/classroom')>()), ClassroomScene: class {} }));
 vi.mock('../../../platform/analytics', () => ({
   track: () => {},
   trackSelfRepair: () => {},
@@ -68,7 +64,7 @@ vi.mock('../../../platform/analytics', () => ({
 }));
 vi.mock('../../../platform/store', async (real) => ({
   ...(await real<typeof import('../../../platform/store')>()),
-  waitStore: async () => false,
+  waitStore: vi.fn(async () => null),
   bestSave: async () => null,
 }));
 // The host move's own flow (its card, deadline checks and redirects) is tested with it; here it only shows its pill.
@@ -237,6 +233,22 @@ describe('the worlds the flow builds', () => {
     const { flow, state, worldsMade } = bootRig(true);
     await flow.startGame(fresh, 'Bé Na');
     expect([worldsMade(), state.playing, state.sim?.day]).toEqual([1, true, day]);
+  });
+});
+
+describe('the title\'s continue before the store has opened', () => {
+  // The store opens in idle time after the title's first frame; a tap may come first.
+  it.each([
+    ['opens within the wait', async () => ({ kind: 'idb' }) as unknown as StoreBackend],
+    ['does not open in time', async () => null],
+  ])('starts the store and continues the saved game when the store %s', async (_case, opening) => {
+    savedGame();
+    vi.mocked(waitStore).mockImplementationOnce(opening);
+    const { state, flow } = bootRig(true);
+    flow.showTitle();
+    await flow.startGame(false);
+    expect(waitStore).toHaveBeenCalled();
+    expect([state.playing, state.sim?.day, state.sim?.playerName]).toEqual([true, 5, 'Bé Na']);
   });
 });
 

@@ -3,9 +3,9 @@
 // opens only over the plain street, and never right after a touch.
 
 import { describe, expect, it } from 'vitest';
-import { MemoryStorage } from '../../../platform/store/__tests__/memoryStorage';
+import { MemoryStorage } from '../../../platform/store/__tests__';
 import { DEFAULT_SEED, Sim } from '../../../world';
-import { setHour } from '../../../world/__tests__/worldFixture';
+import { setHour } from '../../../world/__tests__';
 import { InGameTimers, type TimerHost } from '../InGameTimers';
 
 interface Page {

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it } from 'vitest';
-import { CERT_KEY } from '../../../books/courses/certificate';
+import { CERT_KEY } from '../../../books/courses';
 import { flowKeys } from '../flowTexts';
 import { playedBefore } from '../playedBefore';
 

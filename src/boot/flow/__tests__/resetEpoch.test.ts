@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { MemoryStorage } from '../../../platform/store/__tests__/memoryStorage';
+import { MemoryStorage } from '../../../platform/store/__tests__';
 import { flowKeys } from '../flowTexts';
 import { checkResetEpoch } from '../resetEpoch';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { MemoryStorage } from '../../../platform/store/__tests__/memoryStorage';
+import { MemoryStorage } from '../../../platform/store/__tests__';
 import type { SaveRecord, StoreBackend } from '../../../platform/store';
 import { DEFAULT_SEED, Sim } from '../../../world';
 import { commitSync, goodCopy, syncChecks } from '../syncReport';

@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { MemoryStorage } from '../../../platform/store/__tests__/memoryStorage';
-import { DEFAULT_SEED, Sim } from '../../../world';
-import { accountBalance } from '../../../world/business/books';
+import { MemoryStorage } from '../../../platform/store/__tests__';
+import { accountBalance, DEFAULT_SEED, Sim } from '../../../world';
 import { flowKeys } from '../flowTexts';
 import { giftCandidates, giveNextGift } from '../updateGifts';
 

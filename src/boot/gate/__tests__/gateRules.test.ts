@@ -1,15 +1,12 @@
 import { describe, expect, it, vi } from 'vitest';
-import { brokenStorage, memoryStorage } from '../../perf/__tests__/perfFixtures';
+import { brokenStorage, memoryStorage } from '../../perf/__tests__';
 import { browserKind } from '../browserKind';
 import { escapeHtml } from '../../../shared';
-import { isInstalled, type InstallFacts } from '../../../platform/install';
+import { type InstallFacts, isInstalled, shouldShowGate } from '../../../platform/install';
 import { REF_KEY, referralCode } from '../referralCode';
-import { shouldShowGate } from '../../../platform/install';
 
-vi.mock('../../../platform/install/productionHosts', () => ({
-  isProductionHost: (where: { protocol: string; hostname: string }) =>
-    where.protocol === 'qnvl:' || where.hostname === 'quenvale.vn',
-}));
+// The build's production host: there `?debug` does not keep the gate off.
+vi.stubEnv('VITE_QUENVALE_PRODUCTION_HOSTS', 'quenvale.vn');
 
 const ua = {
   chromeDesktop: 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Safari/537.36',

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { memoryStorage } from '../../perf/__tests__/perfFixtures';
+import { memoryStorage } from '../../perf/__tests__';
 import { REF_KEY, REF_SEEN_KEY } from '../referralCode';
 import { REFERRAL_TOAST_ID, REFERRAL_TOAST_MS, showReferralToast } from '../showReferralToast';
 import { GATE_FRAME_MS, GATE_ID, showInstallGate } from '../showInstallGate';

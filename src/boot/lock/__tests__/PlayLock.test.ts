@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { memoryStorage } from '../../perf/__tests__/perfFixtures';
+import { memoryStorage } from '../../perf/__tests__';
 import { LOCK_WAIT_MS, PlayLock, STEAL_KEY, TAKEOVER_WAIT_MS } from '../PlayLock';
 import { FakeChannelBus, FakeLocks, type FakeChannel } from './lockFakes';
 

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { RendererType, type Application } from 'pixi.js';
-import { memoryStorage } from '../../perf/__tests__/perfFixtures';
+import { memoryStorage } from '../../perf/__tests__';
 import { track } from '../../../platform/analytics';
 import { initRenderer, NO_RENDERER_TEXT, TIER_RETRY_MS, type RendererEnv } from '../initRenderer';
 import { GL_SAFE_KEY } from '../rendererTiers';

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { memoryStorage } from '../../perf/__tests__/perfFixtures';
+import { memoryStorage } from '../../perf/__tests__';
 import { track } from '../../../platform/analytics';
 import { GL_SAFE_KEY } from '../rendererTiers';
 import { RELOAD_AFTER_LOSS_MS, watchContextLoss } from '../watchContextLoss';

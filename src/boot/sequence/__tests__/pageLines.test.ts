@@ -5,7 +5,7 @@ import { FRAME_LINE_MS, showFrameLine } from '../showFrameLine';
 import { trackClicks } from '../trackClicks';
 
 vi.mock('../../../platform/analytics', () => ({ trackUiClick: vi.fn() }));
-vi.mock('../../../platform/updates', () => ({ BUILD_ID: '0.1.8+abc' }));
+vi.mock('../../../platform/site', async (original) => ({ ...(await original<object>()), BUILD_ID: '0.1.8+abc' }));
 
 afterEach(() => {
   vi.useRealTimers();

@@ -3,9 +3,8 @@ import { RendererType, type Application } from 'pixi.js';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { ArtBaker } from '../../../art';
 import { setUserProperties, track, trackException } from '../../../platform/analytics';
-import { livelinessSetting, QualityManager, TIER_KNOBS } from '../../perf';
-import { desktopProfile, governorEnv } from '../../perf/__tests__/perfFixtures';
-import type { DeviceProfile } from '../../perf/deviceProfile';
+import { type DeviceProfile, livelinessSetting, QualityManager, TIER_KNOBS } from '../../perf';
+import { desktopProfile, governorEnv } from '../../perf/__tests__';
 import { GPU_MEMORY_POLL_MS, gpuTextOf, startGraphics } from '../startGraphics';
 
 vi.mock('../../../platform/analytics', () => ({ track: vi.fn(), trackException: vi.fn(), setUserProperties: vi.fn() }));

@@ -1,7 +1,6 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
-import { recordCanvases, testArt } from '../../__tests__/figureFixture';
-import { figureWorld, layers, personAt } from '../../__tests__/figureWorld';
+import { figureWorld, layers, personAt, recordCanvases, testArt } from '../../__tests__';
 import { AnimalView, LEG_CACHE_LIMIT, cachedDrawing, legCache, legGeometry } from '../AnimalView';
 
 recordCanvases();

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { Container } from 'pixi.js';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { recordCanvases } from '../../__tests__/figureFixture';
+import { recordCanvases } from '../../__tests__';
 import { SpeechBubble } from '../SpeechBubble';
 
 recordCanvases();

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { Container } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
-import { figureWorld } from '../../__tests__/figureWorld';
+import { figureWorld } from '../../__tests__';
 import { CeremonyOverlay, carpetOut } from '../CeremonyOverlay';
 
 function staged(mode: 'tower' | 'agent') {

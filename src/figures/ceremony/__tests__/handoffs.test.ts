@@ -1,7 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it } from 'vitest';
-import { recordCanvases, testArt, testRig } from '../../__tests__/figureFixture';
-import { figureWorld, personAt } from '../../__tests__/figureWorld';
+import { figureWorld, personAt, recordCanvases, testArt, testRig } from '../../__tests__';
 import { handAnchors, setHandAnchor } from '../handAnchors';
 import { angelHandoff, handoffEase, handoffItem, handoffReach, purchaseHandoff, stepHandoff, type HandoffSpec } from '../handoffs';
 

@@ -1,8 +1,7 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
 import { goodsCatalog } from '../../../content';
-import { recordCanvases, testArt, testRig } from '../../__tests__/figureFixture';
-import { figureWorld, layers, sellerAt } from '../../__tests__/figureWorld';
+import { figureWorld, layers, recordCanvases, sellerAt, testArt, testRig } from '../../__tests__';
 import { HeroView, heroFanCount } from '../HeroView';
 import { SELLER_FAN, WorkerView } from '../WorkerView';
 

@@ -1,7 +1,6 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
-import { recordCanvases, testArt, testRig } from '../../__tests__/figureFixture';
-import { figureWorld, layers, sellerAt } from '../../__tests__/figureWorld';
+import { figureWorld, layers, recordCanvases, sellerAt, testArt, testRig } from '../../__tests__';
 import { WorkerView } from '../WorkerView';
 
 recordCanvases();

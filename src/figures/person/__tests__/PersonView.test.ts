@@ -1,8 +1,7 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
 import type { Person, Vehicle } from '../../../world';
-import { recordCanvases, testArt, testRig } from '../../__tests__/figureFixture';
-import { figureWorld, layers, personAt } from '../../__tests__/figureWorld';
+import { figureWorld, layers, personAt, recordCanvases, testArt, testRig } from '../../__tests__';
 import { patienceColour } from '../OrderTag';
 import { PersonView } from '../PersonView';
 import { HIP_HEIGHT, bodyScale, motorbikeSaddle } from '../riderPlaces';

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
 import { Texture } from 'pixi.js';
-import { testRig } from '../../__tests__/figureFixture';
+import { testRig } from '../../__tests__';
 import { poseJoints } from '../poseTable';
 
 describe('Rig feet', () => {

@@ -1,11 +1,11 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
-import { openStall, tradeWorld } from '../../../world/business/__tests__/tradeFixture';
+import { openStall, tradeWorld } from '../../../world/business/__tests__';
 import { Sim, type ForecastRow } from '../../../world';
 import { controls, hudOver, tap, texts } from '../../__tests__/panelProbe';
 import { usePixiWithoutBrowser } from '../../__tests__/pixiHarness';
 import type { UiPanel } from '../../../ui';
-import { debtOptions, forecastLayout, forecastWhen, oddsColour } from '..';
+import { debtOptions, forecastLayout, forecastWhen, oddsColour, openDebt, openForecast, openSupply } from '..';
 
 usePixiWithoutBrowser();
 
@@ -19,7 +19,7 @@ describe('the supply shop', () => {
     openStall(sim, 3, 'xoi');
     const hud = hudOver(sim);
     hud.supplySlot = 7;
-    hud.openSupply();
+    openSupply(hud);
     expect(hud.supplySlot).toBe(0);
     expect(controls(hud.panel)).toEqual(expect.arrayContaining(['ui:Tab Xôi 1', 'ui:Tab Xôi 2']));
   });
@@ -29,7 +29,7 @@ describe('the supply shop', () => {
     openStall(sim, 0, 'xoi');
     sim.slots[0].extraTables = 2;
     const hud = hudOver(sim);
-    hud.openSupply();
+    openSupply(hud);
     expect(texts(hud.panel)).toContain('Thêm chỗ ngồi ăn (2/2)');
     expect(controls(hud.panel)).toEqual(expect.arrayContaining(['uioff:Đủ chỗ kê', 'ui:80k', 'ui:150k']));
     tap(hud.panel, 'ui:80k');
@@ -40,7 +40,7 @@ describe('the supply shop', () => {
 
   it('says to open a stall first when there is none', () => {
     const hud = hudOver(tradeWorld());
-    hud.openSupply();
+    openSupply(hud);
     expect(texts(hud.panel)).toContain('Mở quầy trước đã');
   });
 });
@@ -67,7 +67,7 @@ describe('the agent-debt panel', () => {
     const sim = tradeWorld(600);
     sim.agentDebt = 1500;
     const hud = hudOver(sim);
-    hud.openDebt({ cost: 300, x: 0 });
+    openDebt(hud, { cost: 300, x: 0 });
     expect(texts(hud.panel).slice(0, 2)).toEqual(['Đại lý giao vé · 300k', 'Đang nợ 1.500k · tiền mặt 600k']);
     expect(controls(hud.panel)).toEqual(['ui:Trả 600k', 'ui:Trả 300k', 'ui:Để sau']);
     expect(sticker(hud).h).toBe(572);
@@ -82,13 +82,13 @@ describe('the agent-debt panel', () => {
     sim.agentDebt = 2400;
     sim.debtDay = sim.day;
     const hud = hudOver(sim);
-    hud.openDebt(null);
+    openDebt(hud, null);
     expect(texts(hud.panel)[0]).toBe('Sổ nợ đại lý');
     expect(texts(hud.panel).some((t) => t.startsWith('Nợ đã quá 2.000k: còn '))).toBe(true);
     expect(controls(hud.panel).filter((l) => l.includes('Trả'))).toEqual(['uioff:Trả 0k', 'uioff:Trả 0k']);
     tap(hud.panel, 'ui:Để sau');
     expect(hud.panel).toBeNull();
-    hud.openDebt(null);
+    openDebt(hud, null);
     shade(hud).emit('pointertap', {} as never);
     expect(hud.panel).toBeNull();
   });
@@ -105,7 +105,7 @@ describe('the forecast', () => {
     const sim = tradeWorld();
     sim.forecast = () => rows;
     const hud = hudOver(sim);
-    hud.openForecast();
+    openForecast(hud);
     expect(sticker(hud).h).toBe(863);
     expect(texts(hud.panel).filter((t) => t === 'Mưa')).toHaveLength(9);
   });

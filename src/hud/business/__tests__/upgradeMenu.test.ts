@@ -1,14 +1,13 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
 import { goodsCatalog } from '../../../content';
-import { openStall, tradeWorld } from '../../../world/business/__tests__/tradeFixture';
-import { newWorld } from '../../../world/__tests__/worldFixture';
-import type { Sim } from '../../../world';
-import type { Liquidation } from '../../../world/business/liquidation';
+import { openStall as setUpStall, tradeWorld } from '../../../world/business/__tests__';
+import { newWorld } from '../../../world/__tests__';
+import type { Liquidation, Sim } from '../../../world';
 import { controls, hudOver, tap, texts } from '../../__tests__/panelProbe';
 import { usePixiWithoutBrowser } from '../../__tests__/pixiHarness';
 import type { UiPanel } from '../../../ui';
-import { activeTab, menuTabs, upgradable, upgradableRaw } from '..';
+import { activeTab, menuTabs, openGoods, openLiquidate, openMenu, openStall, upgradable, upgradableRaw } from '..';
 
 usePixiWithoutBrowser();
 
@@ -18,9 +17,9 @@ const sticker = (hud: ReturnType<typeof hudOver>) => hud.panel!.children[1] as U
 /** A world with two xôi stalls and a coffee cart, and cash to spare. */
 function threeStalls(): Sim {
   const sim = tradeWorld(5000);
-  openStall(sim, 0, 'xoi');
-  openStall(sim, 1, 'caphe');
-  openStall(sim, 2, 'xoi');
+  setUpStall(sim, 0, 'xoi');
+  setUpStall(sim, 1, 'caphe');
+  setUpStall(sim, 2, 'xoi');
   sim.ensureFreeSlots();
   return sim;
 }
@@ -64,7 +63,7 @@ describe('the upgrade menu', () => {
 
   it('always lands on the build tab for a build key, whatever the lot', () => {
     const hud = hudOver(threeStalls());
-    hud.openMenu('build:99');
+    openMenu(hud, 'build:99');
     expect(texts(hud.panel)).toContain('Gánh xôi sáng');
     expect(controls(hud.panel)).toContain('ui:Tab + Thuê chỗ');
   });
@@ -77,7 +76,7 @@ describe('the upgrade menu', () => {
     sim.liquidation = { slot: 1, name: 'Cà phê' } as Liquidation;
     expect(upgradableRaw(sim)).toEqual({ goods: before.goods, slots: [], build: false });
     const hud = hudOver(sim);
-    hud.openLiquidate(0);
+    openLiquidate(hud, 0);
     const pills = controls(hud.panel).filter((label) => !label.endsWith('Đóng'));
     expect(pills).toHaveLength(5);
     expect(pills.every((label) => label.startsWith('uioff:'))).toBe(true);
@@ -98,7 +97,7 @@ describe('the upgrade menu', () => {
     const hud = hudOver(sim);
     const journal = vi.spyOn(hud, 'openJournal').mockImplementation(() => {});
     const upgrade = vi.spyOn(sim, 'upgradeStall');
-    hud.openStall(0);
+    openStall(hud, 0);
     expect(sim.focusDeal).toHaveBeenCalledWith({ kind: 'upgrade', slot: 0, tier: 2 });
     expect(texts(hud.panel)).toContain('Cần người giới thiệu');
     expect(sticker(hud).h).toBe(878);
@@ -112,7 +111,7 @@ describe('the upgrade menu', () => {
   it('offers the viewing request on a ready deal, and a started deal closes the menu with a toast', () => {
     const sim = Object.assign(gatedWorld(true), { startDeal: vi.fn(() => null) });
     const hud = hudOver(sim);
-    hud.openStall(0);
+    openStall(hud, 0);
     expect(controls(hud.panel)).toContain('ui:Yêu cầu xem nhà Dù + bàn ghế');
     tap(hud.panel, 'ui:Yêu cầu xem nhà Dù + bàn ghế');
     expect(sim.startDeal).toHaveBeenCalledWith({ kind: 'upgrade', slot: 0, tier: 2 });
@@ -123,7 +122,7 @@ describe('the upgrade menu', () => {
   it('is 760 high without a deal, with the lot buttons and its value', () => {
     const sim = threeStalls();
     const hud = hudOver(sim);
-    hud.openStall(1);
+    openStall(hud, 1);
     expect(sticker(hud).h).toBe(760);
     expect(controls(hud.panel)).toEqual(expect.arrayContaining(['ui:Gọi hàng', 'ui:Thanh lý']));
     expect(texts(hud.panel).some((t) => t.startsWith('Giá quầy '))).toBe(true);
@@ -139,7 +138,7 @@ describe('the upgrade menu', () => {
     sim.unpaidDays = 2;
     const hud = hudOver(sim);
     const toast = vi.spyOn(hud, 'toast');
-    hud.openGoods('veso');
+    openGoods(hud, 'veso');
     tap(hud.panel, 'ui:Trả nợ lương 50k · 2 ngày');
     expect(toast).toHaveBeenLastCalledWith(said);
     expect(controls(hud.panel).some((label) => label.includes('Trả nợ lương'))).toBe(sim.wageOwed > 0);
@@ -151,7 +150,7 @@ describe('the upgrade menu', () => {
     sim.wageOwed = 50;
     sim.unpaidDays = 2;
     const hud = hudOver(sim);
-    hud.openStall(0);
+    openStall(hud, 0);
     expect(controls(hud.panel)).toContain('uioff:Trả nợ lương 50k · 2 ngày');
   });
 });

@@ -1,8 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { openStall, tradeWorld } from '../../../world/business/__tests__/tradeFixture';
-import type { Sim } from '../../../world';
-import type { OfferVisit } from '../../../world/social/offers';
+import { openStall, tradeWorld } from '../../../world/business/__tests__';
+import type { OfferVisit, Sim } from '../../../world';
 import type { TakeoverOffer } from '../../../world/business/takeovers';
 import { testArt, usePixiWithoutBrowser } from '../../__tests__/pixiHarness';
 import * as analytics from '../../../platform/analytics';

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { openStall, tradeWorld } from '../../../world/business/__tests__/tradeFixture';
+import { openStall, tradeWorld } from '../../../world/business/__tests__';
 import type { DayStats, Sim } from '../../../world';
 import { hudOver } from '../../__tests__/panelProbe';
 import { usePixiWithoutBrowser } from '../../__tests__/pixiHarness';

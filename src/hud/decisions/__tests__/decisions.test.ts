@@ -1,8 +1,7 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
-import { openStall, tradeWorld } from '../../../world/business/__tests__/tradeFixture';
-import type { Raid } from '../../../world/street/raids';
-import type { StoryOption } from '../../../world/social/story';
+import { openStall, tradeWorld } from '../../../world/business/__tests__';
+import type { Raid, StoryOption } from '../../../world';
 import { controls, hudOver, tap, texts } from '../../__tests__/panelProbe';
 import { usePixiWithoutBrowser } from '../../__tests__/pixiHarness';
 import type { StoryReader } from '../storyChoicePanel';

@@ -1,7 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, expect, test, vi } from 'vitest';
-import { EventBus } from '../../../shared/EventBus';
-import { gameEvent, type EventData } from '../../../shared/GameEvent';
+import { EventBus, type EventData, gameEvent } from '../../../shared';
 import { resetPage } from '../../__tests__/pageFakes';
 import type { DaySummary } from '../listenGameEvents';
 

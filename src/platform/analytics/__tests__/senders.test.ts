@@ -125,7 +125,7 @@ describe('acquisition', () => {
   });
 
   test('the referral id is the FNV-1a hash of the lower-cased code in base 36, and the app mode follows the shell', async () => {
-    const { fnv1a } = await import('../../../shared/hashes');
+    const { fnv1a } = await import('../../../shared');
     fakeShell();
     const { trackAcquisition } = await import('../trackAcquisition');
     trackAcquisition({ ref: 'AnhBa', installed: true, inShell: true, platform: 'desktop' });

@@ -47,12 +47,6 @@ describe('where the page is', () => {
     const { isFormerHost, isMainHome } = await hostMove();
     expect([isFormerHost(), isMainHome()]).toEqual([former, main]);
   });
-
-  test('the move link is the new home with the code', async () => {
-    const { moveLink, playHomeUrl } = await hostMove();
-    expect(playHomeUrl()).toBe('https://api.quenvale.test/play/');
-    expect(moveLink('ABCDEFGH')).toBe('https://api.quenvale.test/play/?chuyen=ABCDEFGH');
-  });
 });
 
 describe('the deadline', () => {

@@ -278,4 +278,10 @@ describe('a code in the page address', () => {
     expect(await receiveByLink()).toBe(false);
     expect(document.querySelector('.qnvl-move')).toBeNull();
   });
+
+  test('the move link is the new home with the code', async () => {
+    const { moveLink, playHomeUrl } = await move();
+    expect(playHomeUrl()).toBe('https://api.quenvale.test/play/');
+    expect(moveLink('ABCDEFGH')).toBe('https://api.quenvale.test/play/?chuyen=ABCDEFGH');
+  });
 });

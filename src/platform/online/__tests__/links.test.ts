@@ -2,7 +2,7 @@
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeShell, resetPage } from '../../__tests__/pageFakes';
 
-vi.mock('../../analytics/track', () => ({ track: vi.fn() }));
+vi.mock('../../analytics', () => ({ track: vi.fn() }));
 
 let opened: unknown[][];
 
@@ -13,7 +13,7 @@ beforeEach(() => {
 });
 
 async function links() {
-  const { track } = await import('../../analytics/track');
+  const { track } = await import('../../analytics');
   const before = await import('../links/beforeLeave');
   const order: string[] = [];
   before.setBeforeLeave(() => order.push('saved and paused'));

@@ -31,8 +31,8 @@ describe('without a maker’s host', () => {
     const { defaultRemoteConfig } = await import('../remoteConfig/defaultRemoteConfig');
     const { checkDevState, deviceHash, devState } = await import('../identity/devState');
     const { openBulletin } = await import('../notices/openBulletin');
-    const { serverPushStatus } = await import('../../push/pushApi');
-    const { moveStatus } = await import('../../move/moveStatus');
+    const { serverPushStatus } = await import('../../push');
+    const { moveStatus } = await import('../../move');
 
     expect(await registerPlayer('Tèo')).toBeNull();
     expect(await fetchRemoteConfig(true)).toEqual(defaultRemoteConfig());
@@ -47,9 +47,9 @@ describe('without a maker’s host', () => {
   test('a device move says there is no server, before packing anything', async () => {
     const net = fakeFetch();
     localStorage.setItem('quenvale/save/v3', '{"day":2}');
-    const { sendMove } = await import('../../move/sendMove');
-    const { receiveMove } = await import('../../move/receiveMove');
-    const { moveTexts } = await import('../../move/texts');
+    const { sendMove } = await import('../../move');
+    const { receiveMove } = await import('../../move');
+    const { moveTexts } = await import('../../move');
     const steps: string[] = [];
     await expect(sendMove('b', (step) => steps.push(step))).rejects.toThrow(moveTexts.noServer);
     await expect(receiveMove('ABCD2345')).rejects.toThrow(moveTexts.noServer);

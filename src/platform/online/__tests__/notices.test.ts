@@ -2,7 +2,10 @@
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeFetch, jsonReply, resetPage, settle } from '../../__tests__/pageFakes';
 
-vi.mock('../../../ui/overlays/noticeQueue', () => ({ noticeQueue: vi.fn((notice: () => void) => notice()) }));
+vi.mock('../../../ui/overlays', async (real) => ({
+  ...(await real<typeof import('../../../ui/overlays')>()),
+  noticeQueue: vi.fn((notice: () => void) => notice()),
+}));
 
 beforeEach(() => {
   resetPage();

@@ -1,6 +1,5 @@
 import { afterEach, expect, test } from 'vitest';
-import { builtInShareLinks } from '../../../world/social/angel/shareLinks';
-import { giftCodeKey } from '../../../world/business/giftCodes';
+import { builtInShareLinks, giftCodeKey } from '../../../world';
 import { pageRemoteCodes, pageShareLinks, setRemoteCodes, setShareLinks } from '../remoteConfig/pageLists';
 
 afterEach(() => {

@@ -2,8 +2,8 @@
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeFetch, fakeShell, jsonReply, resetPage, setOnline, settle } from '../../__tests__/pageFakes';
 
-vi.mock('../../../ui/overlays/noticeQueue', () => ({ noticeQueue: vi.fn() }));
-vi.mock('../../../ui/safeInsets', () => ({ safeInsets: () => ({ top: 0, right: 0, bottom: 0, left: 0 }) }));
+vi.mock('../../../ui/overlays', async (real) => ({ ...(await real<typeof import('../../../ui/overlays')>()), noticeQueue: vi.fn() }));
+vi.mock('../../../ui', async (real) => ({ ...(await real<typeof import('../../../ui')>()), safeInsets: () => ({ top: 0, right: 0, bottom: 0, left: 0 }) }));
 vi.mock('../remoteConfig/pageLists', () => ({ setRemoteCodes: vi.fn(), setShareLinks: vi.fn() }));
 vi.mock('../remoteConfig/communityLinks', () => ({ setCommunityLinks: vi.fn() }));
 
@@ -36,7 +36,7 @@ describe('the cached record', () => {
   });
 
   test('the built-in code hashes are the built-in gift codes under the code salt', async () => {
-    const { cyrb53 } = await import('../../../shared/hashes');
+    const { cyrb53 } = await import('../../../shared');
     const { defaultRemoteConfig } = await import('../remoteConfig/defaultRemoteConfig');
     const codes = ['BANHXEOVUI', 'TRUMO381', 'BONGSENXANHA', 'KHOAI4817', 'LUAVANGHOAN'];
     const catalog = defaultRemoteConfig().catalog!;
@@ -140,7 +140,7 @@ describe('the hello', () => {
     const net = fakeFetch(() => jsonReply({}));
     const { fetchRemoteConfig } = await remote();
     await fetchRemoteConfig(true);
-    const { deviceId } = await import('../identity/deviceId');
+    const { deviceId } = await import('../../device');
     expect(query(net.urls()[0])).toEqual({
       d: deviceId(),
       b: '0.1.8+cfc729a.dirty.20260930-115819',

@@ -1,6 +1,6 @@
+import { modelOf } from '../../device';
 import { writeText } from '../../pageStorage';
 import { modelKey } from '../storageKeys';
-import { modelOf } from './platformWords';
 
 /** Stores the device model for the server's hello; nothing when none is known. */
 export async function detectModel(): Promise<void> {

@@ -3,7 +3,8 @@
 // of their id and the state's revision, so the page fetches it only when its
 // revision changed.
 
-import { cyrb53 } from '../../../shared/hashes';
+import { cyrb53 } from '../../../shared';
+import { deviceId } from '../../device';
 import { readJson, writeJson } from '../../pageStorage';
 import { makerFetch } from '../apiBase';
 import { callEach } from '../callEach';
@@ -11,7 +12,6 @@ import { cachedRemoteConfig } from '../remoteConfig/cachedRemoteConfig';
 import { onRemoteConfig } from '../remoteConfig/fetchRemoteConfig';
 import type { Gift, RemoteConfig, Suspend } from '../remoteConfig/RemoteConfig';
 import { devStateKey } from '../storageKeys';
-import { deviceId } from './deviceId';
 
 export interface DevState {
   suspend: Suspend | null;

@@ -2,12 +2,12 @@
 // one id across renames: the new name goes to the server with the same
 // device id at the next call outside the retry window.
 
-import { tagCommand } from '../../analytics/tag';
+import { tagCommand } from '../../analytics';
+import { deviceId } from '../../device';
 import { readText, writeText } from '../../pageStorage';
 import { makerFetch } from '../apiBase';
 import { replyObject } from '../replyObject';
 import { uidKey, uidNameKey } from '../storageKeys';
-import { deviceId } from './deviceId';
 
 export const registerRetryMs = 60_000;
 

@@ -1,8 +1,8 @@
 // Opening pages outside the game: counted, the game saved and paused first,
 // and inside the shell opened in the system's browser.
 
-import { track } from '../../analytics/track';
-import { inNativeShell } from '../../shell/shellBridge';
+import { track } from '../../analytics';
+import { inNativeShell } from '../../shell';
 import { beforeLeave } from './beforeLeave';
 
 const fromLength = 40;
@@ -28,7 +28,7 @@ const openInNewWindow = (url: string): void => void window.open(url, '_blank', '
 export async function openOutside(url: string): Promise<void> {
   if (!inNativeShell()) return openInNewWindow(url);
   try {
-    const { invoke } = await import('../../shell/invoke');
+    const { invoke } = await import('../../shell');
     await invoke('open_link', { url: new URL(url, location.href).href });
   } catch {
     openInNewWindow(url);

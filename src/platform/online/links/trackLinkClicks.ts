@@ -1,4 +1,4 @@
-import { inNativeShell } from '../../shell/shellBridge';
+import { inNativeShell } from '../../shell';
 import { beforeLeave } from './beforeLeave';
 import { countOutbound, openOutside } from './openExternal';
 

@@ -2,7 +2,7 @@
 // from the server. Server texts are shown as plain text.
 
 import { readJson, writeJson } from '../../pageStorage';
-import { styledElement } from '../../store/styledElement';
+import { styledElement } from '../../store';
 import { makerFetch } from '../apiBase';
 import { cachedRemoteConfig } from '../remoteConfig/cachedRemoteConfig';
 import type { Bulletin } from '../remoteConfig/RemoteConfig';

@@ -1,7 +1,7 @@
 // The maintenance overlay: over everything else of the game while a pause is
 // in force. Server texts are shown as plain text.
 
-import { styledElement } from '../../store/styledElement';
+import { styledElement } from '../../store';
 import type { Suspend } from '../remoteConfig/RemoteConfig';
 import { onlineTexts as T } from '../texts';
 

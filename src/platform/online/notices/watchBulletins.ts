@@ -2,7 +2,7 @@
 // notification opened the game), a message of the service worker, its
 // mailbox, and the configuration. All wait in the notice queue.
 
-import { noticeQueue } from '../../../ui/overlays/noticeQueue';
+import { noticeQueue } from '../../../ui/overlays';
 import { cachedRemoteConfig } from '../remoteConfig/cachedRemoteConfig';
 import { onRemoteConfig } from '../remoteConfig/fetchRemoteConfig';
 import type { RemoteConfig } from '../remoteConfig/RemoteConfig';

@@ -1,4 +1,4 @@
-import { BUILD_ID } from '../../updates/buildId';
+import { BUILD_ID } from '../../site';
 import type { RemoteConfig } from './RemoteConfig';
 
 const stampAtEnd = /\d{8}-\d{6}$/;

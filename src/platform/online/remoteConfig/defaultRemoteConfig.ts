@@ -2,7 +2,7 @@
 // the stored one cannot be read. The code hashes are the built-in gift codes
 // hashed with the code salt, so the published table and this one agree.
 
-import { builtInShareLinks } from '../../../world/social/angel/shareLinks';
+import { builtInShareLinks } from '../../../world';
 import type { Catalog, CommunityLinks, RemoteConfig } from './RemoteConfig';
 
 /** The investor's share links are the world's. */

@@ -3,13 +3,12 @@
 // listeners. The same request carries the device's hello every 20 hours or
 // when the notification state changed.
 
+import { deviceId, osName, platformWord } from '../../device';
 import { readStoredNumber, readText, writeJson, writeText } from '../../pageStorage';
-import { inNativeShell } from '../../shell/shellBridge';
-import { BUILD_ID } from '../../updates/buildId';
+import { inNativeShell } from '../../shell';
+import { BUILD_ID } from '../../site';
 import { makerFetch } from '../apiBase';
 import { callEach } from '../callEach';
-import { deviceId } from '../identity/deviceId';
-import { osName, platformWord } from '../identity/platformWords';
 import { helloAtKey, modelKey, notifSentKey, notifStateKey, remoteAtKey, remoteKey } from '../storageKeys';
 import { asRecord, cachedRemoteConfig } from './cachedRemoteConfig';
 import type { RemoteConfig } from './RemoteConfig';

@@ -3,8 +3,7 @@
 // the page, not to a game, so the worlds read them through their inputs at
 // each use and a list that arrives late reaches a game already running.
 
-import type { GiftCode } from '../../../world/business/giftCodes';
-import { builtInShareLinks } from '../../../world/social/angel/shareLinks';
+import { builtInShareLinks, type GiftCode } from '../../../world';
 import type { RemoteCodeEntry } from './RemoteConfig';
 
 let remoteCodes: ReadonlyMap<string, GiftCode> | null = null;

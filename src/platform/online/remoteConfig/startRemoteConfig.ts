@@ -1,5 +1,5 @@
 import { readStoredNumber } from '../../pageStorage';
-import { whenIdle } from '../../store/whenIdle';
+import { whenIdle } from '../../store';
 import { detectModel } from '../identity/detectModel';
 import { onWorkerMessage, takeMailboxEntry } from '../notices/mailbox';
 import { remoteAtKey } from '../storageKeys';

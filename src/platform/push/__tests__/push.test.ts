@@ -16,7 +16,7 @@ beforeEach(() => {
 });
 
 async function deviceId(): Promise<string> {
-  return (await import('../../online')).deviceId();
+  return (await import('../../device')).deviceId();
 }
 
 describe('keeping the subscription registered', () => {

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, test, vi } from 'vitest';
-import { newWorld, putPerson, STEP } from '../../../world/__tests__/worldFixture';
+import { newWorld, putPerson, STEP } from '../../../world/__tests__';
 import { fakeFetch, fakeShell, jsonReply, resetPage, eventually } from '../../__tests__/pageFakes';
 import { dropDevices, onDevice } from '../../__tests__/devices';
 
@@ -87,7 +87,7 @@ describe('the upload', () => {
     const [post] = bugPosts(net.calls);
     expect(query(post.url)).toMatchObject({ b: info.version, n: 'Tèo', e: 'gzip', note: 'kẹt ở quầy' });
     expect(new Headers(post.init!.headers).get('content-type')).toBe('application/octet-stream');
-    const { gunzip } = await import('../../bytes/gzip');
+    const { gunzip } = await import('../../bytes');
     const sent = JSON.parse(new TextDecoder().decode(await gunzip(post.init!.body as Uint8Array)));
     expect(Object.keys(sent)).toEqual(['v', 'at', 'build', 'device', 'uid', 'name', 'report', 'ua', 'save', 'world', 'map', 'note']);
     expect(sent).toMatchObject({ v: 1, report: 'DUMP', name: 'Tèo', note: 'kẹt ở quầy', save: localStorage.getItem('quenvale/save/v3') });
@@ -117,7 +117,7 @@ describe('the upload', () => {
     const [post] = bugPosts(net.calls);
     expect(query(post.url).note).toBe('ạ'.repeat(300));
     const { reportHash } = await report();
-    const { gunzip } = await import('../../bytes/gzip');
+    const { gunzip } = await import('../../bytes');
     const sent = JSON.parse(new TextDecoder().decode(await gunzip(post.init!.body as Uint8Array)));
     expect(sent.note).toBe(note);
     expect(query(post.url).h).toBe(await reportHash({ save: sent.save, world: sent.world, map: sent.map, note }));
@@ -159,7 +159,7 @@ describe('the upload', () => {
     const { net, send } = await sending();
     localStorage.removeItem('quenvale/save/v3');
     await send();
-    const { gunzip } = await import('../../bytes/gzip');
+    const { gunzip } = await import('../../bytes');
     const sent = JSON.parse(new TextDecoder().decode(await gunzip(bugPosts(net.calls)[0].init!.body as Uint8Array)));
     expect([sent.save, sent.world]).toEqual([null, null]);
   });

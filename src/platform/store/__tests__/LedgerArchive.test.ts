@@ -1,7 +1,7 @@
 import 'fake-indexeddb/auto';
 import { IDBFactory } from 'fake-indexeddb';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { JournalEntry } from '../../../world/business/books';
+import type { JournalEntry } from '../../../world';
 import { LedgerArchive } from '../LedgerArchive';
 
 const entry = (id: number, day: number, text = `bút toán ${id}`): JournalEntry => ({

@@ -13,7 +13,10 @@ import {
 } from '../../__tests__/pageFakes';
 import type { QnvlNativeBridge } from '../installer/installerChannel';
 
-vi.mock('../../../ui/overlays/noticeQueue', () => ({ noticeQueue: vi.fn((notice: () => void) => notice()) }));
+vi.mock('../../../ui/overlays', async (real) => ({
+  ...(await real<typeof import('../../../ui/overlays')>()),
+  noticeQueue: vi.fn((notice: () => void) => notice()),
+}));
 
 const record = { version: '0.1.10', url: 'https://api.quenvale.test/tai/windows/Quenvale-0.1.10.exe', sha256: 'b'.repeat(64) };
 const dialog = () => document.getElementById('qnvl-native-update');

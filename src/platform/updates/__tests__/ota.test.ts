@@ -1,10 +1,13 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeFetch, fakeShell, jsonReply, resetPage, settle } from '../../__tests__/pageFakes';
-import type { OtaRecord, RemoteConfig } from '../../online/remoteConfig/RemoteConfig';
+import type { OtaRecord, RemoteConfig } from '../../online';
 
-vi.mock('../../../ui/overlays/noticeQueue', () => ({ noticeQueue: vi.fn((notice: () => void) => notice()) }));
-vi.mock('../../../ui/safeInsets', () => ({ safeInsets: () => ({ top: 20, right: 0, bottom: 0, left: 0 }) }));
+vi.mock('../../../ui/overlays', async (real) => ({
+  ...(await real<typeof import('../../../ui/overlays')>()),
+  noticeQueue: vi.fn((notice: () => void) => notice()),
+}));
+vi.mock('../../../ui', async (real) => ({ ...(await real<typeof import('../../../ui')>()), safeInsets: () => ({ top: 20, right: 0, bottom: 0, left: 0 }) }));
 
 const running = '0.1.8+cfc729a.dirty.20260930-115819';
 const later = '0.1.9+d00d1e5.dirty.20261002-090000';

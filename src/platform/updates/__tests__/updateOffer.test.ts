@@ -2,8 +2,11 @@
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeShell, resetPage } from '../../__tests__/pageFakes';
 
-vi.mock('../../../ui/overlays/noticeQueue', () => ({ noticeQueue: vi.fn((notice: () => void) => notice()) }));
-vi.mock('../../../ui/safeInsets', () => ({ safeInsets: () => ({ top: 0, right: 0, bottom: 0, left: 0 }) }));
+vi.mock('../../../ui/overlays', async (real) => ({
+  ...(await real<typeof import('../../../ui/overlays')>()),
+  noticeQueue: vi.fn((notice: () => void) => notice()),
+}));
+vi.mock('../../../ui', async (real) => ({ ...(await real<typeof import('../../../ui')>()), safeInsets: () => ({ top: 0, right: 0, bottom: 0, left: 0 }) }));
 
 const bannerText = () => document.getElementById('update-text')?.textContent ?? null;
 const press = () => document.querySelector<HTMLButtonElement>('#update-banner button')!.click();

@@ -1,11 +1,10 @@
 // Inside a native shell, at most every 12 hours: is the installer on the
 // maker's host newer than this shell? Then it is offered in a dialog.
 
-import { makerFetch } from '../../online/apiBase';
+import { makerFetch } from '../../online';
 import { readStoredNumber, readText, writeText } from '../../pageStorage';
-import { getVersion } from '../../shell/invoke';
-import { inNativeShell } from '../../shell/shellBridge';
-import { noticeQueue } from '../../../ui/overlays/noticeQueue';
+import { getVersion, inNativeShell } from '../../shell';
+import { noticeQueue } from '../../../ui/overlays';
 import { nativeCheckKey, nativeSkipKey } from '../storageKeys';
 import { installerChannel } from './installerChannel';
 import { newerVersion } from './newerVersion';

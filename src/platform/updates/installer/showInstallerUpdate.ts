@@ -2,9 +2,9 @@
 // on the desktop and on Android.
 
 import { writeText } from '../../pageStorage';
-import { invoke } from '../../shell/invoke';
+import { invoke } from '../../shell';
 import { makerHost } from '../../site';
-import { styledElement } from '../../store/styledElement';
+import { styledElement } from '../../store';
 import { nativeSkipKey } from '../storageKeys';
 import { mobileBridge, type InstallerChannel } from './installerChannel';
 import { installerTexts as T, type Body } from './installerTexts';

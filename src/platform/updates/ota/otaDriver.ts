@@ -2,14 +2,9 @@
 // the running bundle once it has run a while, offers a bundle already waiting,
 // and installs each newer published bundle through the shell, then offers it.
 
-import { apiBase, makerOrigin } from '../../online/apiBase';
-import { buildStamp } from '../../online/remoteConfig/buildStamp';
-import { cachedRemoteConfig } from '../../online/remoteConfig/cachedRemoteConfig';
-import { fetchRemoteConfig, onRemoteConfig } from '../../online/remoteConfig/fetchRemoteConfig';
-import type { RemoteConfig } from '../../online/remoteConfig/RemoteConfig';
-import { invoke } from '../../shell/invoke';
-import { inNativeShell } from '../../shell/shellBridge';
-import { BUILD_ID } from '../buildId';
+import { apiBase, buildStamp, cachedRemoteConfig, fetchRemoteConfig, makerOrigin, onRemoteConfig, type RemoteConfig } from '../../online';
+import { inNativeShell, invoke } from '../../shell';
+import { BUILD_ID } from '../../site';
 import { offerUpdate } from '../offerUpdate';
 import { updateTexts as T } from '../texts';
 import { showStoreNotice } from './showStoreNotice';

@@ -1,4 +1,4 @@
-import { noticeQueue } from '../../../ui/overlays/noticeQueue';
+import { noticeQueue } from '../../../ui/overlays';
 import { passingNoticeBox, showPassingNotice } from '../topNotice';
 
 /** A short notice at the top of the screen, through the notice queue. */

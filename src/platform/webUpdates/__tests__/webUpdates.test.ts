@@ -3,7 +3,10 @@ import { beforeEach, describe, expect, test, vi } from 'vitest';
 import { fakeFetch, jsonReply, resetPage } from '../../__tests__/pageFakes';
 import { fakePushBrowser, setVisibility, type FakeBrowser } from '../../__tests__/browserFakes';
 
-vi.mock('../../../ui/overlays/noticeQueue', () => ({ noticeQueue: vi.fn((notice: () => void) => notice()) }));
+vi.mock('../../../ui/overlays', async (real) => ({
+  ...(await real<typeof import('../../../ui/overlays')>()),
+  noticeQueue: vi.fn((notice: () => void) => notice()),
+}));
 
 const running = '0.1.8+cfc729a.dirty.20260930-115819';
 const bannerText = () => document.getElementById('update-text')?.textContent ?? null;
@@ -143,7 +146,7 @@ describe('on the maker’s host', () => {
 
 test('updateAndReload asks every registration to update, then reloads even when one fails', async () => {
   (browser.registration!.update as ReturnType<typeof vi.fn>).mockRejectedValueOnce(new Error('offline'));
-  const { updateAndReload } = await import('../../updates');
+  const { updateAndReload } = await import('..');
   await updateAndReload();
   expect(browser.registration!.update).toHaveBeenCalledOnce();
   expect(reload).toHaveBeenCalledOnce();

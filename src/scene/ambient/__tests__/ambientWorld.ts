@@ -1,6 +1,6 @@
 import { Container } from 'pixi.js';
 import { ArtBaker } from '../../../art';
-import { fakeArtHost } from '../../../art/__tests__/fakeArtHost';
+import { fakeArtHost } from '../../../art/__tests__';
 import { Sim } from '../../../world';
 
 /** Puts a world's clock at a game hour of its day. */

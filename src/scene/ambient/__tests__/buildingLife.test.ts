@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../world';
-import { recordCanvases } from '../../../figures/__tests__/figureFixture';
+import { recordCanvases } from '../../../figures/__tests__';
 import { BuildingLife } from '../balcony/BuildingLife';
 import { balconies } from '../balcony/balconies';
 import { laundryFor } from '../balcony/balconyPlan';

@@ -2,7 +2,7 @@
 import type { Graphics } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../world';
-import { recordCanvases } from '../../../figures/__tests__/figureFixture';
+import { recordCanvases } from '../../../figures/__tests__';
 import { CityWindowsLife } from '../CityWindowsLife';
 import { treeSway } from '../windows/BlockProps';
 import { FrostGuest } from '../windows/FrostGuest';

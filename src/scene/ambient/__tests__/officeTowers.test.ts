@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { dialogueLines } from '../../../content';
 import type { Sim } from '../../../world';
-import { recordCanvases } from '../../../figures/__tests__/figureFixture';
+import { recordCanvases } from '../../../figures/__tests__';
 import { OfficeTowerLife, tenantCap } from '../towers/OfficeTowerLife';
 import { COLUMNS, panesOf, PANE_W } from '../towers/towerPanes';
 import { towerLines } from '../towers/towerTexts';

@@ -1,9 +1,8 @@
 // @vitest-environment happy-dom
 import { Container, Texture, type Application } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
-import type { Sim } from '../../../world';
-import type { Cutscene } from '../../../world/social/cutscenes';
-import { recordCanvases, testArt } from '../../../figures/__tests__/figureFixture';
+import type { Cutscene, Sim } from '../../../world';
+import { recordCanvases, testArt } from '../../../figures/__tests__';
 import { choiceTexts } from '../cutChoice';
 import { CutscenePlayer } from '../CutscenePlayer';
 

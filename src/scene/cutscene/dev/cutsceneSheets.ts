@@ -4,8 +4,7 @@
 
 import { Application, Container, Rectangle, Sprite, Text } from 'pixi.js';
 import { ArtBaker, bodyFont, browserArtHost } from '../../../art';
-import { Sim } from '../../../world';
-import type { Cutscene } from '../../../world/social/cutscenes';
+import { type Cutscene, Sim } from '../../../world';
 import { CutscenePlayer } from '../CutscenePlayer';
 import { backdropPlaces, cutsceneBackdrop } from '../cutsceneBackdrop';
 

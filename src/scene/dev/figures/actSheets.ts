@@ -8,11 +8,8 @@ import { Application, Container, Graphics, RenderTexture, Sprite, Text, type Ren
 import { ArtBaker, bodyFont, browserArtHost } from '../../../art';
 import { stallCatalog, tierDef } from '../../../content';
 import { defaultWorldConfig, type Look } from '../../../shared';
-import { Rig } from '../../../figures/rig/Rig';
-import { ActPlayer } from '../../../acts/ActPlayer';
-import { actsFor } from '../../../acts/registry';
-import type { Act, ActContext } from '../../../acts/types';
-import '..';
+import { Rig } from '../../../figures';
+import { type Act, type ActContext, ActPlayer, actsFor } from '../../../acts';
 
 export interface ActSheet {
   title: string;

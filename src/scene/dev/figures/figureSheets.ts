@@ -6,10 +6,7 @@ import { Application, Rectangle } from 'pixi.js';
 import { ArtBaker, browserArtHost } from '../../../art';
 import type { Look } from '../../../shared';
 import { Sim, type Person, type PersonKind, type Vehicle } from '../../../world';
-import { LEG_CACHE_LIMIT, legCache } from '../../../figures/animal/AnimalView';
-import { SpeechBubble } from '../../../figures/bubbles/SpeechBubble';
-import { handAnchors } from '../../../figures/ceremony/handAnchors';
-import { Rig } from '../../../figures/rig/Rig';
+import { handAnchors, LEG_CACHE_LIMIT, legCache, Rig, SpeechBubble } from '../../../figures';
 import { SHEET_H, SHEET_W, SheetStage } from './sheetStage';
 
 export interface FigureSheet {

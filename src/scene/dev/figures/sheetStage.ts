@@ -5,13 +5,7 @@ import { Container, Graphics, Text } from 'pixi.js';
 import { bodyFont, type ArtBaker } from '../../../art';
 import type { Person, Sim, Vehicle } from '../../../world';
 import { VehicleView } from '../../vehicles';
-import { AnimalView } from '../../../figures/animal/AnimalView';
-import { SpeechBubble } from '../../../figures/bubbles/SpeechBubble';
-import { CeremonyOverlay } from '../../../figures/ceremony/CeremonyOverlay';
-import { HeroView } from '../../../figures/hero/HeroView';
-import { WorkerView } from '../../../figures/hero/WorkerView';
-import { PersonView } from '../../../figures/person/PersonView';
-import { Rig } from '../../../figures/rig/Rig';
+import { AnimalView, CeremonyOverlay, HeroView, PersonView, Rig, SpeechBubble, WorkerView } from '../../../figures';
 
 export const SHEET_W = 1600;
 export const SHEET_H = 900;

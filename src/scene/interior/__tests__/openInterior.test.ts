@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it } from 'vitest';
 import type { Sim } from '../../../world';
-import { castDirector } from '../../../world/social/stories/__tests__/storyFixture';
+import { castDirector } from '../../../world/social/stories/__tests__';
 import { INTERIOR_ID, openInterior } from '..';
 
 /** The attic story's mechanic's room, its door open. */

@@ -2,7 +2,7 @@
 import { Container } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import { ArtBaker } from '../../../art';
-import { fakeArtHost } from '../../../art/__tests__/fakeArtHost';
+import { fakeArtHost } from '../../../art/__tests__';
 import { Sim } from '../../../world';
 import { siteWorking } from '../ConstructionSiteView';
 import { FloodView } from '../FloodView';

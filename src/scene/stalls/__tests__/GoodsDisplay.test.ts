@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
-import { recordCanvases } from '../../../figures/__tests__/figureFixture';
+import { recordCanvases } from '../../../figures/__tests__';
 import { cardCount } from '../TicketCards';
 import { colourOf, openWorld, standOf, textsIn } from './stallFixture';
 

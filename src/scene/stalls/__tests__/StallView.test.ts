@@ -1,11 +1,10 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from 'vitest';
 import { ArtBaker } from '../../../art';
-import { fakeArtHost } from '../../../art/__tests__/fakeArtHost';
+import { fakeArtHost } from '../../../art/__tests__';
 import { dishIndex, stallCatalog } from '../../../content';
 import type { Slot, Worker } from '../../../world';
-import { recordCanvases } from '../../../figures/__tests__/figureFixture';
-import { sellerAt } from '../../../figures/__tests__/figureWorld';
+import { recordCanvases, sellerAt } from '../../../figures/__tests__';
 import { colourOf, openWorld, stallAt, textsIn } from './stallFixture';
 
 recordCanvases();

@@ -1,7 +1,7 @@
 import { Container, type BitmapText } from 'pixi.js';
 import { BakedText, type ArtBaker } from '../../../art';
 import { Sim, type Slot } from '../../../world';
-import { testArt } from '../../../figures/__tests__/figureFixture';
+import { testArt } from '../../../figures/__tests__';
 import { GoodsDisplay } from '../GoodsDisplay';
 import { StallView } from '../StallView';
 

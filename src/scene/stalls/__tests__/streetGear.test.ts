@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
-import { recordCanvases, testArt } from '../../../figures/__tests__/figureFixture';
+import { recordCanvases, testArt } from '../../../figures/__tests__';
 import { gearKey, neighbourGear } from '../../../shops';
 import { SidewalkGearView } from '../SidewalkGearView';
 import { StreetFog } from '../StreetFog';

@@ -7,7 +7,7 @@ import { Application } from 'pixi.js';
 import { ArtBaker, browserArtHost, flushLabels } from '../../../art';
 import { stallCatalog } from '../../../content';
 import { Rig, SpeechBubble } from '../../../figures';
-import { vehicleCells } from '../../vehicles/dev/vehicleCells';
+import { vehicleCells } from '../../vehicles';
 import { ContactSheet } from './ContactSheet';
 import type { SheetCell } from './SheetCell';
 import { deliveryCell, gearCell, lotCell, servingCell, standCell, tierCell } from './stallCells';

@@ -2,7 +2,7 @@
 import { Container, Sprite, type Graphics } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import type { Vehicle } from '../../../world';
-import { recordCanvases, testArt } from '../../../figures/__tests__/figureFixture';
+import { recordCanvases, testArt } from '../../../figures/__tests__';
 import { VehicleView } from '../VehicleView';
 
 recordCanvases();

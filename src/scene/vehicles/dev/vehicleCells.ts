@@ -4,7 +4,7 @@
 
 import type { ArtBaker } from '../../../art';
 import { Sim, type Vehicle } from '../../../world';
-import { SheetCell } from '../../stalls/dev/SheetCell';
+import { SheetCell } from '../../stalls';
 import { VehicleView } from '../VehicleView';
 
 const SEED = 20260925;

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { Container } from 'pixi.js';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { recordCanvases, testArt } from '../../../figures/__tests__/figureFixture';
+import { recordCanvases, testArt } from '../../../figures/__tests__';
 import { Sim, type Person } from '../../../world';
 import { EntityViews } from '../EntityViews';
 import { SceneGuard } from '../SceneGuard';

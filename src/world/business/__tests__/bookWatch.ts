@@ -4,7 +4,7 @@
 // at zero.
 
 import { accountBalance, checkBooks, type Sim } from '../../index';
-import { setHour } from '../../__tests__/worldFixture';
+import { setHour } from '../../__tests__';
 
 /** Revenue, expense and result accounts, which the day's close empties. */
 const TEMPORARY = ['511', '632', '6421', '6422', '711', '811', '821', '911'];

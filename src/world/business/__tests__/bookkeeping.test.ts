@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { Sim, accountBalance, checkBooks, sumBalances, type EntryKind, type JournalEntry } from '../../index';
-import { newWorld, setHour } from '../../__tests__/worldFixture';
+import { newWorld, setHour } from '../../__tests__';
 
 function lastEntry(sim: Sim): JournalEntry {
   return sim.ledger[sim.ledger.length - 1];

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { accountBalance, checkBooks } from '../../index';
-import { newWorld } from '../../__tests__/worldFixture';
+import { newWorld } from '../../__tests__';
 
 describe('the food-safety course', () => {
   it.each([

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { PendingOrder } from '../../index';
-import { STEP } from '../../__tests__/worldFixture';
+import { STEP } from '../../__tests__';
 import { openStall, tradeWorld } from './tradeFixture';
 
 const ticketOrder = (eta = 4): PendingOrder => ({ goodsId: 'veso', qty: 100, eta, dispatched: false, cost: 690 });

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { GameEvent } from '../../../shared';
 import { accountBalance, checkBooks, giftAmount, giftCodeKey, type GiftCode, type Sim, type WorldInputs } from '../../index';
-import { newWorld } from '../../__tests__/worldFixture';
+import { newWorld } from '../../__tests__';
 
 function withEvents(sim: Sim): GameEvent[] {
   const events: GameEvent[] = [];

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { goodsCatalog } from '../../../content';
 import { Sim, type JournalEntry, type Person, type Worker } from '../../index';
-import { setHour, STEP, WHOLE_DAYS } from '../../__tests__/worldFixture';
+import { setHour, STEP, WHOLE_DAYS } from '../../__tests__';
 import type { OwedDue } from '../handover';
 import { watchBooks } from './bookWatch';
 import { lotWorker, person, STREET_QUEST, tradeWorld } from './tradeFixture';

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { goodsCatalog } from '../../../content';
 import { accountBalance, checkBooks, type Sim } from '../../index';
-import { setHour, STEP } from '../../__tests__/worldFixture';
+import { setHour, STEP } from '../../__tests__';
 import { booked, openStall, person, tradeWorld } from './tradeFixture';
 
 const veso = () => goodsCatalog.get('veso');

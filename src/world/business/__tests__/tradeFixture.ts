@@ -2,7 +2,7 @@
 // in hand, people put on the street, and the journal read back.
 
 import { Sim, type JournalEntry, type Person, type PersonKind, type Worker } from '../../index';
-import { newWorld, putPerson, setHour } from '../../__tests__/worldFixture';
+import { newWorld, putPerson, setHour } from '../../__tests__';
 
 /** The quest that opens the street. */
 export const STREET_QUEST = 'veso.man1';

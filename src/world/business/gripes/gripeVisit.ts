@@ -8,24 +8,24 @@ import { pick } from '../../core/pick';
 import { capitalise } from '../../talk/fillLine';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
-import { SETTLED_BASE } from '../leases/payLease';
-import { slotOfPlace } from '../leases/rent';
-import { leaseTexts } from '../leases/texts';
 import {
   castVisitor,
   endTalk,
   holdTalkStage,
+  leaseTexts,
   nextBeat,
   passes,
   popOver,
   pose,
   randomSide,
+  SETTLED_BASE,
+  slotOfPlace,
   speakText,
   talkSpot,
   visitHours,
   walkOff,
   walkUp,
-} from '../leases/visitScene';
+} from '../leases';
 import type { GripeAnswer, GripeVisit, LandlordMood } from './index';
 import type { GripeTerms } from './landlordMood';
 import { landlordGripes as L } from './lines';

@@ -4,9 +4,7 @@
 import { roundHalfUp } from '../../../shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
-import { SETTLED_BASE } from '../leases/payLease';
-import { placeOfSlot } from '../leases/rent';
-import type { Place } from '../leases';
+import { type Place, placeOfSlot, SETTLED_BASE } from '../leases';
 import type { GripeCause, LandlordMood } from './index';
 
 export interface MoodReading {

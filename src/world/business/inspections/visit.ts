@@ -6,7 +6,7 @@ import { formatK } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { castPerson, dismissCast, face, nextBeat, passes, popOver, pose, speakText, visitHours } from '../leases/visitScene';
+import { castPerson, dismissCast, face, nextBeat, passes, popOver, pose, speakText, visitHours } from '../leases';
 import type { InspectVisit } from './index';
 import { inspectTexts as T } from './texts';
 

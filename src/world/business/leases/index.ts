@@ -125,3 +125,34 @@ simMethods({
     this.leaseAsk = false;
   },
 });
+export { SETTLED_BASE } from './payLease';
+export { lotRent, placeOfSlot, slotOfPlace } from './rent';
+export { leaseTexts } from './texts';
+export {
+  callTruck,
+  castPerson,
+  castVisitor,
+  dismissActor,
+  dismissCast,
+  driveOff,
+  endTalk,
+  face,
+  hammer,
+  holdTalkStage,
+  LEAVE_LIMIT,
+  liveTruck,
+  nextBeat,
+  openForVisits,
+  passes,
+  popOver,
+  pose,
+  randomSide,
+  residentLook,
+  speakText,
+  tailOf,
+  talkSpot,
+  visitHours,
+  walkOff,
+  walkUp,
+} from './visitScene';
+export { cancelLotOrders } from './cancelLotOrders';

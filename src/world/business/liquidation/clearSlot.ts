@@ -5,7 +5,7 @@
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';
 import { accountBalance } from '../books';
-import { placeOfSlot } from '../leases/rent';
+import { placeOfSlot } from '../leases';
 import { liquidationTexts as T } from './texts';
 
 declare module '../../Sim' {

@@ -6,13 +6,11 @@ import { roundHalfUp } from '../../../shared';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Slot } from '../../records';
-import { cancelLotOrders } from '../leases/cancelLotOrders';
-import { placeOfSlot } from '../leases/rent';
-import { driveOff } from '../leases/visitScene';
+import { cancelLotOrders, driveOff, placeOfSlot } from '../leases';
 import { shortOrName, stallOf } from '../stallNames';
 import { lotTexts } from '../texts';
 import { cratesOf } from './cratesOf';
-import type { LiquidationItem, LiquidationMode } from './index';
+import type { LiquidationItem, LiquidationMode } from './liquidation';
 import { buyerOffer } from './valuation';
 import { closingTexts as T } from './texts';
 

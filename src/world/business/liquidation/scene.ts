@@ -19,9 +19,9 @@ import {
   randomSide,
   tailOf,
   LEAVE_LIMIT,
-} from '../leases/visitScene';
+} from '../leases';
 import { CRATE_PORTIONS } from './cratesOf';
-import type { Liquidation, LiquidationItem, LiquidationPhase } from './index';
+import type { Liquidation, LiquidationItem, LiquidationPhase } from './liquidation';
 import { sceneTexts as T } from './texts';
 
 declare module '../../records' {

@@ -9,7 +9,7 @@ import type { Slot } from '../../records';
 import { accountBalance } from '../books';
 import type { SlotValue } from '../valuation';
 import { CRATE_PORTIONS } from './cratesOf';
-import type { LiquidationItem } from './index';
+import type { LiquidationItem } from './liquidation';
 
 export interface LiquidationOptions {
   quick: number;

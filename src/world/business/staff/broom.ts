@@ -3,7 +3,7 @@
 
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
-import type { Litter } from '../../sweeper';
+import type { Litter } from '../../sweeper/sweeping';
 import type { Actor } from '../sales/stumbles';
 import { hypot } from '../../../shared';
 

@@ -2,7 +2,7 @@
 // world's own records, typed once for every file of the staff.
 
 import type { ContactErrand } from '../../social/contacts';
-import type { LiquidationItem } from '../liquidation';
+import type { LiquidationItem } from '../liquidation/liquidation';
 import type { Broom } from './broom';
 import type { Lunch } from './work/lunch';
 import { laterHeroFields } from '../../hero/heroFields';

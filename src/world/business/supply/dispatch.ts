@@ -7,7 +7,7 @@ import { simMethods } from '../../extendSim';
 import type { Look } from '../../records';
 import { sendSupplier } from '../supplierVehicles';
 import { supplyTexts } from '../texts';
-import type { PendingOrder } from './index';
+import type { PendingOrder } from './supply';
 
 declare module '../../Sim' {
   interface Sim {

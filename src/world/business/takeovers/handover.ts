@@ -16,7 +16,7 @@ import {
   pose,
   residentLook,
   speakText,
-} from '../leases/visitScene';
+} from '../leases';
 import type { HandoverOutcome, TakeoverOffer, TakeoverScene } from './index';
 import { takeoverTexts as T } from './texts';
 import { CAST } from './visit';

@@ -3,13 +3,12 @@
 // for the place and its regulars.
 
 import { roundHalfUp } from '../../../shared';
-import { shopCatalog, stallCatalog, tierDef } from '../../../content';
-import type { StallDef } from '../../../content';
+import { shopCatalog, stallCatalog, type StallDef, tierDef } from '../../../content';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { House } from '../../houses/houses';
 import { CORNER_KEY } from '../../houses/houses';
-import { lotRent } from '../leases/rent';
+import { lotRent } from '../leases';
 import { stallKind } from '../stallNames';
 import { takeoverTexts as T } from './texts';
 

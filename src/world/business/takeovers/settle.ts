@@ -7,7 +7,7 @@ import { formatK, roundHalfUp } from '../../../shared';
 import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Slot } from '../../records';
-import { placeOfSlot } from '../leases/rent';
+import { placeOfSlot } from '../leases';
 import { payOrOwe } from '../payOrOwe';
 import type { TakeoverOffer } from './index';
 import { takeoverTexts as T } from './texts';

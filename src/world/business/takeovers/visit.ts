@@ -23,7 +23,7 @@ import {
   visitHours,
   walkOff,
   walkUp,
-} from '../leases/visitScene';
+} from '../leases';
 import type { TakeoverOffer, TakeoverVisit } from './index';
 import { takeoverTexts as T } from './texts';
 

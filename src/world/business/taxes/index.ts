@@ -99,3 +99,4 @@ simMethods({
     this.taxes.relief = share;
   },
 });
+export type { TaxOutlook } from './rules';

@@ -19,7 +19,7 @@ import {
   visitHours,
   walkOff,
   walkUp,
-} from '../leases/visitScene';
+} from '../leases';
 import type { TaxVisit } from './index';
 import { taxTexts as T } from './texts';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { livelinessAt, Sim, worldInputs, type JournalEntry, type WorldInputs } from '../../index';
-import { newWorld, setHour, STEP, worldState } from '../../__tests__/worldFixture';
+import { newWorld, setHour, STEP, worldState } from '../../__tests__';
 
 const QUIET = livelinessAt(0);
 const LIVELIEST = livelinessAt(2);

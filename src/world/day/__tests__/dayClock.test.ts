@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { GameEvent } from '../../../shared';
 import { Sim, type Person, type Worker } from '../../index';
-import { newWorld, runToSummary, setHour, STEP, WHOLE_DAYS } from '../../__tests__/worldFixture';
+import { newWorld, runToSummary, setHour, STEP, WHOLE_DAYS } from '../../__tests__';
 
 function record(sim: Sim): GameEvent[] {
   const events: GameEvent[] = [];

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { House, Sim } from '../../index';
-import { newWorld, setHour, worldAt } from '../../__tests__/worldFixture';
+import { newWorld, setHour, worldAt } from '../../__tests__';
 import { houseAtDoor } from '../houses';
 
 const ALL = [0, 20000] as const;

@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { dialogueLines, loadContent, stallCatalog } from '../../../content';
-import { lotWorker, openStall, person, tradeWorld } from '../../business/__tests__/tradeFixture';
+import { lotWorker, openStall, person, tradeWorld } from '../../business/__tests__';
 import { serviceScenes } from '../serviceScriptTable';
 import { serviceSceneOf } from '../serviceScripts';
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../index';
 import type { WeatherKind } from '../../street/weather';
-import { worldAt } from '../../__tests__/worldFixture';
+import { worldAt } from '../../__tests__';
 
 describe('upcoming threats', () => {
   it('lists the day’s coming threats soonest first, leaving out those already past', () => {

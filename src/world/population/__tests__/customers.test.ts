@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { customerKinds, goodsCatalog } from '../../../content';
-import { priceFactor, queueFactor } from '../index';
+import { priceFactor, queueFactor } from '../population';
 import { openStall, putPerson, streetAt, walk } from '../../streetLife/__tests__/streetFixture';
 
 describe('the decision to buy', () => {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { livelinessAt } from '../../index';
-import { newWorld, setHour, STEP } from '../../__tests__/worldFixture';
+import { newWorld, setHour, STEP } from '../../__tests__';
 
 describe('crowd density', () => {
   it.each([

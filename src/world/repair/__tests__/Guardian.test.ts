@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Guardian } from '../../index';
-import { newWorld } from '../../__tests__/worldFixture';
+import { newWorld } from '../../__tests__';
 
 afterEach(() => {
   vi.restoreAllMocks();

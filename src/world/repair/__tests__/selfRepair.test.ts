@@ -3,7 +3,7 @@ import { defaultWorldConfig } from '../../../shared';
 import { Sim, accountBalance, checkBooks, postEntry, type Person, type PersonKind, type Vehicle } from '../../index';
 import { dishesOf } from '../../../content';
 import { finishDish } from '../../business/sales/serving';
-import { newWorld, putPerson, stepFor } from '../../__tests__/worldFixture';
+import { newWorld, putPerson, stepFor } from '../../__tests__';
 
 function vehicle(sim: Sim, over: Partial<Vehicle> = {}): Vehicle {
   const v: Vehicle = {

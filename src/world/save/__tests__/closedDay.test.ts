@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { runToSummary } from '../../__tests__/worldFixture';
+import { runToSummary } from '../../__tests__';
 import { WHOLE_DAYS, play, stored, watchedWorld } from './saveFixture';
 
 /** A short day keeps the runs to the summary quick. */

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { questOrder } from '../../../content';
-import { runToSummary } from '../../__tests__/worldFixture';
+import { runToSummary } from '../../__tests__';
 import { WHOLE_DAYS, loaded, stored, watchedWorld } from './saveFixture';
 
 /** A save of a fresh world, with some fields replaced as an older or foreign build wrote them. */

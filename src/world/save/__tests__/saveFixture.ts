@@ -4,9 +4,9 @@
 import { defaultWorldConfig, Lcg, parseWorld, stringifyWorld } from '../../../shared';
 import { Sim } from '../../index';
 import type { GameSave } from '../GameSave';
-import { STEP } from '../../__tests__/worldFixture';
+import { STEP } from '../../__tests__';
 
-export { WHOLE_DAYS } from '../../__tests__/worldFixture';
+export { WHOLE_DAYS } from '../../__tests__';
 
 /** A world whose camera looks at the stand, so that the street's people and talk run. */
 export function watchedWorld(seed: number, dayLength = defaultWorldConfig.dayLength): Sim {

@@ -1,10 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { defaultWorldConfig } from '../../../shared';
 import { Sim } from '../../index';
-import { dailyBookCheck, tendStall } from '../../__tests__/playerRun';
-import { STEP, WHOLE_DAYS } from '../../__tests__/worldFixture';
-import { STREET_QUEST } from '../../business/__tests__/tradeFixture';
-import { isCirclePerson } from '../circles';
+import { dailyBookCheck, STEP, tendStall, WHOLE_DAYS } from '../../__tests__';
+import { STREET_QUEST } from '../../business/__tests__';
+import { isCirclePerson } from '../circles/circles';
 
 // Twenty days of a player who works on the neighbourhood through the real
 // world step: a staffed stall, treats and family questions in person every

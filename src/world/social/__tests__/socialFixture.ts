@@ -2,9 +2,9 @@
 // its cash, standings set directly, and a member of staff at work.
 
 import type { Sim, Worker } from '../../index';
-import { newWorld, setHour } from '../../__tests__/worldFixture';
-import { lotWorker, STREET_QUEST } from '../../business/__tests__/tradeFixture';
-import { relationshipTiers, type RelationKind } from '../relations';
+import { newWorld, setHour } from '../../__tests__';
+import { lotWorker, STREET_QUEST } from '../../business/__tests__';
+import { relationshipTiers, type RelationKind } from '../relations/relations';
 
 /** A world with the street open at that hour and that much cash, received and booked. */
 export function socialWorld(coins = 1000, hour = 9, seed?: number): Sim {

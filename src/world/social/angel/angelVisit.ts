@@ -8,7 +8,7 @@ import { busStopX, hypot } from '../../../shared';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person, Vehicle } from '../../records';
-import { castPerson, face, openForVisits, passes } from '../../business/leases/visitScene';
+import { castPerson, face, openForVisits, passes } from '../../business/leases';
 import { driveToKerb } from '../../business/driveToKerb';
 import type { AngelVisit } from '../investor';
 import { ANGEL_DRIVER_LOOK, ANGEL_LOOK, ANGEL_PATIENCE, investorContext, investorFullName } from './investorData';

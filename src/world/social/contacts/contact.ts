@@ -7,7 +7,7 @@ import { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { ContactKind } from './index';
 import { closedTo } from '../circles/standing';
-import { gainTold } from '../relations';
+import { gainTold } from '../relations/relations';
 import {
   contactedWith,
   FAMILY_TALK_POINTS,

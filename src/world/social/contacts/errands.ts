@@ -12,7 +12,7 @@ import type { Worker } from '../../records';
 import { speak } from '../../talk/speak';
 import type { ErrandKind } from './index';
 import { closedTo } from '../circles/standing';
-import { gainTold } from '../relations';
+import { gainTold } from '../relations/relations';
 import {
   contactedWith,
   FAMILY_TALK_POINTS,

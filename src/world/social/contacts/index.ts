@@ -75,3 +75,4 @@ simStatics({
     coolHours: 2,
   }),
 });
+export type { BulkPlan, BulkProgress } from './errands';

@@ -5,7 +5,7 @@
 import type { Resident } from '../../../content';
 import { simFields, simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
-import { storyKinLinks } from '../stories/storyKinLinks';
+import { storyKinLinks } from '../stories';
 import { Kinship } from './Kinship';
 import './peopleFacts';
 

@@ -9,7 +9,7 @@ import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import { pick } from '../../core/pick';
 import { speak } from '../../talk/speak';
-import { face, passes, pose, residentLook } from '../../business/leases/visitScene';
+import { face, passes, pose, residentLook } from '../../business/leases';
 import type { OfferVisit } from '../offers';
 import { offerDef, type OfferDef } from './offerTable';
 import { nextPhase } from '../../core/nextPhase';

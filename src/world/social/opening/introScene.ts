@@ -9,7 +9,7 @@ import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person, Vehicle } from '../../records';
 import { driveToKerb } from '../../business/driveToKerb';
-import { castPerson, driveOff, face, liveTruck, passes } from '../../business/leases/visitScene';
+import { castPerson, driveOff, face, liveTruck, passes } from '../../business/leases';
 import { stepBubble } from '../../talk/speak';
 import type { IntroState } from '../intro';
 import { stepIntroTail } from './introTail';

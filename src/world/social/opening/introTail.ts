@@ -3,7 +3,7 @@
 
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { face, nextBeat, passes } from '../../business/leases/visitScene';
+import { face, nextBeat, passes } from '../../business/leases';
 import type { IntroState } from '../intro';
 
 const WALK_LIMIT = 6;

@@ -4,7 +4,7 @@
 import { buildingOwnerId, castNotes, investorId, lotteryAgentId, ownerInvestorTie, teacherId } from '../../../content';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
-import type { RelationKind } from '../relations';
+import type { RelationKind } from '../relations/relations';
 import { ticketStandArt } from '../ticketStandArt';
 
 declare module '../../Sim' {

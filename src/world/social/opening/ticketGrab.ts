@@ -6,7 +6,7 @@ import { goodsCatalog } from '../../../content';
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
-import { castVisitor, face, nextBeat, openForVisits, passes, pose, randomSide } from '../../business/leases/visitScene';
+import { castVisitor, face, nextBeat, openForVisits, passes, pose, randomSide } from '../../business/leases';
 import type { TicketGrab } from '../intro';
 import { openingTexts as T } from './texts';
 import { streetHeld } from '../visits/streetHeld';

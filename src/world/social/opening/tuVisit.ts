@@ -6,7 +6,7 @@ import { buildingOwnerId, buildingOwnerLook, investorId, ownerInvestorTie, tower
 import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
-import { castVisitor, face, holdTalkStage, nextBeat, openForVisits, passes } from '../../business/leases/visitScene';
+import { castVisitor, face, holdTalkStage, nextBeat, openForVisits, passes } from '../../business/leases';
 import { openClosest } from '../circles/openClosest';
 import type { TuVisit } from '../intro';
 import { ticketStandArt } from '../ticketStandArt';

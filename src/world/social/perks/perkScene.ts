@@ -5,7 +5,7 @@
 import { dialogueLines } from '../../../content';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import { face, passes, pose } from '../../business/leases/visitScene';
+import { face, passes, pose } from '../../business/leases';
 import { nextPhase } from '../../core/nextPhase';
 
 const COME_SPEED = 1.4;

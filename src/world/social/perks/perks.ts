@@ -8,7 +8,7 @@ import { simFields, simMethods } from '../../extendSim';
 import { achievementById, achievements } from './achievementTable';
 import { DISCOUNTS } from './probes';
 import { perkTexts as T } from './texts';
-import { residentLook } from '../../business/leases/visitScene';
+import { residentLook } from '../../business/leases';
 
 declare module '../../Sim' {
   interface Sim {

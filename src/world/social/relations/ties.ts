@@ -2,8 +2,7 @@
 // relationship book, the deal clues and the stories, as one plain record.
 
 import { simMethods } from '../../extendSim';
-import type { SavedTown } from '../../save/GameSave';
-import { loadTownMemory, overlay } from '../../save/loadRecords';
+import { loadTownMemory, overlay, type SavedTown } from '../../save';
 import { newStoryState, type StoryState } from '../story';
 import { newSocialState, type SocialState } from './RelationshipBook';
 

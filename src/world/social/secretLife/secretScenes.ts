@@ -11,7 +11,7 @@ import type { SceneLine, SecretAction, SecretClue, SecretDef, SecretScene, Witne
 import { placeOfText } from './placeOfText';
 import { autoActionLines, bankruptLines as B, decisionLines as D, heroStageName, secretTexts as T, tellerLines } from './secretTexts';
 import { pick } from '../../core/pick';
-import { residentLook } from '../../business/leases/visitScene';
+import { residentLook } from '../../business/leases';
 
 /** What a cut-scene shows: a clue being found or an action being carried out. */
 export interface SceneOrigin {

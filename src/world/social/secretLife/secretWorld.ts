@@ -7,7 +7,7 @@ import { capitalise } from '../../talk/fillLine';
 import { simMethods } from '../../extendSim';
 import type { Sim } from '../../Sim';
 import type { Person } from '../../records';
-import type { RelationKind } from '../relations';
+import type { RelationKind } from '../relations/relations';
 import type { SecretClue, SecretDef } from '../secrets';
 import { achievements } from '../perks/achievementTable';
 import { castAuthoredSecrets } from './authoredCast';

@@ -7,7 +7,7 @@
 import { callName, type Resident } from '../../../content';
 import { hash01 } from '../../../shared';
 import type { Kinship } from '../kinship';
-import type { RelationshipBook } from '../relations';
+import type { RelationshipBook } from '../relations/relations';
 import type { StoryBeat, StoryDef, StoryNeed, StoryOption, StoryRole, StoryState, TrustChange } from '../story';
 import { storyTexts as T } from './storyTexts';
 

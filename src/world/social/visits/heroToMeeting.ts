@@ -3,7 +3,7 @@
 
 import type { Sim } from '../../Sim';
 import type { Hero } from '../../records';
-import { face } from '../../business/leases/visitScene';
+import { face } from '../../business/leases';
 
 /** The hero leaves the task, the work and the counter he was at. */
 export function heroLeavesTasks(hero: Hero): void {

@@ -8,7 +8,7 @@ import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import { pick } from '../../core/pick';
 import { speak } from '../../talk/speak';
-import { face, passes, pose } from '../../business/leases/visitScene';
+import { face, passes, pose } from '../../business/leases';
 import { startRepayment, type SurpriseVisit } from '../surprises';
 import { lifeRequest, type RequestAnswer } from './lifeRequests';
 import { surpriseTexts as T } from './texts';

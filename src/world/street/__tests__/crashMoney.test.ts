@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../index';
 import type { Crash } from '../scenes';
 import { CRASH_TEXTS } from '../crash/settlement';
-import { loaded, stored } from '../../save/__tests__/saveFixture';
+import { loaded, stored } from '../../save/__tests__';
 import { openStall, pinChance, putPerson, streetAt } from './sceneFixture';
 
 /** A crash of that damage into the first lot, its card open. */

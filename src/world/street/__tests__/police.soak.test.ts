@@ -1,8 +1,8 @@
 import { describe, expect, it, vi } from 'vitest';
 import { defaultWorldConfig, Lcg, stringifyWorld } from '../../../shared';
 import { checkBooks, livelinessAt, Sim } from '../../index';
-import { STEP, WHOLE_DAYS } from '../../__tests__/worldFixture';
-import { runAlike, storedSnapshot } from '../../save/__tests__/saveFixture';
+import { STEP, WHOLE_DAYS } from '../../__tests__';
+import { runAlike, storedSnapshot } from '../../save/__tests__';
 import { openStall } from './sceneFixture';
 
 // Eight short days on a busy street (the first flood among them) where every

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Sim } from '../../index';
 import { drawPole, poleWeights } from '../power/powerJob';
-import { storedSnapshot } from '../../save/__tests__/saveFixture';
+import { storedSnapshot } from '../../save/__tests__';
 import { STEP, streetAt } from './sceneFixture';
 
 function share(sim: Sim, pole: number, draws: number): number {

@@ -4,11 +4,11 @@
 
 import { vi } from 'vitest';
 import type { Person, Sim } from '../../index';
-import { STEP } from '../../__tests__/worldFixture';
+import { STEP } from '../../__tests__';
 import { streetAt } from '../../streetLife/__tests__/streetFixture';
 
 export { openStall, putPerson, putVehicle, streetAt } from '../../streetLife/__tests__/streetFixture';
-export { newWorld, setHour, STEP, stepFor, worldAt } from '../../__tests__/worldFixture';
+export { newWorld, setHour, STEP, stepFor, worldAt } from '../../__tests__';
 
 /** Every draw of the world's chance returns r: chances below r fail, all others pass. */
 export function pinChance(sim: Sim, r = 0): void {

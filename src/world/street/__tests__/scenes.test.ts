@@ -3,7 +3,7 @@ import { livelinessAt, type Sim } from '../../index';
 import type { Football } from '../scenes';
 import type { BigScene } from '../plan/scenePlan';
 import type { RandomEventType, StreetEvent } from '../streetEvents';
-import { stored } from '../../save/__tests__/saveFixture';
+import { stored } from '../../save/__tests__';
 import { newWorld, pinChance, putPerson, putVehicle, setHour, STEP, worldAt } from './sceneFixture';
 
 const WEEKEND = 6;

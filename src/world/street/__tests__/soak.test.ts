@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { defaultWorldConfig } from '../../../shared';
 import { livelinessAt, Sim, type Person } from '../../index';
-import { STEP, WHOLE_DAYS, worldState } from '../../__tests__/worldFixture';
+import { STEP, WHOLE_DAYS, worldState } from '../../__tests__';
 import { openStall } from './sceneFixture';
 import { smallSceneCast } from '../small/castHolders';
 import { newReaction, type Reaction } from '../crowds';

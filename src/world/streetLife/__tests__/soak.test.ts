@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { livelinessAt, Sim } from '../../index';
-import { STEP, WHOLE_DAYS } from '../../__tests__/worldFixture';
+import { STEP, WHOLE_DAYS } from '../../__tests__';
 import { openStall } from './streetFixture';
 
 const MOVING = new Set(['walking', 'leaving', 'toStall', 'back']);

@@ -2,11 +2,10 @@
 // where a test wants them.
 
 import { vehicleKinds } from '../../../content';
-import { Sim } from '../../index';
-import type { Person, PersonKind, Slot, Vehicle } from '../../index';
-import { putPerson, worldAt } from '../../__tests__/worldFixture';
+import { type Person, type PersonKind, Sim, type Slot, type Vehicle } from '../../index';
+import { putPerson, worldAt } from '../../__tests__';
 
-export { plainLook, putPerson } from '../../__tests__/worldFixture';
+export { plainLook, putPerson } from '../../__tests__';
 
 /** A world at game hour h with its view on the first lots. */
 export function streetAt(h: number, seed?: number): Sim {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { dialogueLines, pairKey } from '../../../content';
-import { setHour } from '../../__tests__/worldFixture';
+import { setHour } from '../../__tests__';
 import { talkWorld, walker, residentsWhere } from './talkFixture';
 
 describe('topics', () => {

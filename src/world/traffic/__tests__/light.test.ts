@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { newWorld } from '../../__tests__/worldFixture';
+import { newWorld } from '../../__tests__';
 
 describe('the traffic light', () => {
   it.each([

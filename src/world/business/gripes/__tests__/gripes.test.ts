@@ -11,7 +11,7 @@ import {
   rows,
   STEP,
   stepUntil,
-} from '../../leases/__tests__/fixture';
+} from '../../leases/__tests__';
 import type { GripeAnswer } from '../index';
 
 const LANDLORD = 7;

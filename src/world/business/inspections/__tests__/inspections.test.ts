@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { Sim } from '../../../index';
 import type { DayResult } from '../../books';
-import { balance, notes, obligationWorld, openStall, rows, stepUntil } from '../../leases/__tests__/fixture';
+import { balance, notes, obligationWorld, openStall, rows, stepUntil } from '../../leases/__tests__';
 import type { InspectVisit } from '../index';
 
 /** A food stall at tier 3 on lot 0, with the week's closed days worth `revenue` of sales. */

@@ -4,9 +4,9 @@
 
 import type { Resident } from '../../../../content';
 import { accountBalance, Sim, type House, type JournalEntry } from '../../../index';
-import { newSocialState, RelationshipBook, type Relation } from '../../../social/relations';
-import { setHour } from '../../../__tests__/worldFixture';
-import { openStall, tradeWorld } from '../../__tests__/tradeFixture';
+import { newSocialState, RelationshipBook, type Relation } from '../../../social/relations/relations';
+import { setHour } from '../../../__tests__';
+import { openStall, tradeWorld } from '../../__tests__';
 
 export { openStall };
 

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { Sim, type JournalEntry, type Person, type PersonKind } from '../../../index';
-import { watchBooks } from '../../__tests__/bookWatch';
-import { putPerson, WHOLE_DAYS } from '../../../__tests__/worldFixture';
+import { watchBooks } from '../../__tests__';
+import { putPerson, WHOLE_DAYS } from '../../../__tests__';
 import { neighbourShop, obligationWorld, relations, setHour, STEP } from './fixture';
 
 // Ninety scripted days of a business that meets its obligations: a stall on a

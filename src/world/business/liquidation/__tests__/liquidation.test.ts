@@ -2,8 +2,8 @@ import { describe, expect, it } from 'vitest';
 import { goodsCatalog } from '../../../../content';
 import type { Sim, Vehicle } from '../../../index';
 import { putVehicle } from '../../../streetLife/__tests__/streetFixture';
-import { balance, gearOnBooks, obligationWorld, openStall, rows, stepUntil } from '../../leases/__tests__/fixture';
-import type { LiquidationMode } from '../index';
+import { balance, gearOnBooks, obligationWorld, openStall, rows, stepUntil } from '../../leases/__tests__';
+import type { LiquidationMode } from '../liquidation';
 
 /** Lot 0: an umbrella stall of cà phê with two tables out, a sign, a light box and `stock` portions. */
 function stallWorld(stock = 120): Sim {

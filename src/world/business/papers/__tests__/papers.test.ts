@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Paper, Sim } from '../../../index';
-import { obligationWorld, openStall } from '../../leases/__tests__/fixture';
+import { obligationWorld, openStall } from '../../leases/__tests__';
 
 function paper(id: string, kind: Paper['kind'], day = 1, over: Partial<Paper> = {}): Paper {
   return { id, kind, org: 'Phường', title: `Giấy ${id}`, day, ...over };

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../index';
-import { STEP } from '../../../__tests__/worldFixture';
+import { STEP } from '../../../__tests__';
 import { sweepAround } from '../broom';
 import { staffedWorld, tradeWorld } from './staffFixture';
 

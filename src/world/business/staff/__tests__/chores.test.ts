@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim, Worker } from '../../../index';
-import { STEP } from '../../../__tests__/worldFixture';
+import { STEP } from '../../../__tests__';
 import type { Broom } from '../broom';
 import { openStall, tradeWorld } from './staffFixture';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Sim } from '../../../index';
-import { STEP } from '../../../__tests__/worldFixture';
+import { STEP } from '../../../__tests__';
 import { bookProblems, openStall, recordEvents, stepUntil, tradeWorld } from './staffFixture';
 
 const LONG = 60_000;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../index';
-import { STEP } from '../../../__tests__/worldFixture';
+import { STEP } from '../../../__tests__';
 import { recordEvents, tradeWorld } from './staffFixture';
 
 function prepare(sim: Sim, limit = 120): void {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { JournalEntry, Sim } from '../../../index';
-import { STEP } from '../../../__tests__/worldFixture';
+import { STEP } from '../../../__tests__';
 import { bookProblems, recordEvents, staffedWorld } from './staffFixture';
 
 /** A worker at work since morning, then cut: he leaves to be paid 36k. */

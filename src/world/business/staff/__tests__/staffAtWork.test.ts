@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../index';
-import { setHour, STEP } from '../../../__tests__/worldFixture';
+import { setHour, STEP } from '../../../__tests__';
 import { customerAt, openStall, tradeWorld } from './staffFixture';
 
 const look = { shirt: 0, pants: 0, head: 'cap', accent: 0, top: 'tee' };

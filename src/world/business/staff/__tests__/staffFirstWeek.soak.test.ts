@@ -1,6 +1,6 @@
 import { describe, it } from 'vitest';
 import { DEFAULT_SEED } from '../../../index';
-import { WHOLE_DAYS } from '../../../__tests__/worldFixture';
+import { WHOLE_DAYS } from '../../../__tests__';
 import { expectSoundStaff, soakStaff } from './staffSoak';
 
 describe('staff through their first week', () => {

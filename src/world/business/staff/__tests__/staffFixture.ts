@@ -4,8 +4,8 @@
 import type { GameEvent } from '../../../../shared';
 import { dishesOf } from '../../../../content';
 import { checkBooks, type Person, type Sim } from '../../../index';
-import { putPerson, STEP } from '../../../__tests__/worldFixture';
-import { openStall, tradeWorld as openStreet } from '../../__tests__/tradeFixture';
+import { putPerson, STEP } from '../../../__tests__';
+import { openStall, tradeWorld as openStreet } from '../../__tests__';
 
 export { openStall };
 

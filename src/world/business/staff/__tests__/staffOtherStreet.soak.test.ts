@@ -1,5 +1,5 @@
 import { describe, it } from 'vitest';
-import { WHOLE_DAYS } from '../../../__tests__/worldFixture';
+import { WHOLE_DAYS } from '../../../__tests__';
 import { expectSoundStaff, soakStaff } from './staffSoak';
 
 describe('staff through a week on another street', () => {

@@ -7,7 +7,7 @@
 
 import { expect, vi } from 'vitest';
 import type { JournalEntry, Sim } from '../../../index';
-import { STEP } from '../../../__tests__/worldFixture';
+import { STEP } from '../../../__tests__';
 import { bookProblems, openStall, tradeWorld } from './staffFixture';
 
 /** A worker holding one task, or one shift change, longer than this is stuck. */

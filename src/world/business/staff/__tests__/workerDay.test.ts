@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Shift, Sim } from '../../../index';
-import { setHour } from '../../../__tests__/worldFixture';
+import { setHour } from '../../../__tests__';
 import { bookProblems, customerAt, openStall, stepUntil, tradeWorld } from './staffFixture';
 
 const LONG = 60_000;

@@ -13,7 +13,7 @@ import {
   STEP,
   stepUntil,
   type NeighbourShop,
-} from '../../leases/__tests__/fixture';
+} from '../../leases/__tests__';
 import type { TakeoverOffer } from '../index';
 
 interface Scene extends NeighbourShop {

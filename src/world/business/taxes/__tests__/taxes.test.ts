@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../index';
 import type { DayResult } from '../../books';
-import { balance, notes, obligationWorld, rows, setHour, STEP, stepUntil } from '../../leases/__tests__/fixture';
+import { balance, notes, obligationWorld, rows, setHour, STEP, stepUntil } from '../../leases/__tests__';
 import { citRateFor } from '../rules';
 
 function result(day: number, over: Partial<DayResult> = {}): DayResult {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { STEP, newWorld } from '../../../__tests__/worldFixture';
-import { balance, rows, stepUntil } from '../../../business/leases/__tests__/fixture';
+import { STEP, newWorld } from '../../../__tests__';
+import { balance, rows, stepUntil } from '../../../business/leases/__tests__';
 import { socialWorld } from '../../__tests__/socialFixture';
 import type { Sim } from '../../../index';
 import { packageWeights } from '../angelDeal';

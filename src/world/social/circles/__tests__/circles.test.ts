@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { callName } from '../../../../content';
 import { checkBooks, Sim } from '../../../index';
 import { Lcg } from '../../../../shared';
-import { fixRandom } from '../../../business/leases/__tests__/fixture';
+import { fixRandom } from '../../../business/leases/__tests__';
 import { circleDefs } from '../circleTable';
 import { circleMetas, generateCircles, type CircleMeta } from '../generateCircles';
 import { socialWorld, standing } from '../../__tests__/socialFixture';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { callName } from '../../../../content';
 import { checkBooks, type Sim, type Worker } from '../../../index';
-import { setHour, STEP } from '../../../__tests__/worldFixture';
+import { setHour, STEP } from '../../../__tests__';
 import { socialWorld, staffAtWork, standing } from '../../__tests__/socialFixture';
 
 /** A resident without a home whose family the player does not know yet. */

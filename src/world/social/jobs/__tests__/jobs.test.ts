@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { putPerson } from '../../../__tests__/worldFixture';
+import { putPerson } from '../../../__tests__';
 import { streetJobs } from '../jobTables';
 import { socialWorld, staffAtWork } from '../../__tests__/socialFixture';
 

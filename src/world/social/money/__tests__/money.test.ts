@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { checkBooks, type Sim } from '../../../index';
-import { putPerson } from '../../../__tests__/worldFixture';
-import { fixRandom } from '../../../business/leases/__tests__/fixture';
-import { openStall } from '../../../business/__tests__/tradeFixture';
+import { putPerson } from '../../../__tests__';
+import { fixRandom } from '../../../business/leases/__tests__';
+import { openStall } from '../../../business/__tests__';
 import { socialWorld, standing } from '../../__tests__/socialFixture';
 
 /** Today's takings, all at lot 0. */

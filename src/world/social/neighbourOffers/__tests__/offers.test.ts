@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { checkBooks, type Sim } from '../../../index';
-import { setHour } from '../../../__tests__/worldFixture';
-import { openStall } from '../../../business/__tests__/tradeFixture';
+import { setHour } from '../../../__tests__';
+import { openStall } from '../../../business/__tests__';
 import { adults, atTier, socialWorld } from '../../__tests__/socialFixture';
 import { offerDef } from '../offerTable';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { STEP } from '../../../__tests__/worldFixture';
-import { fixRandom, rows, stepUntil } from '../../../business/leases/__tests__/fixture';
+import { STEP } from '../../../__tests__';
+import { fixRandom, rows, stepUntil } from '../../../business/leases/__tests__';
 import { socialWorld } from '../../__tests__/socialFixture';
 import type { Sim } from '../../../index';
 

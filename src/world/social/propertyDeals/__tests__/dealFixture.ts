@@ -3,7 +3,7 @@
 
 import { vi } from 'vitest';
 import type { Sim } from '../../../index';
-import { openStall } from '../../../business/__tests__/tradeFixture';
+import { openStall } from '../../../business/__tests__';
 import { atTier, socialWorld } from '../../__tests__/socialFixture';
 import type { DealTarget } from '../../deals';
 

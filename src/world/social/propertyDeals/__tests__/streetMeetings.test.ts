@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { callName } from '../../../../content';
 import type { Person, Sim } from '../../../index';
-import { putPerson, setHour } from '../../../__tests__/worldFixture';
+import { putPerson, setHour } from '../../../__tests__';
 import { atTier } from '../../__tests__/socialFixture';
 import type { DealTarget } from '../../deals';
 import { dealClueLines } from '../dealTable';

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { newSocialState, RelationshipBook, relationshipTiers, tierOfScore } from '../index';
+import { newSocialState, RelationshipBook, relationshipTiers, tierOfScore } from '../relations';
 import { callName } from '../../../../content';
-import { putPerson } from '../../../__tests__/worldFixture';
-import { fixRandom } from '../../../business/leases/__tests__/fixture';
+import { putPerson } from '../../../__tests__';
+import { fixRandom } from '../../../business/leases/__tests__';
 import { socialWorld, staffAtWork, standing } from '../../__tests__/socialFixture';
 
 const DAY = 1;

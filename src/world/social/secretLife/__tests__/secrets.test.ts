@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { checkBooks, type Sim } from '../../../index';
-import { newWorld } from '../../../__tests__/worldFixture';
+import { newWorld } from '../../../__tests__';
 import { socialWorld } from '../../__tests__/socialFixture';
-import { fixRandom, notes } from '../../../business/leases/__tests__/fixture';
+import { fixRandom, notes } from '../../../business/leases/__tests__';
 import { authoredStories } from '../../stories';
 import type { SecretDef, SecretScene } from '../../secrets';
 import { authoredSecrets } from '../authoredSecrets';

@@ -3,7 +3,7 @@
 // asks of it, with knobs for the hour, the view and what refuses.
 
 import type { Resident } from '../../../../content';
-import { RelationshipBook, newSocialState } from '../../relations';
+import { RelationshipBook, newSocialState } from '../../relations/relations';
 import { newStoryState, type StoryBeat, type StoryOption } from '../../story';
 import { authoredStories } from '../authoredStories';
 import { StoryDirector, type StoryHome, type StoryHost } from '../StoryDirector';

@@ -4,7 +4,7 @@ import { hash01 } from '../../../../shared';
 import { checkBooks } from '../../../index';
 import { newStoryState } from '../../story';
 import { socialWorld } from '../../../social/__tests__/socialFixture';
-import { newWorld } from '../../../__tests__/worldFixture';
+import { newWorld } from '../../../__tests__';
 import { authoredStories } from '../authoredStories';
 import { storyKinLinks } from '../storyKinLinks';
 import { FakeHost, fixtureCast, fixtureHomes } from './storyFixture';

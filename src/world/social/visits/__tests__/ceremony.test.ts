@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { checkBooks, type Sim } from '../../../index';
-import { putPerson } from '../../../__tests__/worldFixture';
-import { obligationWorld, rows, stepUntil } from '../../../business/leases/__tests__/fixture';
+import { putPerson } from '../../../__tests__';
+import { obligationWorld, rows, stepUntil } from '../../../business/leases/__tests__';
 
 /** A winner at the stall with a prize to cash, the ceremony begun as the winner's visit begins it. */
 function winnerCashesIn(sim: Sim, reward = 500): number {

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { goodsCatalog } from '../../../../content';
 import { checkBooks, type Sim } from '../../../index';
-import { setHour } from '../../../__tests__/worldFixture';
-import { balance, rows } from '../../../business/leases/__tests__/fixture';
+import { setHour } from '../../../__tests__';
+import { balance, rows } from '../../../business/leases/__tests__';
 import { socialWorld } from '../../__tests__/socialFixture';
 
 function inPrologue(id: string, coins: number, hour = 7): Sim {

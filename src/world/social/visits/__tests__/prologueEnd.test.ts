@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { setHour } from '../../../__tests__/worldFixture';
-import { balance } from '../../../business/leases/__tests__/fixture';
+import { setHour } from '../../../__tests__';
+import { balance } from '../../../business/leases/__tests__';
 import { socialWorld } from '../../__tests__/socialFixture';
 
 describe('the end of the prologue', () => {

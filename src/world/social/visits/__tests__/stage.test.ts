@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Sim } from '../../../index';
-import { putPerson } from '../../../__tests__/worldFixture';
+import { putPerson } from '../../../__tests__';
 import { socialWorld } from '../../__tests__/socialFixture';
 import type { StageVisit } from '../stage';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { checkBooks } from '../../../index';
-import { balance, fixRandom } from '../../../business/leases/__tests__/fixture';
+import { balance, fixRandom } from '../../../business/leases/__tests__';
 import { socialWorld } from '../../__tests__/socialFixture';
 import { knownAdult, visitTo } from './visitFixture';
 

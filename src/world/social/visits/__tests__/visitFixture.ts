@@ -2,8 +2,8 @@
 // resident known to the player.
 
 import type { Sim } from '../../../index';
-import { STEP } from '../../../__tests__/worldFixture';
-import { stepUntil } from '../../../business/leases/__tests__/fixture';
+import { STEP } from '../../../__tests__';
+import { stepUntil } from '../../../business/leases/__tests__';
 import { standing } from '../../__tests__/socialFixture';
 
 /** Steps the surprise visit (and the hero for it) until it reaches the phase; true when it did. */

@@ -1,9 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { defaultWorldConfig } from '../../../../shared';
 import { Sim, type Person } from '../../../index';
-import { dailyBookCheck, tendStall } from '../../../__tests__/playerRun';
-import { STEP, WHOLE_DAYS } from '../../../__tests__/worldFixture';
-import { STREET_QUEST } from '../../../business/__tests__/tradeFixture';
+import { dailyBookCheck, STEP, tendStall, WHOLE_DAYS } from '../../../__tests__';
+import { STREET_QUEST } from '../../../business/__tests__';
 
 // Fifteen short days of a player who answers every card the visits bring:
 // the investor's offers (taken and declined in turn), the neighbours' surprise

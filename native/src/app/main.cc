@@ -1,0 +1,3 @@
+#include "app/run_app.hh"
+
+int main() { return quenvale::run_app(); }

@@ -1,3 +1,0 @@
-#include "lib/run_app.hh"
-
-int main() { return quenvale::run_app(); }

@@ -1,0 +1,2 @@
+export { installPageGuards } from './installPageGuards';
+export { startEarly, type EarlyBoot } from './startEarly';

@@ -1,0 +1,3 @@
+// The fixtures of the tests in platform/store/ that are used outside it too.
+
+export { MemoryStorage } from './memoryStorage';
