@@ -1,5 +1,9 @@
 import { CanvasSource } from 'pixi.js';
 import type { ArtCanvas } from './ArtHost';
+import type { PixelRect } from './atlasUpload';
+
+/** How the renderer knows a baked canvas: its texture takes the canvas's pixels as numbers (`bakedCanvasUpload`). */
+export const BAKED_CANVAS_UPLOAD = 'baked-canvas';
 
 /**
  * A canvas texture source over a canvas that already holds its picture at
@@ -12,7 +16,13 @@ export class BakedCanvasSource extends CanvasSource {
     super({ resource: canvas as HTMLCanvasElement, resolution });
     this.pixelWidth = canvas.width;
     this.pixelHeight = canvas.height;
+    this.uploadMethodId = BAKED_CANVAS_UPLOAD;
   }
 
   override resizeCanvas(): void {}
+
+  /** The pixels a texture must take: everything for a new one (`fresh`), else what changed since; null when nothing. */
+  pixelsToUpload(_fresh: boolean): PixelRect | null {
+    return { x: 0, y: 0, w: this.pixelWidth, h: this.pixelHeight };
+  }
 }

@@ -1,3 +1,3 @@
-export { atlasPageUpload } from './atlasPageUpload';
+export { bakedCanvasUpload } from './bakedCanvasUpload';
 export { AtlasPageSource } from './AtlasPageSource';
 export { DrawnRegion, type PixelRect } from './DrawnRegion';

@@ -1,5 +1,5 @@
 import { BitmapText, Graphics, NineSliceSprite, ParticleContainer, type Application } from 'pixi.js';
-// The art's upload of its shared pages, which a renderer also takes in only when it starts.
+// The art's upload of its baked canvases, which a renderer also takes in only when it starts.
 import '../../art/atlasUpload';
 
 /**

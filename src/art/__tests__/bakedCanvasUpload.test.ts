@@ -2,78 +2,73 @@
 import type { GlTexture } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import { ArtBaker } from '../ArtBaker';
-import { atlasPageUpload, DrawnRegion, type AtlasPageSource } from '../atlasUpload';
+import type { ArtCanvas } from '../ArtHost';
+import { AtlasPageSource, bakedCanvasUpload, DrawnRegion } from '../atlasUpload';
+import { BakedCanvasSource } from '../BakedCanvasSource';
 import { LabelAtlas } from '../labels';
 import { fakeTextPainter } from '../labels/__tests__';
 import { fakeArtHost } from './fakeArtHost';
 
-const canvas = { width: 1024, height: 1024 };
+/** A canvas whose pixels are numbered by position, so that an upload shows which rectangle it read. */
+const canvas = {
+  width: 1024,
+  height: 1024,
+  getContext: () => ({ getImageData: (x: number, y: number, w: number, h: number) => ({ data: { read: [x, y, w, h] } }) }),
+};
 
-/** A WebGL context that records the uploads it is given, with the unpack offsets in force. */
+/** A WebGL context that records the uploads it is given. */
 function recordingGl() {
   const calls: unknown[][] = [];
-  const skip = { pixels: 0, rows: 0 };
   const gl = {
-    UNPACK_SKIP_PIXELS: 0x0cf4,
-    UNPACK_SKIP_ROWS: 0x0cf3,
-    pixelStorei(name: number, value: number) {
-      if (name === gl.UNPACK_SKIP_PIXELS) skip.pixels = value;
-      if (name === gl.UNPACK_SKIP_ROWS) skip.rows = value;
-    },
     texImage2D: (...args: unknown[]) => calls.push(['alloc', ...args.slice(3, 5), args[8]]),
-    texSubImage2D: (...args: unknown[]) =>
-      calls.push(args.length === 7 ? ['whole', args[2], args[3]] : ['part', ...args.slice(2, 6), skip.pixels, skip.rows]),
+    texSubImage2D: (...args: unknown[]) => calls.push(['part', ...args.slice(2, 6), (args[8] as { read: number[] }).read]),
   };
-  return { gl: gl as unknown as WebGL2RenderingContext, calls, skip };
+  return { gl: gl as unknown as WebGL2RenderingContext, calls };
 }
 
 function pageSource(drawn = new DrawnRegion()) {
-  return { pixelWidth: 1024, pixelHeight: 1024, resource: canvas, drawn } as unknown as AtlasPageSource;
+  return Object.assign(Object.create(AtlasPageSource.prototype), { pixelWidth: 1024, pixelHeight: 1024, resource: canvas, drawn }) as AtlasPageSource;
 }
 
 const newTexture = () => ({ width: -1, height: -1, target: 0x0de1, format: 0x1908, type: 0x1401, internalFormat: 0x8058 }) as unknown as GlTexture;
 
-describe('the upload of a shared page', () => {
-  it('sizes a new texture to the page and takes in the drawn part, then only what was drawn since', () => {
+describe('the upload of a baked canvas', () => {
+  it('sizes a new texture to a shared page and takes in the drawn part, then only what was drawn since', () => {
     const source = pageSource();
     const texture = newTexture();
-    const { gl, calls, skip } = recordingGl();
+    const { gl, calls } = recordingGl();
     source.drawn.add({ x: 0, y: 0, w: 300, h: 100 });
     source.drawn.add({ x: 300, y: 0, w: 50, h: 80 });
-    atlasPageUpload.upload(source, texture, gl, 2);
+    bakedCanvasUpload.upload(source, texture, gl);
     source.drawn.add({ x: 0, y: 100, w: 40, h: 40 });
-    atlasPageUpload.upload(source, texture, gl, 2);
-    atlasPageUpload.upload(source, texture, gl, 2);
+    bakedCanvasUpload.upload(source, texture, gl);
+    bakedCanvasUpload.upload(source, texture, gl);
     expect(calls).toEqual([
       ['alloc', 1024, 1024, null],
-      ['part', 0, 0, 350, 100, 0, 0],
-      ['part', 0, 100, 40, 40, 0, 100],
+      ['part', 0, 0, 350, 100, [0, 0, 350, 100]],
+      ['part', 0, 100, 40, 40, [0, 100, 40, 40]],
     ]);
-    // The offsets go back to the defaults that every other upload assumes.
-    expect(skip).toEqual({ pixels: 0, rows: 0 });
   });
 
   it('gives a texture made again (after the renderer let the old one go) everything drawn so far', () => {
     const source = pageSource();
     const { gl, calls } = recordingGl();
     source.drawn.add({ x: 8, y: 16, w: 100, h: 50 });
-    atlasPageUpload.upload(source, newTexture(), gl, 2);
+    bakedCanvasUpload.upload(source, newTexture(), gl);
     source.drawn.add({ x: 500, y: 600, w: 10, h: 10 });
-    atlasPageUpload.upload(source, newTexture(), gl, 2);
+    bakedCanvasUpload.upload(source, newTexture(), gl);
     expect(calls.filter((call) => call[0] === 'part')).toEqual([
-      ['part', 8, 16, 100, 50, 8, 16],
-      ['part', 8, 16, 502, 594, 8, 16],
+      ['part', 8, 16, 100, 50, [8, 16, 100, 50]],
+      ['part', 8, 16, 502, 594, [8, 16, 502, 594]],
     ]);
   });
 
-  it('takes the whole page on WebGL 1, which cannot upload part of a canvas, and nothing while the page is blank', () => {
-    const source = pageSource();
-    const texture = newTexture();
+  it('takes nothing of a blank page, and the whole of a picture on a canvas of its own', () => {
     const { gl, calls } = recordingGl();
-    atlasPageUpload.upload(source, texture, gl, 1);
-    source.drawn.add({ x: 10, y: 10, w: 20, h: 20 });
-    atlasPageUpload.upload(source, texture, gl, 1);
-    expect(calls).toEqual([['alloc', 1024, 1024, null], ['whole', 0, 0]]);
+    bakedCanvasUpload.upload(pageSource(), newTexture(), gl);
+    const own = new BakedCanvasSource({ ...canvas, width: 300, height: 120, dataset: {} } as unknown as ArtCanvas, 1.5);
+    bakedCanvasUpload.upload(own, newTexture(), gl);
+    expect(calls).toEqual([['alloc', 1024, 1024, null], ['alloc', 300, 120, null], ['part', 0, 0, 300, 120, [0, 0, 300, 120]]]);
   });
 });
 
