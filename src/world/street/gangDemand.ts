@@ -42,7 +42,8 @@ function demand(sim: Sim, p: Person, gang: Person[]): void {
 registerStates({
   demanding(sim, p, dt) {
     const gang = sim.people.filter((o) => o.kind === 'gang' && o.state !== 'gone');
-    const first = !gang.some((o) => o !== p && o.state === 'demanding' && o.stopX < p.stopX);
+    // The leader speaks for the gang, even while he is still riding in behind the others.
+    const first = !gang.some((o) => o.stopX < p.stopX);
     const hero = sim.hero;
     p.wait += dt;
     if (!p.onSpot) {

@@ -81,6 +81,28 @@ describe('a due visit', () => {
     expect(sim.incident).toMatchObject({ kind: 'extortion', gangIds: sim.people.filter((p) => p.kind === 'gang').map((p) => p.id) });
   });
 
+  it.each([
+    ['the leader', 0],
+    ['the last member', 2],
+  ])('makes one demand, by the leader, when %s rides in well after the others', (_who, late) => {
+    const sim = streetAt(10);
+    sim.spawnGang();
+    const gang = sim.people.filter((p) => p.kind === 'gang');
+    const leader = gang[0];
+    // Held up in traffic far behind the others.
+    const lateBike = sim.vehicleById(gang[late].vehicleId);
+    if (lateBike) lateBike.x += 3000;
+    const demands: boolean[] = [];
+    sim.bus.on({ subject: 'game', verb: 'extortion' }, () => void demands.push(leader.onSpot === true));
+    run(sim, 240, () => {
+      if (sim.incident) sim.resolveIncident(true);
+      return gang.every((p) => p.state === 'gone');
+    });
+    expect(demands).toEqual([true]);
+    expect(sim.gang.paid).toBe(1);
+    expect(gang.map((p) => p.state)).toEqual(['gone', 'gone', 'gone']);
+  });
+
   it('that cannot reach the street does not count as the last visit', () => {
     const sim = streetAt(10);
     sim.day = 6;

@@ -2,7 +2,8 @@
 // motorbikes riding in to the corner, and the answer to their demand.
 
 import { simMethods } from '../../extendSim';
-import type { Look } from '../../records';
+import type { Sim } from '../../Sim';
+import type { Look, Person } from '../../records';
 import { driveToKerb } from '../../business/driveToKerb';
 import { livePeople } from '../sceneKit';
 
@@ -42,6 +43,14 @@ export function gangChance(d: number, paid: number, refused: number, silent: boo
 
 function memberLook(k: number): Look {
   return { shirt: SHIRTS[k], pants: 0x2e2a28, head: k === 0 ? 'hairNeat' : 'cap', accent: 0x2e2a28, top: 'tee' };
+}
+
+/** A member still riding in when the gang has been answered keeps riding, past his kerb spot and away. */
+function rideOn(sim: Sim, p: Person): void {
+  const bike = sim.vehicleById(p.vehicleId);
+  if (!bike) return;
+  bike.targetX = null;
+  bike.doubleParked = undefined;
 }
 
 simMethods({
@@ -96,6 +105,10 @@ simMethods({
       if (leader) this.talk(leader, 'gang.refused', 1, 2.6);
     }
     for (const p of gang) {
+      if (p.state === 'riding') {
+        rideOn(this, p);
+        continue;
+      }
       p.state = 'back';
       p.onSpot = false;
     }
