@@ -26,7 +26,7 @@ const lanes = Number(process.env.BROWSER_LANES) || 1;
  * own pace: a test beside them takes frames from theirs and so slows their
  * play, so each runs alone, after the rest.
  */
-const alone = new Set(['game-days', 'prologue-days']);
+const alone = new Set(['game-days', 'prologue-days', 'prologue-game']);
 
 async function loadTest(path) {
   if (path.endsWith('.mjs')) return (await import(pathToFileURL(path).href)).default;
