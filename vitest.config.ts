@@ -1,3 +1,4 @@
+import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vitest/config';
 import { LongRunsFirst } from './tools/test/LongRunsFirst.ts';
 import { sitePlugin } from './tools/site/sitePlugin.ts';
@@ -25,6 +26,9 @@ export default defineConfig({
     // machine a test that steps the world takes many times its idle time.
     testTimeout: 60_000,
     hookTimeout: 60_000,
+    // Vitest keeps a core for its own thread; on two cores that leaves one
+    // worker, and a second runs the suite about 1.4 times as fast.
+    maxWorkers: Math.max(2, availableParallelism() - 1),
     // A file that imports its modules afresh spends most of its time doing so.
     // The world's, the content's and the kernel's tests run in plain Node with
     // nothing of a page and mock no module, so the files on one worker thread
