@@ -13,7 +13,7 @@ export class AtlasPage {
   readonly resolution: number;
   readonly packer: ShelfPacker;
   /** The part that holds pictures, which is all its texture takes in. */
-  readonly drawn: DrawnRegion;
+  private readonly drawn: DrawnRegion;
 
   private constructor(canvas: ArtCanvas, ctx: CanvasRenderingContext2D, source: TextureSource, resolution: number, drawn: DrawnRegion) {
     this.canvas = canvas;

@@ -98,6 +98,7 @@ export { livelinessAt, MIDDLE_LIVELINESS, worldInputs } from './core/inputs';
 export type { Liveliness, WorldInputs } from './core/inputs';
 export type { Phase } from './Sim';
 export { Guardian } from './repair/Guardian';
+export { SERVED_STATES } from './population/customerStates';
 export { shapeOf } from './traffic';
 export type { RepairCheck } from './repair/Guardian';
 export type * from './records';

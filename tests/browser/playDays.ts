@@ -63,7 +63,8 @@ async function stepFaster(page: Page, untilDay = Infinity): Promise<void> {
         const world = sim as unknown as { phase: string; day: number } | undefined;
         return w.__playFast === false || !sim || !scene || sim.demo || world!.phase === 'summary' || world!.day >= lastDay || scene.hud.modal || w.app.stage.children.some((c) => c.label === 'pause-menu') || !!document.querySelector(overlays);
       };
-      setInterval(() => {
+      const stepping = setInterval(() => {
+        if (((w.sim as unknown as { day: number } | undefined)?.day ?? 0) >= lastDay) return clearInterval(stepping);
         const start = performance.now();
         while (performance.now() - start < budget && !held()) (w.sim as unknown as { update(dt: number): void }).update(1 / 60);
       }, every);

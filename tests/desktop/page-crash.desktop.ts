@@ -7,8 +7,8 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, type ChildProcess } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
 import { playSession } from './playProbe';
+import { webProcesses } from './shellProcess';
 import { screenshot } from './rig';
 
 /** How soon a fresh page must be back after its process is killed. */
@@ -16,35 +16,9 @@ const backWithinMs = 10_000;
 /** The message stays up: no page load comes while it shows. */
 const messageQuietMs = 4_000;
 
-/** The ids of the processes below `root`, read from /proc. */
-function descendants(root: number): number[] {
-  const parents = new Map<number, number[]>();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      parents.set(parent, [...(parents.get(parent) ?? []), Number(entry)]);
-    } catch {
-      // ended meanwhile
-    }
-  }
-  const found: number[] = [];
-  const walk = (pid: number) => (parents.get(pid) ?? []).forEach((child) => (found.push(child), walk(child)));
-  walk(root);
-  return found;
-}
-
 /** Kills the shell's web process with SIGKILL, as a crash ends it. */
 function killWebProcess(shell: ChildProcess): void {
-  // By its name: a sandbox's launcher names the web process among its arguments.
-  const web = descendants(shell.pid!).filter((pid) => {
-    try {
-      return readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProces');
-    } catch {
-      return false;
-    }
-  });
+  const web = webProcesses(shell.pid!);
   assert.equal(web.length, 1, `one web process below the shell, found ${web.length}`);
   process.kill(web[0], 'SIGKILL');
 }

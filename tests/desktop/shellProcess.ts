@@ -1,6 +1,7 @@
 // The shell executable started with per-user folders of a test's own.
 
 import { spawn, type ChildProcess } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
 import { mkdir, mkdtemp } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -36,5 +37,37 @@ export function killed(shell: ChildProcess): Promise<void> {
     if (shell.exitCode !== null || shell.signalCode !== null) return resolve();
     shell.once('exit', () => resolve());
     shell.kill('SIGKILL');
+  });
+}
+
+/** The ids of the processes below `root`, read from /proc. */
+function descendants(root: number): number[] {
+  const parents = new Map<number, number[]>();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      // The command name in parentheses may hold blanks; the parent's id is the second field after it.
+      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      parents.set(parent, [...(parents.get(parent) ?? []), Number(entry)]);
+    } catch {
+      // ended meanwhile
+    }
+  }
+  const found: number[] = [];
+  const walk = (pid: number) => (parents.get(pid) ?? []).forEach((child) => (found.push(child), walk(child)));
+  walk(root);
+  return found;
+}
+
+/** The WebKit web processes below the shell `shell`. */
+export function webProcesses(shell: number): number[] {
+  // By its name: a sandbox's launcher names the web process among its arguments.
+  return descendants(shell).filter((pid) => {
+    try {
+      return readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProces');
+    } catch {
+      return false;
+    }
   });
 }

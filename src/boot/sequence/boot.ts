@@ -18,7 +18,7 @@ import { startPageServices, startPlayerServices } from '../playerServices';
 import { walkRules } from '../../scene';
 import { CutscenePlayer } from '../../scene/cutscene';
 import { BootState, loopHost, type BootParts } from './BootState';
-import { startEarly, type EarlyBoot } from '../early';
+import type { EarlyBoot } from '../early';
 import { PagePause } from './PagePause';
 import { blockPageGestures, countInputs, followWindowSize } from './pageInput';
 import { publishHooks } from '../../platform/publish';
@@ -43,7 +43,7 @@ const now = () => performance.now();
  * timer. Runs once; a renderer that cannot start stops it before any hook
  * exists, so the page keeps its plain background.
  */
-export async function boot(early: EarlyBoot = startEarly()): Promise<void> {
+export async function boot(early: EarlyBoot): Promise<void> {
   const state = new BootState();
   state.gateMode = shouldShowGate();
   // The fonts load while the renderer starts; the baker waits for both.

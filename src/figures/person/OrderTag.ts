@@ -1,7 +1,7 @@
 import { Container, Sprite, Texture } from 'pixi.js';
 import { ArtBaker, RemakeSprite, orderBubble } from '../../art';
 import { dishIndex, noodleCartDish, type Dish } from '../../content';
-import type { Person } from '../../world';
+import { SERVED_STATES, type Person } from '../../world';
 
 const TAG_SCALE = 0.72;
 const DISH_PICTURE = 64;
@@ -13,7 +13,6 @@ const GREEN = 0x7cb342;
 const AMBER = 0xe8a33d;
 const RED = 0xd9544d;
 
-const tagStates = new Set(['ordered', 'served', 'waving', 'buying']);
 const patienceStates = new Set(['ordered', 'waving']);
 
 /** The patience bar's colour: green above half, amber above 22%, then red. */
@@ -58,7 +57,7 @@ export class OrderTag extends Container {
   }
 
   update(person: Person, x: number, y: number): void {
-    this.visible = tagStates.has(person.state);
+    this.visible = SERVED_STATES.has(person.state);
     if (!this.visible) return;
     this.position.set(x, y);
     this.zIndex = y;

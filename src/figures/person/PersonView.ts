@@ -1,7 +1,7 @@
 import { Sprite, type Container } from 'pixi.js';
 import type { ArtBaker } from '../../art';
 import { shopCatalog } from '../../content';
-import { shapeOf, type Person, type Sim, type Vehicle } from '../../world';
+import { SERVED_STATES, shapeOf, type Person, type Sim, type Vehicle } from '../../world';
 import { setHandAnchor, personKey } from '../ceremony/handAnchors';
 import {
   angelHandoff,
@@ -32,7 +32,6 @@ const PROP_SCALE = FIGURE_SCALE;
 const FACING_MOVE = 0.5;
 const POLICE_GOLD = 0xe3c35a;
 const CEREMONY_SHAKE = { from: 1.2, to: 2.8, height: 100 } as const;
-const tagStates = new Set(['ordered', 'served', 'waving', 'buying']);
 const furnitureStates = new Set(['dining', 'busWait']);
 
 /**
@@ -211,7 +210,7 @@ export class PersonView {
     const hushed = Boolean(p.say) && !(p.sayKey ?? '').startsWith('angel.') && sim.hushed(p.x, p.id);
     this.sayTag.allow = Boolean(p.say) && !hushed && sim.angelStageNow !== null;
     const above = ride?.pose === 'drive' ? 160 : p.body === 'kid' ? 150 : 205;
-    const waiting = tagStates.has(p.state) ? 150 : 0;
+    const waiting = SERVED_STATES.has(p.state) ? 150 : 0;
     this.sayTag.zIndex = y;
     this.sayTag.show(hushed ? null : p.say, x, y - above - waiting, p.grumpy || p.angry);
   }

@@ -6,6 +6,8 @@ import { drawHomeArrow, drawNotebook, drawUpArrow } from './drawings';
 import { newsDot, RoundButton } from './roundButton';
 import { hudTexts } from './texts';
 
+/** The upgrade button's size before its layout scale. */
+export const UPGRADE_SIZE = { w: 250, h: 110 } as const;
 const SUPPLY_RED = 0xd9544d;
 const BADGE_R = 24;
 /** The upgrade caption's room right of the arrow, inside the sticker's border. */
@@ -108,7 +110,7 @@ function clockBox(art: ArtBaker, onHold: (down: boolean) => void) {
 
 function upgradeButton(art: ArtBaker, onTap: () => void) {
   const upgradeHolder = new Container();
-  const upgrade = box(art, 250, 110, -2);
+  const upgrade = box(art, UPGRADE_SIZE.w, UPGRADE_SIZE.h, -2);
   upgrade.pivot.set(125, 55);
   upgrade.position.set(125, 55);
   const arrow = drawUpArrow(new Graphics());

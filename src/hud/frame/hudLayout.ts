@@ -1,5 +1,5 @@
 import { designSize, desktopPointer, type Insets } from '../../ui';
-import type { HudControls } from './hudControls';
+import { UPGRADE_SIZE, type HudControls } from './hudControls';
 
 const MAX_SCALE = 2.2;
 const DESKTOP_K = 0.62;
@@ -33,5 +33,5 @@ export function layControls(c: HudControls, w: number, t: number, safe: Insets):
   c.journal.position.set(right - 56 * s, top + 318 * s);
   c.home.position.set(left + 50 * s, HOME_Y);
   const middle = (left + right) / 2;
-  c.upgradeHolder.position.set(middle - 125 * s, designSize.height - 260 * s - safe.bottom);
+  c.upgradeHolder.position.set(middle - (UPGRADE_SIZE.w / 2) * s, designSize.height - 260 * s - safe.bottom);
 }

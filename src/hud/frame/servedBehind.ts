@@ -1,4 +1,4 @@
-import type { Person } from '../../world';
+import { SERVED_STATES, type Person } from '../../world';
 
 /** A point or a box in the HUD's design units. */
 export interface HudPoint {
@@ -10,8 +10,6 @@ export interface HudBox extends HudPoint {
   h: number;
 }
 
-/** Buyers the player is serving or about to serve: at a counter, waving from the kerb, waiting for a dish. */
-const SERVED_STATES: ReadonlySet<string> = new Set(['waving', 'buying', 'ordered', 'served']);
 /** A buyer's figure over his feet, in design units: a rider with his bike is the widest and tallest. */
 const FIGURE = { halfW: 90, h: 200 } as const;
 

@@ -43,7 +43,8 @@ export class BackdropCache {
     stamp.push(width, height, scale, this.renderer.resolution, backdrop.x, backdrop.y);
     for (const child of backdrop.children) stampInto(child, stamp);
     const same = sameStamps(stamp, this.lastStamp);
-    [this.stamp, this.lastStamp] = [this.lastStamp, stamp];
+    this.stamp = this.lastStamp;
+    this.lastStamp = stamp;
     this.stillFor = same ? this.stillFor + 1 : 0;
     if (!same) this.drawn = false;
     if (this.stillFor >= STILL_FRAMES && !this.drawn) this.draw(width, height, scale);

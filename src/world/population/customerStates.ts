@@ -34,6 +34,8 @@ laterPersonFields('standSpot', 'fume');
 const SHOP_PLACES = [-150, 150, -60, 60, -240, 240];
 const STALL_PLACES = [-110, 110, -190, 190, 40, -40];
 const HOLDING_PLACE = new Set(['toStall', 'ordered', 'served']);
+/** Buyers the player is serving or about to serve: at a counter, waving from the kerb, waiting for a dish. */
+export const SERVED_STATES: ReadonlySet<string> = new Set(['waving', 'buying', 'ordered', 'served']);
 const REGULAR_MEALS = 2;
 const REPLY_AFTER = 2.2;
 const GRIPE_REACH = 260;

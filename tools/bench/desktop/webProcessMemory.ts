@@ -2,7 +2,8 @@
 // starts WebKit's helper processes, and the page (its script, canvases and
 // WebGL textures) lives in the web process among them.
 
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
+import { webProcesses } from '../../../tests/desktop/shellProcess';
 
 export interface ProcessMemory {
   pid: number;
@@ -24,28 +25,6 @@ function read(path: string): string | null {
   }
 }
 
-/** Every descendant of `root`, its children before their children. */
-function descendants(root: number): number[] {
-  const children = new Map<number, number[]>();
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    const stat = read(`/proc/${name}/stat`);
-    if (!stat) continue;
-    // The command name in parentheses may hold blanks; the parent's id is the second field after it.
-    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-    children.set(parent, [...(children.get(parent) ?? []), Number(name)]);
-  }
-  const found: number[] = [];
-  const queue = [root];
-  while (queue.length > 0) {
-    for (const child of children.get(queue.shift()!) ?? []) {
-      found.push(child);
-      queue.push(child);
-    }
-  }
-  return found;
-}
-
 /** A `kB` field of a /proc status or smaps text, in megabytes. */
 function kilobytes(text: string, field: string): number {
   const match = new RegExp(`^${field}:\\s+(\\d+) kB`, 'm').exec(text);
@@ -54,8 +33,7 @@ function kilobytes(text: string, field: string): number {
 
 /** The page's web process below the shell `shell`, or null while it has none. */
 export function webProcessMemory(shell: number): ProcessMemory | null {
-  for (const pid of descendants(shell)) {
-    if (!read(`/proc/${pid}/cmdline`)?.includes('WebKitWebProcess')) continue;
+  for (const pid of webProcesses(shell)) {
     const status = read(`/proc/${pid}/status`);
     if (!status) continue;
     return {

@@ -6,6 +6,7 @@ import type { Sim } from '../../Sim';
 import { simMethods } from '../../extendSim';
 import type { Person } from '../../records';
 import { pick } from '../../core/pick';
+import { SERVED_STATES } from '../../population/customerStates';
 import { speak } from '../../talk/speak';
 import type { DealTarget } from '../deals';
 import { DEAL_SAY_KEY, dealMeetTuning as M, dealSize, dealVisitLines, FACE_KNOWN, SIZE_RANK } from './dealTable';
@@ -31,7 +32,6 @@ const GREET_NEAR = 280;
 const GREET_SECS = 2.4;
 const GREET_TALK = 3;
 /** A guest in these states is at the counter, whatever the distance. */
-const AT_COUNTER: ReadonlySet<string> = new Set(['ordered', 'served', 'waving', 'buying']);
 
 /** The deal people of the target who may come by. */
 export function meetCandidates(sim: Sim, target: DealTarget): MeetCandidate[] {
@@ -88,7 +88,7 @@ function tendGuest(sim: Sim): void {
     sim.dealGuest = null;
     return;
   }
-  if (!guest.greeted && (Math.abs(p.x - sim.hero.x) <= GREET_NEAR || AT_COUNTER.has(p.state))) {
+  if (!guest.greeted && (Math.abs(p.x - sim.hero.x) <= GREET_NEAR || SERVED_STATES.has(p.state))) {
     guest.greeted = true;
     greet(sim, p, guest.rid);
   }
