@@ -9,12 +9,12 @@ import { fileURLToPath } from 'node:url';
 const dist = join(dirname(fileURLToPath(import.meta.url)), '../../dist');
 const appId = 'com.quenvale.app';
 
-/** Copies `dist` into the shell's bundle folder as `bundle`, with `probe` run before the page's own scripts (the test hooks asked for); answers that folder. */
-export async function installProbedBundle(home: string, bundle: string, probe: string): Promise<string> {
+/** Copies `from` (the shipped page unless told) into the shell's bundle folder as `bundle`, with `probe` run before the page's own scripts (the test hooks asked for); answers that folder. */
+export async function installProbedBundle(home: string, bundle: string, probe: string, from = dist): Promise<string> {
   const ota = join(home, 'data', appId, 'ota');
   const site = join(ota, 'web', bundle);
   await mkdir(dirname(site), { recursive: true });
-  await cp(dist, site, { recursive: true });
+  await cp(from, site, { recursive: true });
   const index = join(site, 'index.html');
   const page = await readFile(index, 'utf8');
   await writeFile(index, page.replace('<head>', `<head>\n    <script src="/${bundle}-probe.js"></script>`));

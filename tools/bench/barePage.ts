@@ -8,7 +8,7 @@ const entry = fileURLToPath(new URL('./bare/bareApp.ts', import.meta.url));
 export const BARE_PATH = 'bench-bare.html';
 
 /** The bare page's script, minified like the game's own build. */
-async function bareScript(): Promise<string> {
+export async function bareScript(): Promise<string> {
   const result = (await build({
     configFile: false,
     logLevel: 'error',
@@ -20,12 +20,14 @@ async function bareScript(): Promise<string> {
   return chunk.code;
 }
 
+/** The bare page's document, which loads its script from `/bench-bare.js`. */
+export const BARE_HTML = `<!doctype html><html><head><meta charset="utf-8"><style>html,body{margin:0;background:#2b211b}canvas{display:block}</style>
+<script type="module" src="/bench-bare.js"></script></head><body></body></html>`;
+
 /** Answers the bare page's two addresses on every later navigation of this page. */
 export async function routeBarePage(page: Page, url: (path: string) => string): Promise<void> {
   const script = await bareScript();
-  const html = `<!doctype html><html><head><meta charset="utf-8"><style>html,body{margin:0;background:#2b211b}canvas{display:block}</style>
-<script type="module" src="/bench-bare.js"></script></head><body></body></html>`;
-  await page.route(url(BARE_PATH), (route) => route.fulfill({ contentType: 'text/html; charset=utf-8', body: html }));
+  await page.route(url(BARE_PATH), (route) => route.fulfill({ contentType: 'text/html; charset=utf-8', body: BARE_HTML }));
   await page.route(url('bench-bare.js'), (route) => route.fulfill({ contentType: 'text/javascript; charset=utf-8', body: script }));
 }
 

@@ -13,51 +13,11 @@ import { launchChromium } from '../../tests/browser/launchChromium.mjs';
 import { serveDir } from '../../tests/browser/serveDir.mjs';
 import type { Browser } from 'playwright-core';
 import { bareBoot, routeBarePage } from './barePage';
+import { watchBoot, type BootMarks } from './bootMarks';
 
 const dist = fileURLToPath(new URL('../../dist', import.meta.url));
 const RUNS = 5;
 const VIEW = { width: 1280, height: 800 };
-
-interface BootMarks {
-  [step: string]: number;
-}
-
-declare global {
-  interface Window {
-    bootMarks: BootMarks;
-  }
-}
-
-/** Runs in the page before its scripts: notes when each step of the boot shows itself. */
-function watchBoot(): void {
-  const marks: BootMarks = {};
-  window.bootMarks = marks;
-  const note = (step: string) => {
-    if (marks[step] === undefined) marks[step] = performance.now();
-  };
-  const define = Object.defineProperty;
-  const steps: Record<string, string> = { governor: 'graphics', sim: 'demo street', startGame: 'title ready' };
-  Object.defineProperty = function <T>(target: T, name: PropertyKey, descriptor: PropertyDescriptor & ThisType<unknown>): T {
-    if (target === (window as unknown) && typeof name === 'string' && steps[name]) {
-      note(steps[name]);
-      if (name === 'startGame') requestAnimationFrame(() => requestAnimationFrame(() => note('title drawn')));
-    }
-    return define(target, name, descriptor) as T;
-  } as typeof Object.defineProperty;
-  const getContext = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (this: HTMLCanvasElement, kind: string, ...rest: unknown[]) {
-    if (kind.startsWith('webgl')) note('renderer');
-    return (getContext as (...a: unknown[]) => RenderingContext | null).call(this, kind, ...rest);
-  } as typeof getContext;
-  const load = FontFaceSet.prototype.load;
-  FontFaceSet.prototype.load = function (this: FontFaceSet, ...args: Parameters<typeof load>) {
-    note('fonts asked');
-    return load.apply(this, args).then((faces) => {
-      marks['fonts loaded'] = performance.now();
-      return faces;
-    });
-  };
-}
 
 async function gameBoot(browser: Browser, base: string): Promise<BootMarks> {
   const context = await browser.newContext({ viewport: VIEW });

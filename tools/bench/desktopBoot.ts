@@ -1,0 +1,120 @@
+// `npm run bench:desktop-boot` (after `make native`; the script runs itself
+// under xvfb-run): how long a player waits for the window, from the shell's
+// start, beside a bare PixiJS page served by the same shell on the same
+// scheme: when the web view starts the page, the first script message, the
+// first paint and the title with its start button, each as a median of fresh
+// starts, with the ratios to the bare page's first frame. Figures to
+// compare, not a test.
+
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { installProbedBundle, reportFunction } from '../../tests/desktop/probedBundle';
+import { reportServer, type ReportServer } from '../../tests/desktop/reportServer';
+import { freshHome, killed, startShell } from '../../tests/desktop/shellProcess';
+import { BARE_HTML, bareScript } from './barePage';
+import { watchBoot } from './bootMarks';
+
+const defaultShell = fileURLToPath(new URL('../../build/native/quenvale', import.meta.url));
+const RUNS = 5;
+
+/** Epoch milliseconds of each step, as the page reports them. */
+type Steps = Record<string, number>;
+
+/**
+ * Runs in the page before its own scripts: reports, in the machine's clock,
+ * when the web view started the page, when this first script ran, the web
+ * view's first paint and the step named `last`, once `done` answers its time,
+ * with the game's own steps where the page noted them.
+ */
+function reportSteps(last: string, done: () => number | undefined): void {
+  const origin = performance.timeOrigin;
+  const steps: Record<string, number> = { navigation: origin, 'first script': origin + performance.now() };
+  // WebKit reports no paint entry for a page that has drawn only its backdrop:
+  // the frame after the first one that had the parsed body to show stands for it.
+  const watchPaint = () =>
+    requestAnimationFrame(() => {
+      if (!document.body) return watchPaint();
+      requestAnimationFrame(() => (steps['first paint'] = origin + performance.now()));
+    });
+  watchPaint();
+  const wait = () => {
+    const at = done();
+    if (at === undefined || steps['first paint'] === undefined) return void setTimeout(wait, 10);
+    steps[last] = origin + at;
+    for (const [step, mark] of Object.entries(window.bootMarks ?? {})) steps[step] ??= origin + mark;
+    void (window as unknown as { report(name: string, value: unknown): void }).report('steps', steps);
+  };
+  wait();
+}
+
+/** The probe's source; `done` is the source of a function answering the last step's time once it came. */
+const probe = (port: number, last: string, done: string, before = '') =>
+  `${reportFunction(port)}window.report = report;\n${before}(${String(reportSteps)})(${JSON.stringify(last)}, ${done});`;
+
+/** One start of the shell on a fresh home holding `install`'s bundle: the steps in ms since the start. */
+async function start(executable: string, reports: ReportServer, install: (home: string) => Promise<unknown>): Promise<Steps> {
+  const home = await freshHome('boot');
+  await install(home);
+  const started = Date.now();
+  // Composited, as a player's window is; the tests turn that off only for their screenshots.
+  const shell = startShell(executable, home, { WEBKIT_DISABLE_COMPOSITING_MODE: '0' });
+  try {
+    const steps = (await reports.wait('steps')) as Steps;
+    return Object.fromEntries(Object.entries(steps).map(([step, at]) => [step, at - started]));
+  } finally {
+    await killed(shell);
+    await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  }
+}
+
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function medians(runs: Steps[]): Steps {
+  const steps = Object.keys(runs[0]).filter((step) => runs.every((run) => Number.isFinite(run[step])));
+  return Object.fromEntries(steps.map((step) => [step, median(runs.map((run) => run[step]))]));
+}
+
+export async function main(args: string[]): Promise<void> {
+  const executable = args[0] ?? defaultShell;
+  assert.ok(existsSync(executable), `${executable} is not built: run make native first`);
+  assert.ok(process.env.DISPLAY, 'run under a display: npm run bench:desktop-boot');
+  const barePage = await mkdtemp(join(tmpdir(), 'qnvl-bare-page-'));
+  await writeFile(join(barePage, 'index.html'), BARE_HTML);
+  await writeFile(join(barePage, 'bench-bare.js'), await bareScript());
+  try {
+    const bare: Steps[] = [];
+    const game: Steps[] = [];
+    for (let i = 0; i <= RUNS; i++) {
+      // Each start on a report server of its own, so that no report of one start answers the next.
+      const bareReports = await reportServer();
+      const bareRun = await start(executable, bareReports, (home) =>
+        installProbedBundle(home, `bare-${i}`, probe(bareReports.port, 'first frame', '() => window.bareFirstFrame'), barePage),
+      );
+      await bareReports.close();
+      const gameReports = await reportServer();
+      const gameRun = await start(executable, gameReports, (home) =>
+        installProbedBundle(home, `boot-${i}`, probe(gameReports.port, 'title drawn', "() => window.bootMarks['title drawn']", `(${String(watchBoot)})();\n`)),
+      );
+      await gameReports.close();
+      // The first pair warms the machine's caches, as a player's second start would find them.
+      if (i === 0) continue;
+      bare.push(bareRun);
+      game.push(gameRun);
+    }
+    const b = medians(bare);
+    const g = medians(game);
+    const ms = (value: number | undefined) => (value === undefined ? 'not reported' : `${Math.round(value)} ms`);
+    const ratio = (value: number | undefined) => (value === undefined ? '' : ` (×${(value / b['first frame']).toFixed(2)})`);
+    console.log(`desktop window, fresh home, median of ${RUNS} starts (ms from the shell's start)`);
+    console.log(`  bare PixiJS page: page started ${ms(b.navigation)}, first script ${ms(b['first script'])}, first paint ${ms(b['first paint'])}, first frame ${ms(b['first frame'])}`);
+    console.log(`  game: page started ${ms(g.navigation)}, first script ${ms(g['first script'])}, first paint ${ms(g['first paint'])}${ratio(g['first paint'])}, title drawn ${ms(g['title drawn'])}${ratio(g['title drawn'])}`);
+    console.log('  game steps (ms from the shell\'s start):');
+    for (const step of Object.keys(g).sort((x, y) => g[x] - g[y])) console.log(`    ${step}: ${ms(g[step])}`);
+  } finally {
+    await rm(barePage, { recursive: true, force: true });
+  }
+}
