@@ -27,6 +27,8 @@ export interface DeviceFacts {
 }
 
 const SOFTWARE_GPU = /SwiftShader|llvmpipe|Software/i;
+/** What a browser that hides the GPU answers in its place: WebKit names every GPU so, on any system. */
+const HIDDEN_GPU = /^(Apple GPU)?$/i;
 const ASSUMED_IOS_GB = 4;
 const ASSUMED_ANDROID_CORES = 8;
 const MAX_DPR = 3;
@@ -34,6 +36,11 @@ const MAX_DPR = 3;
 /** The GPU name is that of a rasteriser that runs on the CPU. */
 export function isSoftwareGpu(gpu: string): boolean {
   return SOFTWARE_GPU.test(gpu);
+}
+
+/** The GPU name is that of a CPU rasteriser, or the browser hides which it is. */
+export function mayBeSoftwareGpu(gpu: string): boolean {
+  return isSoftwareGpu(gpu) || HIDDEN_GPU.test(gpu.trim());
 }
 
 function androidMaxTier(memGB: number | null, cores: number | null, app: boolean): number {

@@ -1,5 +1,5 @@
 import { extensions, ExtensionType, GlLimitsSystem } from 'pixi.js';
-import { isSoftwareGpu, unmaskedRenderer } from '../perf';
+import { mayBeSoftwareGpu, unmaskedRenderer } from '../perf';
 
 /** Textures one batched draw may mix on a CPU rasteriser. */
 export const CPU_BATCH_TEXTURES = 4;
@@ -10,7 +10,9 @@ export const CPU_BATCH_TEXTURES = 4;
  * branches, one per texture the batch may hold; a CPU rasteriser runs every
  * branch and samples every texture for every pixel, so with the 16 or 32
  * that such a driver allows a street frame cost five times one at 4, the
- * extra draws of the smaller batches included.
+ * extra draws of the smaller batches included. A GPU whose name the browser
+ * hides is taken for one (WebKit hides every name): on a real GPU the smaller
+ * batches cost only a few more draws.
  */
 export class CpuBatchLimits extends GlLimitsSystem {
   // After the context system, which hands the renderer the context this reads.
@@ -18,7 +20,7 @@ export class CpuBatchLimits extends GlLimitsSystem {
 
   override contextChange(gl?: WebGLRenderingContext): void {
     super.contextChange();
-    if (isSoftwareGpu(unmaskedRenderer(gl ?? null))) {
+    if (mayBeSoftwareGpu(unmaskedRenderer(gl ?? null))) {
       this.maxBatchableTextures = Math.min(this.maxBatchableTextures, CPU_BATCH_TEXTURES);
     }
   }

@@ -31,7 +31,11 @@ describe('CpuBatchLimits', () => {
     ['ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)), SwiftShader driver)', CPU_BATCH_TEXTURES],
     ['llvmpipe (LLVM 15.0.6, 256 bits)', CPU_BATCH_TEXTURES],
     ['ANGLE (NVIDIA, NVIDIA GeForce RTX 3060 Direct3D11 vs_5_0 ps_5_0)', DRIVER_TEXTURES],
-    [null, DRIVER_TEXTURES],
+    ['Mesa Intel(R) UHD Graphics 620 (KBL GT2)', DRIVER_TEXTURES],
+    // WebKit's answer for every GPU, llvmpipe included, and browsers without the name.
+    ['Apple GPU', CPU_BATCH_TEXTURES],
+    ['', CPU_BATCH_TEXTURES],
+    [null, CPU_BATCH_TEXTURES],
   ])('on %s a batch mixes at most %i textures', (rendererName, expected) => {
     const gl = contextOf(rendererName);
     const limits = new CpuBatchLimits({ gl, context: { webGLVersion: 1 } } as never);
