@@ -7,7 +7,7 @@ export const BITMAP_FONT_SIZE = 40;
 
 const heavyWeights = new Set(['700', 'bold', '800', '900']);
 /** The printable ASCII range, ' ' to '~', which every font draws in advance. */
-const ASCII = Array.from({ length: 0x7f - 0x20 }, (_, at) => String.fromCharCode(0x20 + at)).join('');
+export const PRINTABLE_ASCII = Array.from({ length: 0x7f - 0x20 }, (_, at) => String.fromCharCode(0x20 + at)).join('');
 const installed = new Set<string>();
 
 /** The bitmap font that stands in for a style's family and weight. */
@@ -36,10 +36,10 @@ export function ensureBitmapFont(name: string): void {
       fontSize: BITMAP_FONT_SIZE,
       fill: 0xffffff,
     },
-    chars: ASCII,
+    chars: PRINTABLE_ASCII,
     resolution: 1,
     padding: 8,
     skipKerning: true,
   }) as unknown as DynamicBitmapFont;
-  kernOnDemand(font, BITMAP_FONT_SIZE, ASCII);
+  kernOnDemand(font, BITMAP_FONT_SIZE, PRINTABLE_ASCII);
 }

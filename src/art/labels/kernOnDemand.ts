@@ -12,8 +12,9 @@ interface Glyph {
 }
 
 /**
- * Gives a bitmap font installed with `skipKerning` the pair kerning that PixiJS would have measured, each pair worked out the
- * first time a text sets it. PixiJS measures every pair a new character makes
+ * Gives a bitmap font installed with `skipKerning` the pair kerning that
+ * PixiJS would have measured, each pair worked out the first time a text
+ * sets it. PixiJS measures every pair a new character makes
  * with the characters held, about 18,000 measurements for the ASCII range of
  * one font, which held up the title by half a second; the game's texts set a
  * few hundred pairs.

@@ -2,9 +2,9 @@
 import { BitmapFontManager, BrowserAdapter, DOMAdapter, type DynamicBitmapFont, TextStyle } from 'pixi.js';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import { recordingCanvas } from '../../__tests__';
+import { PRINTABLE_ASCII as ASCII } from '../bitmapFonts';
 import { kernOnDemand } from '../kernOnDemand';
 
-const ASCII = Array.from({ length: 0x7f - 0x20 }, (_, at) => String.fromCharCode(0x20 + at)).join('');
 /** The second batch: the letters a Vietnamese text adds to the ASCII range ("ố" and "ờ" in that order). */
 const TEXT = 'Tố ờ Tố';
 
