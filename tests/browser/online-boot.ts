@@ -6,7 +6,6 @@ import {
   activeSuspend,
   cachedRemoteConfig,
   devState,
-  fetchBridge,
   inNativeShell,
   onDevState,
   onRemoteConfig,
@@ -20,6 +19,7 @@ import {
   watchCatalog,
   watchDevState,
 } from '../../src/platform/online';
+import { fetchBridge } from '../../src/platform/online/fetchBridge';
 import { platformWord } from '../../src/platform/device';
 import { listenGameEvents, track, trackAcquisition } from '../../src/platform/analytics';
 import { checkInstallerUpdate, showUpdatedNote, startOta, startWebUpdates } from '../../src/platform/updates';

@@ -2,7 +2,7 @@
 // device move through the shell's signed request command to the test rig;
 // it reports what came back to the test's loopback server.
 
-import { fetchBridge } from '../../src/platform/online';
+import { fetchBridge } from '../../src/platform/online/fetchBridge';
 import { openDeviceMove, receiveMove } from '../../src/platform/move';
 import { statusReport, uploadBugReport } from '../../src/platform/report';
 import { BUILD_ID } from '../../src/platform/site';

@@ -4,8 +4,12 @@
 // (empty storage every time), with the ratios to the bare page's first
 // frame; then the steps in between (script, renderer, fonts, graphics,
 // demo street) from the page's own clock. Figures to compare, not a test.
+// Given built folders as arguments (`npm run bench:boot -- ../main/dist dist`)
+// it starts each of them in every round, so that builds compared stand in the
+// same minutes of a shared machine.
 
 import { existsSync } from 'node:fs';
+import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 // @ts-expect-error The browser runner's launcher is a plain script without type declarations.
 import { launchChromium } from '../../tests/browser/launchChromium.mjs';
@@ -15,7 +19,7 @@ import type { Browser } from 'playwright-core';
 import { bareBoot, routeBarePage } from './barePage';
 import { watchBoot, type BootMarks } from './bootMarks';
 
-const dist = fileURLToPath(new URL('../../dist', import.meta.url));
+const defaultDist = fileURLToPath(new URL('../../dist', import.meta.url));
 const RUNS = 5;
 const VIEW = { width: 1280, height: 800 };
 
@@ -52,32 +56,36 @@ async function bareRun(browser: Browser, base: string): Promise<{ firstFrame: nu
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-export async function main(): Promise<void> {
-  if (!existsSync(`${dist}/index.html`)) throw new Error('dist/ is not built: run `npm run build` first');
-  const server = await serveDir(dist);
+export async function main(args: string[]): Promise<void> {
+  const dists = args.length > 0 ? args.map((dir) => resolve(dir)) : [defaultDist];
+  for (const dist of dists) if (!existsSync(`${dist}/index.html`)) throw new Error(`${dist} is not built: run \`npm run build\` first`);
+  const servers = await Promise.all(dists.map((dist) => serveDir(dist)));
   const browser: Browser = await launchChromium();
   try {
     const bare: Array<{ firstFrame: number; firstPaint: number }> = [];
-    const game: BootMarks[] = [];
+    const games: BootMarks[][] = dists.map(() => []);
     // One warm-up of each, so neither pays the browser's own first start.
-    await bareRun(browser, server.baseUrl);
-    await gameBoot(browser, server.baseUrl);
+    await bareRun(browser, servers[0].baseUrl);
+    for (const server of servers) await gameBoot(browser, server.baseUrl);
     for (let i = 0; i < RUNS; i++) {
-      bare.push(await bareRun(browser, server.baseUrl));
-      game.push(await gameBoot(browser, server.baseUrl));
+      bare.push(await bareRun(browser, servers[0].baseUrl));
+      for (const [at, server] of servers.entries()) games[at].push(await gameBoot(browser, server.baseUrl));
     }
     const bareFrame = median(bare.map((run) => run.firstFrame));
-    const steps = Object.keys(game[0]).filter((step) => game.every((run) => Number.isFinite(run[step])));
-    const at = Object.fromEntries(steps.map((step) => [step, median(game.map((run) => run[step]))]));
     const ms = (value: number) => `${Math.round(value)} ms`;
     const ratio = (value: number) => `×${(value / bareFrame).toFixed(2)}`;
     console.log(`boot at ${VIEW.width}×${VIEW.height}, fresh storage, median of ${RUNS}`);
     console.log(`  bare PixiJS page: first paint ${ms(median(bare.map((run) => run.firstPaint)))}, first frame ${ms(bareFrame)}`);
-    console.log(`  game: first paint ${ms(at['first paint'])} (${ratio(at['first paint'])}), title drawn ${ms(at['title drawn'])} (${ratio(at['title drawn'])})`);
-    console.log('  game steps (ms since navigation):');
-    for (const step of steps.sort((a, b) => at[a] - at[b])) console.log(`    ${step}: ${ms(at[step])}`);
+    for (const [index, game] of games.entries()) {
+      const steps = Object.keys(game[0]).filter((step) => game.every((run) => Number.isFinite(run[step])));
+      const at = Object.fromEntries(steps.map((step) => [step, median(game.map((run) => run[step]))]));
+      if (dists.length > 1) console.log(`  ${dists[index]}:`);
+      console.log(`  game: first paint ${ms(at['first paint'])} (${ratio(at['first paint'])}), title drawn ${ms(at['title drawn'])} (${ratio(at['title drawn'])})`);
+      console.log('  game steps (ms since navigation):');
+      for (const step of steps.sort((a, b) => at[a] - at[b])) console.log(`    ${step}: ${ms(at[step])}`);
+    }
   } finally {
     await browser.close();
-    await server.close();
+    for (const server of servers) await server.close();
   }
 }

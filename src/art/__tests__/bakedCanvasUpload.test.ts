@@ -21,6 +21,7 @@ function recordingGl() {
   const calls: unknown[][] = [];
   const gl = {
     texImage2D: (...args: unknown[]) => calls.push(['alloc', ...args.slice(3, 5), args[8]]),
+    pixelStorei: () => {},
     texSubImage2D: (...args: unknown[]) => calls.push(['part', ...args.slice(2, 6), (args[8] as { read: number[] }).read]),
   };
   return { gl: gl as unknown as WebGL2RenderingContext, calls };
@@ -69,6 +70,40 @@ describe('the upload of a baked canvas', () => {
     const own = new BakedCanvasSource({ ...canvas, width: 300, height: 120, dataset: {} } as unknown as ArtCanvas, 1.5);
     bakedCanvasUpload.upload(own, newTexture(), gl);
     expect(calls).toEqual([['alloc', 1024, 1024, null], ['alloc', 300, 120, null], ['part', 0, 0, 300, 120, [0, 0, 300, 120]]]);
+  });
+});
+
+describe('the pixels a premultiplied texture takes', () => {
+  // Colour and alpha read out of a canvas, and the colour Chromium's premultiplying upload stores for them.
+  const cases = [
+    ['full alpha, unchanged', 90, 255, 90],
+    ['half alpha', 255, 128, 128],
+    ['no alpha', 200, 0, 0],
+    ['a product just under a whole number, cut', 254, 127, 126],
+    ['a product above the half, still cut', 17, 85, 5],
+    ['a faint colour at almost full alpha', 1, 254, 0],
+    ['a whole product', 3, 170, 2],
+    ['the faintest alpha', 133, 1, 0],
+  ] as const;
+
+  it('are premultiplied as WebGL would, with the upload told not to do it again', () => {
+    const read = new Uint8ClampedArray(cases.flatMap(([, colour, alpha]) => [colour, colour, 0, alpha]));
+    const calls: unknown[][] = [];
+    const gl = {
+      UNPACK_PREMULTIPLY_ALPHA_WEBGL: 0x9241,
+      texImage2D: () => {},
+      pixelStorei: (name: number, on: boolean) => calls.push(['premultiply on upload', on]),
+      texSubImage2D: (...args: unknown[]) => calls.push(['part', Array.from(args[8] as Uint8ClampedArray)]),
+    } as unknown as WebGL2RenderingContext;
+    const pixels = { ...canvas, width: cases.length, height: 1, dataset: {}, getContext: () => ({ getImageData: () => ({ data: read }) }) };
+    const source = new BakedCanvasSource(pixels as unknown as ArtCanvas, 1);
+    expect(source.alphaMode).toBe('premultiply-alpha-on-upload');
+    bakedCanvasUpload.upload(source, newTexture(), gl);
+    expect(calls).toEqual([
+      ['premultiply on upload', false],
+      ['part', cases.flatMap(([, , alpha, stored]) => [stored, stored, 0, alpha])],
+      ['premultiply on upload', true],
+    ]);
   });
 });
 

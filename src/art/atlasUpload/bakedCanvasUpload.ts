@@ -1,5 +1,6 @@
 import { ExtensionType, extensions, type GlTexture } from 'pixi.js';
 import { BAKED_CANVAS_UPLOAD, type BakedCanvasSource } from '../BakedCanvasSource';
+import { premultiply } from './premultiply';
 
 type GL = WebGLRenderingContext | WebGL2RenderingContext;
 
@@ -10,7 +11,9 @@ type GL = WebGLRenderingContext | WebGL2RenderingContext;
  * Handed the canvas itself, the desktop web view keeps a copy of the whole
  * canvas beside the canvas and the texture for as long as the canvas lives,
  * so every picture would be held three times; a copy read out here is
- * garbage once the texture has it.
+ * garbage once the texture has it. Pixels that the texture takes
+ * premultiplied are premultiplied here, not by the upload: Chromium's
+ * software path converts them at two to three times the cost.
  */
 export const bakedCanvasUpload = {
   extension: { type: ExtensionType.TextureUploaderWebGL, name: BAKED_CANVAS_UPLOAD },
@@ -28,7 +31,14 @@ export const bakedCanvasUpload = {
     const ctx = rect && (source.resource as HTMLCanvasElement).getContext('2d');
     if (!rect || !ctx) return;
     const pixels = ctx.getImageData(rect.x, rect.y, rect.w, rect.h).data;
+    // The renderer turned premultiplying on for this source, and keeps it on for the next one that wants it.
+    const premultiplied = source.alphaMode === 'premultiply-alpha-on-upload';
+    if (premultiplied) {
+      premultiply(pixels);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    }
     gl.texSubImage2D(target, 0, rect.x, rect.y, rect.w, rect.h, format, type, pixels);
+    if (premultiplied) gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
   },
 };
 

@@ -1,7 +1,7 @@
 import { pageAudio } from '../../art/audio';
-import { fetchBridge } from '../../platform/online';
+import { fetchBridge } from '../../platform/online/fetchBridge';
 import { flushArchive } from '../../platform/store';
-import { keepInstallPrompt } from '../gate';
+import { keepInstallPrompt } from '../gate/installPrompt';
 import { guardDestroyedPositions, installCanvasGuard, provideRoundRect } from '../render';
 
 /**

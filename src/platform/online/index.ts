@@ -2,7 +2,6 @@
 // catalog, identity and per-device state, the maintenance pause and
 // bulletins, and outside links.
 
-export { fetchBridge } from './fetchBridge';
 export { apiBase, makerFetch, makerOrigin } from './apiBase';
 export type { RemoteConfig, RemoteCodeEntry, Suspend, Gift, Bulletin, OtaRecord, Catalog } from './remoteConfig/RemoteConfig';
 export { defaultRemoteConfig, builtInShareLinks, builtInCommunityLinks } from './remoteConfig/defaultRemoteConfig';

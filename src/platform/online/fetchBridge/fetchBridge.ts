@@ -3,8 +3,8 @@
 // that sends those through the shell's `api_fetch` and everything else
 // through the browser's own fetch. Callers keep the ordinary interface.
 
-import { errorText, inNativeShell } from '../shell';
-import { BUILD_ID, makerHost } from '../site';
+import { errorText, inNativeShell } from '../../shell';
+import { BUILD_ID, makerHost } from '../../site';
 
 interface ApiResponse {
   status: number;
@@ -71,7 +71,7 @@ export function fetchBridge(): void {
     const headers = headerPairs(new Headers(init?.headers ?? request?.headers));
     try {
       const body = await bodyText(init, request, method);
-      invoke ??= import('../shell').then((shell) => shell.invoke);
+      invoke ??= import('../../shell').then((shell) => shell.invoke);
       const reply = (await (await invoke)('api_fetch', { method, url: url.href, headers, body, version: BUILD_ID })) as ApiResponse;
       return responseOf(reply);
     } catch (error) {

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, test, vi } from 'vitest';
-import { fakeFetch, fakeShell, resetPage } from '../../__tests__/pageFakes';
+import { fakeFetch, fakeShell, resetPage } from '../../../__tests__/pageFakes';
 
 const api = 'https://api.quenvale.test';
 const reply = (status: number, body = '', headers: [string, string][] = []) => ({ status, headers, body });
