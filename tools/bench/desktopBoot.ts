@@ -3,8 +3,9 @@
 // start, beside a bare PixiJS page served by the same shell on the same
 // scheme: when the web view starts the page, the first script message, the
 // first paint and the title with its start button, each as a median of fresh
-// starts, with the ratios to the bare page's first frame. Figures to
-// compare, not a test.
+// starts, with the ratios to the bare page's first frame; then the frames
+// per second of the street after a new game beside the bare page's. Figures
+// to compare, not a test.
 
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
@@ -20,17 +21,27 @@ import { watchBoot } from './bootMarks';
 
 const defaultShell = fileURLToPath(new URL('../../build/native/quenvale', import.meta.url));
 const RUNS = 5;
+const FPS_SPAN_MS = 5_000;
+/** The new game's opening settles for this long before its frames are counted. */
+const NEW_GAME_SETTLE_MS = 8_000;
 
 /** Epoch milliseconds of each step, as the page reports them. */
 type Steps = Record<string, number>;
+
+interface Start {
+  /** ms since the shell's start. */
+  steps: Steps;
+  fps: number;
+}
 
 /**
  * Runs in the page before its own scripts: reports, in the machine's clock,
  * when the web view started the page, when this first script ran, the web
  * view's first paint and the step named `last`, once `done` answers its time,
- * with the game's own steps where the page noted them.
+ * with the game's own steps where the page noted them; then what `rate`
+ * counts of the page's frames per second.
  */
-function reportSteps(last: string, done: () => number | undefined): void {
+function reportSteps(last: string, done: () => number | undefined, rate: () => Promise<number>): void {
   const origin = performance.timeOrigin;
   const steps: Record<string, number> = { navigation: origin, 'first script': origin + performance.now() };
   // WebKit reports no paint entry for a page that has drawn only its backdrop:
@@ -46,17 +57,34 @@ function reportSteps(last: string, done: () => number | undefined): void {
     if (at === undefined || steps['first paint'] === undefined) return void setTimeout(wait, 10);
     steps[last] = origin + at;
     for (const [step, mark] of Object.entries(window.bootMarks ?? {})) steps[step] ??= origin + mark;
-    void (window as unknown as { report(name: string, value: unknown): void }).report('steps', steps);
+    const { report } = window as unknown as { report(name: string, value: unknown): void };
+    report('steps', steps);
+    void rate().then((fps) => report('fps', fps));
   };
   wait();
 }
 
-/** The probe's source; `done` is the source of a function answering the last step's time once it came. */
-const probe = (port: number, last: string, done: string, before = '') =>
-  `${reportFunction(port)}window.report = report;\n${before}(${String(reportSteps)})(${JSON.stringify(last)}, ${done});`;
+/** The game's frames per second on the street, counted after a new game has settled. */
+async function newGameFps(settleMs: number, spanMs: number): Promise<number> {
+  const page = window as unknown as { startGame(fresh: boolean, name: string): Promise<void> };
+  await page.startGame(true, 'Bé Na');
+  await new Promise((resolve) => setTimeout(resolve, settleMs));
+  let frames = 0;
+  const count = () => {
+    frames += 1;
+    requestAnimationFrame(count);
+  };
+  requestAnimationFrame(count);
+  await new Promise((resolve) => setTimeout(resolve, spanMs));
+  return (frames * 1000) / spanMs;
+}
 
-/** One start of the shell on a fresh home holding `install`'s bundle: the steps in ms since the start. */
-async function start(executable: string, reports: ReportServer, install: (home: string) => Promise<unknown>): Promise<Steps> {
+/** The probe's source; `done` and `rate` are the sources of the functions `reportSteps` takes. */
+const probe = (port: number, last: string, done: string, rate: string, before = '') =>
+  `${reportFunction(port)}window.report = report;\n${before}(${String(reportSteps)})(${JSON.stringify(last)}, ${done}, ${rate});`;
+
+/** One start of the shell on a fresh home holding `install`'s bundle. */
+async function start(executable: string, reports: ReportServer, install: (home: string) => Promise<unknown>): Promise<Start> {
   const home = await freshHome('boot');
   await install(home);
   const started = Date.now();
@@ -64,7 +92,8 @@ async function start(executable: string, reports: ReportServer, install: (home: 
   const shell = startShell(executable, home, { WEBKIT_DISABLE_COMPOSITING_MODE: '0' });
   try {
     const steps = (await reports.wait('steps')) as Steps;
-    return Object.fromEntries(Object.entries(steps).map(([step, at]) => [step, at - started]));
+    const fps = (await reports.wait('fps')) as number;
+    return { steps: Object.fromEntries(Object.entries(steps).map(([step, at]) => [step, at - started])), fps };
   } finally {
     await killed(shell);
     await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
@@ -86,18 +115,34 @@ export async function main(args: string[]): Promise<void> {
   await writeFile(join(barePage, 'index.html'), BARE_HTML);
   await writeFile(join(barePage, 'bench-bare.js'), await bareScript());
   try {
-    const bare: Steps[] = [];
-    const game: Steps[] = [];
+    const bare: Start[] = [];
+    const game: Start[] = [];
     for (let i = 0; i <= RUNS; i++) {
       // Each start on a report server of its own, so that no report of one start answers the next.
       const bareReports = await reportServer();
       const bareRun = await start(executable, bareReports, (home) =>
-        installProbedBundle(home, `bare-${i}`, probe(bareReports.port, 'first frame', '() => window.bareFirstFrame'), barePage),
+        installProbedBundle(
+          home,
+          `bare-${i}`,
+          probe(bareReports.port, 'first frame', '() => window.bareFirstFrame', `() => window.bareFps(${FPS_SPAN_MS})`),
+          barePage,
+        ),
       );
       await bareReports.close();
       const gameReports = await reportServer();
       const gameRun = await start(executable, gameReports, (home) =>
-        installProbedBundle(home, `boot-${i}`, probe(gameReports.port, 'title drawn', "() => window.bootMarks['title drawn']", `(${String(watchBoot)})();\n`)),
+        installProbedBundle(
+          home,
+          `boot-${i}`,
+          probe(
+            gameReports.port,
+            'title drawn',
+            "() => window.bootMarks['title drawn']",
+            `() => (${String(newGameFps)})(${NEW_GAME_SETTLE_MS}, ${FPS_SPAN_MS})`,
+            // The new game starts without the first-time prologue, as the browser benchmark's does.
+            `window.__noPrologue = true;\n(${String(watchBoot)})();\n`,
+          ),
+        ),
       );
       await gameReports.close();
       // The first pair warms the machine's caches, as a player's second start would find them.
@@ -105,8 +150,10 @@ export async function main(args: string[]): Promise<void> {
       bare.push(bareRun);
       game.push(gameRun);
     }
-    const b = medians(bare);
-    const g = medians(game);
+    const b = medians(bare.map((run) => run.steps));
+    const g = medians(game.map((run) => run.steps));
+    const bareFps = median(bare.map((run) => run.fps));
+    const gameFps = median(game.map((run) => run.fps));
     const ms = (value: number | undefined) => (value === undefined ? 'not reported' : `${Math.round(value)} ms`);
     const ratio = (value: number | undefined) => (value === undefined ? '' : ` (×${(value / b['first frame']).toFixed(2)})`);
     console.log(`desktop window, fresh home, median of ${RUNS} starts (ms from the shell's start)`);
@@ -114,6 +161,7 @@ export async function main(args: string[]): Promise<void> {
     console.log(`  game: page started ${ms(g.navigation)}, first script ${ms(g['first script'])}, first paint ${ms(g['first paint'])}${ratio(g['first paint'])}, title drawn ${ms(g['title drawn'])}${ratio(g['title drawn'])}`);
     console.log('  game steps (ms from the shell\'s start):');
     for (const step of Object.keys(g).sort((x, y) => g[x] - g[y])) console.log(`    ${step}: ${ms(g[step])}`);
+    console.log(`  frames per second after a new game: ${gameFps.toFixed(1)} against the bare page's ${bareFps.toFixed(1)} (×${(gameFps / bareFps).toFixed(2)})`);
   } finally {
     await rm(barePage, { recursive: true, force: true });
   }
