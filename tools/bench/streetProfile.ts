@@ -1,7 +1,8 @@
 // `npm run bench:profile`: where a busy street's frame goes, for the notes
 // on the renderer's cost: WebGL calls per frame (draws, uploads, target
 // switches, stencil masks), whether the backdrop is drawn from its cached
-// picture, the frame with each layer hidden in turn, the display tree
+// picture, the frame with each layer hidden in turn and the screens of
+// pixels each paints, the display tree
 // (objects, render groups, masks, culled), the renderer's resolution and
 // antialiasing, and what holds memory (the baker's bytes and atlas pages,
 // the label atlas, GPU textures, canvases made). Figures to read, not a test.
@@ -15,6 +16,7 @@ import { serveDir } from '../../tests/browser/serveDir.mjs';
 import { streetPage } from '../../tests/browser/streetScene';
 import type * as Harness from '../../src/boot/streetPage/streetHarness';
 import { installGlCounters } from './glCounters';
+import { installPaintedArea } from './paintedArea';
 
 declare global {
   interface Window {
@@ -36,6 +38,7 @@ export async function main(): Promise<void> {
     const url = (path = '') => new URL(path, server.baseUrl).href;
     await streetPage({ page, url });
     await page.evaluate(installGlCounters);
+    await page.evaluate(installPaintedArea);
     await page.evaluate(() => {
       window.canvasesMade = 0;
       const make = document.createElement.bind(document);
@@ -81,6 +84,8 @@ export async function main(): Promise<void> {
           for (const part of parts) part.renderable = true;
         }
         drawn(5);
+        const panelShade = scene.hud.panel ? [scene.hud.panel.children[0]] : [];
+        const painted = window.paintedScreens({ ...named, panelShade }, app.screen.width, app.screen.height);
         type Node = { children?: Node[]; visible: boolean; culled: boolean; isRenderGroup: boolean; mask: unknown; constructor: { name: string } };
         const tree = { objects: 0, shown: 0, culled: 0, groups: 0, masks: 0, kinds: {} as Record<string, number> };
         const walk = (node: Node, shown: boolean) => {
@@ -112,6 +117,7 @@ export async function main(): Promise<void> {
           newPicturesPerFrame: newPictures,
           backdropCached,
           withoutLayer,
+          painted,
           tree,
           baker: { stats: art.stats(), pages, mb: Math.round(art.megabytes) },
           labels: labels?.stats(),
