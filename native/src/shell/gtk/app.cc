@@ -92,6 +92,7 @@ void app::set_setup_hook(std::function<status(app&)> hook) { m_impl->setup_hook 
 result<int> app::run(app_info info) {
   impl& self = *m_impl;
   gtk::speak_the_games_language();
+  gtk::bound_page_script_heap();
   if (!gtk_init_check(nullptr, nullptr)) return make_error("cannot open the display");
   g_set_prgname(info.identifier.c_str());
   g_set_application_name(info.product_name.c_str());

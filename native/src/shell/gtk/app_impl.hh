@@ -29,6 +29,13 @@ void speak_the_games_language();
 // link opens in) are launched with: they speak the player's language again.
 owned<GAppLaunchContext> players_launch_context();
 
+// Keeps the page's script heap near what it holds: the web process, started
+// later, takes the engine's settings from the shell's environment. Called
+// before the web context exists.
+void bound_page_script_heap();
+// Takes those settings out of the environment `context` starts programs with.
+void drop_page_script_heap_settings(GAppLaunchContext* context);
+
 // Runs `work` now when called on the UI thread, else posts it there.
 void run_on_ui(ui_thread& ui, std::function<void()> work);
 

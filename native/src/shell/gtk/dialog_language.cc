@@ -38,6 +38,7 @@ owned<GAppLaunchContext> players_launch_context() {
   } else {
     g_app_launch_context_unsetenv(context.get(), "LANGUAGE");
   }
+  drop_page_script_heap_settings(context.get());
   return context;
 }
 
