@@ -407,7 +407,7 @@ export class StreetScene implements ReactionTarget {
 
     this.effects.fall(dt);
     this.updateSmallViews(dt, left, right);
-    this.fixtures.update();
+    this.fixtures.update(left, right);
 
     const upgrades = this.demo ? NO_UPGRADES : upgradable(this.hud);
     this.lotteryViews.forEach((view, i) => view.update(this.time, upgrades.goods.includes(goodsCatalog.list()[i].id)));
@@ -488,10 +488,10 @@ export class StreetScene implements ReactionTarget {
   }
 
   /**
-   * The title's street shows none of these small scenes, and their pictures
-   * would cost its first frame dear: there each dresses itself when it first
-   * shows, or earlier in a frame with time to spare. A played street has them
-   * ready from the start, as a raid or a festival may come at any moment.
+   * The title's street shows none of these small scenes and fixtures, and
+   * their pictures would cost its build dear: there each dresses itself when
+   * it first shows, or earlier in a frame with time to spare. A played street
+   * has them ready from the start, as a raid or a festival may come at any moment.
    */
   private dressSmallViews(): void {
     const views = {
@@ -500,6 +500,7 @@ export class StreetScene implements ReactionTarget {
       'building-site': this.construction,
       flood: this.weather,
       'noodle-cart': this.noodleView,
+      'street-fixtures': this.fixtures,
     };
     for (const [name, view] of Object.entries(views)) {
       if (this.demo) this.art.prewarm(`view:${name}`, () => view.dress());

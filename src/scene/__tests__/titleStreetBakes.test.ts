@@ -3,7 +3,7 @@ import { Container, Rectangle, Sprite, type Texture } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import type { ArtBaker } from '../../art';
 import { recordCanvases, testArt } from '../../figures/__tests__';
-import { blockLeft, blockWidth, policeYard, specialBlocks } from '../../shared';
+import { blockLeft, blockWidth, busStopX, policeYard, specialBlocks } from '../../shared';
 import { Sim } from '../../world';
 import { StreetScene } from '../StreetScene';
 
@@ -58,9 +58,13 @@ const hiddenAtTitle: Array<[string, (key: string) => boolean, Show]> = [
       } as unknown as NonNullable<Sim['noodle']>;
     },
   ],
+  ['the bus shelter', (key) => key === 'bus-shelter', (scene) => lookAt(scene, busStopX(scene.sim.config))],
+  ['the contract table', (key) => key === 'contract-table', ({ sim }) => {
+    sim.introTable = true;
+  }],
 ];
 
-describe('the small scenes the title street does not show', () => {
+describe('the small scenes and fixtures the title street does not show', () => {
   it.each(hiddenAtTitle)('%s is baked when it first shows, not by the title street’s build', (_name, isOwn, show) => {
     const art = testArt();
     const own = () => [...art.cache].filter(([key]) => isOwn(key)).map(([, texture]) => texture);
