@@ -167,6 +167,7 @@ export class StreetScene implements ReactionTarget {
     this.noodleView = new NoodleCartView(sim, art, depth);
     this.eventView = new LionDanceView(sim, art, depth, fx);
     this.policeYard = new PoliceYardView(sim, art, frontsLayer, depth);
+    this.dressSmallViews();
 
     this.entities = new EntityViews(art, sim, depth, overlay, this.guardian);
     this.investor = new InvestorFocus(layers.spot);
@@ -406,7 +407,7 @@ export class StreetScene implements ReactionTarget {
 
     this.effects.fall(dt);
     this.updateSmallViews(dt, left, right);
-    this.fixtures.update();
+    this.fixtures.update(left, right);
 
     const upgrades = this.demo ? NO_UPGRADES : upgradable(this.hud);
     this.lotteryViews.forEach((view, i) => view.update(this.time, upgrades.goods.includes(goodsCatalog.list()[i].id)));
@@ -481,9 +482,30 @@ export class StreetScene implements ReactionTarget {
     this.powerView.update(time, dt);
     this.noodleView.update(time);
     this.eventView.update(time, dt);
-    this.policeYard.update(time, dt);
+    this.policeYard.update(dt, left, right);
     this.gearView.update();
     this.sections.mark('cảnh phụ (xây, lễ, đá banh…)');
+  }
+
+  /**
+   * The title's street shows none of these small scenes and fixtures, and
+   * their pictures would cost its build dear: there each dresses itself when
+   * it first shows, or earlier in a frame with time to spare. A played street
+   * has them ready from the start, as a raid or a festival may come at any moment.
+   */
+  private dressSmallViews(): void {
+    const views = {
+      'police-yard': this.policeYard,
+      'lion-dance': this.eventView,
+      'building-site': this.construction,
+      flood: this.weather,
+      'noodle-cart': this.noodleView,
+      'street-fixtures': this.fixtures,
+    };
+    for (const [name, view] of Object.entries(views)) {
+      if (this.demo) this.art.prewarm(`view:${name}`, () => view.dress());
+      else view.dress();
+    }
   }
 
   private slotView(slot: Slot): StallView {

@@ -18,6 +18,12 @@ interface SiteWorker {
   inside: boolean;
 }
 
+interface SiteCrew {
+  workers: SiteWorker[];
+  bag: Sprite['texture'];
+  crate: Sprite['texture'];
+}
+
 const WALK = 110;
 const CLIMB = 55;
 const RIG_SCALE = 0.72;
@@ -95,44 +101,50 @@ export class ConstructionSiteView {
   private readonly root = new Container();
   private readonly crane = new Graphics();
   private readonly load = new Graphics();
-  private readonly workers: SiteWorker[];
-  private readonly bag: Sprite['texture'];
-  private readonly crate: Sprite['texture'];
+  private readonly inside = new Container();
+  private readonly outside = new Container();
+  private crew: SiteCrew | null = null;
+  private readonly art: ArtBaker;
   private readonly sim: Sim;
   private readonly x0: number;
 
   constructor(sim: Sim, art: ArtBaker, fronts: Container) {
     this.sim = sim;
+    this.art = art;
     const block = [...specialBlocks].find(([, kind]) => kind === 'construction')?.[0] ?? 0;
     this.x0 = blockLeft(sim.config, block);
     this.root.position.set(this.x0, 0);
     this.load.rect(-40, 0, 80, 34).fill(0xc0603e).stroke({ width: 2.5, color: INK });
-    this.bag = art.carryItem('bag');
-    this.crate = art.carryItem('crate');
     const mask = new Graphics().rect(0, 0, blockWidth, HOARDING_TOP).fill(0xffffff);
-    const inside = new Container();
-    inside.addChild(mask);
-    inside.mask = mask;
-    const outside = new Container();
-    this.workers = routes.map((route, n) => {
+    this.inside.addChild(mask);
+    this.inside.mask = mask;
+    this.root.addChild(this.crane, this.load, this.inside, this.outside);
+    fronts.addChild(this.root);
+  }
+
+  /** Bakes the workers and what they carry; the street calls it when the site comes near, or sooner in a frame with time to spare. */
+  dress(): SiteCrew {
+    if (this.crew) return this.crew;
+    const art = this.art;
+    const workers = routes.map((route, n) => {
       const rig = new Rig(art, hardHat([0xf08a2e, 0x3f7fb5, 0x4e8b46][n]));
       const climbs = route.some((leg) => leg.climb) || n === 2;
-      (climbs ? inside : outside).addChild(rig);
+      (climbs ? this.inside : this.outside).addChild(rig);
       return { rig, route, action: actions[n], inAt: IN_FROM + IN_STAGGER * n, outAt: OUT_FROM + OUT_STAGGER * n, inside: climbs };
     });
-    this.root.addChild(this.crane, this.load, inside, outside);
-    fronts.addChild(this.root);
+    return (this.crew = { workers, bag: art.carryItem('bag'), crate: art.carryItem('crate') });
   }
 
   update(time: number, left: number, right: number): void {
     const near = this.x0 + blockWidth > left - NEAR_VIEW && this.x0 < right + NEAR_VIEW;
     this.root.visible = near;
     if (!near) return;
+    const crew = this.dress();
     const sim = this.sim;
     const working = siteWorking(sim.hour, sim.phase);
     this.drawCrane(time, working);
     const hourSeconds = sim.secondsPerHour;
-    this.workers.forEach((w, n) => this.placeWorker(w, n, time, working, hourSeconds));
+    crew.workers.forEach((w, n) => this.placeWorker(crew, w, n, time, working, hourSeconds));
   }
 
   private drawCrane(t: number, working: boolean): void {
@@ -148,7 +160,7 @@ export class ConstructionSiteView {
     this.load.rotation = 0.08 * Math.sin(1.3 * t);
   }
 
-  private placeWorker(w: SiteWorker, n: number, time: number, working: boolean, hourSeconds: number): void {
+  private placeWorker(crew: SiteCrew, w: SiteWorker, n: number, time: number, working: boolean, hourSeconds: number): void {
     const hour = this.sim.hour;
     const rig = w.rig;
     rig.visible = hour >= w.inAt && this.sim.phase !== 'summary';
@@ -172,14 +184,14 @@ export class ConstructionSiteView {
         x -= CRATE_RUN * swing;
         at.dir = Math.cos(0.6 * t) >= 0 ? -1 : 1;
         rig.pose('walk', t);
-        rig.hold(this.crate, 0.6);
+        rig.hold(crew.crate, 0.6);
       } else {
         rig.pose('work', t, w.action);
         rig.hold(null);
       }
     } else {
       rig.pose('sit', t);
-      rig.hold(this.bag, 0.5);
+      rig.hold(crew.bag, 0.5);
     }
     rig.position.set(x, at.y);
     rig.scale.set(RIG_SCALE * at.dir, RIG_SCALE);

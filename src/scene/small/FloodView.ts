@@ -72,12 +72,14 @@ export class FloodView {
   private readonly shade = new Sprite(Texture.WHITE);
   private readonly streaks: SpritePool;
   private readonly rings: Texture[];
-  private readonly junkPictures: Texture[];
+  private junkPictures: Texture[] | null = null;
+  private readonly art: ArtBaker;
   private readonly sim: Sim;
   private pools: Pool[] = [];
 
   constructor(sim: Sim, art: ArtBaker, fronts: Container, overlay: Container) {
     this.sim = sim;
+    this.art = art;
     const under = new Container();
     under.addChild(this.puddles);
     fronts.addChildAt(under, 0);
@@ -91,7 +93,6 @@ export class FloodView {
         ctx.stroke();
       }),
     );
-    this.junkPictures = [art.litter(0), art.litter(1), art.trashBag(), art.litter(2)];
     const above = new Container();
     this.shade.tint = RAIN_SHADE;
     this.shade.visible = false;
@@ -99,6 +100,12 @@ export class FloodView {
     overlay.addChild(above);
     this.junk = new SpritePool(above);
     this.streaks = new SpritePool(above, Texture.WHITE, 0.5, 0);
+  }
+
+  /** Bakes the floating junk; the street calls it on the first flood, or sooner in a frame with time to spare. */
+  dress(): Texture[] {
+    const art = this.art;
+    return (this.junkPictures ??= [art.litter(0), art.litter(1), art.trashBag(), art.litter(2)]);
   }
 
   update(time: number, viewX: number, viewW: number): void {
@@ -200,10 +207,11 @@ export class FloodView {
     });
     this.junk.begin();
     if (level > 0.15) {
+      const pictures = this.dress();
       for (let b = first; b <= last; b++) {
         const x0 = blockLeft(cfg, b);
         for (let i = 0; i < JUNK_PER_BLOCK; i++) {
-          const piece = this.junk.next(this.junkPictures[i % this.junkPictures.length]);
+          const piece = this.junk.next(pictures[i % pictures.length]);
           piece.position.set(
             x0 + ((i * 256 + (14 + 5 * i) * time) % blockWidth),
             1700 + ((137 * i + 53 * b) % 380) + 5 * Math.sin(2 * time + i),

@@ -30,14 +30,17 @@ export class LionDanceView {
   private readonly drum: Sprite;
   private readonly paper: ParticleRects;
   private readonly sim: Sim;
+  private readonly art: ArtBaker;
+  private dressed = false;
   private readonly random: () => number;
 
   constructor(sim: Sim, art: ArtBaker, depth: Container, overlay: Container, random: () => number = Math.random) {
     this.sim = sim;
+    this.art = art;
     this.random = random;
-    this.lion = new Sprite(art.lion());
+    this.lion = new Sprite();
     this.lion.anchor.set(0.5, 1);
-    this.drum = new Sprite(art.lionDrum());
+    this.drum = new Sprite();
     this.drum.anchor.set(0.5, 1);
     this.lion.visible = this.drum.visible = false;
     depth.addChild(this.lion, this.drum);
@@ -45,9 +48,18 @@ export class LionDanceView {
     overlay.addChild(this.paper);
   }
 
+  /** Bakes the lion and its drum; the street calls it when a dance begins, or sooner in a frame with time to spare. */
+  dress(): void {
+    if (this.dressed) return;
+    this.dressed = true;
+    this.lion.texture = this.art.lion();
+    this.drum.texture = this.art.lionDrum();
+  }
+
   update(time: number, dt: number): void {
     const ev = this.sim.ev;
     const lion = ev?.type === 'lion' ? ev.lion : undefined;
+    if (lion) this.dress();
     this.lion.visible = Boolean(lion);
     if (ev && lion) {
       this.lion.position.set(lion.x, lion.y - lion.jump);

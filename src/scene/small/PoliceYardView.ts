@@ -7,6 +7,10 @@ import { POLICE_KIND, VehicleView, parkedVehicle } from '../vehicles';
 import { yardTexts } from '../texts';
 
 const MARK_HALF = 300;
+/** The yard's reach either side of its centre: the sign and the bikes stand beyond the markings. */
+const YARD_HALF = 420;
+/** How far beyond the view the yard is dressed, so it never enters the view bare. */
+const NEAR_VIEW = 400;
 const BOOM_MAX = 1.35;
 const BOOM_RATE = 2;
 const BOOM_LENGTH = 230;
@@ -25,19 +29,29 @@ const SIGN_BLUE = 0x1f5fa8;
 /** The police station's yard: its markings and sign, the barrier, the parked bikes and the truck when it is home. */
 export class PoliceYardView {
   private readonly boom = new Container();
-  private readonly truck: VehicleView;
+  private truck: VehicleView | null = null;
   private readonly sim: Sim;
+  private readonly art: ArtBaker;
+  private readonly depth: Container;
+  private readonly yard: { x: number; y: number };
   private lift = 0;
 
   constructor(sim: Sim, art: ArtBaker, fronts: Container, depth: Container) {
     this.sim = sim;
-    const yard = policeYard(sim.config);
+    this.art = art;
+    this.depth = depth;
+    const yard = (this.yard = policeYard(sim.config));
     const ground = new Graphics();
     ground.rect(yard.x - MARK_HALF, yard.y - 50, 2 * MARK_HALF, 4).fill(PAINT);
     ground.rect(yard.x - MARK_HALF, yard.y + 70, 2 * MARK_HALF, 4).fill(PAINT);
     for (let x = yard.x - MARK_HALF; x <= yard.x + MARK_HALF; x += 120) ground.rect(x, yard.y - 50, 4, 124).fill(PAINT);
     fronts.addChild(ground);
+  }
 
+  /** Puts up the sign, the barrier and the parked vehicles; the street calls it when the yard comes near, or sooner in a frame with time to spare. */
+  dress(): VehicleView {
+    if (this.truck) return this.truck;
+    const { yard, art, depth } = this;
     const sign = new Container();
     sign.position.set(yard.x + SIGN_DX, yard.y - 20);
     sign.zIndex = yard.y - 20;
@@ -67,14 +81,16 @@ export class PoliceYardView {
     const truck = parkedVehicle(POLICE_TRUCK, yard.x + TRUCK_DX, yard.y + 20);
     this.truck = new VehicleView(truck, art, depth);
     this.truck.update(truck, 0);
+    return this.truck;
   }
 
-  update(_time: number, dt: number): void {
+  update(dt: number, left: number, right: number): void {
     const busy = this.sim.vehicles.some((v) => v.yard !== undefined);
     const goal = busy ? BOOM_MAX : 0;
     const step = BOOM_RATE * dt;
     this.lift = this.lift < goal ? Math.min(goal, this.lift + step) : Math.max(goal, this.lift - step);
     this.boom.rotation = -this.lift;
-    this.truck.root.visible = this.sim.policeOut === null;
+    const near = this.yard.x + YARD_HALF > left - NEAR_VIEW && this.yard.x - YARD_HALF < right + NEAR_VIEW;
+    if (near || this.truck) this.dress().root.visible = this.sim.policeOut === null;
   }
 }
