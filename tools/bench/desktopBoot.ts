@@ -18,12 +18,10 @@ import { reportServer, type ReportServer } from '../../tests/desktop/reportServe
 import { freshHome, killed, startShell } from '../../tests/desktop/shellProcess';
 import { BARE_HTML, bareScript } from './barePage';
 import { watchBoot } from './bootMarks';
+import { countFrames, FPS_SPAN_MS, NEW_GAME_SETTLE_MS } from './pageFrames';
 
 const defaultShell = fileURLToPath(new URL('../../build/native/quenvale', import.meta.url));
 const RUNS = 5;
-const FPS_SPAN_MS = 5_000;
-/** The new game's opening settles for this long before its frames are counted. */
-const NEW_GAME_SETTLE_MS = 8_000;
 
 /** Epoch milliseconds of each step, as the page reports them. */
 type Steps = Record<string, number>;
@@ -64,19 +62,12 @@ function reportSteps(last: string, done: () => number | undefined, rate: () => P
   wait();
 }
 
-/** The game's frames per second on the street, counted after a new game has settled. */
-async function newGameFps(settleMs: number, spanMs: number): Promise<number> {
+/** The game's frames per second on the street, counted by `count` after a new game has settled. */
+async function newGameFps(settleMs: number, spanMs: number, count: typeof countFrames): Promise<number> {
   const page = window as unknown as { startGame(fresh: boolean, name: string): Promise<void> };
   await page.startGame(true, 'Bé Na');
   await new Promise((resolve) => setTimeout(resolve, settleMs));
-  let frames = 0;
-  const count = () => {
-    frames += 1;
-    requestAnimationFrame(count);
-  };
-  requestAnimationFrame(count);
-  await new Promise((resolve) => setTimeout(resolve, spanMs));
-  return (frames * 1000) / spanMs;
+  return count(spanMs);
 }
 
 /** The probe's source; `done` and `rate` are the sources of the functions `reportSteps` takes. */
@@ -138,7 +129,7 @@ export async function main(args: string[]): Promise<void> {
             gameReports.port,
             'title drawn',
             "() => window.bootMarks['title drawn']",
-            `() => (${String(newGameFps)})(${NEW_GAME_SETTLE_MS}, ${FPS_SPAN_MS})`,
+            `() => (${String(newGameFps)})(${NEW_GAME_SETTLE_MS}, ${FPS_SPAN_MS}, ${String(countFrames)})`,
             // The new game starts without the first-time prologue, as the browser benchmark's does.
             `window.__noPrologue = true;\n(${String(watchBoot)})();\n`,
           ),

@@ -19,6 +19,7 @@ import { streetPage } from '../../tests/browser/streetScene';
 import type * as Harness from '../../src/boot/streetPage/streetHarness';
 import type * as Governed from '../../src/boot/streetPage/governedStreet';
 import { bareFps, bareFrames, routeBarePage } from './barePage';
+import { countFrames, FPS_SPAN_MS, NEW_GAME_SETTLE_MS } from './pageFrames';
 
 declare global {
   interface Window {
@@ -36,9 +37,6 @@ const MEASURED_FRAMES = 300;
 const EXTRA_WALKERS = 40;
 const GOVERNOR_SETTLE_FRAMES = 30;
 const GOVERNOR_FRAMES = 100;
-const FPS_SPAN_MS = 5_000;
-/** The new game's opening settles for this long before its frames are counted. */
-const NEW_GAME_SETTLE_MS = 8_000;
 const VIEW = { width: 1280, height: 800 };
 
 function percentile(sorted: readonly number[], p: number): number {
@@ -125,16 +123,7 @@ async function newGameFps(browser: Browser, url: Url): Promise<number> {
     await page.waitForTimeout(NEW_GAME_SETTLE_MS);
     // Awaited here, not returned: the context closes in `finally`, and a count
     // still running then is cut off and its rejection left unhandled.
-    return await page.evaluate(async (span) => {
-      let frames = 0;
-      const count = () => {
-        frames += 1;
-        requestAnimationFrame(count);
-      };
-      requestAnimationFrame(count);
-      await new Promise((resolve) => setTimeout(resolve, span));
-      return (frames * 1000) / span;
-    }, FPS_SPAN_MS);
+    return await page.evaluate(countFrames, FPS_SPAN_MS);
   } finally {
     await context.close();
   }
