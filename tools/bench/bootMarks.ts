@@ -1,5 +1,6 @@
-// The boot's steps as a page shows them, noted from inside the page: the
-// browser benchmark and the desktop one run this before the game's scripts.
+// The boot's steps as a page shows them, noted from inside the page (the
+// browser benchmark and the desktop one run this before the game's scripts),
+// and their medians over several starts.
 
 export interface BootMarks {
   [step: string]: number;
@@ -40,4 +41,12 @@ export function watchBoot(): void {
       return faces;
     });
   };
+}
+
+export const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+/** The median time of each step that every run noted. */
+export function medianSteps(runs: BootMarks[]): BootMarks {
+  const steps = Object.keys(runs[0]).filter((step) => runs.every((run) => Number.isFinite(run[step])));
+  return Object.fromEntries(steps.map((step) => [step, median(runs.map((run) => run[step]))]));
 }

@@ -17,7 +17,7 @@ import { launchChromium } from '../../tests/browser/launchChromium.mjs';
 import { serveDir } from '../../tests/browser/serveDir.mjs';
 import type { Browser } from 'playwright-core';
 import { bareBoot, routeBarePage } from './barePage';
-import { watchBoot, type BootMarks } from './bootMarks';
+import { median, medianSteps, watchBoot, type BootMarks } from './bootMarks';
 
 const defaultDist = fileURLToPath(new URL('../../dist', import.meta.url));
 const RUNS = 5;
@@ -54,8 +54,6 @@ async function bareRun(browser: Browser, base: string): Promise<{ firstFrame: nu
   }
 }
 
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
 export async function main(args: string[]): Promise<void> {
   const dists = args.length > 0 ? args.map((dir) => resolve(dir)) : [defaultDist];
   for (const dist of dists) if (!existsSync(`${dist}/index.html`)) throw new Error(`${dist} is not built: run \`npm run build\` first`);
@@ -77,12 +75,11 @@ export async function main(args: string[]): Promise<void> {
     console.log(`boot at ${VIEW.width}×${VIEW.height}, fresh storage, median of ${RUNS}`);
     console.log(`  bare PixiJS page: first paint ${ms(median(bare.map((run) => run.firstPaint)))}, first frame ${ms(bareFrame)}`);
     for (const [index, game] of games.entries()) {
-      const steps = Object.keys(game[0]).filter((step) => game.every((run) => Number.isFinite(run[step])));
-      const at = Object.fromEntries(steps.map((step) => [step, median(game.map((run) => run[step]))]));
+      const at = medianSteps(game);
       if (dists.length > 1) console.log(`  ${dists[index]}:`);
       console.log(`  game: first paint ${ms(at['first paint'])} (${ratio(at['first paint'])}), title drawn ${ms(at['title drawn'])} (${ratio(at['title drawn'])})`);
       console.log('  game steps (ms since navigation):');
-      for (const step of steps.sort((a, b) => at[a] - at[b])) console.log(`    ${step}: ${ms(at[step])}`);
+      for (const step of Object.keys(at).sort((a, b) => at[a] - at[b])) console.log(`    ${step}: ${ms(at[step])}`);
     }
   } finally {
     await browser.close();

@@ -17,7 +17,7 @@ import { installProbedBundle, reportFunction } from '../../tests/desktop/probedB
 import { reportServer, type ReportServer } from '../../tests/desktop/reportServer';
 import { freshHome, killed, startShell } from '../../tests/desktop/shellProcess';
 import { BARE_HTML, bareScript } from './barePage';
-import { watchBoot } from './bootMarks';
+import { median, medianSteps, watchBoot } from './bootMarks';
 import { countFrames, FPS_SPAN_MS, NEW_GAME_SETTLE_MS } from './pageFrames';
 
 const defaultShell = fileURLToPath(new URL('../../build/native/quenvale', import.meta.url));
@@ -91,13 +91,6 @@ async function start(executable: string, reports: ReportServer, install: (home: 
   }
 }
 
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-function medians(runs: Steps[]): Steps {
-  const steps = Object.keys(runs[0]).filter((step) => runs.every((run) => Number.isFinite(run[step])));
-  return Object.fromEntries(steps.map((step) => [step, median(runs.map((run) => run[step]))]));
-}
-
 export async function main(args: string[]): Promise<void> {
   const executable = args[0] ?? defaultShell;
   assert.ok(existsSync(executable), `${executable} is not built: run make native first`);
@@ -141,8 +134,8 @@ export async function main(args: string[]): Promise<void> {
       bare.push(bareRun);
       game.push(gameRun);
     }
-    const b = medians(bare.map((run) => run.steps));
-    const g = medians(game.map((run) => run.steps));
+    const b = medianSteps(bare.map((run) => run.steps));
+    const g = medianSteps(game.map((run) => run.steps));
     const bareFps = median(bare.map((run) => run.fps));
     const gameFps = median(game.map((run) => run.fps));
     const ms = (value: number | undefined) => (value === undefined ? 'not reported' : `${Math.round(value)} ms`);
