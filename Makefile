@@ -35,7 +35,7 @@ test-native: native
 
 # The game client inside the real shell, under a virtual display.
 test-desktop: native
-	tools/test/suite.sh desktop xvfb-run -a node tests/desktop/run.mjs $(NATIVE_BUILD)/quenvale
+	tools/test/suite.sh desktop native/tests/desktop/run-under-xvfb.sh node tests/desktop/run.mjs $(NATIVE_BUILD)/quenvale
 
 # Benchmarks print figures; they are not part of `make test`.
 bench: native

@@ -1,5 +1,5 @@
 // `npm run bench:desktop-boot` (after `make native`; the script runs itself
-// under xvfb-run): how long a player waits for the window, from the shell's
+// in a virtual display): how long a player waits for the window, from the shell's
 // start, beside a bare PixiJS page served by the same shell on the same
 // scheme: when the web view starts the page, the first script message, the
 // first paint and the title with its start button, each as a median of fresh

@@ -1,5 +1,5 @@
 // `npm run bench:desktop` (after `make native`, under a display: the script
-// runs itself under xvfb-run): the memory of the shell's web process, read
+// runs itself in a virtual display): the memory of the shell's web process, read
 // from /proc, at the title and during an hour of world time played quickly
 // (the world stepped faster than real time, every question answered, the
 // camera swept along the street), beside what the page counts of its own
