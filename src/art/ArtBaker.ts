@@ -1,4 +1,4 @@
-import { Rectangle, Texture } from 'pixi.js';
+import { Rectangle, Texture, type TextureSource } from 'pixi.js';
 import { fnv1a } from '../shared';
 import { openCanvas, releaseCanvas, type ArtCanvas, type ArtHost } from './ArtHost';
 import { AtlasPage } from './AtlasPage';
@@ -137,7 +137,7 @@ export class ArtBaker {
       return this.awaitRetry(key, { placeholder, w, h, draw, resolution: res });
     }
     if (painted === 'failed') return this.awaitRetry(key, { placeholder: null, w, h, draw, resolution: res });
-    return this.store(key, new Texture({ source: this.host.textureSource(painted, res), label: key }), painted);
+    return this.store(key, new Texture({ source: this.ownSource(key, painted, res), label: key }), painted);
   }
 
   /** How much the page shrinks (or grows) the street: screen pixels per street unit, before the renderer's resolution. */
@@ -205,7 +205,7 @@ export class ArtBaker {
         failed = true;
         continue;
       }
-      const source = this.host.textureSource(painted, entry.resolution);
+      const source = this.ownSource(key, painted, entry.resolution);
       let texture = entry.placeholder;
       if (texture) {
         texture.source = source;
@@ -232,12 +232,14 @@ export class ArtBaker {
   /** Copies a baked picture into another canvas; false, drawing nothing, when it is not ready. */
   drawTo(ctx: CanvasRenderingContext2D, texture: Texture, x: number, y: number, w: number, h: number): boolean {
     const source = texture.source;
-    if (!source?.resource || this.isPending(texture) || texture === ArtBaker.MISSING || texture.width === 0) {
+    // A street picture's canvas is gone once its texture holds it.
+    const canvas = source?.resource as ArtCanvas | undefined;
+    if (!canvas?.width || this.isPending(texture) || texture === ArtBaker.MISSING || texture.width === 0) {
       return false;
     }
     const r = source.resolution || 1;
     const f = texture.frame;
-    ctx.drawImage(source.resource as CanvasImageSource, f.x * r, f.y * r, f.width * r, f.height * r, x, y, w, h);
+    ctx.drawImage(canvas as unknown as CanvasImageSource, f.x * r, f.y * r, f.width * r, f.height * r, x, y, w, h);
     return true;
   }
 
@@ -257,6 +259,11 @@ export class ArtBaker {
   freeCell(slot: AtlasSlot): void {
     slot.page.packer.release(slot.cell);
     this.bytes -= slot.cell.w * slot.cell.h * 4;
+  }
+
+  /** The texture source of a picture on a canvas of its own; the street's pictures are shown nowhere else, so only their textures hold them. */
+  private ownSource(key: string, canvas: ArtCanvas, res: number): TextureSource {
+    return this.host.textureSource(canvas, res, { textureOnly: isStreetKey(key) });
   }
 
   private store(key: string, texture: Texture, canvas: ArtCanvas): Texture {

@@ -9,6 +9,18 @@ export interface ArtCanvas {
   getContext(contextId: '2d'): CanvasRenderingContext2D | null;
 }
 
+/** How a texture source holds its canvas (`ArtHost.textureSource`). */
+export interface SourceUse {
+  /** A shared page's region that it draws into: its texture takes only that. */
+  drawn?: DrawnRegion;
+  /**
+   * For a picture only ever shown through the renderer, never copied into
+   * another canvas: the canvas is let go once the texture holds it, so the
+   * picture is held once.
+   */
+  textureOnly?: boolean;
+}
+
 /**
  * What the painting services need of the page: canvases, the monotonic clock
  * and texture sources over canvases. Tests hand in fakes of all three.
@@ -18,11 +30,8 @@ export interface ArtHost {
   createCanvas(): ArtCanvas;
   /** Milliseconds of the page's monotonic clock. */
   now(): number;
-  /**
-   * A texture source that shows the canvas at the given resolution; a shared
-   * page passes the region it draws into, and its texture takes only that.
-   */
-  textureSource(canvas: ArtCanvas, resolution: number, drawn?: DrawnRegion): TextureSource;
+  /** A texture source that shows the canvas at the given resolution, holding it as `use` says. */
+  textureSource(canvas: ArtCanvas, resolution: number, use?: SourceUse): TextureSource;
 }
 
 /** Marks a canvas for the page's canvas guard: it must get the real context, or none, never a stand-in. */

@@ -31,7 +31,7 @@ export class AtlasPage {
     const opened = openCanvas(host, width, height, strict);
     if (!opened) return null;
     const drawn = new DrawnRegion();
-    return new AtlasPage(opened.canvas, opened.ctx, host.textureSource(opened.canvas, resolution, drawn), resolution, drawn);
+    return new AtlasPage(opened.canvas, opened.ctx, host.textureSource(opened.canvas, resolution, { drawn }), resolution, drawn);
   }
 
   /** Notes a cell drawn into (or cleared), for the next upload. */

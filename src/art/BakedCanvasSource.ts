@@ -12,17 +12,22 @@ export const BAKED_CANVAS_UPLOAD = 'baked-canvas';
  * a canvas wipes it; this source keeps the canvas and its exact pixel size.
  */
 export class BakedCanvasSource extends CanvasSource {
-  constructor(canvas: ArtCanvas, resolution: number) {
+  /** Whether the upload lets the canvas go once the texture holds its picture. */
+  readonly textureOnly: boolean;
+
+  constructor(canvas: ArtCanvas, resolution: number, textureOnly = false) {
     super({ resource: canvas as HTMLCanvasElement, resolution });
     this.pixelWidth = canvas.width;
     this.pixelHeight = canvas.height;
     this.uploadMethodId = BAKED_CANVAS_UPLOAD;
+    this.textureOnly = textureOnly;
   }
 
   override resizeCanvas(): void {}
 
   /** The pixels a texture must take: everything for a new one (`fresh`), else what changed since; null when nothing. */
   pixelsToUpload(_fresh: boolean): PixelRect | null {
+    if (this.resource.width === 0) return null;
     return { x: 0, y: 0, w: this.pixelWidth, h: this.pixelHeight };
   }
 }

@@ -72,8 +72,9 @@ export const bakerMemory = {
       this.freeCell(slot);
       return;
     }
+    // The canvas of a picture held only as a texture is already let go: its texture's size is what was counted.
+    this.bytes -= Math.round(old.pixelWidth) * Math.round(old.pixelHeight) * 4;
     const canvas = old.resource as ArtCanvas;
-    this.bytes -= canvas.width * canvas.height * 4;
     old.destroy();
     releaseCanvas(canvas);
     this.evicted++;

@@ -6,6 +6,6 @@ import { BakedCanvasSource } from './BakedCanvasSource';
 export const browserArtHost: ArtHost = {
   createCanvas: () => document.createElement('canvas'),
   now: () => performance.now(),
-  textureSource: (canvas, resolution, drawn) =>
-    drawn ? new AtlasPageSource(canvas, resolution, drawn) : new BakedCanvasSource(canvas, resolution),
+  textureSource: (canvas, resolution, use = {}) =>
+    use.drawn ? new AtlasPageSource(canvas, resolution, use.drawn) : new BakedCanvasSource(canvas, resolution, use.textureOnly),
 };

@@ -2,7 +2,9 @@
 import { Container, Sprite, Texture } from 'pixi.js';
 import { describe, expect, it } from 'vitest';
 import { ArtBaker, type DrawFn } from '../ArtBaker';
+import { releaseCanvas } from '../ArtHost';
 import { fakeArtHost } from './fakeArtHost';
+import { recordingCanvas } from './recordingCanvas';
 
 const box: DrawFn = (p) => p.rect(0, 0, 10, 10, { fill: 0xa96f38 });
 const PAGE_BYTES = 4_194_304;
@@ -130,6 +132,28 @@ describe('drop', () => {
     }
     expect([...art.pages.values()].flat().length).toBeLessThanOrEqual(2);
     expect(art.bytes).toBeLessThanOrEqual(2 * PAGE_BYTES);
+  });
+});
+
+describe('the street pictures', () => {
+  it('alone are held only as textures, and one whose canvas went is still counted until dropped', () => {
+    const { art, host } = setup();
+    const make = host.textureSource;
+    const textureOnly: boolean[] = [];
+    host.textureSource = (canvas, resolution, use) => {
+      textureOnly.push(use?.textureOnly === true);
+      return make(canvas, resolution);
+    };
+    const skyline = art.skyline(0);
+    art.bake('lottery-a', 100, 50, box, 1);
+    expect(textureOnly).toEqual([true, false]);
+    // What its upload does once the texture holds the picture.
+    releaseCanvas(host.canvases[0]);
+    const target = recordingCanvas(10, 10);
+    expect(art.drawTo(target.getContext('2d')!, skyline, 0, 0, 10, 10)).toBe(false);
+    expect(target.calls).toEqual([]);
+    art.drop('skyline-0');
+    expect(art.bytes).toBe(100 * 50 * 4);
   });
 });
 

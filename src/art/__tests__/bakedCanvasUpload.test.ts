@@ -71,6 +71,18 @@ describe('the upload of a baked canvas', () => {
     bakedCanvasUpload.upload(own, newTexture(), gl);
     expect(calls).toEqual([['alloc', 1024, 1024, null], ['alloc', 300, 120, null], ['part', 0, 0, 300, 120, [0, 0, 300, 120]]]);
   });
+
+  it('lets the canvas of a picture shown only as a texture go once the texture holds it', () => {
+    const { gl, calls } = recordingGl();
+    const picture = () => ({ ...canvas, width: 300, height: 120, dataset: {} }) as unknown as ArtCanvas;
+    const shownOnly = new BakedCanvasSource(picture(), 1, true);
+    const copiedToo = new BakedCanvasSource(picture(), 1);
+    for (const source of [shownOnly, copiedToo]) bakedCanvasUpload.upload(source, newTexture(), gl);
+    expect([shownOnly.resource.width, copiedToo.resource.width]).toEqual([0, 300]);
+    // A texture made again takes nothing rather than the emptied canvas.
+    bakedCanvasUpload.upload(shownOnly, newTexture(), gl);
+    expect(calls.filter((call) => call[0] === 'part')).toHaveLength(2);
+  });
 });
 
 describe('the pixels a premultiplied texture takes', () => {
@@ -112,8 +124,8 @@ describe('what the pages note as drawn', () => {
     const host = fakeArtHost();
     const art = new ArtBaker(host);
     const drawn: DrawnRegion[] = [];
-    host.textureSource = (canvas, resolution, region) => {
-      if (region) drawn.push(region);
+    host.textureSource = (canvas, resolution, use) => {
+      if (use?.drawn) drawn.push(use.drawn);
       return fakeArtHost().textureSource(canvas, resolution);
     };
     art.bake('a', 30, 20, () => {}, 1);
@@ -127,8 +139,8 @@ describe('what the pages note as drawn', () => {
     const host = fakeArtHost();
     const drawn: DrawnRegion[] = [];
     const make = host.textureSource;
-    host.textureSource = (canvas, resolution, region) => {
-      if (region) drawn.push(region);
+    host.textureSource = (canvas, resolution, use) => {
+      if (use?.drawn) drawn.push(use.drawn);
       return make(canvas, resolution);
     };
     const atlas = new LabelAtlas(host, 1, fakeTextPainter());

@@ -1,4 +1,5 @@
 import { ExtensionType, extensions, type GlTexture } from 'pixi.js';
+import { releaseCanvas } from '../ArtHost';
 import { BAKED_CANVAS_UPLOAD, type BakedCanvasSource } from '../BakedCanvasSource';
 import { premultiply } from './premultiply';
 
@@ -11,7 +12,8 @@ type GL = WebGLRenderingContext | WebGL2RenderingContext;
  * Handed the canvas itself, the desktop web view keeps a copy of the whole
  * canvas beside the canvas and the texture for as long as the canvas lives,
  * so every picture would be held three times; a copy read out here is
- * garbage once the texture has it. Pixels that the texture takes
+ * garbage once the texture has it, and a picture shown only as a texture
+ * lets its canvas go as well. Pixels that the texture takes
  * premultiplied are premultiplied here, not by the upload: Chromium's
  * software path converts them at two to three times the cost.
  */
@@ -39,6 +41,7 @@ export const bakedCanvasUpload = {
     }
     gl.texSubImage2D(target, 0, rect.x, rect.y, rect.w, rect.h, format, type, pixels);
     if (premultiplied) gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+    if (source.textureOnly) releaseCanvas(source.resource as HTMLCanvasElement);
   },
 };
 
