@@ -27,6 +27,7 @@ export interface DeviceFacts {
 }
 
 const SOFTWARE_GPU = /SwiftShader|llvmpipe|Software/i;
+const LLVMPIPE = /llvmpipe/i;
 /** What a browser that hides the GPU answers in its place: WebKit names every GPU so, on any system. */
 const HIDDEN_GPU = /^(Apple GPU)?$/i;
 const ASSUMED_IOS_GB = 4;
@@ -38,9 +39,9 @@ export function isSoftwareGpu(gpu: string): boolean {
   return SOFTWARE_GPU.test(gpu);
 }
 
-/** The GPU name is that of a CPU rasteriser, or the browser hides which it is. */
-export function mayBeSoftwareGpu(gpu: string): boolean {
-  return isSoftwareGpu(gpu) || HIDDEN_GPU.test(gpu.trim());
+/** The GPU name is that of Mesa's CPU rasteriser, or the browser hides which it is: WebKit's CPU rasteriser is that one. */
+export function mayBeLlvmpipe(gpu: string): boolean {
+  return LLVMPIPE.test(gpu) || HIDDEN_GPU.test(gpu.trim());
 }
 
 function androidMaxTier(memGB: number | null, cores: number | null, app: boolean): number {

@@ -1,5 +1,5 @@
 export { QualityManager, browserGovernorEnv, PERF_KEY, type GovernorEnv, type KnobsListener } from './QualityManager';
-export { deviceProfile, isSoftwareGpu, mayBeSoftwareGpu, unmaskedRenderer, type DeviceProfile, type DeviceFacts } from './deviceProfile';
+export { deviceProfile, isSoftwareGpu, mayBeLlvmpipe, unmaskedRenderer, type DeviceProfile, type DeviceFacts } from './deviceProfile';
 export { TIER_KNOBS, QUALITY_MODES, type Knobs, type Platform, type QualityMode } from './qualityTables';
 export { TIER_NAMES, MODE_NAMES, LIVELINESS_NAMES } from './perfTexts';
 export { FrameProfiler, PROFILE_FRAMES } from './FrameProfiler';
