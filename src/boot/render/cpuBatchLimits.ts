@@ -16,8 +16,8 @@ export const LLVMPIPE_BATCH_TEXTURES = 1;
  * a shader of its own, with LLVM on the page's thread, for every new mix of
  * the textures bound to a batch (their formats, sizes and sampling): batches
  * of 4 mix the atlas pages, label pages and big pictures in ever new ways,
- * and the title's first frames spent seconds compiling, so there a batch
- * holds one texture. A GPU whose name the browser hides is taken for
+ * and the title's first frames spent about a second compiling, so there a
+ * batch holds one texture. A GPU whose name the browser hides is taken for
  * llvmpipe, WebKit's CPU rasteriser (WebKit hides every name): on a real GPU
  * the smaller batches cost only more draws.
  */
