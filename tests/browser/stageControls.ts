@@ -9,21 +9,28 @@ export const bootLimitMs = 120_000;
 export const stepLimitMs = 60_000;
 
 export interface FlowWindow {
-  app?: { ticker?: unknown; stage: unknown };
+  app?: { ticker?: unknown; stage: unknown; renderer: { lastObjectRendered: unknown; events: { rootBoundary: { rootTarget: unknown; hitTest(x: number, y: number): unknown } } } };
   sim?: { demo: boolean; playerName: string; day: number; coins: number; prologue: unknown; intro: { again: boolean } | null; booth: { placed: boolean }; skipIntro(): void };
   startGame?: unknown;
   __saveNow?: () => void;
   __saveFlush?: () => Promise<void>;
 }
 
-/** The page-pixel centre of the canvas button whose caption (or label) is the text, or null. */
-export function controlAt(page: Page, text: string): Promise<{ x: number; y: number } | null> {
-  return page.evaluate((wanted) => {
+/**
+ * The page-pixel centre of the canvas button whose caption (or label) is the
+ * text, or null. `reachable` asks that a click there lands on it: the renderer
+ * finds what a click lands on from the places of the last frame drawn, so a
+ * button laid out but not yet drawn, or one covered by another, is not.
+ */
+export function controlAt(page: Page, text: string, reachable = false): Promise<{ x: number; y: number } | null> {
+  return page.evaluate(([wanted, reachable]) => {
     type Node = {
       label?: string;
       visible?: boolean;
       caption?: { _text?: string };
       children?: Node[];
+      parent?: Node | null;
+      eventMode?: string;
       getBounds(): { x: number; y: number; width: number; height: number };
     };
     const find = (node: Node): Node | null => {
@@ -35,19 +42,32 @@ export function controlAt(page: Page, text: string): Promise<{ x: number; y: num
       }
       return null;
     };
-    const hit = find((window as unknown as FlowWindow).app!.stage as Node);
+    const app = (window as unknown as FlowWindow).app!;
+    const hit = find(app.stage as Node);
     if (!hit) return null;
     const b = hit.getBounds();
-    return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
-  }, text);
+    const centre = { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+    if (!reachable) return centre;
+    // A caption is found, a click lands on the button around it.
+    let control: Node | null = hit;
+    while (control && control.eventMode !== 'static' && control.eventMode !== 'dynamic') control = control.parent ?? null;
+    // The renderer's own hit test, from what it last drew, as each pointer event sets it up.
+    const { events, lastObjectRendered } = app.renderer;
+    if (!lastObjectRendered) return null;
+    events.rootBoundary.rootTarget = lastObjectRendered;
+    for (let node = events.rootBoundary.hitTest(centre.x, centre.y) as Node | null; node; node = node.parent ?? null) {
+      if (node === control) return centre;
+    }
+    return null;
+  }, [text, reachable] as const);
 }
 
 export async function waitControl(page: Page, text: string): Promise<{ x: number; y: number }> {
   const deadline = Date.now() + stepLimitMs;
   for (;;) {
-    const at = await controlAt(page, text);
+    const at = await controlAt(page, text, true);
     if (at) return at;
-    assert.ok(Date.now() < deadline, `no control "${text}" on the stage`);
+    assert.ok(Date.now() < deadline, `no control "${text}" a click reaches on the stage`);
     await page.waitForTimeout(200);
   }
 }
