@@ -50,6 +50,8 @@ export interface SceneOptions {
 }
 
 const DEMO_HOUR = 7.5;
+/** The title's street fades in over this many seconds. */
+const DEMO_FADE_S = 0.6;
 const TINT_SHOWN = 0.01;
 const INTRO_FIRST_RATE = 60;
 const INTRO_RATE = 2.2;
@@ -138,6 +140,8 @@ export class StreetScene implements ReactionTarget {
     const { back, frontsLayer, depth, overlay, fx } = layers;
 
     app.stage.addChild(layers.stage);
+    // The title's street comes in under a title already standing.
+    if (this.demo) layers.stage.alpha = 0;
     if (!this.demo) this.builtHud = this.makeHud();
     app.stage.on('pointerdown', (e: FederatedPointerEvent) => trackCanvasTap(e, this.builtHud?.panelKind ?? 'hud'));
 
@@ -371,7 +375,8 @@ export class StreetScene implements ReactionTarget {
       this.shakeT = Math.max(0, this.shakeT - dt);
       offset = Math.sin(SHAKE_RATE * this.shakeT) * SHAKE_PX * this.shakeT;
     }
-    const { world, sky, tint, pictures } = this.layers;
+    const { stage: view, world, sky, tint, pictures } = this.layers;
+    if (view.alpha < 1) view.alpha = Math.min(1, view.alpha + t / DEMO_FADE_S);
     world.x = -camera.x + offset;
     control.easeY(dt);
     world.y = sky.y = -camera.y;

@@ -42,6 +42,7 @@ import { listenPrologue } from './prologueFlow';
 import { restoreSnapshot, type SnapshotCamera } from './restoreSnapshot';
 import { openGiftCodes } from './openGiftCodes';
 import { playedBefore } from './playedBefore';
+import { streetBehindTitle } from './streetBehindTitle';
 import { livelinessSetting } from '../perf';
 
 /** The ways into and out of a game that the boot defines over its state. */
@@ -176,10 +177,9 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       } catch {
         // The title shows the plain street instead.
       }
-      sim ??= demoWorld();
+      const world = sim ?? demoWorld();
       titleHasSave = hasSave;
-      state.sim = sim;
-      state.scene = new StreetScene(app, sim, art, { demo: true });
+      state.sim = world;
       const title = new TitleScreen(
         art,
         hasSave,
@@ -193,6 +193,16 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       );
       app.stage.addChild(title);
       state.titleScreen = title;
+      streetBehindTitle(
+        app.ticker,
+        title,
+        () => state.titleScreen === title,
+        () => {
+          state.scene = new StreetScene(app, world, art, { demo: true });
+          // Back on top of the street just laid under it.
+          app.stage.addChild(title);
+        },
+      );
     },
 
     async startGame(fresh, name, ties = null) {

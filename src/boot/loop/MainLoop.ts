@@ -73,7 +73,7 @@ export class MainLoop {
   private draw(dt: number, worldHeld: boolean, pauseOpen: boolean, frameStart: number): void {
     const { host, profiler, baker, now } = this.parts;
     const renderStart = now();
-    host.scene.render(worldHeld ? 0 : dt, pauseOpen ? 0 : dt);
+    host.scene?.render(worldHeld ? 0 : dt, pauseOpen ? 0 : dt);
     const renderEnd = now();
     profiler.add('cảnh', renderEnd - renderStart);
     baker.flushAtlas();

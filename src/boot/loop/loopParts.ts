@@ -40,7 +40,8 @@ export interface LoopProfiler {
 /** Boot's live state, read fresh every frame since worlds and menus come and go. */
 export interface LoopHost {
   readonly world: LoopWorld;
-  readonly scene: LoopScene;
+  /** None while the title stands before its street has come in. */
+  readonly scene: LoopScene | null;
   /** A real game (not the title's demo world) is running. */
   readonly playing: boolean;
   readonly hudModal: boolean;

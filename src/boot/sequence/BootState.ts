@@ -61,7 +61,7 @@ export class BootState {
   }
 }
 
-/** The main loop's view of the state: the world and scene of the moment, which exist once the title has been shown. */
+/** The main loop's view of the state: the world of the moment, which exists once the title has been shown, and its scene. */
 export function loopHost(state: BootState): LoopHost {
   const shown = <T>(value: T | null): T => {
     if (value === null) throw new Error('no world is shown yet');
@@ -72,7 +72,7 @@ export function loopHost(state: BootState): LoopHost {
       return shown(state.sim);
     },
     get scene() {
-      return shown(state.scene);
+      return state.scene;
     },
     get playing() {
       return state.playing;

@@ -18,6 +18,11 @@ const PILL_GAP = 88;
 const PILL_MARGIN = 24;
 const VERSION_H = 48;
 const DIMMED = 0.4;
+/** The banner drops in over this time, in seconds. */
+const DROP_S = 0.7;
+/** The buttons fade in from this time, over the next. */
+const BUTTONS_FROM_S = 0.35;
+const BUTTONS_FADE_S = 0.4;
 const tones: Record<VersionTone, number> = { green: uiColours.green, red: uiColours.alert, brown: uiColours.brown };
 
 function pill(): Container {
@@ -104,7 +109,7 @@ export class TitleScreen extends Container {
 
   update(dt: number): void {
     const t = (this.time += dt);
-    const e = Math.min(1, t / 0.7);
+    const e = Math.min(1, t / DROP_S);
     const bounce = 1 - (1 - e) ** 3 * Math.cos(4.5 * e);
     this.logoBody.y = -380 * (1 - bounce) + 6 * Math.sin(1.6 * t);
     this.logoBody.rotation = 0.012 * Math.sin(1.1 * t) - 0.02;
@@ -116,11 +121,16 @@ export class TitleScreen extends Container {
       star.rotation = 0.8 * t + i;
     });
     if (!this.updating) {
-      const alpha = Math.min(1, Math.max(0, (t - 0.35) / 0.4));
+      const alpha = Math.min(1, Math.max(0, (t - BUTTONS_FROM_S) / BUTTONS_FADE_S));
       for (const button of this.buttons) button.alpha = alpha;
     }
     const first = this.buttons[0];
     if (first && !first.pressed) first.scale.set(1 + 0.025 * Math.sin(4 * t));
+  }
+
+  /** The banner has dropped in and the buttons stand at full strength. */
+  get cameIn(): boolean {
+    return this.time >= Math.max(DROP_S, BUTTONS_FROM_S + BUTTONS_FADE_S);
   }
 
   /** Lays the screen out for the window: landscape side by side, portrait stacked. */

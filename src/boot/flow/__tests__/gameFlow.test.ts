@@ -14,6 +14,10 @@ import { gameFlow } from '../gameFlow';
 
 const seen = vi.hoisted(() => ({
   titles: [] as boolean[],
+  /** Each street built, whether the title's or a game's. */
+  streets: [] as Array<{ demo: boolean }>,
+  /** Whether each title shown has come in. */
+  cameIn: false,
   bankrupt: [] as Array<{ restart: () => void; quit: () => void }>,
 }));
 
@@ -32,6 +36,9 @@ vi.mock('../../../hud', () => {
         super();
         seen.titles.push(hasSave);
       }
+      get cameIn() {
+        return seen.cameIn;
+      }
     },
     showBankruptNotice: (_variant: unknown, _money: unknown, restart: () => void, quit: () => void) => {
       seen.bankrupt.push({ restart, quit });
@@ -47,6 +54,9 @@ vi.mock('../../../hud', () => {
 });
 vi.mock('../../../scene', () => ({
   StreetScene: class {
+    constructor(_app: unknown, _sim: unknown, _art: unknown, options: { demo?: boolean } = {}) {
+      seen.streets.push({ demo: options.demo ?? false });
+    }
     hud = { investOpen: false, filming: false };
     lastDragAt = -Infinity;
     destroy(): void {}
@@ -120,7 +130,9 @@ function bootRig(database: boolean, playLock: Promise<boolean> = Promise.resolve
       idle: () => {},
     },
   );
-  const app = { ticker: { start: () => {}, stop: () => {}, FPS: 60 }, stage: { addChild: () => {} } };
+  const frames = new Set<() => void>();
+  const ticker = { start: () => {}, stop: () => {}, FPS: 60, add: (fn: () => void) => frames.add(fn), remove: (fn: () => void) => frames.delete(fn) };
+  const app = { ticker, stage: { addChild: () => {} } };
   const parts = {
     app,
     art: {},
@@ -131,7 +143,8 @@ function bootRig(database: boolean, playLock: Promise<boolean> = Promise.resolve
     worldInputs: vi.fn(() => ({})),
     playLock,
   } as unknown as BootParts;
-  return { state, flow: gameFlow(state, parts), writes: front.writes, worldsMade: () => vi.mocked(parts.worldInputs).mock.calls.length };
+  const frame = () => [...frames].forEach((fn) => fn());
+  return { state, flow: gameFlow(state, parts), writes: front.writes, worldsMade: () => vi.mocked(parts.worldInputs).mock.calls.length, frame };
 }
 
 /** Steps the running prologue to its collapse and the end that follows. */
@@ -167,6 +180,8 @@ beforeEach(() => {
   visit('http://localhost/');
   seen.titles.length = 0;
   seen.bankrupt.length = 0;
+  seen.streets.length = 0;
+  seen.cameIn = false;
   (window as unknown as { __seed?: number }).__seed = 12345;
 });
 
@@ -234,6 +249,29 @@ describe('the worlds the flow builds', () => {
     const { flow, state, worldsMade } = bootRig(true);
     await flow.startGame(fresh, 'Bé Na');
     expect([worldsMade(), state.playing, state.sim?.day]).toEqual([1, true, day]);
+  });
+});
+
+describe('the title\'s street', () => {
+  it('comes in behind the title once the title has come in, and only once', () => {
+    const { flow, state, frame } = bootRig(true);
+    flow.showTitle();
+    frame();
+    expect([state.titleScreen !== null, state.scene]).toEqual([true, null]);
+    seen.cameIn = true;
+    frame();
+    frame();
+    expect(seen.streets).toEqual([{ demo: true }]);
+    expect(state.scene).not.toBeNull();
+  });
+
+  it('is never built for a title left before it came in', async () => {
+    const { flow, state, frame } = bootRig(true);
+    flow.showTitle();
+    await flow.startGame(true, 'Bé Na');
+    seen.cameIn = true;
+    frame();
+    expect([seen.streets, state.playing]).toEqual([[{ demo: false }], true]);
   });
 });
 

@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { MainLoop, SIM_STEP } from '../MainLoop';
-import type { LoopAnimated, LoopHost, LoopParts } from '../loopParts';
+import type { LoopAnimated, LoopHost, LoopParts, LoopScene } from '../loopParts';
 
 interface Rig {
   loop: MainLoop;
-  host: LoopHost & { playing: boolean; hudModal: boolean; pauseMenu: LoopAnimated | null; titleScreen: LoopAnimated | null };
+  host: LoopHost & { scene: LoopScene | null; playing: boolean; hudModal: boolean; pauseMenu: LoopAnimated | null; titleScreen: LoopAnimated | null };
   parts: LoopParts;
   /** Every call the loop made, in order. */
   calls: string[];
@@ -120,7 +120,8 @@ describe('MainLoop fixed steps', () => {
   it('draws a frame on the world it stepped, with its events handled and its pictures and labels uploaded', () => {
     const rig = makeRig();
     const state = { events: 0, eventsAtRender: -1, retriedAtStep: false, atlasPending: 0, labelsPending: 0 };
-    const { world, scene } = rig.host;
+    const { world } = rig.host;
+    const scene = rig.host.scene!;
     world.update = () => {
       state.events += 1;
       rig.steps += 1;
@@ -154,6 +155,14 @@ describe('MainLoop fixed steps', () => {
     rig.loop.tickFrame(2 * SIM_STEP * 1000);
     expect(rig.steps).toBe(2);
     expect(state).toEqual({ events: 0, eventsAtRender: 0, retriedAtStep: true, atlasPending: 0, labelsPending: 0 });
+  });
+
+  it('steps the world and animates the title before the title\'s street has come in', () => {
+    const rig = makeRig();
+    rig.host.scene = null;
+    rig.host.titleScreen = { update: (dt) => rig.calls.push(`title ${dt}`) };
+    rig.loop.tickFrame(SIM_STEP * 1000);
+    expect([rig.steps, rig.errors, rig.calls.filter((call) => call.startsWith('title'))]).toEqual([1, [], [`title ${SIM_STEP}`]]);
   });
 
   it('writes the profiler sections sim, cảnh and nướng trước with the time each took', () => {
