@@ -363,6 +363,7 @@ export class StreetScene implements ReactionTarget {
     const intro = sim.intro !== null;
     if (!intro && !this.introCam) control.easeX(dt);
     this.followIntro(dt, intro);
+    const first = this.firstFrame;
     this.firstFrame = false;
     if (!this.demo) this.investor.update(dt, control, sim.angelStageNow);
     this.bell.update(dt);
@@ -376,7 +377,12 @@ export class StreetScene implements ReactionTarget {
       offset = Math.sin(SHAKE_RATE * this.shakeT) * SHAKE_PX * this.shakeT;
     }
     const { stage: view, world, sky, tint, pictures } = this.layers;
-    if (view.alpha < 1) view.alpha = Math.min(1, view.alpha + t / DEMO_FADE_S);
+    if (view.alpha < 1) {
+      // The title's street bakes its pictures unseen in its first frame, so that their upload
+      // falls in the next: two shorter pauses instead of one long one.
+      view.visible = !first;
+      if (!first) view.alpha = Math.min(1, view.alpha + t / DEMO_FADE_S);
+    }
     world.x = -camera.x + offset;
     control.easeY(dt);
     world.y = sky.y = -camera.y;

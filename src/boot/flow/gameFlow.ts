@@ -96,8 +96,11 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
     removeMove?.();
     removeMove = null;
   };
+  /** Calls off the title's street while it is still coming in. */
+  let leaveTitleStreet = () => {};
   const destroyStage = () => {
     flow.closePauseMenu();
+    leaveTitleStreet();
     const title = state.titleScreen as TitleScreen | null;
     title?.destroy();
     state.titleScreen = null;
@@ -193,16 +196,18 @@ export function gameFlow(state: BootState, parts: BootParts): GameFlow {
       );
       app.stage.addChild(title);
       state.titleScreen = title;
-      streetBehindTitle(
-        app.ticker,
-        title,
-        () => state.titleScreen === title,
-        () => {
-          state.scene = new StreetScene(app, world, art, { demo: true });
+      leaveTitleStreet = streetBehindTitle(app.ticker, title, {
+        build: () => {
+          const scene = new StreetScene(app, world, art, { demo: true });
           // Back on top of the street just laid under it.
           app.stage.addChild(title);
+          return scene;
         },
-      );
+        show: (scene) => {
+          state.scene = scene;
+        },
+        drop: (scene) => scene.destroy(),
+      });
     },
 
     async startGame(fresh, name, ties = null) {

@@ -9,12 +9,36 @@ export interface FrameTicker {
   remove(fn: () => void): unknown;
 }
 
-/** Builds the street in the first frame after `title` has come in, unless the title is gone by then. */
-export function streetBehindTitle(ticker: FrameTicker, title: { readonly cameIn: boolean }, stillShown: () => boolean, build: () => void): void {
-  const wait = () => {
-    if (stillShown() && !title.cameIn) return;
-    ticker.remove(wait);
-    if (stillShown()) build();
+/** How the title's street is made, and put on show. */
+export interface TitleStreet<T> {
+  build(): T;
+  show(street: T): void;
+  /** Lets go of a street built but never shown. */
+  drop(street: T): void;
+}
+
+/**
+ * Builds the street in the first frame after `title` has come in and shows it
+ * in the next, so that making it and baking its pictures are two shorter
+ * pauses rather than one long one. Answers the way to call it off when the
+ * title goes: nothing more is built, and a street built but not yet shown
+ * is dropped then, before anything else takes the stage.
+ */
+export function streetBehindTitle<T>(ticker: FrameTicker, title: { readonly cameIn: boolean }, street: TitleStreet<T>): () => void {
+  let built: { street: T } | null = null;
+  const frame = () => {
+    if (built) {
+      ticker.remove(frame);
+      street.show(built.street);
+      built = null;
+    } else if (title.cameIn) {
+      built = { street: street.build() };
+    }
   };
-  ticker.add(wait);
+  ticker.add(frame);
+  return () => {
+    ticker.remove(frame);
+    if (built) street.drop(built.street);
+    built = null;
+  };
 }

@@ -51,6 +51,22 @@ describe('the street scene on a shared stage', () => {
     expect(title.children).toHaveLength(0);
   });
 
+  it('keeps the title street unseen in its first frame, which bakes its pictures, then fades it in; a game\'s street shows at once', () => {
+    const seen = (scene: StreetScene) => [scene.layers.stage.visible, scene.layers.stage.alpha];
+    const title = new StreetScene({ stage: new Container(), screen }, new Sim(), testArt(), { demo: true });
+    const game = new StreetScene({ stage: new Container(), screen }, new Sim(), testArt());
+    title.render(0.1);
+    game.render(0.1);
+    expect([seen(title), seen(game)]).toEqual([
+      [false, 0],
+      [true, 1],
+    ]);
+    title.render(0.3);
+    expect(seen(title)).toEqual([true, 0.5]);
+    title.render(0.5);
+    expect(seen(title)).toEqual([true, 1]);
+  });
+
   it('reports a tap on a labelled control of the title street, which has no HUD', () => {
     const stage = new Container();
     new StreetScene({ stage, screen }, new Sim(), testArt(), { demo: true });

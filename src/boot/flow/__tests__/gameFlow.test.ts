@@ -14,8 +14,8 @@ import { gameFlow } from '../gameFlow';
 
 const seen = vi.hoisted(() => ({
   titles: [] as boolean[],
-  /** Each street built, whether the title's or a game's. */
-  streets: [] as Array<{ demo: boolean }>,
+  /** Each street built, whether the title's or a game's, and whether it was let go. */
+  streets: [] as Array<{ demo: boolean; destroyed: boolean }>,
   /** Whether each title shown has come in. */
   cameIn: false,
   bankrupt: [] as Array<{ restart: () => void; quit: () => void }>,
@@ -54,12 +54,16 @@ vi.mock('../../../hud', () => {
 });
 vi.mock('../../../scene', () => ({
   StreetScene: class {
+    private readonly seen = { demo: false, destroyed: false };
     constructor(_app: unknown, _sim: unknown, _art: unknown, options: { demo?: boolean } = {}) {
-      seen.streets.push({ demo: options.demo ?? false });
+      this.seen.demo = options.demo ?? false;
+      seen.streets.push(this.seen);
     }
     hud = { investOpen: false, filming: false };
     lastDragAt = -Infinity;
-    destroy(): void {}
+    destroy(): void {
+      this.seen.destroyed = true;
+    }
     restoreCamera(): void {}
     cameraState() {
       return { x: 0, y: 0 };
@@ -253,25 +257,34 @@ describe('the worlds the flow builds', () => {
 });
 
 describe('the title\'s street', () => {
-  it('comes in behind the title once the title has come in, and only once', () => {
+  it('is built once the title has come in, shown a frame later, and only once', () => {
     const { flow, state, frame } = bootRig(true);
     flow.showTitle();
     frame();
-    expect([state.titleScreen !== null, state.scene]).toEqual([true, null]);
+    expect([state.titleScreen !== null, seen.streets]).toEqual([true, []]);
     seen.cameIn = true;
     frame();
+    expect([seen.streets, state.scene]).toEqual([[{ demo: true, destroyed: false }], null]);
     frame();
-    expect(seen.streets).toEqual([{ demo: true }]);
+    frame();
+    expect(seen.streets).toHaveLength(1);
     expect(state.scene).not.toBeNull();
   });
 
-  it('is never built for a title left before it came in', async () => {
+  it.each([
+    ['before it came in', 0, []],
+    ['once it was built', 1, [{ demo: true, destroyed: true }]],
+  ])('is never shown for a title left %s', async (_case, framesBuilt, titleStreets) => {
     const { flow, state, frame } = bootRig(true);
     flow.showTitle();
+    seen.cameIn = framesBuilt > 0;
+    for (let i = 0; i < framesBuilt; i++) frame();
     await flow.startGame(true, 'Bé Na');
     seen.cameIn = true;
     frame();
-    expect([seen.streets, state.playing]).toEqual([[{ demo: false }], true]);
+    frame();
+    expect(seen.streets).toEqual([...titleStreets, { demo: false, destroyed: false }]);
+    expect(state.playing).toBe(true);
   });
 });
 
