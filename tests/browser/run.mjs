@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Runs every tests/browser/*.browser.{ts,mjs} against the built dist/ in
-// headless Chromium, one fresh browser context each, a few side by side if
-// BROWSER_LANES asks for them and those that must run alone after. It builds
+// headless Chromium, one fresh browser context each, two side by side (or as
+// many as BROWSER_LANES asks for) and those that must run alone after. It builds
 // nothing: make (or npm test) builds first. Arguments, if any, pick tests by
 // name. Exits non-zero when a test fails, naming it.
 import { existsSync, readdirSync } from 'node:fs';
@@ -16,11 +16,13 @@ const dist = join(here, '../../dist');
 const hangLimitMs = 300_000;
 const testFile = /\.browser\.(ts|mjs)$/;
 /**
- * Tests running side by side, each in a context of its own; one unless
- * BROWSER_LANES says more. On two cores a second lane gains about a fifth,
- * and beside the other suites it slows a page past the waits of its tests.
+ * Tests running side by side, each in a context of its own; two unless
+ * BROWSER_LANES says otherwise. A page spends part of its time waiting on its
+ * own timers and frames, so on two cores a second lane takes the suite from
+ * about 16 to 12 minutes. `make test` runs this suite on its own, as beside
+ * the other suites two lanes slow a page past the waits of its tests.
  */
-const lanes = Number(process.env.BROWSER_LANES) || 1;
+const lanes = Number(process.env.BROWSER_LANES) || 2;
 /**
  * Tests that play whole days within a time limit, part of them at the page's
  * own pace: a test beside them takes frames from theirs and so slows their
