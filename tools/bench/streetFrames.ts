@@ -2,11 +2,13 @@
 // (WebGL in software), beside a bare PixiJS page in the same run, against
 // the built dist/. It prints the median and 95th percentile of whole frames
 // (world steps, the scene's render and the draw submitted), of the same with
-// the draw waited for (software WebGL makes that slow) and of the scene's
-// render alone, with the ratios to the bare page; the frames per second of
-// the real page after a new game beside the bare page's; and the quality
-// governor on a high-density window stepping down after slow samples, with
-// the frame time before and after. Figures to compare, not a test.
+// the draw waited for (software WebGL makes that slow), of the same with no
+// layer drawn and with only the screen-sized backdrop drawn (the floor under
+// any draw) and of the scene's render alone, with the ratios to the bare
+// page; the frames per second of the real page after a new game beside the
+// bare page's; and the quality governor on a high-density window stepping
+// down after slow samples, with the frame time before and after. Figures to
+// compare, not a test.
 
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -20,6 +22,7 @@ import type * as Harness from '../../src/boot/streetPage/streetHarness';
 import type * as Governed from '../../src/boot/streetPage/governedStreet';
 import { bareFps, bareFrames, routeBarePage } from './barePage';
 import { countFrames, FPS_SPAN_MS, NEW_GAME_SETTLE_MS } from './pageFrames';
+import { installStreetLayers } from './streetLayers';
 
 declare global {
   interface Window {
@@ -35,6 +38,7 @@ const governed = fileURLToPath(new URL('../../src/boot/streetPage/governedStreet
 const WARM_UP_FRAMES = 120;
 const MEASURED_FRAMES = 300;
 const EXTRA_WALKERS = 40;
+const FLOOR_WARM_UP_FRAMES = 10;
 const GOVERNOR_SETTLE_FRAMES = 30;
 const GOVERNOR_FRAMES = 100;
 const VIEW = { width: 1280, height: 800 };
@@ -50,8 +54,9 @@ type Url = (path?: string) => string;
 async function busyStreet(browser: Browser, url: Url) {
   const page = await browser.newPage({ viewport: VIEW });
   await streetPage({ page, url });
+  await page.evaluate(installStreetLayers);
   return page.evaluate(
-    async ([warmUp, measured, extra]: number[]) => {
+    async ([warmUp, measured, extra, floorWarmUp]: number[]) => {
       const street = await window.openBusyStreet(extra);
       const { sim, scene } = street;
       const renders: number[] = [];
@@ -70,9 +75,22 @@ async function busyStreet(browser: Browser, url: Url) {
         submitted.push(frame.submitted);
         drawn.push(frame.drawn);
       }
-      return { submitted, drawn, renders, people: sim.people.length, vehicles: sim.vehicles.length };
+      const sceneRenders = [...renders];
+      const crowd = { people: sim.people.length, vehicles: sim.vehicles.length };
+      // The floor under any draw: the frame with no layer drawn, then with only the one screen-sized backdrop.
+      const layers = window.streetLayers(scene);
+      const every = Object.values(layers).flat();
+      const drawnWith = (shown: readonly { renderable: boolean }[]) => {
+        for (const part of every) part.renderable = shown.includes(part);
+        for (let i = 0; i < floorWarmUp; i++) window.timedFrame(street);
+        return Array.from({ length: measured }, () => window.timedFrame(street).drawn);
+      };
+      const nothingDrawn = drawnWith([]);
+      const backdropOnly = drawnWith(layers.backdrop);
+      for (const part of every) part.renderable = true;
+      return { submitted, drawn, renders: sceneRenders, nothingDrawn, backdropOnly, ...crowd };
     },
-    [WARM_UP_FRAMES, MEASURED_FRAMES, EXTRA_WALKERS],
+    [WARM_UP_FRAMES, MEASURED_FRAMES, EXTRA_WALKERS, FLOOR_WARM_UP_FRAMES],
   );
 }
 
@@ -160,6 +178,8 @@ export async function main(): Promise<void> {
     console.log(`busy street 1280×800, ${figures.people} people, ${figures.vehicles} vehicles, ${MEASURED_FRAMES} frames`);
     line('frame, draw submitted', figures.submitted);
     line('frame, draw waited for', figures.drawn, true);
+    line('frame, draw waited for, no layer drawn', figures.nothingDrawn, true);
+    line('frame, draw waited for, only the backdrop drawn', figures.backdropOnly, true);
     line('scene render', figures.renders);
     console.log(`frames per second, ${FPS_SPAN_MS / 1000} s: bare page ${bareRate.toFixed(1)}, street after a new game ${gameRate.toFixed(1)} (×${(gameRate / bareRate).toFixed(2)})`);
     const { before, after, samples } = governor;

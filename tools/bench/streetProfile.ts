@@ -17,6 +17,7 @@ import { streetPage } from '../../tests/browser/streetScene';
 import type * as Harness from '../../src/boot/streetPage/streetHarness';
 import { installGlCounters } from './glCounters';
 import { installPaintedArea } from './paintedArea';
+import { installStreetLayers } from './streetLayers';
 
 declare global {
   interface Window {
@@ -39,6 +40,7 @@ export async function main(): Promise<void> {
     await streetPage({ page, url });
     await page.evaluate(installGlCounters);
     await page.evaluate(installPaintedArea);
+    await page.evaluate(installStreetLayers);
     await page.evaluate(() => {
       window.canvasesMade = 0;
       const make = document.createElement.bind(document);
@@ -68,14 +70,8 @@ export async function main(): Promise<void> {
         const labelBakes = ((labels?.bakes ?? 0) - bakesBefore) / frames;
         const newPictures = (art.cache.size - artBefore) / frames;
         const sub = submitted(20);
-        const layers = scene.layers;
-        const backdropCached = layers.backdropPicture.visible;
-        // Hidden through `renderable`: the scene sets some layers' `visible` every frame.
-        const named: Record<string, Array<{ renderable: boolean }>> = {
-          backdrop: [layers.backdrop, layers.backdropPicture], sky: [layers.sky], pictures: [layers.pictures],
-          back: [layers.back], frontsLayer: [layers.frontsLayer], depth: [layers.depth], tint: [layers.tint],
-          overlay: [layers.overlay], fx: [layers.fx], hud: [scene.hud],
-        };
+        const backdropCached = scene.layers.backdropPicture.visible;
+        const named = window.streetLayers(scene);
         const withoutLayer: Record<string, number> = {};
         for (const [name, parts] of Object.entries(named)) {
           for (const part of parts) part.renderable = false;
