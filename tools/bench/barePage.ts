@@ -1,5 +1,8 @@
 // Serves the bare PixiJS page beside the game in one benchmark run, on the
 // same origin, so that both are measured in one browser under one load.
+import { mkdtemp, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { build, type Rollup } from 'vite';
@@ -23,6 +26,14 @@ export async function bareScript(): Promise<string> {
 /** The bare page's document, which loads its script from `/bench-bare.js`. */
 export const BARE_HTML = `<!doctype html><html><head><meta charset="utf-8"><style>html,body{margin:0;background:#2b211b}canvas{display:block}</style>
 <script type="module" src="/bench-bare.js"></script></head><body></body></html>`;
+
+/** A new folder holding the bare page as a site of its own, for the shell to serve; the caller removes it. */
+export async function bareSite(): Promise<string> {
+  const site = await mkdtemp(join(tmpdir(), 'qnvl-bare-page-'));
+  await writeFile(join(site, 'index.html'), BARE_HTML);
+  await writeFile(join(site, 'bench-bare.js'), await bareScript());
+  return site;
+}
 
 /** Answers the bare page's two addresses on every later navigation of this page. */
 export async function routeBarePage(page: Page, url: (path: string) => string): Promise<void> {

@@ -9,14 +9,12 @@
 
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { rm } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { installProbedBundle, reportFunction } from '../../tests/desktop/probedBundle';
 import { reportServer, type ReportServer } from '../../tests/desktop/reportServer';
 import { freshHome, killed, startShell } from '../../tests/desktop/shellProcess';
-import { BARE_HTML, bareScript } from './barePage';
+import { bareSite } from './barePage';
 import { median, medianSteps, watchBoot } from './bootMarks';
 import { countFrames, FPS_SPAN_MS, NEW_GAME_SETTLE_MS } from './pageFrames';
 
@@ -95,9 +93,7 @@ export async function main(args: string[]): Promise<void> {
   const executable = args[0] ?? defaultShell;
   assert.ok(existsSync(executable), `${executable} is not built: run make native first`);
   assert.ok(process.env.DISPLAY, 'run under a display: npm run bench:desktop-boot');
-  const barePage = await mkdtemp(join(tmpdir(), 'qnvl-bare-page-'));
-  await writeFile(join(barePage, 'index.html'), BARE_HTML);
-  await writeFile(join(barePage, 'bench-bare.js'), await bareScript());
+  const barePage = await bareSite();
   try {
     const bare: Start[] = [];
     const game: Start[] = [];
