@@ -1,5 +1,6 @@
 // A continued game takes back the live details of its last world snapshot
-// (people, cars, the camera) when it was taken at the same moment of play.
+// (people, cars, the camera) when it was taken at the same moment of play,
+// with the cash and debts the save holds.
 
 import { parseWorld } from '../../shared';
 import type { Sim } from '../../world';
@@ -20,12 +21,26 @@ interface Snapshot {
   world?: unknown;
 }
 
+type Money = Partial<Record<'coins' | 'agentDebt' | 'supplyDebt', unknown>>;
+
+/**
+ * Whether the snapshot's world holds the save's cash and debts. The clock
+ * stands while a card or the pause menu is open, so a snapshot of an earlier
+ * pass can share the save's moment after the player paid or was paid: laid
+ * over the save, it would bring back the older cash beside the newer books.
+ */
+function sameMoney(world: unknown, sim: Money): boolean {
+  const held = (world ?? {}) as Money;
+  return held.coins === sim.coins && held.agentDebt === sim.agentDebt && held.supplyDebt === sim.supplyDebt;
+}
+
 /**
  * Applies the first snapshot of the same day and clock (within the slack) and
- * returns its camera, else null. A broken snapshot is reported and skipped.
+ * the same cash and debts, and returns its camera, else null. A broken
+ * snapshot is reported and skipped.
  */
 export function restoreSnapshot(
-  sim: Pick<Sim, 'day' | 'clock' | 'restoreWorld'>,
+  sim: Pick<Sim, 'day' | 'clock' | 'coins' | 'agentDebt' | 'supplyDebt' | 'restoreWorld'>,
   texts: readonly string[],
   reportError: (place: string, error: unknown) => void,
   place: string,
@@ -35,6 +50,7 @@ export function restoreSnapshot(
       const snapshot = parseWorld(text) as Snapshot | null;
       if (!snapshot || snapshot.day !== sim.day || typeof snapshot.clock !== 'number') continue;
       if (Math.abs(snapshot.clock - sim.clock) > SNAPSHOT_CLOCK_SLACK) continue;
+      if (!sameMoney(snapshot.world, sim)) continue;
       sim.restoreWorld(snapshot.world);
       return cameraOf(snapshot.cam);
     }

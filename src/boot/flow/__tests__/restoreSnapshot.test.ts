@@ -31,6 +31,20 @@ describe('a saved snapshot', () => {
     expect(camera).toEqual({ x: 7, y: 0 });
   });
 
+  it.each([
+    ['cash', { coins: 20 }],
+    ['agent debt', { agentDebt: 690 }],
+    ['supply debt', { supplyDebt: 45 }],
+  ])('of the same moment with other %s (paid while the clock stood) is passed over and leaves the save as it is', (_case, older) => {
+    const sim = saved();
+    sim.coins = 4321;
+    const stale = stringifyWorld({ day: sim.day, clock: sim.clock, cam: { x: 1, y: 0 }, world: { ...sim.worldSnapshot(), ...older, proTold: true } });
+    expect(restoreSnapshot(sim, [stale], vi.fn(), 'p')).toBeNull();
+    expect({ coins: sim.coins, proTold: sim.proTold }).toEqual({ coins: 4321, proTold: false });
+    expect(restoreSnapshot(sim, [stale, snapshot(sim, sim.clock)], vi.fn(), 'p')).toEqual({ x: 7, y: 0 });
+    expect(sim.coins).toBe(4321);
+  });
+
   it('that is broken is reported under its place and gives no camera', () => {
     const sim = saved();
     const report = vi.fn();
