@@ -21,17 +21,19 @@ interface Snapshot {
   world?: unknown;
 }
 
-type Money = Partial<Record<'coins' | 'agentDebt' | 'supplyDebt', unknown>>;
+const MONEY = ['coins', 'agentDebt', 'supplyDebt'] as const;
+type Money = Partial<Record<(typeof MONEY)[number], unknown>>;
 
 /**
- * Whether the snapshot's world holds the save's cash and debts. The clock
- * stands while a card or the pause menu is open, so a snapshot of an earlier
- * pass can share the save's moment after the player paid or was paid: laid
- * over the save, it would bring back the older cash beside the newer books.
+ * Whether the snapshot's world holds the save's cash and debts (a field it
+ * lacks is left as saved). The clock stands while a card or the pause menu
+ * is open, so a snapshot of an earlier pass can share the save's moment after
+ * the player paid or was paid: laid over the save, it would bring back the
+ * older cash beside the newer books.
  */
 function sameMoney(world: unknown, sim: Money): boolean {
   const held = (world ?? {}) as Money;
-  return held.coins === sim.coins && held.agentDebt === sim.agentDebt && held.supplyDebt === sim.supplyDebt;
+  return MONEY.every((field) => !(field in held) || held[field] === sim[field]);
 }
 
 /**

@@ -45,6 +45,15 @@ describe('a saved snapshot', () => {
     expect(sim.coins).toBe(4321);
   });
 
+  it('from a build that did not write a debt is applied, leaving that debt as saved', () => {
+    const sim = saved();
+    sim.supplyDebt = 45;
+    const world: Record<string, unknown> = { ...sim.worldSnapshot(), proTold: true };
+    delete world.supplyDebt;
+    expect(restoreSnapshot(sim, [stringifyWorld({ day: sim.day, clock: sim.clock, world })], vi.fn(), 'p')).toBeNull();
+    expect({ supplyDebt: sim.supplyDebt, proTold: sim.proTold }).toEqual({ supplyDebt: 45, proTold: true });
+  });
+
   it('that is broken is reported under its place and gives no camera', () => {
     const sim = saved();
     const report = vi.fn();
