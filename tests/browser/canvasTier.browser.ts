@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import type { BrowserTestContext } from './browserTest';
 import { skipToWork } from './pageHelpers';
+import { screenshotPath } from './screenshots';
 import { startNamedGame } from './stageControls';
 
 interface CanvasTierWindow {
@@ -27,6 +28,6 @@ export default async function canvasTier({ page, url, pageErrors }: BrowserTestC
   assert.equal(drawn.renderer, 'canvas');
   assert.ok(drawn.pages > 0, 'the street baked pictures into shared pages');
   assert.equal(drawn.onCanvas, drawn.pages, 'every shared page has a canvas for the canvas renderer');
-  await page.screenshot({ path: 'build/browser-shots/canvas-tier-street.png' });
+  await page.screenshot({ path: await screenshotPath('canvas-tier-street') });
   assert.deepEqual(pageErrors.map(String), []);
 }

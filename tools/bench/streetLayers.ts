@@ -4,7 +4,7 @@
 
 import type { StreetScene } from '../../src/scene';
 
-export type LayerParts = Record<string, Array<{ renderable: boolean }>>;
+type LayerParts = Record<string, Array<{ renderable: boolean }>>;
 
 declare global {
   interface Window {
